@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "host/Graphics/HWxColor.h"
+#include "host/Utility/HBxResult.h"
+
+/// Pixels of four bytes, in rows from the top.
+class HWxImage {
+ public:
+  HWxImage() = default;
+  HWxImage(int width, int height, const HWxColor& fill);
+
+  int Width() const { return m_width; }
+  int Height() const { return m_height; }
+  HWxColor At(int x, int y) const;
+  void Set(int x, int y, const HWxColor& color);
+
+  HBxResult SavePng(const std::filesystem::path& path) const;
+
+ private:
+  static constexpr int kChannels = 4;
+
+  size_t Offset(int x, int y) const { return (static_cast<size_t>(y) * m_width + x) * kChannels; }
+
+  int m_width = 0;
+  int m_height = 0;
+  std::vector<uint8_t> m_bytes;
+};

@@ -1,0 +1,251 @@
+#include "host/Graphics/HWxRasterDrawTarget.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <stb/stb_easy_font.h>
+
+namespace {
+
+/// The depth that one step of priority is worth.
+constexpr double kDepthStep = 2e-5;
+/// The light on a face seen edge on.
+constexpr double kAmbientShare = 0.35;
+constexpr double kMarkerRadius = 4;
+constexpr double kLargestMarkerRadius = 64;
+
+/// Twice the area of a triangle; positive when it runs anticlockwise on the screen.
+double SignedArea(const HWxDevicePoint& a, const HWxDevicePoint& b, double x, double y) {
+  return (b.y - a.y) * (x - a.x) - (b.x - a.x) * (y - a.y);
+}
+
+/// The pixels of a row or column of `count` that lie between the least and the greatest of `coordinates`.
+std::pair<int, int> PixelRange(std::initializer_list<double> coordinates, int count) {
+  const auto [low, high] = std::minmax(coordinates);
+  return {static_cast<int>(std::clamp<double>(low, 0, count)),
+          static_cast<int>(std::clamp<double>(high + 1, 0, count))};
+}
+
+HWxColor Lit(const HWxColor& color, const OgmVector3d& viewNormal) {
+  const double length = viewNormal.length();
+  const double facing = length > 0 ? std::abs(viewNormal.z) / length : 1;
+  return HWxUtil::Blend(color, {}, static_cast<float>(kAmbientShare + (1 - kAmbientShare) * facing));
+}
+
+/// Whether a symbol covers the place (x, y), where its radius is 1 and a pixel is `pixel`.
+bool MarkerCovers(int32_t symbol, double x, double y, double pixel) {
+  const double radius = std::hypot(x, y), square = std::max(std::abs(x), std::abs(y));
+  const bool onRing = std::abs(radius - 1) < 0.6 * pixel;
+  switch (symbol) {
+    case GJxMarkerStyle::kLargeDot:
+      return radius <= 1;
+    case GJxMarkerStyle::kCross:
+      return std::abs(std::abs(x) - std::abs(y)) < pixel / 2;
+    case GJxMarkerStyle::kPlus:
+      return x == 0 || y == 0;
+    case GJxMarkerStyle::kSquare:
+      return square > 1 - pixel / 2;
+    case GJxMarkerStyle::kDiamond:
+      return std::abs(x) + std::abs(y) <= 1;
+    case GJxMarkerStyle::kCircle:
+      return onRing;
+    case GJxMarkerStyle::kFilledSquare:
+      return true;
+    case GJxMarkerStyle::kRingedDot:
+      return onRing || radius <= 0.5;
+    default:
+      return radius <= 0.6;
+  }
+}
+
+bool PassesDepthTest(HWxDrawState::EDepthFunction function, float depth, float stored) {
+  switch (function) {
+    case HWxDrawState::kDepthLess:
+      return depth < stored;
+    case HWxDrawState::kDepthEqual:
+      return depth == stored;
+    case HWxDrawState::kDepthLessOrEqual:
+      return depth <= stored;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+HWxRasterDrawTarget::HWxRasterDrawTarget(int width, int height, const HWxColor& background) : m_background(background) {
+  SetViewport({width, height});
+  Clear();
+}
+
+void HWxRasterDrawTarget::Clear() {
+  const auto [width, height] = GetViewport();
+  m_image = HWxImage(width, height, m_background);
+  m_depths.assign(Index(0, height), 1);
+  m_ids.assign(Index(0, height), 0);
+}
+
+void HWxRasterDrawTarget::Scan(HWxIDScanMgr& manager) const {
+  for (const uint32_t id : m_ids) manager.OnScanID(id);
+}
+
+void HWxRasterDrawTarget::Draw(const HWxPrimitive& primitive) {
+  if (primitive.kind == HWxPrimitive::kText) return DrawLetters(primitive);
+  const Vertices vertices = Project(primitive);
+  DrawFaces(primitive, vertices);
+  double travelled = 0;
+  primitive.ForEachSegment([&](size_t a, size_t b) {
+    if (vertices[a] && vertices[b]) StrokeSegment(*vertices[a], *vertices[b], travelled);
+  });
+  if (primitive.kind != HWxPrimitive::kMarkers) return;
+  for (size_t i = 0; i < primitive.VertexCount(); ++i) {
+    if (const auto& vertex = vertices[primitive.PointIndex(i)]) {
+      StampMarker(*vertex, primitive.markerSymbol, primitive.size);
+    }
+  }
+}
+
+HWxRasterDrawTarget::Vertices HWxRasterDrawTarget::Project(const HWxPrimitive& primitive) const {
+  const HWxWorldCamera& camera = GetDirectCamera();
+  const OgmMatrix3d toView = camera.GetViewingMatrix() * GetModelingMatrix();
+  Vertices vertices(primitive.points.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const OgmPoint3d inView = toView * primitive.points[i];
+    if (camera.IsPerspective() && inView.z >= 0) continue;
+    const OgmPoint3d at = camera.Project(inView);
+    if (!std::isfinite(at.x + at.y + at.z)) continue;
+    const auto& colors = primitive.colors;
+    vertices[i] = {{(1 + at.x) * m_image.Width() / 2, (1 - at.y) * m_image.Height() / 2, at.z},
+                   colors.empty() ? GetColor() : colors[std::min(i, colors.size() - 1)]};
+  }
+  return vertices;
+}
+
+void HWxRasterDrawTarget::DrawFaces(const HWxPrimitive& primitive, const Vertices& vertices) {
+  const OgmMatrix3d toView = GetDirectCamera().GetViewingMatrix() * GetModelingMatrix();
+  const bool isMirrored = toView.det() < 0;
+  const auto& points = primitive.points;
+  primitive.ForEachTriangle([&](size_t a, size_t b, size_t c) {
+    if (!vertices[a] || !vertices[b] || !vertices[c]) return;
+    const double area = SignedArea(vertices[a]->at, vertices[b]->at, vertices[c]->at.x, vertices[c]->at.y);
+    if (State().cullFace == ((area > 0) != isMirrored ? kCullFront : kCullBack)) return;
+    const OgmVector3d flat = (points[b] - points[a]).crossProduct(points[c] - points[a]);
+    const auto shaded = [&](size_t i) {
+      if (!State().lighting) return *vertices[i];
+      const OgmVector3d& normal = i < primitive.normals.size() ? primitive.normals[i] : flat;
+      return Vertex{vertices[i]->at, Lit(vertices[i]->color, toView * normal)};
+    };
+    FillTriangle(shaded(a), shaded(b), shaded(c));
+  });
+}
+
+void HWxRasterDrawTarget::DrawLetters(const HWxPrimitive& primitive) {
+  // The font is made of rectangles on a grid, with y downwards from the top of the capitals.
+  struct FontCorner {
+    float x, y, z;
+    uint32_t color;
+  };
+  constexpr double kCapitalHeight = 7;
+  constexpr size_t kMostCornersPerLetter = 80;
+  std::string ascii;
+  for (const char16_t unit : primitive.text) ascii += unit >= u' ' && unit <= u'~' ? static_cast<char>(unit) : '?';
+  std::vector<FontCorner> corners(ascii.size() * kMostCornersPerLetter);
+  const int count =
+      stb_easy_font_print(0, 0, ascii.data(), nullptr, corners.data(), corners.size() * sizeof corners[0]);
+
+  const OgmVector3d along = (primitive.points[1] - primitive.points[0]) * (primitive.size / kCapitalHeight);
+  const OgmVector3d up = OgmVector3d::kZAxis.crossProduct(along);
+  const HWxStateScope scope(*this);
+  EnableLighting(false);
+  SetFaceCulling(kCullNone);
+  const FontCorner* corner = corners.data();
+  for (int i = 0; i < count; ++i) {
+    std::array<OgmPoint3d, 4> rectangle;
+    for (OgmPoint3d& point : rectangle) {
+      point = primitive.points[0] + along * corner->x + up * (kCapitalHeight - corner->y);
+      ++corner;
+    }
+    DrawTriFan(rectangle);
+  }
+}
+
+void HWxRasterDrawTarget::FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+  const double area = SignedArea(a.at, b.at, c.at.x, c.at.y);
+  if (area == 0) return;
+  const auto weightsAt = [&](double x, double y) {
+    return std::array{SignedArea(b.at, c.at, x, y) / area, SignedArea(c.at, a.at, x, y) / area,
+                      SignedArea(a.at, b.at, x, y) / area};
+  };
+  const auto depthOf = [&](const std::array<double, 3>& w) { return w[0] * a.at.z + w[1] * b.at.z + w[2] * c.at.z; };
+  const double slope = std::max(std::abs(depthOf(weightsAt(a.at.x + 1, a.at.y)) - a.at.z),
+                                std::abs(depthOf(weightsAt(a.at.x, a.at.y + 1)) - a.at.z));
+  const double offset = slope * State().depthOffsetSlope + kDepthStep * State().depthOffsetSteps;
+
+  // Pixels are sampled a hair off their centres, so that none lies on an edge and is blended by both its triangles.
+  constexpr double kSampleX = 0.500013, kSampleY = 0.500007;
+  const auto [left, right] = PixelRange({a.at.x, b.at.x, c.at.x}, m_image.Width());
+  const auto [top, bottom] = PixelRange({a.at.y, b.at.y, c.at.y}, m_image.Height());
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const auto w = weightsAt(x + kSampleX, y + kSampleY);
+      if (w[0] < 0 || w[1] < 0 || w[2] < 0) continue;
+      const auto mix = [&](float HWxColor::*part) {
+        return static_cast<float>(w[0] * (a.color.*part) + w[1] * (b.color.*part) + w[2] * (c.color.*part));
+      };
+      Plot(x, y, depthOf(w) + offset,
+           {mix(&HWxColor::red), mix(&HWxColor::green), mix(&HWxColor::blue), a.color.alpha});
+    }
+  }
+}
+
+void HWxRasterDrawTarget::StrokeSegment(const Vertex& a, const Vertex& b, double& travelled) {
+  const OgmVector3d way = b.at - a.at;
+  const bool isSteep = std::abs(way.y) > std::abs(way.x);
+  const int along = isSteep ? 1 : 0, across = 1 - along;
+  const int width = std::max(1, static_cast<int>(std::lround(GetLineStyle().GetWidth())));
+  const int size[] = {m_image.Width(), m_image.Height()};
+  const auto [first, last] = PixelRange({a.at[along], b.at[along]}, size[along]);
+  for (int step = first; step < last; ++step) {
+    const double share = way[along] == 0 ? 0 : std::clamp((step + 0.5 - a.at[along]) / way[along], 0.0, 1.0);
+    if (!GetLineStyle().IsDrawnAt(travelled + share * std::abs(way[along]))) continue;
+    const HWxDevicePoint at = a.at + way * share;
+    const double edge = std::floor(at[across]) - width / 2;
+    const auto [low, high] = PixelRange({edge, edge + width - 1}, size[across]);
+    const HWxColor color = HWxUtil::Blend(b.color, a.color, static_cast<float>(share));
+    for (int side = low; side < high; ++side) Plot(isSteep ? side : step, isSteep ? step : side, at.z, color);
+  }
+  travelled += std::abs(way[along]);
+}
+
+void HWxRasterDrawTarget::StampMarker(const Vertex& center, int32_t symbol, float scale) {
+  // The default symbol is a bare point, whose scale is its width in pixels.
+  const bool isBare = symbol == GJxMarkerStyle::kDefault;
+  const double radius = std::round(std::clamp(isBare ? scale / 2 : kMarkerRadius * scale, 1.0, kLargestMarkerRadius));
+  const double centerX = std::floor(center.at.x), centerY = std::floor(center.at.y);
+  const auto [left, right] = PixelRange({centerX - radius, centerX + radius}, m_image.Width());
+  const auto [top, bottom] = PixelRange({centerY - radius, centerY + radius}, m_image.Height());
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      if (isBare || MarkerCovers(symbol, (x - centerX) / radius, (y - centerY) / radius, 1 / radius)) {
+        Plot(x, y, center.at.z, center.color);
+      }
+    }
+  }
+}
+
+void HWxRasterDrawTarget::Plot(int x, int y, double depth, const HWxColor& color) {
+  const HWxDrawState& state = State();
+  const auto [front, back] = state.depthRange;
+  // What lies beyond the camera's depth limits is pressed against them, not cut off.
+  const auto stored =
+      static_cast<float>(front + (back - front) * (std::clamp(depth, 0.0, 1.0) - kDepthStep * state.depthPriority));
+  const size_t index = Index(x, y);
+  if (state.depthTest && !PassesDepthTest(state.depthFunction, stored, m_depths[index])) return;
+
+  const float alpha = state.transparency ? color.alpha * state.alphaFactor : 1;
+  if (alpha < 1) return m_image.Set(x, y, HWxUtil::Blend(color, m_image.At(x, y), alpha).WithAlpha(1));
+  m_image.Set(x, y, color.WithAlpha(1));
+  m_ids[index] = state.id;
+  if (state.depthModify) m_depths[index] = stored;
+}
