@@ -1,0 +1,175 @@
+#include "host/Database/ZObEvent.h"
+
+#include <exception>
+#include <list>
+
+#include "host/Database/ZObArena.h"
+#include "host/Database/ZObIDed.h"
+#include "host/Database/ZObSegment.h"
+#include "host/Utility/HBxScope.h"
+
+struct ZObLink;
+
+struct ZObLinkList : std::list<SmartPtr<ZObLink>> {};
+
+/// A subscription. Once ended it stays in both lists for as long as the history could bring it back.
+struct ZObLink : CountedObj {
+  struct Setting {
+    bool active = false;
+    ZObEventSet events;
+  };
+
+  /// Swaps the setting of a link with another; this is what the history keeps.
+  class Step {
+   public:
+    Step(ZObLink& link, Setting setting) : m_link(&link), m_other(setting) { ++link.steps; }
+    Step(Step&&) = default;
+    ~Step() {
+      if (m_link && --m_link->steps == 0 && !m_link->setting.active) m_link->Sever();
+    }
+
+    void operator()(ZObObjectObserver&) { std::swap(m_link->setting, m_other); }
+
+   private:
+    SmartPtr<ZObLink> m_link;
+    Setting m_other;
+  };
+
+  static ZObLink* Find(const ZObNotifier* subject, const ZObObjectObserver& observer) {
+    if (!subject || !subject->m_observers || !observer.m_subjects) return nullptr;
+    const bool fewObservers = subject->m_observers->size() < observer.m_subjects->size();
+    for (const auto& link : *(fewObservers ? subject->m_observers : observer.m_subjects)) {
+      if (link->subject == subject && link->observer == &observer) return link.Get();
+    }
+    return nullptr;
+  }
+
+  static ZObLink& Join(ZObNotifier& subject, ZObObjectObserver& observer) {
+    if (!subject.m_observers) subject.m_observers = new ZObLinkList;
+    if (!observer.m_subjects) observer.m_subjects = new ZObLinkList;
+    auto* const link = new ZObLink;
+    link->subject = &subject;
+    link->observer = &observer;
+    link->inSubject = subject.m_observers->emplace(subject.m_observers->end(), link);
+    link->inObserver = observer.m_subjects->emplace(observer.m_subjects->end(), link);
+    return *link;
+  }
+
+  void Change(Setting to) {
+    if (observer) ZObChange::Apply(*observer, Step(*this, to));
+  }
+
+  void Sever() {
+    if (!subject) return;
+    const SmartPtr<ZObLink> keep(this);
+    setting = {};
+    std::exchange(subject, nullptr)->m_observers->erase(inSubject);
+    std::exchange(observer, nullptr)->m_subjects->erase(inObserver);
+  }
+
+  /// An observer inside a deleted object rests.
+  bool IsListening() const {
+    if (!setting.active) return false;
+    const ZObSlot* const slot = ZObSlot::Of(observer);
+    const ZObIDed* const host = slot ? ZObDynamicCast<ZObIDed>(slot->object) : nullptr;
+    return !host || ZObRefBase(host).IsLoaded();
+  }
+
+  void Deliver(const ZObEvent& event) const {
+    ZObSlot* const slot = ZObSlot::Of(observer);
+    if (slot) slot->Pin();
+    const HBxScopeExit unpin([&] {
+      if (slot) slot->Unpin();
+    });
+    observer->OnEvent(event);
+  }
+
+  ZObNotifier* subject = nullptr;
+  ZObObjectObserver* observer = nullptr;
+  Setting setting;
+  uint32_t steps = 0;
+  ZObLinkList::iterator inSubject;
+  ZObLinkList::iterator inObserver;
+};
+
+namespace {
+
+// Observers subscribe, leave and die while an event goes round, so it goes round a copy.
+std::vector<SmartPtr<ZObLink>> CopyOf(const ZObLinkList* links) {
+  if (!links) return {};
+  return {links->begin(), links->end()};
+}
+
+}  // namespace
+
+ZObNotifier* ZObSubject::Notifier() const { return m_notifier ? m_notifier : m_object.GetTarget(); }
+
+ZObNotifier::~ZObNotifier() {
+  if (!m_observers) return;
+  for (const auto& link : CopyOf(m_observers)) {
+    ZObObjectObserver* const observer = link->IsListening() ? link->observer : nullptr;
+    link->Sever();
+    if (observer) observer->Erased(this);
+  }
+  delete m_observers;
+}
+
+bool ZObNotifier::NotifyOnEventTo(ZObSubject subject, ZObEventSet events, ZObObjectObserver& observer) {
+  ZObNotifier* const notifier = subject.Notifier();
+  if (!notifier) return false;
+  ZObLink* link = ZObLink::Find(notifier, observer);
+  if (!link) link = &ZObLink::Join(*notifier, observer);
+  link->Change({true, link->setting.events | events});
+  return true;
+}
+
+void ZObNotifier::EraseObserverOf(ZObSubject subject, ZObObjectObserver& observer) {
+  if (ZObLink* const link = ZObLink::Find(subject.Notifier(), observer)) link->Change({});
+}
+
+void ZObNotifier::NotifyOf(const ZObEvent& event, ZObEventSet timing) {
+  for (const bool post : {false, true}) {
+    const ZObEventSet moment = post ? ZObEventSet::After(event.Event()) : ZObEventSet::Before(event.Event());
+    const ZObNotifier* const subject = event.SubjectPtr();
+    if (!subject || !subject->m_observers || !timing.Intersects(moment)) continue;
+    event.m_post = post;
+    for (const auto& link : CopyOf(subject->m_observers)) {
+      if (link->setting.events.Intersects(moment) && link->IsListening()) link->Deliver(event);
+    }
+  }
+}
+
+void ZObNotifier::NotifyOfDelete(ZObSubject subject) {
+  const ZObNotifier* const notifier = subject.Notifier();
+  if (!notifier || !notifier->m_observers) return;
+  const ZObEvent event(subject, ZObEvent::kDeleted);
+  for (const auto& link : CopyOf(notifier->m_observers)) {
+    if (link->IsListening()) link->Deliver(event);
+    if (!link->IsListening()) continue;
+    ZObObjectObserver* const observer = link->observer;
+    link->Change({});
+    observer->Erased(notifier);
+  }
+}
+
+ZObNotifyOf::~ZObNotifyOf() {
+  if (!m_event.IsCancelled() && std::uncaught_exceptions() == 0) ZObNotifier::NotifyOf(m_event, kAfterEvents);
+}
+
+ZObObjectObserver::~ZObObjectObserver() {
+  for (const auto& link : CopyOf(m_subjects)) link->Sever();
+  delete m_subjects;
+}
+
+bool ZObObjectObserver::HasSubject() const {
+  return m_subjects && std::ranges::any_of(*m_subjects, [](const auto& link) { return link->setting.active; });
+}
+
+bool ZObObjectObserver::IsObserving(ZObSubject subject) const {
+  const ZObLink* const link = ZObLink::Find(subject.Notifier(), *this);
+  return link && link->setting.active;
+}
+
+void ZObObjectObserver::StopObserving() {
+  for (const auto& link : CopyOf(m_subjects)) link->Change({});
+}
