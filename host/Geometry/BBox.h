@@ -40,3 +40,4 @@ struct BBox {
 };
 
 std::ostream& operator<<(std::ostream& out, const BBox& box);
+void ZObExchange(ZObStream& stream, BBox& box);

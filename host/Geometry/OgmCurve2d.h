@@ -75,6 +75,8 @@ class OgmConcrete2d : public Base {
   void transformBy(const OgmMatrix2d& matrix) final { m_curve.transformBy(To3d(matrix)); }
   void reverseParam() final { m_curve.reverseParam(); }
 
+  friend void ZObExchange(ZObStream& stream, OgmConcrete2d& curve) { ZObExchange(stream, curve.m_curve); }
+
  private:
   Curve3d m_curve;
 };

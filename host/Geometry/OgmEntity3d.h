@@ -72,6 +72,8 @@ class OgmEntity3d {
   /// The entity with that definition; null when the numbers define none of that kind.
   static std::unique_ptr<OgmEntity3d> fromDefinition(OgmKind kind, std::span<const double> numbers);
 
+  friend void ZObExchange(ZObStream& stream, OgmEntity3d& entity);
+
  protected:
   OgmEntity3d() = default;
   OgmEntity3d(const OgmEntity3d&) = default;
@@ -121,6 +123,20 @@ auto OgmTransformed(const T& entity, const OgmMatrix3d& matrix) {
     result.transformBy(matrix);
     return result;
   }
+}
+
+/// How a field holds an entity whose kind may change: shared, and never changed in place. It may be null.
+template <class T>
+using OgmShared = std::shared_ptr<const T>;
+
+/// `isWanted` says which entities may be read.
+void OgmExchangeShared(ZObStream& stream, OgmShared<OgmEntity3d>& entity, bool (*isWanted)(const OgmEntity3d&));
+
+template <std::derived_from<OgmEntity3d> T>
+void ZObExchange(ZObStream& stream, OgmShared<T>& entity) {
+  OgmShared<OgmEntity3d> any = entity;
+  OgmExchangeShared(stream, any, [](const OgmEntity3d& read) { return read.as<T>() != nullptr; });
+  entity = std::static_pointer_cast<const T>(std::move(any));
 }
 
 /// An entity that is one point.

@@ -18,3 +18,5 @@ struct OgmGeomId {
 };
 
 using _GeomId = OgmGeomId;
+
+void ZObExchange(ZObStream& stream, OgmGeomId& id);

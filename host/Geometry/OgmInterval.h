@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+class ZObStream;
+
 /// A range of a parameter. A missing bound is infinite; the default has neither.
 class OgmInterval {
  public:
@@ -31,3 +33,5 @@ class OgmInterval {
   double m_lower = -kUnbounded;
   double m_upper = kUnbounded;
 };
+
+void ZObExchange(ZObStream& stream, OgmInterval& interval);

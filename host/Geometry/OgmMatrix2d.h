@@ -44,3 +44,5 @@ class OgmMatrix2d {
 };
 
 inline constexpr OgmMatrix2d OgmMatrix2d::kIdentity{};
+
+void ZObExchange(ZObStream& stream, OgmMatrix2d& matrix);

@@ -81,6 +81,7 @@ class OgmMatrix3d {
 inline constexpr OgmMatrix3d OgmMatrix3d::kIdentity{};
 
 std::ostream& operator<<(std::ostream& out, const OgmMatrix3d& matrix);
+void ZObExchange(ZObStream& stream, OgmMatrix3d& matrix);
 
 /// A rotation as a unit quaternion.
 struct OgmQuaternion {

@@ -6,6 +6,7 @@
 #include "host/Geometry/OgmTol.h"
 
 class OgmMatrix2d;
+class ZObStream;
 
 /// A direction and a length in a plane.
 struct OgmVector2d {
@@ -99,3 +100,5 @@ constexpr OgmPoint2d MidPoint(const OgmPoint2d& a, const OgmPoint2d& b) { return
 
 std::ostream& operator<<(std::ostream& out, const OgmVector2d& vector);
 std::ostream& operator<<(std::ostream& out, const OgmPoint2d& point);
+void ZObExchange(ZObStream& stream, OgmVector2d& vector);
+void ZObExchange(ZObStream& stream, OgmPoint2d& point);

@@ -50,3 +50,4 @@ constexpr OgmPoint3d MidPoint(const OgmPoint3d& a, const OgmPoint3d& b) {
 }
 
 std::ostream& operator<<(std::ostream& out, const OgmPoint3d& point);
+void ZObExchange(ZObStream& stream, OgmPoint3d& point);

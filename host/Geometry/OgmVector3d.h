@@ -6,6 +6,7 @@
 #include "host/Geometry/OgmTol.h"
 
 class OgmMatrix3d;
+class ZObStream;
 
 /// A direction and a length in space. The verbs (`normalize`, `negate`, `rotateBy`, `transformBy`) change the vector
 /// itself; everything else returns a new one.
@@ -79,3 +80,4 @@ inline constexpr OgmVector3d OgmVector3d::kYAxis{0, 1, 0};
 inline constexpr OgmVector3d OgmVector3d::kZAxis{0, 0, 1};
 
 std::ostream& operator<<(std::ostream& out, const OgmVector3d& vector);
+void ZObExchange(ZObStream& stream, OgmVector3d& vector);
