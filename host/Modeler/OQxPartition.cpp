@@ -7,7 +7,7 @@ OQxPartition::~OQxPartition() {
 }
 
 OQxPartition*& OQxPartition::ActiveSlot() {
-  static OQxPartition* active = &OQxScratchPartition::GetScratchPartition();
+  static OQxPartition* active = &OQxScratchPartitionNoClear::GetScratchPartitionNoClear();
   return active;
 }
 

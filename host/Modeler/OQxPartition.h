@@ -13,7 +13,7 @@ class OQxPartition {
   OQxPartition(const OQxPartition&) = delete;
   virtual ~OQxPartition();
 
-  /// The scratch partition, unless an `OQxSetActivePartition` says otherwise.
+  /// The one that is never cleared, unless an `OQxSetActivePartition` says otherwise.
   static OQxPartition& Active() { return *ActiveSlot(); }
 
   size_t BodyCount() const { return m_bodies.size(); }
@@ -53,7 +53,7 @@ class OQxScratchPartitionManualClear : public OQxScratchPartitionBase {
   static OQxScratchPartitionManualClear& GetScratchPartitionManualClear();
 };
 
-/// For bodies that must last as long as their handles.
+/// For bodies that must last as long as their handles, such as those of documents.
 class OQxScratchPartitionNoClear : public OQxPartition {
  public:
   static OQxScratchPartitionNoClear& GetScratchPartitionNoClear();

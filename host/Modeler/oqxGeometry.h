@@ -103,8 +103,7 @@ std::optional<OgmPoint3d> find_normal_point_to_face(const OQxFACE& face, const O
 /// The bounded curve of an edge, in the curve's own direction (see `is_ReverseEdge`): a line segment, a circular or
 /// elliptical arc, or a NURBS curve.
 std::unique_ptr<OgmCurve3d> make_curve3d(const OQxEDGE& edge);
-/// The whole surface of a face. A plane's normal points out of the material, as does, by their `isOuterNormal`, that
-/// of the other analytic surfaces.
+/// The surface of a face, whole if it is analytic. Its normal points out of the material, also for a reversed face.
 std::unique_ptr<OgmSurface> make_surface(const OQxFACE& face);
 
 /// The triangles of a face, counter-clockwise from outside.

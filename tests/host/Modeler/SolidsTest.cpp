@@ -123,6 +123,7 @@ TEST(Solids, CopiesAreMappedAndKeepTheirNames) {
 
 TEST(Solids, ScratchRollsBackToItsMark) {
   auto& scratch = OQxScratchPartition::GetScratchPartition();
+  const OQxSetActivePartition inScratch(scratch);
   const OQxBODY before = Block();
   const auto mark = scratch.MarkState();
   const OQxFACE passing = get_face(Block());
