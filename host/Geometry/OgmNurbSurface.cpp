@@ -88,10 +88,26 @@ OgmPoint2d OgmNurbSurface::closestSample(const OgmPoint3d& point) const {
 }
 
 OgmPoint2d OgmNurbSurface::paramOf(const OgmPoint3d& point) const {
+  // Where the surface closes on itself, the answer may lie across the seam from the closest sample.
+  const auto across = [](double param, const OgmInterval& range) {
+    return param == range.lowerBound() ? range.upperBound() : param == range.upperBound() ? range.lowerBound() : param;
+  };
+  const OgmEnvelope envelope = getEnvelope();
+  const OgmPoint2d sample = closestSample(point);
+  const OgmPoint2d opposite(across(sample.x, envelope.u), across(sample.y, envelope.v));
+  OgmPoint2d best = descendFrom(sample, point);
+  for (const OgmPoint2d& twin : {OgmPoint2d(opposite.x, sample.y), OgmPoint2d(sample.x, opposite.y), opposite}) {
+    if (twin == sample || !evalPoint(twin).isEqualTo(evalPoint(sample))) continue;
+    const OgmPoint2d found = descendFrom(twin, point);
+    if (evalPoint(found).distanceTo(point) < evalPoint(best).distanceTo(point)) best = found;
+  }
+  return best;
+}
+
+OgmPoint2d OgmNurbSurface::descendFrom(OgmPoint2d param, const OgmPoint3d& point) const {
   constexpr int kMostSteps = 200;
   constexpr double kSettled = 1e-13;
   const OgmEnvelope envelope = getEnvelope();
-  OgmPoint2d param = closestSample(point);
   OgmSurfaceDerivatives at = derivativesAt(param);
   OgmVector2d step = StepTowards(point, at, param, envelope);
   for (int tried = 0; tried < kMostSteps && step.length() > kSettled; ++tried) {

@@ -33,6 +33,7 @@ class OgmNurbSurface final : public OgmConcrete<OgmNurbSurface, OgmSurface, OgmK
  private:
   bool isValid() const;
   OgmPoint2d closestSample(const OgmPoint3d& point) const;
+  OgmPoint2d descendFrom(OgmPoint2d param, const OgmPoint3d& point) const;
   std::vector<double> crossingsOf(const OgmLine3d& line, const OgmTol& tol) const override;
   void exchange(OgmNumbers& numbers) override;
 

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <memory>
 
+class ZObStream;
 struct OQxBodyData;
 
 enum class OQxEntityType : uint8_t { kFace, kEdge, kVertex, kLoop, kCoedge, kLump, kBody, kNone = 255 };
@@ -92,6 +93,9 @@ class OQxEDGE : public OQxTypedEntity<OQxEntityType::kEdge> {
 class OQxVERTEX : public OQxTypedEntity<OQxEntityType::kVertex> {
   using OQxTypedEntity::OQxTypedEntity;
 };
+
+/// Lets a field hold a body. See also `ZObShapeEntityWrapper`.
+void ZObExchange(ZObStream& stream, OQxBODY& body);
 
 struct OQxCurrencyHash {
   size_t operator()(const OQxENTITY& entity) const { return entity.Hash(); }

@@ -74,6 +74,9 @@ class QFxName {
   uint32_t m_pieceCount = 1;
 };
 
+void ZObExchange(ZObStream& stream, QFxFeatureId& id);
+void ZObExchange(ZObStream& stream, QFxName& name);
+
 namespace QFxNameUtil {
 
 /// True for a face, an edge or a vertex.

@@ -1,5 +1,7 @@
 #include "host/Modeler/oqxBuild.h"
 
+#include <algorithm>
+
 #include <BRepAlgoAPI_BooleanOperation.hxx>
 #include <BRepBuilderAPI_GTransform.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -12,7 +14,6 @@
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
-#include <algorithm>
 #include <gp_GTrsf.hxx>
 
 #include "host/Modeler/Private/OQxShapes.h"
@@ -101,7 +102,9 @@ void Inherit(const OQxBODY& operand, BRepAlgoAPI_BooleanOperation& operation, OQ
 }
 
 BOPAlgo_Operation OperationOf(OQxBooleanType type) {
-  return type == OQxBooleanType::kUnite ? BOPAlgo_FUSE : type == OQxBooleanType::kSubtract ? BOPAlgo_CUT : BOPAlgo_COMMON;
+  return type == OQxBooleanType::kUnite      ? BOPAlgo_FUSE
+         : type == OQxBooleanType::kSubtract ? BOPAlgo_CUT
+                                             : BOPAlgo_COMMON;
 }
 
 TopTools_ListOfShape ListOf(const OQxBODY& body) {

@@ -1,5 +1,9 @@
 #include "host/Modeler/oqxExchange.h"
 
+#include <cstring>
+#include <iomanip>
+#include <sstream>
+
 #include <BinTools.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
@@ -8,9 +12,6 @@
 #include <StepData_Protocol.hxx>
 #include <StepData_StepModel.hxx>
 #include <StepData_StepWriter.hxx>
-#include <cstring>
-#include <iomanip>
-#include <sstream>
 
 #include "host/Modeler/Private/OQxShapes.h"
 #include "host/Modeler/oqxBuild.h"

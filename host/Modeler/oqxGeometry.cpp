@@ -1,5 +1,7 @@
 #include "host/Modeler/oqxGeometry.h"
 
+#include <algorithm>
+
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
@@ -12,7 +14,6 @@
 #include <Poly_Triangulation.hxx>
 #include <ShapeAnalysis_Curve.hxx>
 #include <ShapeAnalysis_Surface.hxx>
-#include <algorithm>
 
 #include "host/Modeler/Private/OQxShapes.h"
 #include "host/Modeler/oqxMeasure.h"
@@ -195,7 +196,8 @@ std::optional<OQxPlane> is_planar_wire(const OQxBODY& wire) {
 }
 
 OgmPoint3d plane_point(const OQxFACE& face) {
-  return Asking(is_PlanarFace(face), [&] { return ToOgm(BRepAdaptor_Surface(ShapeOf(face), false).Plane().Location()); });
+  return Asking(is_PlanarFace(face),
+                [&] { return ToOgm(BRepAdaptor_Surface(ShapeOf(face), false).Plane().Location()); });
 }
 
 OgmVector3d plane_normal(const OQxFACE& face) {
@@ -299,7 +301,8 @@ std::vector<OgmPoint3d> sample_edge(const OQxEDGE& edge, size_t count) {
   return Asking(edge && count >= 2, [&] {
     const EdgeCurve curve(edge);
     std::vector<OgmPoint3d> points;
-    for (size_t step = 0; step < count; ++step) points.push_back(curve.PointAt(static_cast<double>(step) / (count - 1)));
+    for (size_t step = 0; step < count; ++step)
+      points.push_back(curve.PointAt(static_cast<double>(step) / (count - 1)));
     return points;
   });
 }

@@ -1,12 +1,13 @@
 #include "host/Modeler/oqxMeasure.h"
 
+#include <algorithm>
+
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <IntCurvesFace_Intersector.hxx>
-#include <algorithm>
 #include <gp_Lin.hxx>
 
 #include "host/Modeler/Private/OQxShapes.h"
@@ -165,7 +166,9 @@ std::optional<OgmPoint3d> wire_centroid(std::span<const OQxEDGE> edges) {
   });
 }
 
-std::optional<OgmPoint3d> wire_centroid(const OQxENTITY& loopOrWire) { return wire_centroid(get_all_edges(loopOrWire)); }
+std::optional<OgmPoint3d> wire_centroid(const OQxENTITY& loopOrWire) {
+  return wire_centroid(get_all_edges(loopOrWire));
+}
 
 std::optional<OgmPoint3d> average_point(const OQxFACE& face) {
   return Asking(face, [&]() -> std::optional<OgmPoint3d> {

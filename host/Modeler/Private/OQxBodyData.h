@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "host/Database/ZObRef.h"
 #include "host/Geometry/BBox.h"
 #include "host/Modeler/QFxName.h"
 
@@ -21,7 +22,8 @@ struct OQxLabel {
   std::map<std::u16string, OQxAttributeValue, std::less<>> attributes;
 };
 
-/// One entity. The chain runs lump, face, loop, coedge, edge, vertex; `above` and `below` index the neighbouring levels.
+/// One entity. The chain runs lump, face, loop, coedge, edge, vertex; `above` and `below` index the neighbouring
+/// levels.
 struct OQxRecord {
   std::vector<uint32_t> above;
   std::vector<uint32_t> below;  ///< Of an edge: its start and its end.
@@ -59,7 +61,7 @@ struct OQxBodyData {
   OQxPerType<std::vector<OQxRecord>> records;
   std::shared_ptr<OQxShapes> shapes;  ///< Null once deleted. Copies share it.
   bool solid = false;
-  uint32_t nodeId = 0;
+  ZObRefBase wrapper;  ///< The `ZObShapeEntityWrapper` that took the body last.
 };
 
 /// The entity must not be null.

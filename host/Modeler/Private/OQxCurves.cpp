@@ -66,9 +66,9 @@ OQxBoundedCurve KernelSpline(const OgmSplineEnt3d& spline) {
   std::vector<gp_Pnt> poles;
   for (const OgmPoint3d& point : spline.controlPoints()) poles.push_back(ToKernel(point));
   const std::vector<double> weights = spline.isRational() ? spline.weights() : std::vector(poles.size(), 1.0);
-  return {new Geom_BSplineCurve(ArrayOf(poles), ArrayOf(weights), ArrayOf(knots), ArrayOf(multiplicities),
-                                spline.degree()),
-          spline.startParam(), spline.endParam()};
+  return {
+      new Geom_BSplineCurve(ArrayOf(poles), ArrayOf(weights), ArrayOf(knots), ArrayOf(multiplicities), spline.degree()),
+      spline.startParam(), spline.endParam()};
 }
 
 std::vector<double> VectorOf(const TColStd_Array1OfReal& array) { return {array.begin(), array.end()}; }
@@ -104,7 +104,8 @@ std::unique_ptr<OgmSurface> NurbsOf(const TopoDS_Face& face) {
 }
 
 struct Frame {
-  explicit Frame(const gp_Ax3& axes) : origin(ToOgm(axes.Location())), x(ToOgm(axes.XDirection())), z(ToOgm(axes.Direction())) {}
+  explicit Frame(const gp_Ax3& axes)
+      : origin(ToOgm(axes.Location())), x(ToOgm(axes.XDirection())), z(ToOgm(axes.Direction())) {}
 
   OgmPoint3d origin;
   OgmVector3d x, z;

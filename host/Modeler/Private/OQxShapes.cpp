@@ -1,5 +1,7 @@
 #include "host/Modeler/Private/OQxShapes.h"
 
+#include <algorithm>
+
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
@@ -9,7 +11,6 @@
 #include <Bnd_Box.hxx>
 #include <TopExp.hxx>
 #include <TopoDS_Iterator.hxx>
-#include <algorithm>
 
 #include "host/Modeler/oqxGeometry.h"
 
@@ -144,7 +145,8 @@ class BodyBuilder {
 
   void AddLump(const TopoDS_Shape& shape) {
     const uint32_t lump = Add(kLump, shape);
-    for (const TopoDS_Shape& face : SubShapes(shape, TopAbs_FACE)) Link(kLump, lump, kFace, AddFace(TopoDS::Face(face)));
+    for (const TopoDS_Shape& face : SubShapes(shape, TopAbs_FACE))
+      Link(kLump, lump, kFace, AddFace(TopoDS::Face(face)));
   }
 
   uint32_t AddFace(const TopoDS_Face& shape) {

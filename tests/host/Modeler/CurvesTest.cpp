@@ -19,7 +19,9 @@ OQxBODY Prism(const OgmCurve3d& outline) {
   return body;
 }
 
-OgmNurbCurve3d Blob() { return *OgmNurbCurve3d::through({{0, 0, 0}, {4, 0, 0}, {5, 3, 0}, {0, 4, 0}}, {.closed = true}); }
+OgmNurbCurve3d Blob() {
+  return *OgmNurbCurve3d::through({{0, 0, 0}, {4, 0, 0}, {5, 3, 0}, {0, 4, 0}}, {.closed = true});
+}
 
 TEST(Curves, SurviveBecomingAnEdge) {
   const OgmLineSeg3d segment(OgmPoint3d(1, 2, 3), OgmPoint3d(4, 6, 3));

@@ -75,7 +75,8 @@ TEST(Names, EveryEntityHasANameAndAnIdentifierOfItsOwn) {
     check(get_all_edges(body));
     check(get_all_vertices(body));
   }
-  for (const char* bad : {"X0/1:1.0.1", "F1/1:1.0.1", "F0/1", "F0/1:1.0", "F0/1:1.0.1 "}) EXPECT_FALSE(QFxName::Parse(bad));
+  for (const char* bad : {"X0/1:1.0.1", "F1/1:1.0.1", "F0/1", "F0/1:1.0", "F0/1:1.0.1 "})
+    EXPECT_FALSE(QFxName::Parse(bad));
 }
 
 TEST(DualCurrency, FollowsItsSynchronizerToTheNextBody) {

@@ -1,9 +1,8 @@
-#include "tests/host/Modeler/Solids.h"
-
 #include "host/Modeler/OQxMessages.h"
 #include "host/Modeler/OQxPartition.h"
 #include "host/Modeler/oqxExchange.h"
 #include "host/Utility/HBxFile.h"
+#include "tests/host/Modeler/Solids.h"
 
 using namespace oqx;
 
