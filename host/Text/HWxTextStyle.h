@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/Database/ZObField.h"
+
 class HWxFontFace;
 
 /// The description of a font.
@@ -49,6 +51,9 @@ class HWxTextStyleTemplate {
   int32_t m_weight = kNormalWeight;
   int32_t m_fontStyle = 0;
   float m_aspectRatio = 1;
+
+ public:
+  ZOB_FIELDS(m_faceName, m_height, m_weight, m_fontStyle, m_aspectRatio);
 };
 
 /// A font that can measure text. Lengths are centimetres.
