@@ -22,6 +22,7 @@ struct WNxExprNumeric {
   std::u16string ReconstructString(const WNxUnitContext& context) const;
 
   friend bool operator==(const WNxExprNumeric&, const WNxExprNumeric&) = default;
+  friend void ZObExchange(ZObStream& stream, WNxExprNumeric& numeric);
 };
 
 /// A parsed expression, flattened in postfix order so that neither its length nor its depth costs any stack.
@@ -40,6 +41,7 @@ class WNxExprTree {
     WNxExprNumeric numeric;
 
     friend bool operator==(const Step&, const Step&) = default;
+    friend void ZObExchange(ZObStream& stream, Step& step);
   };
 
   WNxExprTree() = default;
@@ -57,6 +59,7 @@ class WNxExprTree {
   std::u16string ReconstructString(const WNxUnitContext& context, std::span<const std::u16string> names = {}) const;
 
   friend bool operator==(const WNxExprTree&, const WNxExprTree&) = default;
+  friend void ZObExchange(ZObStream& stream, WNxExprTree& tree);
 
  private:
   bool IsOnly(Step::Kind kind) const { return m_steps.size() == 1 && m_steps[0].kind == kind; }

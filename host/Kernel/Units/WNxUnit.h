@@ -9,6 +9,7 @@
 
 class WNxUnitContext;
 class WNxUnitSystem;
+class ZObStream;
 
 /// The ways in which a quantity is written.
 struct WNxUnit {
@@ -94,6 +95,7 @@ class WNxUnitSimple {
                                    WNxUnit::DisplayMode mode = WNxUnit::DisplayMode::kValueAndUnit) const;
 
   friend bool operator==(const WNxUnitSimple&, const WNxUnitSimple&) = default;
+  friend void ZObExchange(ZObStream& stream, WNxUnitSimple& unit);
 
  private:
   WNxUnitIndex m_index = WNxUnitIndex::kUnitless;
@@ -172,6 +174,7 @@ class WNxUnitComplex {
 
   /// The same factors, in any order.
   friend bool operator==(const WNxUnitComplex& a, const WNxUnitComplex& b);
+  friend void ZObExchange(ZObStream& stream, WNxUnitComplex& unit);
 
  private:
   void Multiply(const WNxUnitSimple& unit, int power);

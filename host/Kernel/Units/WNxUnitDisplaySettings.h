@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Database/ZObField.h"
 #include "host/Kernel/Units/WNxUnit.h"
 
 /// How numbers and units are written.
@@ -66,4 +67,8 @@ class WNxUnitDisplaySettings {
   bool m_forceScientific = false;
   bool m_reuseInitialPrecision = false;
   bool m_ignoreDocDef = false;
+  ZOB_FIELDS(m_generalPrecision, m_angularPrecision, m_measureLenPrecision, m_measureAngPrecision, m_measureDualUnit,
+             m_englishLengthDisplay, m_fractionalPowerOfTwo, m_degreeDisplay, m_leadingZero, m_trailingZero,
+             m_decimalVsComma, m_displayAbbreviated, m_compressUnits, m_forceScientific, m_reuseInitialPrecision,
+             m_ignoreDocDef);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/Database/ZObField.h"
 #include "host/Kernel/Units/WNxUnit.h"
 
 /// The units in which a document shows lengths, angles, masses, times and temperatures, and reads bare numbers.
@@ -41,4 +42,5 @@ class WNxUnitSystem {
 
  private:
   std::array<WNxUnitSimple, 5> m_units;
+  ZOB_FIELDS(m_units);
 };
