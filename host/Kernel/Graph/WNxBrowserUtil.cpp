@@ -1,0 +1,221 @@
+#include "host/Kernel/Graph/WNxBrowserUtil.h"
+
+#include "host/Database/ZObDefine.h"
+#include "host/Kernel/Graph/WNxFeatureUtil.h"
+#include "host/Kernel/Graph/WNxGraphMessages.h"
+#include "host/Kernel/Graph/WNxNodeEvent.h"
+
+ZOB_DEFINE(WNxBrowserInfoAttribute);
+ZOB_DEFINE(WNxStopNode);
+ZOB_DEFINE(WNxBrowserCollector);
+
+namespace {
+
+using Location = WNxBrowserUtil::EInsertionLocationType;
+
+bool IsAtOrUnder(ZObRef<WNxNode> node, const ZObRef<WNxNode>& ancestor) {
+  while (node && node != ancestor) node = WNxBrowserUtil::GetBrowserParent(node);
+  return node.IsLoaded();
+}
+
+WNxNodes NodesUnder(const ZObRef<WNxFragment>& fragment, const ZObRef<WNxNode>& parent) {
+  WNxNodes nodes = WNxBrowserUtil::GetAllBrowserNodesInOrderNoDups(fragment);
+  std::erase_if(nodes, [&](const auto& node) { return WNxBrowserUtil::GetBrowserParent(node) != parent; });
+  return nodes;
+}
+
+ZObRef<WNxNode> ParentAt(const ZObRef<WNxNode>& reference, Location location) {
+  const bool beside = location == Location::kBefore || location == Location::kAfter;
+  return beside ? WNxBrowserUtil::GetBrowserParent(reference) : reference;
+}
+
+/// Next to a node means next to it and all that is nested under it.
+size_t IndexAt(const WNxNodes& history, const ZObRef<WNxNode>& reference, Location location) {
+  const auto inReference = [&](const auto& node) { return IsAtOrUnder(node, reference); };
+  if (reference && location == Location::kBefore) return std::ranges::find_if(history, inReference) - history.begin();
+  if (reference && location != Location::kAtEnd) {
+    return history.rend() - std::find_if(history.rbegin(), history.rend(), inReference);
+  }
+  const auto stop =
+      std::find_if(history.rbegin(), history.rend(), [](auto& node) { return node.template IsKindOf<WNxStopNode>(); });
+  return stop == history.rend() ? history.size() : history.rend() - stop - 1;
+}
+
+HBxResult CheckOrder(const WNxNodeSet& order, const WNxNodeSet& moved) {
+  const auto refuse = [](const auto& dependent, const auto& dependency) {
+    return HBxError(kReorderBreaksDependency, dependent->GetBrowserLabel(), dependency->GetBrowserLabel());
+  };
+  const WNxEdgeFilter needed = WNxFeatureUtil::DependencyFilter;
+  for (const auto& node : moved) {
+    const auto place = order.Find(node);
+    for (const auto& dependency : WNxFragment::GetAllDependencies(node, needed)) {
+      const auto other = order.Find(dependency);
+      if (other != order.end() && other > place && !moved.Contains(dependency)) return refuse(node, dependency);
+    }
+    for (const auto& dependent : WNxFragment::GetAllDependents(node, needed)) {
+      if (order.Find(dependent) < place && !moved.Contains(dependent)) return refuse(dependent, node);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+WNxBrowserInfoAttribute& WNxBrowserInfoAttribute::Of(WNxNode& node) {
+  const auto info = node.FindAttribute<WNxBrowserInfoAttribute>();
+  return info ? *info : *node.AddAttribute<WNxBrowserInfoAttribute>();
+}
+
+void WNxBrowserInfoAttribute::OnDelete() {
+  WNxBrowserUtil::MakeBrowserInvisible(OwnerNode());
+  WNxAttribute::OnDelete();
+}
+
+WNxStopNode::WNxStopNode(ZObRef<WNxFragment> fragment) : WNxNode(fragment) {
+  SetBrowserLabel(kStopNodeLabel.Text());
+  WNxBrowserUtil::AdoptStopNode(*this);
+}
+
+WNxNodes WNxBrowserCollector::GetChildren() const { return WNxBrowserUtil::GetBrowserChildren(this); }
+
+void WNxBrowserUtil::AdoptStopNode(WNxStopNode& stopNode) {
+  MakeBrowserVisible(&stopNode);
+  stopNode.GetFragment()->m_stopNode = &stopNode;
+}
+
+void WNxBrowserUtil::SettleComas(WNxFragment& fragment) {
+  bool below = false;
+  for (const auto& node : fragment.m_history) {
+    if (node->IsComatose() != below) {
+      node->SetComatose(below);
+      node->MarkBehind();
+    }
+    below = below || node == fragment.m_stopNode;
+  }
+}
+
+void WNxBrowserUtil::MakeBrowserVisible(ZObRef<WNxNode> node, ZObRef<WNxNode> reference, Location location) {
+  if (!node || !node->GetFragment() || node->IsBrowserVisible()) return;
+  if (reference && !reference->IsBrowserVisible()) reference = nullptr;
+  WNxFragment& fragment = *node->GetFragment();
+  fragment.m_history.Insert(IndexAt(fragment.m_history, reference, location), node);
+  WNxBrowserInfoAttribute& info = WNxBrowserInfoAttribute::Of(*node);
+  info.m_shown = true;
+  info.m_parent = ParentAt(reference, location);
+  if (reference) SettleComas(fragment);
+  WNxNodeEvent::Post(node, WNxNodeEvent::kPlaced);
+}
+
+void WNxBrowserUtil::MakeBrowserInvisible(ZObRef<WNxNode> node) {
+  if (!node || !node->GetFragment() || !node->IsBrowserVisible()) return;
+  WNxBrowserInfoAttribute& info = WNxBrowserInfoAttribute::Of(*node);
+  for (const auto& child : GetBrowserChildren(node)) NestBrowserNode(info.m_parent, child);
+  WNxFragment& fragment = *node->GetFragment();
+  fragment.m_history.Remove(node);
+  info.m_shown = false;
+  info.m_parent = nullptr;
+  if (node->IsComatose()) node->MarkBehind();
+  node->SetComatose(false);
+  if (node == fragment.m_stopNode) {
+    fragment.m_stopNode = nullptr;
+    SettleComas(fragment);
+  }
+  WNxNodeEvent::Post(node, WNxNodeEvent::kPlaced);
+}
+
+HBxResult WNxBrowserUtil::DoReorderSurgery(ZObRef<WNxNode> first, ZObRef<WNxNode> last, ZObRef<WNxNode> reference,
+                                           Location location) {
+  const auto inHistory = [&](const ZObRef<WNxNode>& node) {
+    return node && node->IsBrowserVisible() && node->GetFragment() == first->GetFragment();
+  };
+  if (!inHistory(first) || !inHistory(last) ||
+      !(inHistory(reference) || (!reference && location == Location::kAtEnd))) {
+    return HBxError(kReorderNotInHistory);
+  }
+  WNxFragment& fragment = *first->GetFragment();
+  const auto [from, to] = std::minmax({first->GetChronoId(), last->GetChronoId()});
+  const WNxNodes range(fragment.m_history.begin() + from - 1, fragment.m_history.begin() + to);
+
+  WNxNodeSet moved;
+  WNxNodes history;
+  for (const auto& node : fragment.m_history) {
+    const bool moves = std::ranges::any_of(range, [&](const auto& root) { return IsAtOrUnder(node, root); });
+    moves ? void(moved.Insert(node)) : history.push_back(node);
+  }
+  if (moved.Contains(reference)) return HBxError(kReorderNotInHistory);
+  history.insert(history.begin() + IndexAt(history, reference, location), moved.begin(), moved.end());
+  WNxNodeSet order;
+  order.InsertAll(history);
+  HBX_TRY(CheckOrder(order, moved));
+
+  fragment.m_history = std::move(history);
+  SettleComas(fragment);
+  const ZObRef<WNxNode> parent = ParentAt(reference, location);
+  for (const auto& node : moved) {
+    if (moved.Contains(GetBrowserParent(node))) continue;
+    WNxBrowserInfoAttribute::Of(*node).m_parent = node == fragment.m_stopNode ? nullptr : parent;
+    WNxNodeEvent::Post(node, WNxNodeEvent::kPlaced);
+  }
+  return {};
+}
+
+void WNxBrowserUtil::NestBrowserNode(ZObRef<WNxNode> parent, ZObRef<WNxNode> child) {
+  if (!child || IsAtOrUnder(parent, child)) return;
+  MakeBrowserVisible(child, parent, Location::kBefore);
+  WNxBrowserInfoAttribute::Of(*child).m_parent = parent;
+  WNxNodeEvent::Post(child, WNxNodeEvent::kPlaced);
+}
+
+void WNxBrowserUtil::RemoveBrowserChild(ZObRef<WNxNode> parent, ZObRef<WNxNode> child) {
+  if (parent && GetBrowserParent(child) == parent) NestBrowserNode(nullptr, child);
+}
+
+const WNxNodes& WNxBrowserUtil::GetAllBrowserNodesInOrderNoDups(ZObRef<WNxFragment> fragment) {
+  static const WNxNodes none;
+  return fragment ? fragment->m_history.Get() : none;
+}
+
+WNxNodes WNxBrowserUtil::GetTopLevelBrowserNodes(ZObRef<WNxFragment> fragment) { return NodesUnder(fragment, nullptr); }
+
+ZObRef<WNxNode> WNxBrowserUtil::GetBrowserParent(ZObRef<WNxNode> node) {
+  const auto info = node ? node->FindAttribute<WNxBrowserInfoAttribute>() : nullptr;
+  return info && info->m_parent ? info->m_parent.Get() : nullptr;
+}
+
+ZObRef<WNxBrowserCollector> WNxBrowserUtil::GetBrowserCollectorParent(ZObRef<WNxNode> node) {
+  do {
+    node = GetBrowserParent(node);
+  } while (node && !node.IsKindOf<WNxBrowserCollector>());
+  return ZObRef<WNxBrowserCollector>::DynamicCast(node);
+}
+
+WNxNodes WNxBrowserUtil::GetBrowserChildren(ZObRef<WNxNode> node) {
+  return node ? NodesUnder(node->GetFragment(), node) : WNxNodes();
+}
+
+WNxNodes WNxBrowserUtil::GetSiblingNodes(ZObRef<WNxNode> node) {
+  return node ? NodesUnder(node->GetFragment(), GetBrowserParent(node)) : WNxNodes();
+}
+
+ZObRef<WNxStopNode> WNxBrowserUtil::GetStopNode(ZObRef<WNxFragment> fragment) {
+  return fragment ? fragment->m_stopNode.Get() : nullptr;
+}
+
+bool WNxBrowserUtil::IsAnyNode1AboveAnyNode2(ZObRef<WNxNode> node1, ZObRef<WNxNode> node2) {
+  const uint32_t place = node1 && node2 ? node1->GetChronoId() : 0;
+  return place != 0 && place < node2->GetChronoId();
+}
+
+bool WNxBrowserUtil::DoesBrowserLabelExist(ZObRef<WNxFragment> fragment, std::u16string_view label) {
+  return std::ranges::any_of(GetAllBrowserNodesInOrderNoDups(fragment),
+                             [&](const auto& node) { return HBxString::EqualsNoCase(node->GetBrowserLabel(), label); });
+}
+
+std::u16string WNxBrowserUtil::MakeUniqueLabel(ZObRef<WNxFragment> fragment, std::u16string_view prefix) {
+  const HBxGUID key = HBxGUID::FromName(ToUtf8(prefix));
+  std::u16string label;
+  do {
+    label = HBxFormat(u"{}{}", prefix, fragment->GetCounter(key));
+  } while (DoesBrowserLabelExist(fragment, label));
+  return label;
+}
