@@ -26,6 +26,8 @@ class ZObDatabase {
   /// The first open database with this identity, or null.
   static ZObDatabase* Find(const HBxGUID& guid);
   const HBxGUID& Guid() const { return m_guid; }
+  /// A reference that stands for a database, which may be null: `ZOb::DatabaseOf` gives it back while it is open.
+  static ZObRefBase RefTo(const ZObDatabase* database) { return database ? database->MainSegment().Find(0) : nullptr; }
 
   ZObDatabaseOwner* Owner() const { return m_owner; }
   void SetOwner(ZObDatabaseOwner* owner) { m_owner = owner; }

@@ -1,0 +1,25 @@
+#include "host/Browser/KQxBrowserHelper.h"
+
+#include <ranges>
+
+namespace {
+
+std::vector<const KQxBrowserHelper*>& HelpersOf(const ZObMetaType& entryClass) {
+  static std::unordered_map<const ZObMetaType*, std::vector<const KQxBrowserHelper*>> helpers;
+  return helpers[&entryClass];
+}
+
+}  // namespace
+
+KQxBrowserHelper::KQxBrowserHelper(const ZObMetaType& entryClass) : m_entryClass(entryClass) {
+  HelpersOf(entryClass).push_back(this);
+}
+
+KQxBrowserHelper::~KQxBrowserHelper() { std::erase(HelpersOf(m_entryClass), this); }
+
+const KQxBrowserHelper* KQxBrowserHelper::GetBrowserHelper(const ZObMetaType& entryClass) {
+  for (const ZObMetaType* const level : entryClass.Lineage() | std::views::reverse) {
+    if (const auto& helpers = HelpersOf(*level); !helpers.empty()) return helpers.back();
+  }
+  return nullptr;
+}
