@@ -34,7 +34,8 @@ ZObRef<QLxDocManager> QLxDocManager::Of(const ZObDatabase* database) {
 }
 
 ZObRef<QLxArrangement> QLxDocManager::GetPathTranslator() const {
-  return m_arrangements.empty() ? ZObRef<QLxArrangement>() : m_arrangements.front();
+  if (m_arrangements.empty()) return {};
+  return m_arrangements.front();
 }
 
 QLxAbsPath QLxDocManager::GetRoot() const {

@@ -32,7 +32,8 @@ class NZxPath {
   ZOB_FIELDS(m_start, m_end, m_instanceIds);
 };
 
-/// An object and the path at which it is seen: what a selection is stored as. It is a value, and can be held in a field.
+/// An object and the path at which it is seen: what a selection is stored as. It is a value, and can be held in a
+/// field.
 class NZxPathedObject {
  public:
   NZxPathedObject() = default;

@@ -12,13 +12,13 @@ class ZPxStyle;
 ///
 ///     class KQxGadgetSelection : public GJxSelection {
 ///       ZPX_SELECTION(GJxSelection, 999, kGadgetTypeName);
-#define ZPX_SELECTION(Base, id, ...)                                                                  \
- public:                                                                                              \
-  static constexpr uint32_t SelectionTypeID() { return id; }                                          \
-  uint32_t GetSelectionType() const override { return id; }                                           \
-  bool IsKindOf(uint32_t type) const override { return type == id || Base::IsKindOf(type); }          \
+#define ZPX_SELECTION(Base, id, ...)                                                                 \
+ public:                                                                                             \
+  static constexpr uint32_t SelectionTypeID() { return id; }                                         \
+  uint32_t GetSelectionType() const override { return id; }                                          \
+  bool IsKindOf(uint32_t type) const override { return type == id || Base::IsKindOf(type); }         \
   __VA_OPT__(std::u16string GetTypeName() const override { return GetTypeNameString(__VA_ARGS__); }) \
- private:                                                                                             \
+ private:                                                                                            \
   using SelectionBase = Base
 
 /// A selection that commands can compare, test for its kind, and ask for the requests that change what it stands for.

@@ -51,5 +51,8 @@ void ZPxSelectionSet::RemoveAll() {
 }
 
 ZPxSelectionSetMgr::ZPxSelectionSetMgr() {
-  COLORS
+  const ZPxColorScheme& scheme = CurrentColorScheme();
+  m_preSelection->SetColor(scheme.GetPrimarySelectColor());
+  m_preview->SetColor(scheme.GetHighlightColor());
+  m_draw->SetColor(scheme.GetSecondarySelectColor());
 }
