@@ -75,6 +75,7 @@ class QFxName {
 };
 
 void ZObExchange(ZObStream& stream, QFxFeatureId& id);
+void ZObExchange(ZObStream& stream, QFxOrigin& origin);
 void ZObExchange(ZObStream& stream, QFxName& name);
 
 namespace QFxNameUtil {

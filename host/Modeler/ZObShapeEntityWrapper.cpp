@@ -52,6 +52,8 @@ void ZObExchange(ZObStream& stream, QFxFeatureId& id) {
   if (stream.IsReading()) id = QFxFeatureId(nodeId, index);
 }
 
+void ZObExchange(ZObStream& stream, QFxOrigin& origin) { stream.Values(origin.feature, origin.tag); }
+
 void ZObExchange(ZObStream& stream, QFxName& name) {
   if (!stream.IsReading()) return stream.Write(ToUtf16(name.ToString()));
   const auto parsed = QFxName::Parse(ToUtf8(stream.Read<std::u16string>()));

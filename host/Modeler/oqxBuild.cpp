@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <BRepAlgoAPI_BooleanOperation.hxx>
+#include <BRepAlgoAPI_Section.hxx>
 #include <BRepBuilderAPI_GTransform.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
@@ -17,6 +18,7 @@
 #include <gp_GTrsf.hxx>
 
 #include "host/Modeler/Private/OQxShapes.h"
+#include "host/Modeler/oqxMeasure.h"
 #include "host/Modeler/oqxTopology.h"
 
 namespace {
@@ -240,6 +242,29 @@ HBxResult boolean(const OQxBODY& blank, const OQxBODY& tool, OQxBooleanType type
     Inherit(blank, operation, labels);
     Inherit(tool, operation, labels);
     result = MakeBody(operation.Shape(), labels);
+    return {};
+  });
+}
+
+HBxResult sweep_intersect(const OQxBODY& wire, const OgmVector3d& direction, std::span<const OQxFACE> faces,
+                          OQxBODY& result) {
+  if (!wire || faces.empty() || std::ranges::count(faces, OQxFACE()) > 0) return HBxError(kNoModelerEntity);
+  return Modeling([&]() -> HBxResult {
+    BBox box = get_entity_box(wire);
+    std::vector<TopoDS_Shape> targets;
+    for (const OQxFACE& face : faces) {
+      box.Extend(get_entity_box(face));
+      targets.push_back(ShapeOf(face));
+    }
+    const OgmVector3d reach = direction.normal() * (2 * box.Diagonal().length());
+    const OQxBODY start = Extract(wire, OgmMatrix3d::translation(-reach));
+    BRepAlgoAPI_Section section(BRepSweep_Prism(ShapeOf(start), ToKernel(reach * 2)).Shape(), CompoundOf(targets),
+                                /*PerformNow=*/false);
+    section.SetNonDestructive(true);
+    section.Approximation(true);
+    section.Build();
+    if (section.HasErrors()) return HBxError(kModelingFailed, u"the wire cannot be projected");
+    result = MakeBody(section.Shape(), {});
     return {};
   });
 }

@@ -64,6 +64,11 @@ HBxResult revolve(const OQxBODY& profile, const OQxAxis& axis, double angle, QFx
 /// several lumps, or none.
 HBxResult boolean(const OQxBODY& blank, const OQxBODY& tool, OQxBooleanType type, OQxBODY& result);
 
+/// Where a wire body, swept both ways along `direction`, cuts the faces: a body of edges or, for a body of one point, of
+/// vertices. It is empty when the sweep misses them.
+HBxResult sweep_intersect(const OQxBODY& wire, const OgmVector3d& direction, std::span<const OQxFACE> faces,
+                          OQxBODY& result);
+
 /// Cheap: the copy shares the geometry.
 OQxBODY copy_body(const OQxBODY& body);
 /// The same entity, mapped by `matrix`, in a new body. A face, an edge or a vertex is alone there.

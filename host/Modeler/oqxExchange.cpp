@@ -1,6 +1,5 @@
 #include "host/Modeler/oqxExchange.h"
 
-#include <cstring>
 #include <iomanip>
 #include <sstream>
 
@@ -13,80 +12,19 @@
 #include <StepData_StepModel.hxx>
 #include <StepData_StepWriter.hxx>
 
+#include "host/Database/ZObStream.h"
 #include "host/Modeler/Private/OQxShapes.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxMeasure.h"
 #include "host/Modeler/oqxTopology.h"
 #include "host/Utility/HBxFile.h"
 
+static void ZObExchange(ZObStream& stream, OQxLabel& label) { stream.Values(label.origins, label.attributes); }
+
 namespace {
 
 constexpr uint32_t kBodyFormat = 1;
 constexpr double kMillimetresPerUnit = 10;
-
-class ByteWriter {
- public:
-  void Put(const auto& plain) { m_bytes.append(reinterpret_cast<const char*>(&plain), sizeof plain); }
-  void Put(const std::ranges::range auto& items) {
-    Put(static_cast<uint32_t>(items.size()));
-    for (const auto& item : items) Put(item);
-  }
-  void Put(const std::pair<const std::u16string, OQxAttributeValue>& attribute) {
-    Put(attribute.first);
-    Put(static_cast<uint8_t>(attribute.second.index()));
-    std::visit([&](const auto& value) { Put(value); }, attribute.second);
-  }
-  void Put(const OQxLabel& label) {
-    Put(label.origins);
-    Put(label.attributes);
-  }
-
-  const std::string& Bytes() const { return m_bytes; }
-
- private:
-  std::string m_bytes;
-};
-
-/// Throws the kernel's exception when the bytes run out.
-class ByteReader {
- public:
-  explicit ByteReader(std::string_view bytes) : m_bytes(bytes) {}
-
-  template <class T>
-  T Get() {
-    T value{};
-    if constexpr (std::ranges::range<T>) {
-      for (auto count = Get<uint32_t>(); count > 0; --count) value.push_back(Get<typename T::value_type>());
-    } else {
-      if (m_bytes.size() < sizeof value) throw Standard_Failure();
-      std::memcpy(&value, m_bytes.data(), sizeof value);
-      m_bytes.remove_prefix(sizeof value);
-    }
-    return value;
-  }
-
-  OQxLabel GetLabel() {
-    OQxLabel label{Get<std::vector<QFxOrigin>>()};
-    for (auto count = Get<uint32_t>(); count > 0; --count) {
-      OQxAttributeValue& value = label.attributes[Get<std::u16string>()];
-      value = GetAlternative(Get<uint8_t>());
-    }
-    return label;
-  }
-
- private:
-  template <size_t kIndex = 0>
-  OQxAttributeValue GetAlternative(size_t index) {
-    if constexpr (kIndex == std::variant_size_v<OQxAttributeValue>) {
-      throw Standard_Failure();
-    } else {
-      if (index != kIndex) return GetAlternative<kIndex + 1>(index);
-      return Get<std::variant_alternative_t<kIndex, OQxAttributeValue>>();
-    }
-  }
-
-  std::string_view m_bytes;
-};
 
 /// The shapes that can have a label, in an order that the kernel's format keeps.
 std::vector<TopoDS_Shape> LabelledShapes(const TopoDS_Shape& body) {
@@ -98,15 +36,31 @@ std::vector<TopoDS_Shape> LabelledShapes(const TopoDS_Shape& body) {
   return shapes;
 }
 
-OQxBODY Restore(ByteReader reader) {
-  if (reader.Get<uint32_t>() != kBodyFormat) return {};
-  std::istringstream geometry(reader.Get<std::string>());
+/// Null when the bytes are damaged.
+OQxBODY Restore(std::string_view bytes) try {
+  ZObStream stream(bytes);
+  if (stream.Read<uint32_t>() != kBodyFormat) return {};
+  std::istringstream geometry(stream.Read<std::string>());
   TopoDS_Shape shape;
   BinTools::Read(shape, geometry);
   if (shape.IsNull()) return {};
   OQxLabels labels;
-  for (const TopoDS_Shape& part : LabelledShapes(shape)) labels.Bind(part, reader.GetLabel());
+  for (const TopoDS_Shape& part : LabelledShapes(shape)) labels.Bind(part, stream.Read<OQxLabel>());
   return MakeBody(shape, labels);
+} catch (const ZObStreamError&) {
+  return {};
+}
+
+size_t HashOfLabels(const OQxBODY& body) {
+  ZObStream stream;
+  for (const auto& records : body.Data()->records) {
+    for (const OQxRecord& record : records) {
+      for (const QFxOrigin& origin : record.label.origins) stream.Write(origin);
+      for (const auto& attribute : record.label.attributes) stream.Write(attribute);
+      stream.Write(record.id);
+    }
+  }
+  return std::hash<std::string>()(stream.Bytes());
 }
 
 /// The translators report their progress on the standard output.
@@ -123,18 +77,18 @@ std::string save_body(const OQxBODY& body) {
   if (!body) return {};
   std::ostringstream geometry;
   BinTools::Write(ShapeOf(body), geometry);
-  ByteWriter writer;
-  writer.Put(kBodyFormat);
-  writer.Put(geometry.view());
+  ZObStream stream;
+  stream.Write(kBodyFormat);
+  stream.Write(geometry.str());
   const OQxLabels labels = LabelsOf(body);
   for (const TopoDS_Shape& part : LabelledShapes(ShapeOf(body))) {
-    writer.Put(labels.IsBound(part) ? labels(part) : OQxLabel());
+    stream.Write(labels.IsBound(part) ? labels(part) : OQxLabel());
   }
-  return writer.Bytes();
+  return stream.Bytes();
 }
 
 HBxResult restore_body(std::string_view bytes, OQxBODY& result) {
-  const OQxBODY body = Asking(!bytes.empty(), [&] { return Restore(ByteReader(bytes)); });
+  const OQxBODY body = Asking(!bytes.empty(), [&] { return Restore(bytes); });
   if (!body && !bytes.empty()) return HBxError(kDamagedBody);
   result = body;
   return {};
@@ -142,12 +96,6 @@ HBxResult restore_body(std::string_view bytes, OQxBODY& result) {
 
 std::string describe_body(const OQxBODY& body) {
   if (!body) return "no body";
-  ByteWriter labels;
-  for (const auto& records : body.Data()->records) {
-    for (const OQxRecord& record : records) {
-      if (!record.label.origins.empty() || !record.label.attributes.empty()) labels.Put(record.label);
-    }
-  }
   std::ostringstream text;
   text.imbue(std::locale::classic());
   text << std::setprecision(9) << get_all_faces(body).size() << " faces, " << get_all_edges(body).size()
@@ -156,7 +104,7 @@ std::string describe_body(const OQxBODY& body) {
   for (const OgmPoint3d& corner : {box.min, box.max}) {
     if (!box.IsEmpty()) text << ' ' << Rounded(corner.x) << ',' << Rounded(corner.y) << ',' << Rounded(corner.z);
   }
-  text << ", labels " << std::hex << std::hash<std::string>()(labels.Bytes());
+  text << ", labels " << std::hex << HashOfLabels(body);
   return text.str();
 }
 

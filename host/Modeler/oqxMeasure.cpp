@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
@@ -10,6 +12,7 @@
 #include <IntCurvesFace_Intersector.hxx>
 #include <gp_Lin.hxx>
 
+#include "host/Modeler/OQxMeshData.h"
 #include "host/Modeler/Private/OQxShapes.h"
 #include "host/Modeler/oqxGeometry.h"
 #include "host/Modeler/oqxTopology.h"
@@ -47,7 +50,20 @@ double Moment(const GProp_GProps& properties, const OgmVector3d& a, const OgmVec
 /// The kernel takes a solid as full only when it is given alone.
 std::vector<TopoDS_Shape> PiecesOf(const OQxENTITY& entity) {
   if (oqx::is_SolidBody(OQxBODY(entity))) return entity.Data()->shapes->of[OQxEntityType::kLump];
-  return {ShapeOf(entity)};
+  return entity ? std::vector{ShapeOf(entity)} : std::vector<TopoDS_Shape>();
+}
+
+std::vector<TopoDS_Shape> PiecesOf(const OQxBODY& body, const OQxMeshData& mesh) {
+  std::vector<TopoDS_Shape> triangles;
+  for (uint32_t facet = 0; facet < mesh.TriangleCount(); ++facet) {
+    const auto [a, b, c] = mesh.Triangle(facet);
+    if ((b - a).crossProduct(c - a).isZeroLength()) continue;
+    BRepBuilderAPI_MakePolygon outline(ToKernel(a), ToKernel(b), ToKernel(c), /*Close=*/true);
+    triangles.push_back(BRepBuilderAPI_MakeFace(outline.Wire(), /*OnlyPlane=*/true).Face());
+  }
+  std::vector<TopoDS_Shape> pieces = PiecesOf(body);
+  if (!triangles.empty()) pieces.push_back(CompoundOf(triangles));
+  return pieces;
 }
 
 std::optional<OQxDistance> DistanceBetween(const TopoDS_Shape& first, const TopoDS_Shape& second) {
@@ -55,6 +71,17 @@ std::optional<OQxDistance> DistanceBetween(const TopoDS_Shape& first, const Topo
   if (!search.IsDone() || search.NbSolution() == 0) return std::nullopt;
   return OQxDistance{search.Value(), ToOgm(search.PointOnShape1(1)), ToOgm(search.PointOnShape2(1)),
                      search.Value() <= oqx::get_resabs()};
+}
+
+std::optional<OQxDistance> LeastDistance(const std::vector<TopoDS_Shape>& first, const std::vector<TopoDS_Shape>& second) {
+  std::optional<OQxDistance> least;
+  for (const TopoDS_Shape& a : first) {
+    for (const TopoDS_Shape& b : second) {
+      const auto found = DistanceBetween(a, b);
+      if (found && (!least || found->distance < least->distance)) least = found;
+    }
+  }
+  return least;
 }
 
 struct Ray {
@@ -191,16 +218,12 @@ std::optional<OQxNearestPoint> find_nearest_point_on_entity(const OQxENTITY& ent
 }
 
 std::optional<OQxDistance> compute_minimum_distance(const OQxENTITY& first, const OQxENTITY& second) {
-  return Asking(first && second, [&] {
-    std::optional<OQxDistance> least;
-    for (const TopoDS_Shape& a : PiecesOf(first)) {
-      for (const TopoDS_Shape& b : PiecesOf(second)) {
-        const auto found = DistanceBetween(a, b);
-        if (found && (!least || found->distance < least->distance)) least = found;
-      }
-    }
-    return least;
-  });
+  return Asking(true, [&] { return LeastDistance(PiecesOf(first), PiecesOf(second)); });
+}
+
+std::optional<OQxDistance> compute_minimum_distance(const OQxBODY& first, const OQxMeshData& firstMesh,
+                                                    const OQxBODY& second, const OQxMeshData& secondMesh) {
+  return Asking(true, [&] { return LeastDistance(PiecesOf(first, firstMesh), PiecesOf(second, secondMesh)); });
 }
 
 std::vector<OQxRayHit> ray_test_all(const OgmPoint3d& origin, const OgmVector3d& direction, double radius,

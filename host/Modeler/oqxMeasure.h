@@ -8,6 +8,8 @@
 #include "host/Geometry/OgmMatrix3d.h"
 #include "host/Modeler/OQxENTITY.h"
 
+class OQxMeshData;
+
 struct OQxNearestPoint {
   OgmPoint3d point;
   double distance = 0;
@@ -72,6 +74,9 @@ std::optional<OgmPoint3d> average_point(const OQxFACE& face);
 /// On the boundary, also for a point inside a solid.
 std::optional<OQxNearestPoint> find_nearest_point_on_entity(const OQxENTITY& entity, const OgmPoint3d& point);
 std::optional<OQxDistance> compute_minimum_distance(const OQxENTITY& first, const OQxENTITY& second);
+/// Each side is a body, a mesh or both.
+std::optional<OQxDistance> compute_minimum_distance(const OQxBODY& first, const OQxMeshData& firstMesh,
+                                                    const OQxBODY& second, const OQxMeshData& secondMesh);
 
 /// What a ray meets, nearest first: the faces of a body, lump or face that it passes through, or else the edges or the
 /// vertex that it passes within `radius` of.

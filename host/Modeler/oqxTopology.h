@@ -40,6 +40,7 @@ inline bool is_FACE(const OQxENTITY& entity) { return static_cast<bool>(OQxFACE(
 inline bool is_EDGE(const OQxENTITY& entity) { return static_cast<bool>(OQxEDGE(entity)); }
 inline bool is_VERTEX(const OQxENTITY& entity) { return static_cast<bool>(OQxVERTEX(entity)); }
 
+/// Has at least one lump that encloses a volume.
 bool is_SolidBody(const OQxBODY& body);
 /// Has edges and no faces.
 bool is_WireBody(const OQxBODY& body);

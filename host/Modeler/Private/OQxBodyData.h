@@ -3,7 +3,6 @@
 #include <array>
 #include <map>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "host/Database/ZObRef.h"
@@ -13,13 +12,12 @@
 class OQxPartition;
 struct OQxShapes;
 
-using OQxAttributeValue = std::variant<int32_t, std::u16string, std::vector<double>>;
-
 /// What an entity carries from one body to the next.
 struct OQxLabel {
   /// Of a face, the first being its name; also of the edges and vertices that no face made.
   std::vector<QFxOrigin> origins;
-  std::map<std::u16string, OQxAttributeValue, std::less<>> attributes;
+  /// By name, each as its stream holds it.
+  std::map<std::u16string, std::string, std::less<>> attributes;
 };
 
 /// One entity. The chain runs lump, face, loop, coedge, edge, vertex; `above` and `below` index the neighbouring

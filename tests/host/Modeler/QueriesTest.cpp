@@ -1,3 +1,4 @@
+#include "host/Modeler/OQxMassPropState.h"
 #include "tests/host/Modeler/Solids.h"
 
 using namespace oqx;
@@ -52,6 +53,30 @@ TEST(Queries, MassAndRegionProperties) {
   EXPECT_NEAR(region->principalAngle, 0.3, kClose);
   EXPECT_NEAR(region->principalMoments[0], 20000 / 3., kClose);
   EXPECT_NEAR(region->radiiOfGyration[1], 10 / std::sqrt(12), kClose);
+}
+
+TEST(Queries, MassesOfDifferentDensitiesAddUp) {
+  OQxMassPropState total, heavy(Block(), 3);
+  EXPECT_FALSE(total.IsCenterOfMassAvailable());
+  heavy.TransformBy(At(40, 0, 0));
+  (total += OQxMassPropState(Block(), 1)) += heavy;
+  EXPECT_NEAR(total.Mass(), 24000, kClose);
+  EXPECT_THAT(total.CenterOfMass(), IsAt(35, 10, 15));
+  EXPECT_THAT(total.CenterOfVolume(), IsAt(25, 10, 15));
+}
+
+TEST(Queries, WiresAndPointsProjectOntoFaces) {
+  const OQxBODY body = DrilledBlock();
+  OQxBODY shadow;
+  ASSERT_OK(sweep_intersect(Rectangle(1, 10, 9, 50), {0, 0, 1}, std::vector{FaceOf(body, kBlock, kEnd)}, shadow));
+  double length = 0;
+  for (const OQxEDGE& edge : get_all_edges(shadow)) length += edge_length(edge);
+  EXPECT_NEAR(length, 10 + 2 + 2 + 10, kClose);
+  EXPECT_NEAR(get_entity_box(shadow).min.z, 30, kClose);
+
+  ASSERT_OK(sweep_intersect(create_sphere({1, 1, 9}), {0, 0, 1}, get_all_faces(body), shadow));
+  EXPECT_EQ(get_all_vertices(shadow).size(), 2u);
+  EXPECT_THAT(get_entity_box(shadow).max, IsAt(1, 1, 30));
 }
 
 TEST(Queries, Distances) {

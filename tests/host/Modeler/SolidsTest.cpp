@@ -81,6 +81,25 @@ TEST(Solids, BooleansMergeFacesAndMayLeaveManyLumpsOrNone) {
   ExpectSolid(Combine(nothing, Block(), OQxBooleanType::kUnite), 6, 12, 6000);
 }
 
+TEST(Solids, SeamsLeaveNoTraceInCurvedCuts) {
+  const auto alongX = [](double y, double z) { return At(-20, y, z) * OgmMatrix3d::rotation(kHalfPi, {0, 1, 0}); };
+  // The cross hole leaves the shaft right on its seam.
+  const OQxBODY shaft = Combine(Cylinder(5, 20, {}, kBlock), Cylinder(1, 40, alongX(0, 10)));
+  EXPECT_EQ(get_all_faces(shaft).size(), 4u);
+  EXPECT_EQ(get_all_loops(FaceOf(shaft, kBlock, QFxTag::kSide)).size(), 4u);
+  EXPECT_EQ(get_all_loops(FaceOf(shaft, kHole, QFxTag::kSide)).size(), 2u);
+
+  // The step leaves the half of the top on which the seam ends.
+  const OQxBODY stepped = Combine(Cylinder(5, 20, {}, kBlock), Block({10, 20, 10}, At(-10, -10, 15), kOther));
+  ExpectSolid(stepped, 5, 8, 437.5 * kPi);
+
+  OQxBODY ball;
+  ASSERT_OK(create_sphere(At(5, 10, 30), 2, kOther, ball));
+  ExpectSolid(Combine(Block(), ball), 7, 13, 6000 - 16 * kPi / 3);
+  ASSERT_OK(create_sphere(At(0, 10, 15), 2, kOther, ball));
+  ExpectSolid(Combine(Block(), ball), 7, 13, 6000 - 16 * kPi / 3);
+}
+
 TEST(Solids, SweepsNameTheirSidesAfterTheProfile) {
   const OQxBODY frame = Cover({Rectangle(0, 0, 10, 20), Rectangle(2, 2, 8, 18), Rectangle(4, 4, 6, 6)});
   EXPECT_NEAR(entity_area(frame), 200 - 96 + 4, kClose);
