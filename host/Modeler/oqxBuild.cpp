@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <BRepAlgoAPI_BooleanOperation.hxx>
-#include <BRepAlgoAPI_Section.hxx>
 #include <BRepBuilderAPI_GTransform.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
@@ -18,7 +16,6 @@
 #include <gp_GTrsf.hxx>
 
 #include "host/Modeler/Private/OQxShapes.h"
-#include "host/Modeler/oqxMeasure.h"
 #include "host/Modeler/oqxTopology.h"
 
 namespace {
@@ -78,41 +75,6 @@ HBxResult FinishSweep(const OQxBODY& profile, auto& sweep, bool hasCaps, QFxFeat
 bool IsProfile(const OQxBODY& body) {
   const auto faces = oqx::get_all_faces(body);
   return !faces.empty() && !oqx::is_SolidBody(body) && std::ranges::all_of(faces, oqx::is_PlanarFace);
-}
-
-/// Adds to a label what it lacks of another.
-void Merge(OQxLabel& label, const OQxLabel& other) {
-  for (const QFxOrigin& origin : other.origins) {
-    if (std::ranges::count(label.origins, origin) == 0) label.origins.push_back(origin);
-  }
-  label.attributes.insert(other.attributes.begin(), other.attributes.end());
-}
-
-/// Hands the labels of an operand's faces and edges on to what the operation made of them.
-void Inherit(const OQxBODY& operand, BRepAlgoAPI_BooleanOperation& operation, OQxLabels& labels) {
-  for (const OQxEntityType type : {OQxEntityType::kFace, OQxEntityType::kEdge}) {
-    for (const uint32_t index : RelatedIndices(operand, type)) {
-      const OQxENTITY entity(operand.Data(), type, index);
-      TopTools_ListOfShape heirs = operation.Modified(ShapeOf(entity));
-      if (heirs.IsEmpty()) heirs.Append(ShapeOf(entity));
-      for (const TopoDS_Shape& heir : heirs) {
-        if (!labels.IsBound(heir)) labels.Bind(heir, {});
-        Merge(labels(heir), RecordOf(entity).label);
-      }
-    }
-  }
-}
-
-BOPAlgo_Operation OperationOf(OQxBooleanType type) {
-  return type == OQxBooleanType::kUnite      ? BOPAlgo_FUSE
-         : type == OQxBooleanType::kSubtract ? BOPAlgo_CUT
-                                             : BOPAlgo_COMMON;
-}
-
-TopTools_ListOfShape ListOf(const OQxBODY& body) {
-  TopTools_ListOfShape list;
-  list.Append(ShapeOf(body));
-  return list;
 }
 
 OQxBODY Mapped(const OQxENTITY& entity, BRepBuilderAPI_ModifyShape&& mapping) {
@@ -223,49 +185,6 @@ HBxResult revolve(const OQxBODY& profile, const OQxAxis& axis, double angle, QFx
     BRepPrimAPI_MakeRevol maker(ShapeOf(profile), line, isFullTurn ? kTwoPi : std::abs(angle), /*Copy=*/true);
     if (!maker.IsDone()) return HBxError(kBadSweep);
     return FinishSweep(profile, const_cast<BRepSweep_Revol&>(maker.Revol()), !isFullTurn, feature, result);
-  });
-}
-
-HBxResult boolean(const OQxBODY& blank, const OQxBODY& tool, OQxBooleanType type, OQxBODY& result) {
-  if (!blank || !tool) return HBxError(kNoModelerEntity);
-  return Modeling([&]() -> HBxResult {
-    BRepAlgoAPI_BooleanOperation operation;
-    operation.SetOperation(OperationOf(type));
-    operation.SetArguments(ListOf(blank));
-    operation.SetTools(ListOf(tool));
-    operation.SetNonDestructive(true);
-    operation.Build();
-    if (operation.HasErrors()) return HBxError(kModelingFailed, u"the bodies cannot be combined");
-    operation.SimplifyResult();
-    OQxLabels labels;
-    labels.Bind(operation.Shape(), RecordOf(blank).label);
-    Inherit(blank, operation, labels);
-    Inherit(tool, operation, labels);
-    result = MakeBody(operation.Shape(), labels);
-    return {};
-  });
-}
-
-HBxResult sweep_intersect(const OQxBODY& wire, const OgmVector3d& direction, std::span<const OQxFACE> faces,
-                          OQxBODY& result) {
-  if (!wire || faces.empty() || std::ranges::count(faces, OQxFACE()) > 0) return HBxError(kNoModelerEntity);
-  return Modeling([&]() -> HBxResult {
-    BBox box = get_entity_box(wire);
-    std::vector<TopoDS_Shape> targets;
-    for (const OQxFACE& face : faces) {
-      box.Extend(get_entity_box(face));
-      targets.push_back(ShapeOf(face));
-    }
-    const OgmVector3d reach = direction.normal() * (2 * box.Diagonal().length());
-    const OQxBODY start = Extract(wire, OgmMatrix3d::translation(-reach));
-    BRepAlgoAPI_Section section(BRepSweep_Prism(ShapeOf(start), ToKernel(reach * 2)).Shape(), CompoundOf(targets),
-                                /*PerformNow=*/false);
-    section.SetNonDestructive(true);
-    section.Approximation(true);
-    section.Build();
-    if (section.HasErrors()) return HBxError(kModelingFailed, u"the wire cannot be projected");
-    result = MakeBody(section.Shape(), {});
-    return {};
   });
 }
 

@@ -61,11 +61,11 @@ HBxResult extrude(const OQxBODY& profile, const OgmVector3d& offset, QFxFeatureI
 HBxResult revolve(const OQxBODY& profile, const OQxAxis& axis, double angle, QFxFeatureId feature, OQxBODY& result);
 
 /// Faces that come to lie side by side on one surface are merged, and answer to the names of all. The result may have
-/// several lumps, or none.
+/// several lumps, or none. Rarely, a face of a sphere, cone or torus comes out in two pieces of one name.
 HBxResult boolean(const OQxBODY& blank, const OQxBODY& tool, OQxBooleanType type, OQxBODY& result);
 
-/// Where a wire body, swept both ways along `direction`, cuts the faces: a body of edges or, for a body of one point, of
-/// vertices. It is empty when the sweep misses them.
+/// Where a wire body, swept both ways along `direction`, cuts the faces: a body of edges or, for a body of one point,
+/// of vertices. It is empty when the sweep misses them.
 HBxResult sweep_intersect(const OQxBODY& wire, const OgmVector3d& direction, std::span<const OQxFACE> faces,
                           OQxBODY& result);
 

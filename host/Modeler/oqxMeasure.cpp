@@ -73,7 +73,8 @@ std::optional<OQxDistance> DistanceBetween(const TopoDS_Shape& first, const Topo
                      search.Value() <= oqx::get_resabs()};
 }
 
-std::optional<OQxDistance> LeastDistance(const std::vector<TopoDS_Shape>& first, const std::vector<TopoDS_Shape>& second) {
+std::optional<OQxDistance> LeastDistance(const std::vector<TopoDS_Shape>& first,
+                                         const std::vector<TopoDS_Shape>& second) {
   std::optional<OQxDistance> least;
   for (const TopoDS_Shape& a : first) {
     for (const TopoDS_Shape& b : second) {

@@ -96,8 +96,16 @@ TEST(Solids, SeamsLeaveNoTraceInCurvedCuts) {
   OQxBODY ball;
   ASSERT_OK(create_sphere(At(5, 10, 30), 2, kOther, ball));
   ExpectSolid(Combine(Block(), ball), 7, 13, 6000 - 16 * kPi / 3);
+}
+
+TEST(Solids, CutsAcrossASeamOrThroughPolesLeaveOneFace) {
+  OQxBODY ball, ring;
   ASSERT_OK(create_sphere(At(0, 10, 15), 2, kOther, ball));
-  ExpectSolid(Combine(Block(), ball), 7, 13, 6000 - 16 * kPi / 3);
+  const OQxBODY dimpled = Combine(Block(), ball);
+  EXPECT_EQ(get_all_faces(dimpled).size(), 7u);
+  EXPECT_NEAR(body_volume(dimpled), 6000 - 16 * kPi / 3, kClose);
+  ASSERT_OK(create_torus(At(0, 10, 15), 2, 0.5, kOther, ring));
+  ExpectSolid(Combine(Block(), ring), 7, 14, 6000 - kPi * kPi / 2);
 }
 
 TEST(Solids, SweepsNameTheirSidesAfterTheProfile) {
