@@ -1,0 +1,88 @@
+#pragma once
+
+#include "host/Geometry/OgmMatrix3d.h"
+#include "host/Kernel/Geometry/WNxGeometry.h"
+
+/// The coordinates in which geometry is read or written. They differ only for geometry that stands in an assembly for
+/// something of one of its occurrences.
+enum class WNxSpace {
+  kOwner,   ///< Of the component whose graph holds the geometry.
+  kNative,  ///< Of the occurrence's component. Constructors take these.
+};
+
+/// Geometry in space. A work feature is such a state with marks. Setters only store: whoever changes a free state
+/// then calls `MarkEdited`.
+class WNxGeometry3 : public WNxGeometry {
+  ZOB_CLASS(WNxGeometry3, WNxGeometry);
+
+ public:
+  /// Moves the geometry within its native space.
+  virtual void TransformBy(const OgmMatrix3d& matrix) = 0;
+
+  bool IsWorkPoint() const { return IsGeomFlagOn(kWorkPointFlag); }
+  bool IsWorkLine() const { return IsGeomFlagOn(kWorkAxisFlag); }
+  bool IsWorkPlane() const { return IsGeomFlagOn(kWorkPlaneFlag); }
+  bool IsWorkGeometry() const { return IsGeomFlagOn(kWorkPointFlag | kWorkAxisFlag | kWorkPlaneFlag); }
+  /// A work feature that the browser does not show under another one.
+  bool IsTopLevelWorkGeometry() const;
+
+  bool IsBaseGeometry() const { return IsGeomFlagOn(kBaseFlag); }
+  void MarkAsBaseGeometry(bool base = true) { SetGeomFlag(kBaseFlag, base); }
+  /// Placed by its coordinates, without a definition.
+  bool IsFixedGeometry() const { return IsGeomFlagOn(kFixedGeometryFlag); }
+  void MarkAsFixedGeometry(bool fixed = true) { SetGeomFlag(kFixedGeometryFlag, fixed); }
+  bool IsGrounded() const { return IsGeomFlagOn(kGroundedFlag); }
+  void SetGrounded(bool grounded) { SetGeomFlag(kGroundedFlag, grounded); }
+
+  /// A work feature that only serves to define others, and that the browser does not show.
+  bool IsConstructionWorkFeature() const { return Has(kConstructionWorkFeature); }
+  void SetConstructionWorkFeature(bool construction) { Give(kConstructionWorkFeature, construction); }
+  /// An assembly may move it to fit its constraints.
+  bool IsAdaptive() const { return Has(kAdaptive); }
+  void SetAdaptive(bool adaptive) { Give(kAdaptive, adaptive); }
+  /// Its display follows the size of the model.
+  bool IsAutoResizable() const { return Has(kAutoResizable); }
+  void SetAutoResizable(bool resizable) { Give(kAutoResizable, resizable); }
+  bool IsPatternOccurrenceWorkFeature() const { return Has(kPatternOccurrence); }
+  void MarkAsPatternOccurrenceWorkFeature() { Give(kPatternOccurrence, true); }
+
+  /// The axes of its coordinate system that the geometry lies along: two for a plane, all three for the origin.
+  bool IsUcsX() const { return Has(kUcsX); }
+  bool IsUcsY() const { return Has(kUcsY); }
+  bool IsUcsZ() const { return Has(kUcsZ); }
+  void MarkAsUcsX() { Give(kUcsX, true); }
+  void MarkAsUcsY() { Give(kUcsY, true); }
+  void MarkAsUcsZ() { Give(kUcsZ, true); }
+  bool IsUCSGeometry() const { return Has(kUcsX | kUcsY | kUcsZ); }
+  bool IsBaseOrUCSGeometry() const { return IsBaseGeometry() || IsUCSGeometry(); }
+
+  bool IsKeptWhenUnused() const override { return IsBaseOrUCSGeometry() || WNxGeometry::IsKeptWhenUnused(); }
+
+ protected:
+  WNxGeometry3() = default;
+  explicit WNxGeometry3(ZObRef<WNxFragment> fragment) : WNxGeometry(fragment) {}
+
+  /// The map from the stored coordinates to those of `space`; none where they are the same.
+  std::optional<OgmMatrix3d> MapTo(WNxSpace space) const;
+  std::optional<OgmMatrix3d> MapFrom(WNxSpace space) const;
+
+  /// Sets the flag and enters the geometry into the browser, unless it is there, under a numbered label.
+  void MarkAsWorkFeature(uint32_t flag, HBxMessageId label);
+
+ private:
+  enum Trait : uint8_t {
+    kConstructionWorkFeature = 1,
+    kAdaptive = 2,
+    kAutoResizable = 4,
+    kPatternOccurrence = 8,
+    kUcsX = 16,
+    kUcsY = 32,
+    kUcsZ = 64,
+  };
+
+  bool Has(unsigned traits) const { return (m_traits & traits) != 0; }
+  void Give(Trait trait, bool on) { m_traits = on ? m_traits | trait : m_traits & ~trait; }
+
+  ZObField<uint8_t> m_traits;
+  ZOB_FIELDS(m_traits);
+};

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "host/Kernel/Geometry/WNxConstructions.h"
+#include "host/Kernel/Geometry/WNxCurve3.h"
+#include "host/Kernel/Geometry/WNxPoint3.h"
+#include "host/Kernel/Geometry/WNxSurface.h"
+#include "host/Kernel/Geometry/WNxVector3.h"
+#include "host/Kernel/Graph/WNxConstraint.h"
+
+/// A constraint that defines one piece of geometry. A subclass only says what follows from its inputs, in `Solve`;
+/// when that is nothing, the constraint turns sick and the geometry keeps its last value.
+class WNxGeometryConstraint : public WNxDirectedConstraint {
+  ZOB_CLASS(WNxGeometryConstraint, WNxDirectedConstraint);
+
+ public:
+  ZObRef<WNxGeometry3> GetGeometry() const { return Output<WNxGeometry3>(); }
+  /// The inputs that are geometry, in order.
+  ZObRefVect<WNxGeometry3> GetInputGeometries() const;
+
+  HBxResult Compute(WNxComputeContext& context) override;
+
+ protected:
+  WNxGeometryConstraint() = default;
+  WNxGeometryConstraint(ZObRef<WNxFragment> fragment, const WNxNodes& inputs, ZObRef<WNxGeometry3> output)
+      : WNxDirectedConstraint(fragment, inputs, {output}) {}
+
+  /// The input of a slot that `Solve` cannot do without. Without one the computation ends there, with an error.
+  template <class T>
+  const T& Required(size_t slot) const {
+    const ZObRef<T> input = Input<T>(slot);
+    if (!input) throw MissingInput();
+    return *input;
+  }
+
+ private:
+  struct MissingInput {};
+
+  /// Solves, and stores the answer as being in `space`.
+  virtual HBxResult Define(WNxSpace space) = 0;
+};
+
+class WNxPointConstraint : public WNxGeometryConstraint {
+  ZOB_CLASS(WNxPointConstraint, WNxGeometryConstraint);
+
+ public:
+  ZObRef<WNxPoint3> GetPoint() const { return Output<WNxPoint3>(); }
+
+ protected:
+  using WNxGeometryConstraint::WNxGeometryConstraint;
+  WNxPointConstraint() = default;
+  virtual std::optional<OgmPoint3d> Solve() const = 0;
+
+ private:
+  HBxResult Define(WNxSpace space) final;
+};
+
+class WNxVectorConstraint : public WNxGeometryConstraint {
+  ZOB_CLASS(WNxVectorConstraint, WNxGeometryConstraint);
+
+ public:
+  ZObRef<WNxVector3> GetVector3() const { return Output<WNxVector3>(); }
+
+ protected:
+  using WNxGeometryConstraint::WNxGeometryConstraint;
+  WNxVectorConstraint() = default;
+  /// Zero when there is none.
+  virtual OgmVector3d Solve() const = 0;
+
+ private:
+  HBxResult Define(WNxSpace space) final;
+};
+
+class WNxCurveConstraint : public WNxGeometryConstraint {
+  ZOB_CLASS(WNxCurveConstraint, WNxGeometryConstraint);
+
+ public:
+  ZObRef<WNxCurve3> GetCurve() const { return Output<WNxCurve3>(); }
+
+ protected:
+  using WNxGeometryConstraint::WNxGeometryConstraint;
+  WNxCurveConstraint() = default;
+  virtual std::unique_ptr<OgmCurve3d> Solve() const = 0;
+
+ private:
+  HBxResult Define(WNxSpace space) final;
+};
+
+class WNxLineConstraint : public WNxGeometryConstraint {
+  ZOB_CLASS(WNxLineConstraint, WNxGeometryConstraint);
+
+ public:
+  ZObRef<WNxLine3> GetLine() const { return Output<WNxLine3>(); }
+
+ protected:
+  using WNxGeometryConstraint::WNxGeometryConstraint;
+  WNxLineConstraint() = default;
+  /// A line that is held as a segment stays one, from parameter 0 to 1 of the answer.
+  virtual std::optional<OgmLine3d> Solve() const = 0;
+
+ private:
+  HBxResult Define(WNxSpace space) final;
+};
+
+class WNxPlaneConstraint : public WNxGeometryConstraint {
+  ZOB_CLASS(WNxPlaneConstraint, WNxGeometryConstraint);
+
+ public:
+  ZObRef<WNxPlane> GetPlane() const { return Output<WNxPlane>(); }
+  WNxPlaneAxes GetAxesRule() const { return m_axes; }
+
+ protected:
+  WNxPlaneConstraint() = default;
+  WNxPlaneConstraint(ZObRef<WNxFragment> fragment, const WNxNodes& inputs, ZObRef<WNxPlane> plane,
+                     WNxPlaneAxes axes = WNxPlaneAxes::kFromInputs)
+      : WNxGeometryConstraint(fragment, inputs, plane), m_axes(axes) {}
+  virtual std::optional<OgmPlane> Solve() const = 0;
+
+ private:
+  HBxResult Define(WNxSpace space) final;
+
+  ZObField<WNxPlaneAxes> m_axes;
+  ZOB_FIELDS(m_axes);
+};
