@@ -1,0 +1,87 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/Database/ZObDatabase.h"
+#include "host/Utility/HBxResult.h"
+
+class ZPxChangeRequest;
+class ZPxDocTemplate;
+
+/// An open document: one database for each of its representations, and the file they are saved in. It is made, opened
+/// and closed by `ZPxDocManager`.
+class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
+ public:
+  ZPxSceneDoc();
+  ~ZPxSceneDoc() override;
+
+  /// The document that holds an object; null for one that belongs to none.
+  static ZPxSceneDoc* Of(const ZObRefBase& object);
+
+  const ZPxDocTemplate& GetDocTemplate() const { return *m_template; }
+  /// What transcripts call the document. It is saved with it.
+  const std::u16string& GetName() const { return m_name; }
+  /// Empty until the document has a file.
+  const std::filesystem::path& GetPathName() const { return m_path; }
+
+  /// The database of the primary representation.
+  ZObDatabase* GetZObDb() const { return m_databases.front().get(); }
+  const std::vector<std::unique_ptr<ZObDatabase>>& Databases() const { return m_databases; }
+  ZObDatabaseInterfaces& Interfaces() const { return GetZObDb()->Interfaces(); }
+
+  /// Runs a request as one undoable step, and records it.
+  HBxResult ProcessChangeRequest(ZPxChangeRequest& request);
+  HBxResult ProcessChangeRequest(ZPxChangeRequest&& request) { return ProcessChangeRequest(request); }
+
+  bool IsOpening() const { return m_opening; }
+  bool IsDirty() const;
+  /// Saves, and makes `path` the document's file.
+  HBxResult SaveAs(const std::filesystem::path& path);
+  HBxResult SaveCopyAs(const std::filesystem::path& path) const;
+  /// All that saving would keep, as text.
+  std::string Dump() const;
+
+ protected:
+  /// Adds an empty database, for another representation.
+  ZObDatabase& AddDatabase();
+
+  /// Gives a new or just loaded database its services, before any object is restored or made.
+  virtual void InstallInterfaces(ZObDatabase&) {}
+  /// Makes the stored objects that every document of the kind starts with. This is not undoable.
+  virtual HBxResult OnNewDocument() { return {}; }
+  /// The objects of the file are loaded but not yet restored: the place to open the documents they refer to.
+  virtual HBxResult OnOpenDocument() { return {}; }
+  /// After the document is made or opened: the place to build what is not saved.
+  virtual HBxResult OnDocumentReady() { return {}; }
+  /// The document is still whole.
+  virtual void OnCloseDocument() {}
+
+ private:
+  friend class ZPxDocManager;
+
+  ZObDatabase& Adopt(std::unique_ptr<ZObDatabase> database);
+
+  const ZPxDocTemplate* m_template = nullptr;
+  std::u16string m_name;
+  std::filesystem::path m_path;
+  std::vector<std::unique_ptr<ZObDatabase>> m_databases;
+  bool m_opening = false;
+};
+
+namespace ZPx {
+
+/// Null without a document.
+inline OZxInterfaceSet* InterfaceSet(const ZPxSceneDoc* document) {
+  return document ? &document->Interfaces() : nullptr;
+}
+
+}  // namespace ZPx
+
+/// A service of a document; null when there is no document or it has no such service.
+template <class Interface>
+Interface* GetDocInterface(const ZPxSceneDoc* document) {
+  return document ? document->Interfaces().Find<Interface>() : nullptr;
+}

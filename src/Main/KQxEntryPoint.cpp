@@ -1,0 +1,34 @@
+#include "src/Main/KQxEntryPoint.h"
+
+#include "host/Utility/HBxContextHelpManager.h"
+#include "host/Utility/HBxUtil.h"
+#include "src/Main/KQxMessages.h"
+
+namespace {
+
+constexpr KesHelpButtonUnit kHelpSection[] = {{kDimensionOverConstrains, u"KQ_DIM_OVERCONSTRAINED_SKETCH", 1}, {}};
+
+void Attach() {
+  if (!HBxUtil::IsNovicor()) {
+    // TODO(KQxUnitUtil::Initialize): install the unit lookup function.
+    // TODO(KQxBrowserUtil::InitializeEntryTypes): initialise the browser's entry types.
+    // TODO(SrvKQxBrowserFolderUtil::GetFolderFixedEntryType): create the fixed type of user folders.
+    // TODO(KQxModelStatesFolderEntry::GetModelStatesFolderFixedEntryType): then those of the model-states, substitutes
+    // and representations folders.
+  }
+  // TODO(KQxDefaultServerClientContext): a server gets the default client context.
+  HBxContextHelpManager::GetInstance().AppendContextHelpSection(kHelpSection);
+}
+
+void Detach() {
+  HBxContextHelpManager::GetInstance().RemoveContextHelpSection(kHelpSection);
+  // TODO(KQxDefaultServerClientContext): a server's client context is deleted.
+}
+
+}  // namespace
+
+bool DllMain(KQxLoadReason reason) {
+  if (reason == KQxLoadReason::kProcessAttach) Attach();
+  if (reason == KQxLoadReason::kProcessDetach) Detach();
+  return true;
+}

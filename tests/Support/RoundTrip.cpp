@@ -1,1 +1,0 @@
-#include "tests/Support/ExpectOk.h"
