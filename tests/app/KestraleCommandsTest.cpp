@@ -1,9 +1,8 @@
-#include "app/KestraleCommands.h"
-
 #include <sstream>
 
 #include <gmock/gmock.h>
 
+#include "app/KestraleCommands.h"
 #include "host/Framework/QHxUtil.h"
 #include "host/Utility/HBxContextHelpManager.h"
 #include "src/Main/KQxEntryPoint.h"

@@ -13,7 +13,8 @@ namespace {
 /// Finds out which keys a request reads by offering it one record after another. Each key that it misses is added, and
 /// one that it cannot read gets the next value, until the request runs or refuses for a reason of its own.
 void TryRequest(const TestDocument& doc, const std::u16string& name, size_t firstValue) {
-  static const std::u16string kValues[] = {u"null", u"-1", u"1", u"#0.1", u"\"\"", u"[]", u"[1e300,0,-1]", u"2147483647"};
+  static const std::u16string kValues[] = {u"null", u"-1",           u"1",         u"#0.1", u"\"\"",
+                                           u"[]",   u"[1e300,0,-1]", u"2147483647"};
   std::map<std::u16string, size_t> arguments;
   for (int attempt = 0; attempt < 200; ++attempt) {
     std::u16string record = ZPxRecordSyntax::Quote(name);
