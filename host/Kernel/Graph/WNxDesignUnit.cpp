@@ -4,6 +4,8 @@
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Graph/WNxComputeContext.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
+#include "host/Kernel/Parameters/WNxParamFolders.h"
+#include "host/Kernel/Parameters/WNxTolerance.h"
 
 ZOB_DEFINE(WNxTemplate);
 ZOB_DEFINE(WNxComplexTemplate);
@@ -16,6 +18,9 @@ void WNxNodeEvent::Post(ZObRef<WNxNode> node, uint32_t code, uint32_t value, WNx
 
 WNxDesignUnit::WNxDesignUnit(std::u16string name) : WNxComplexTemplate(std::move(name), HBxGUID()) {
   SetFragment(ZObNew<WNxFragment>(Segment(), this));
+  m_tolerances = ZObNew<WNxToleranceMgr>(Segment());
+  m_customParams = ZObNew<WNxCustomParamMgr>(Segment());
+  m_externalParams = ZObNew<WNxExternalParamMgr>(Segment());
   ZObDatabase* const database = Segment().Database();
   if (database && !Of(database)) database->SetRoot<WNxDesignUnit>(this);
 }

@@ -2,6 +2,10 @@
 
 #include "host/Kernel/Graph/WNxFragment.h"
 
+class WNxCustomParamMgr;
+class WNxExternalParamMgr;
+class WNxToleranceMgr;
+
 /// The definition of a kind of thing that a model can hold instances of.
 class WNxTemplate : public WNxObject {
   ZOB_CLASS(WNxTemplate, WNxObject);
@@ -54,6 +58,10 @@ class WNxDesignUnit : public WNxComplexTemplate {
   /// The segment for the nodes of the model.
   ZObSegment& GetDCSegment() const { return Segment(); }
 
+  const ZObRef<WNxToleranceMgr>& GetToleranceMgr() const { return m_tolerances; }
+  const ZObRef<WNxCustomParamMgr>& GetCustomParamMgr() const { return m_customParams; }
+  const ZObRef<WNxExternalParamMgr>& GetExternalParamMgr() const { return m_externalParams; }
+
   virtual bool NeedsUpdate() const { return GetFragment()->GetFragmentState() == WNxFragment::State::kBehind; }
   /// Computes what is behind, as `WNxFragment::ComputeMinimum` does.
   virtual HBxResult Compute(WNxComputeContext& context) { return GetFragment()->ComputeMinimum(context); }
@@ -62,6 +70,12 @@ class WNxDesignUnit : public WNxComplexTemplate {
 
  protected:
   WNxDesignUnit() = default;
+
+ private:
+  ZObField<ZObOwnedRef<WNxToleranceMgr>> m_tolerances;
+  ZObField<ZObOwnedRef<WNxCustomParamMgr>> m_customParams;
+  ZObField<ZObOwnedRef<WNxExternalParamMgr>> m_externalParams;
+  ZOB_FIELDS(m_tolerances, m_customParams, m_externalParams);
 };
 
 /// A design unit that an assembly can place: a part or another assembly.

@@ -6,7 +6,9 @@
 #include "host/Kernel/Graph/WNxNode.h"
 #include "host/Utility/HBxGUID.h"
 
+class WNxScalar;
 class WNxStopNode;
+class WNxVariable;
 
 /// Says whether a query may follow an edge. An empty filter follows all.
 using WNxEdgeFilter = std::function<bool(const WNxNode& dependency, const WNxNode& dependent)>;
@@ -52,6 +54,22 @@ class WNxFragment : public WNxObject {
   WNxNodeSet GetNodesAddedAfterLastMark() const;
   /// Counts from 1, for each key apart: the number for the next label of a kind.
   uint32_t GetCounter(const HBxGUID& key);
+
+  // The names of parameters, which are case-sensitive and shared by all fragments of one root. Each of these takes
+  // constant time.
+
+  ZObRef<WNxScalar> FindVariable(std::u16string_view name) const;
+  /// Whether a new parameter could have the name: it is well formed, no reserved word, and free.
+  bool IsDimensionNameValid(std::u16string_view name) const;
+  /// The next generated name, such as "d7". It stays the next until a parameter takes it.
+  std::u16string GetDimensionName() const;
+  static bool IsGeneratedName(std::u16string_view name);
+  std::u16string UniqueVariableName(std::u16string_view name) const;
+
+  /// A document variable has a role, by which it is found whatever it is named. The null role is none.
+  void SetDocumentVariable(const HBxGUID& role, ZObRef<WNxNode> variable);
+  ZObRef<WNxScalar> FindDocumentVariable(const HBxGUID& role) const;
+  HBxGUID FindDocumentVariableGUID(ZObRef<WNxNode> variable) const;
 
   // Queries. A predecessor is a dependency, a successor a dependent. Immediate ones come in the order of the edges,
   // transitive ones nearest first. A node without a target has none.
@@ -120,6 +138,8 @@ class WNxFragment : public WNxObject {
   State GetFragmentState() const;
   /// Computes what is behind here and in the sub-fragments, and all that is downstream of it there.
   HBxResult ComputeMinimum(WNxComputeContext& context);
+  /// The same, for just the nodes that `takes` accepts; the others are left behind.
+  HBxResult ComputeOnly(bool (*takes)(const WNxNode&), WNxComputeContext& context);
   /// These compute just the nodes given, and leave their other dependents behind.
   static HBxResult ComputeSetWithSort(const WNxNodeSet& nodes, WNxComputeContext& context);
   static HBxResult ComputeSetNoSort(const WNxNodeSet& nodes, WNxComputeContext& context);
@@ -132,6 +152,7 @@ class WNxFragment : public WNxObject {
 
  private:
   friend WNxNode;
+  friend WNxVariable;
   friend class WNxBrowserUtil;
   friend class WNxComputeRun;
 
@@ -159,6 +180,8 @@ class WNxFragment : public WNxObject {
                                      const WNxEdgeFilter& filter);
 
   void Admit(WNxNode& node);
+  void EnterVariable(WNxVariable& variable);
+  std::u16string NextNameOf(const std::u16string& stem, uint32_t first) const;
   bool Encloses(const WNxFragment* other) const;
   void CollectBehind(std::vector<WNxNode*>& nodes) const;
 
@@ -174,8 +197,12 @@ class WNxFragment : public WNxObject {
   ZObVector<ZObRef<WNxNode>> m_history;
   ZObField<ZObRef<WNxStopNode>> m_stopNode;
   ZObMap<HBxGUID, uint32_t> m_counters;
+  /// In the root only. The suffixes are those after the greatest that a name of each stem has ever had.
+  ZObHashMap<std::u16string, ZObRef<WNxNode>> m_variables;
+  ZObHashMap<std::u16string, uint32_t> m_nextSuffixes;
+  ZObMap<HBxGUID, ZObRef<WNxNode>> m_documentVariables;
   ZOB_FIELDS(m_container, m_parent, m_progenitor, m_subFragments, m_lastNodeId, m_nodes, m_behind, m_history,
-             m_stopNode, m_counters);
+             m_stopNode, m_counters, m_variables, m_nextSuffixes, m_documentVariables);
 
   uint32_t m_mark = 0;
 };

@@ -20,15 +20,17 @@ WNxComputeContext::~WNxComputeContext() { std::ranges::for_each(m_attributes, ZO
 /// One pass over a list of nodes, and the sorting of such lists.
 class WNxComputeRun {
  public:
+  using Scope = std::function<bool(const WNxNode&)>;
+
   explicit WNxComputeRun(WNxComputeContext& context) : m_context(context) {}
 
   /// `nodes` and all downstream of them, in compute order. With a scope, what lies outside it is marked behind instead.
-  static WNxNodes SortDownstream(std::vector<WNxNode*> nodes, const WNxFragment* scope);
+  static WNxNodes SortDownstream(std::vector<WNxNode*> nodes, const Scope& scope);
 
   HBxResult Run(const WNxNodes& nodes);
 
  private:
-  static void AddDownstream(std::vector<WNxNode*>& nodes, const WNxFragment* scope, uint64_t stamp);
+  static void AddDownstream(std::vector<WNxNode*>& nodes, const Scope& scope, uint64_t stamp);
 
   void Visit(WNxNode& node);
   HBxResult Evaluate(WNxNode& node);
@@ -37,7 +39,7 @@ class WNxComputeRun {
   HBxResult m_firstFailure;
 };
 
-void WNxComputeRun::AddDownstream(std::vector<WNxNode*>& nodes, const WNxFragment* scope, uint64_t stamp) {
+void WNxComputeRun::AddDownstream(std::vector<WNxNode*>& nodes, const Scope& scope, uint64_t stamp) {
   const auto take = [stamp](WNxNode& node) {
     node.m_sortStamp = stamp;
     node.m_waitingFor = 0;
@@ -48,7 +50,7 @@ void WNxComputeRun::AddDownstream(std::vector<WNxNode*>& nodes, const WNxFragmen
       WNxNode* const dependent = ref.Get();
       if (!dependent) continue;
       if (dependent->m_sortStamp != stamp) {
-        if (scope && !scope->Encloses(dependent->m_fragment.Get())) {
+        if (scope && !scope(*dependent)) {
           dependent->MarkBehind();
           continue;
         }
@@ -60,7 +62,7 @@ void WNxComputeRun::AddDownstream(std::vector<WNxNode*>& nodes, const WNxFragmen
   }
 }
 
-WNxNodes WNxComputeRun::SortDownstream(std::vector<WNxNode*> nodes, const WNxFragment* scope) {
+WNxNodes WNxComputeRun::SortDownstream(std::vector<WNxNode*> nodes, const Scope& scope) {
   static uint64_t lastStamp = 0;
   const uint64_t stamp = ++lastStamp;
   AddDownstream(nodes, scope, stamp);
@@ -151,9 +153,15 @@ WNxFragment::State WNxFragment::GetFragmentState() const {
 }
 
 HBxResult WNxFragment::ComputeMinimum(WNxComputeContext& context) {
+  return ComputeOnly([](const WNxNode&) { return true; }, context);
+}
+
+HBxResult WNxFragment::ComputeOnly(bool (*takes)(const WNxNode&), WNxComputeContext& context) {
   std::vector<WNxNode*> behind;
   CollectBehind(behind);
-  return WNxComputeRun(context).Run(WNxComputeRun::SortDownstream(std::move(behind), this));
+  std::erase_if(behind, [&](const WNxNode* node) { return !takes(*node); });
+  const auto scope = [&](const WNxNode& node) { return takes(node) && Encloses(node.GetFragment().Get()); };
+  return WNxComputeRun(context).Run(WNxComputeRun::SortDownstream(std::move(behind), scope));
 }
 
 WNxNodes WNxFragment::SortNodesComputeOrder(const WNxNodeSet& nodes) {
