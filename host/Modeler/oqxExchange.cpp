@@ -6,11 +6,13 @@
 #include <BinTools.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
+#include <STEPControl_Controller.hxx>
 #include <STEPControl_Reader.hxx>
 #include <STEPControl_Writer.hxx>
 #include <StepData_Protocol.hxx>
 #include <StepData_StepModel.hxx>
 #include <StepData_StepWriter.hxx>
+#include <sanitizer/lsan_interface.h>
 
 #include "host/Database/ZObStream.h"
 #include "host/Modeler/Private/OQxShapes.h"
@@ -63,8 +65,14 @@ size_t HashOfLabels(const OQxBODY& body) {
   return std::hash<std::string>()(stream.Bytes());
 }
 
-/// The translators report their progress on the standard output.
-void SilenceKernel() { Message::DefaultMessenger()->ChangePrinters().Clear(); }
+void PrepareTranslators() {
+  // They report their progress on the standard output.
+  Message::DefaultMessenger()->ChangePrinters().Clear();
+#ifdef __SANITIZE_ADDRESS__
+  const __lsan::ScopedDisabler notOurs;  // Their one-time set-up loses a few names of settings.
+#endif
+  STEPControl_Controller::Init();
+}
 
 /// Without the sign of a zero, or the noise of the last digits.
 double Rounded(double value) { return std::round(value / oqx::get_resabs()) * oqx::get_resabs() + 0.0; }
@@ -111,7 +119,7 @@ std::string describe_body(const OQxBODY& body) {
 HBxResult write_step(const std::filesystem::path& file, std::span<const OQxBODY> bodies) {
   if (bodies.empty()) return HBxError(kNoModelerEntity);
   return Modeling([&]() -> HBxResult {
-    SilenceKernel();
+    PrepareTranslators();
     STEPControl_Writer writer;
     for (OQxBODY body : bodies) {
       HBX_TRY(transform_body(body, OgmMatrix3d::scaling(kMillimetresPerUnit)));
@@ -131,7 +139,7 @@ HBxResult read_step(const std::filesystem::path& file, std::vector<OQxBODY>& res
   std::string bytes;
   HBX_TRY(HBxFile::Read(file, bytes));
   return Modeling([&]() -> HBxResult {
-    SilenceKernel();
+    PrepareTranslators();
     STEPControl_Reader reader;
     std::istringstream text(bytes);
     if (reader.ReadStream(file.filename().c_str(), text) != IFSelect_RetDone || reader.TransferRoots() == 0) {
