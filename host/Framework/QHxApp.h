@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Database/ZObDirtyKind.h"
 #include "host/Database/ZObEvent.h"
 
 class ZPxSceneDoc;
@@ -26,4 +27,17 @@ class ZPxAppEvent : public ZObEvent {
 
  private:
   ZPxSceneDoc* m_document;
+};
+
+/// A document that was as its file has it is about to want saving. This only informs: it cannot be vetoed.
+class ZPxFileDirtyEvent : public ZPxAppEvent {
+ public:
+  static constexpr uint32_t kCode = 0x610;
+
+  ZPxFileDirtyEvent(ZPxSceneDoc* document, ZObDirtyKind kind) : ZPxAppEvent(kCode, document), m_kind(kind) {}
+
+  ZObDirtyKind GetKind() const { return m_kind; }
+
+ private:
+  ZObDirtyKind m_kind;
 };

@@ -10,7 +10,9 @@ GJxTextStyleManager& GJxTextStyleManager::Of(ZObDatabase* database) {
     static const auto global = ZObNew<GJxTextStyleManager>(ZOb::TemplateSegment());
     return *global;
   }
-  if (!database->Root<GJxTextStyleManager>()) database->SetRoot(ZObNew<GJxTextStyleManager>(database->MainSegment()));
+  // In a segment of its own it does not shift the numbers by which transcripts name the objects of the model.
+  if (!database->Root<GJxTextStyleManager>())
+    database->SetRoot(ZObNew<GJxTextStyleManager>(database->Segment(u"Fonts")));
   return *database->Root<GJxTextStyleManager>();
 }
 

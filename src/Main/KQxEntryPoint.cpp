@@ -2,6 +2,7 @@
 
 #include "host/Utility/HBxContextHelpManager.h"
 #include "host/Utility/HBxUtil.h"
+#include "src/Main/Client/KQxDefaultServerClientContext.h"
 #include "src/Main/KQxMessages.h"
 
 namespace {
@@ -16,13 +17,13 @@ void Attach() {
     // TODO(KQxModelStatesFolderEntry::GetModelStatesFolderFixedEntryType): then those of the model-states, substitutes
     // and representations folders.
   }
-  // TODO(KQxDefaultServerClientContext): a server gets the default client context.
+  if (HBxUtil::IsServer()) new KQxDefaultServerClientContext;  // It becomes the one that `Get` gives.
   HBxContextHelpManager::GetInstance().AppendContextHelpSection(kHelpSection);
 }
 
 void Detach() {
   HBxContextHelpManager::GetInstance().RemoveContextHelpSection(kHelpSection);
-  // TODO(KQxDefaultServerClientContext): a server's client context is deleted.
+  if (HBxUtil::IsServer()) delete KQxQHxClientContext::Get();
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "src/Main/Client/KQxQHxClientContext.h"
+
+KQxQHxClientContext* KQxQHxClientContext::c_pSingleton = nullptr;

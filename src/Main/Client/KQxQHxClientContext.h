@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+class ZPxSceneDoc;
+
+/// What the library asks of the program that hosts it. An interactive host derives from this class; the newest instance
+/// is the one that is asked.
+class KQxQHxClientContext {
+ public:
+  static constexpr uint32_t kOkButton = 0;
+  static constexpr uint32_t kNoHelpTopic = 0xFFFFFFFF;
+
+  KQxQHxClientContext(const KQxQHxClientContext&) = delete;
+  virtual ~KQxQHxClientContext() {
+    if (c_pSingleton == this) c_pSingleton = nullptr;
+  }
+
+  /// Null when the host has made none.
+  static KQxQHxClientContext* Get() { return c_pSingleton; }
+
+  /// Gives the button that the user chose, or 0 when nothing was shown.
+  virtual int32_t ShowMessage(std::u16string_view text, uint32_t buttons, uint32_t helpTopic) = 0;
+  /// The units of a document or their display have changed.
+  virtual void OnUnitsChanged(ZPxSceneDoc* doc) = 0;
+
+ protected:
+  KQxQHxClientContext() { c_pSingleton = this; }
+
+ private:
+  static KQxQHxClientContext* c_pSingleton;
+};
