@@ -16,6 +16,12 @@ struct BBox {
   /// Takes the corners as they come; `Normalize` puts them in order.
   constexpr BBox(const OgmPoint3d& min, const OgmPoint3d& max) : min(min), max(max) {}
   constexpr explicit BBox(const OgmPoint3d& point) : min(point), max(point) {}
+  /// The least box around some points.
+  static BBox Around(const auto& points) {
+    BBox box;
+    for (const OgmPoint3d& point : points) box.Extend(point);
+    return box;
+  }
   constexpr bool operator==(const BBox&) const = default;
 
   constexpr bool IsEmpty() const { return min.x > max.x; }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "host/Database/ZObField.h"
+
 /// A colour with components from 0 to 1. An alpha of 1 is opaque.
 struct HWxColor {
   float red = 0;
   float green = 0;
   float blue = 0;
   float alpha = 1;
+  ZOB_FIELDS(red, green, blue, alpha);
 
   /// Marks the absence of a colour.
   static const HWxColor notAColor;

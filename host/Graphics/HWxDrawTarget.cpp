@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "host/Geometry/OgmCurve3d.h"
+
+bool HWxSlicing::Removes(const OgmPoint3d& point) const {
+  const auto cuts = [&](const Plane& plane) { return (point - plane.point).dotProduct(plane.normal) > 0; };
+  const size_t count = std::count_if(planes.begin(), planes.begin() + planeCount, cuts);
+  return count > 0 && (!needsAllPlanes || count == planeCount);
+}
+
 HWxDrawTarget::HWxDrawTarget(HWxDrawTarget* next) : m_next(next), m_shared(next ? next->m_shared : new Shared) {}
 
 HWxDrawTarget::~HWxDrawTarget() {
@@ -51,10 +59,10 @@ HWxDevicePoint HWxDrawTarget::WorldToDevice(const OgmPoint3d& point) const {
   return {(1 + projected.x) * GetViewport().width / 2, (1 - projected.y) * GetViewport().height / 2, projected.z};
 }
 
-OgmPoint3d HWxDrawTarget::DeviceToModel(const HWxDevicePoint& point) const {
+OgmPoint3d HWxDrawTarget::DeviceToWorld(const HWxDevicePoint& point) const {
   const HWxWorldCamera& camera = GetDirectCamera();
   const OgmPoint3d projected{2 * point.x / GetViewport().width - 1, 1 - 2 * point.y / GetViewport().height, point.z};
-  return (camera.GetViewingMatrix() * GetModelingMatrix()).inverse() * camera.Unproject(projected);
+  return camera.GetViewingMatrix().inverse() * camera.Unproject(projected);
 }
 
 double HWxDrawTarget::ModelToDevice(double length, double distance) const {
@@ -79,6 +87,14 @@ void HWxDrawTarget::DrawLineStrip(std::span<const OgmPoint3d> points, std::span<
   Draw({.kind = HWxPrimitive::kLineStrip, .points = points, .colors = colors});
 }
 
+void HWxDrawTarget::DrawCurve(const OgmCurve3d& curve, double deviation) {
+  constexpr double kHalfPixel = 0.5;
+  const OgmInterval interval = curve.getInterval();
+  if (!interval.isBounded()) return;
+  DrawLineStrip(curve.getSamplePoints(interval.lowerBound(), interval.upperBound(),
+                                      deviation > 0 ? deviation : DeviceToModel(kHalfPixel)));
+}
+
 void HWxDrawTarget::DrawTriFan(std::span<const OgmPoint3d> points, std::span<const OgmVector3d> normals,
                                std::span<const HWxColor> colors) {
   Draw({.kind = HWxPrimitive::kTriangleFan, .points = points, .normals = normals, .colors = colors});
@@ -93,9 +109,8 @@ void HWxDrawTarget::DrawTriMesh(std::span<const OgmPoint3d> points, std::span<co
         .texCoords = texCoords});
 }
 
-void HWxDrawTarget::DrawText(std::u16string_view text, const OgmPoint3d& position, const OgmVector3d& direction,
-                             double height) {
-  const std::array baseLine{position, position + (direction.isZeroLength() ? OgmVector3d::kXAxis : direction.normal())};
+void HWxDrawTarget::DrawText(std::u16string_view text, const OgmPoint3d& left, const OgmPoint3d& right, double height) {
+  const std::array baseLine{left, right};
   Draw({.kind = HWxPrimitive::kText, .points = baseLine, .size = static_cast<float>(height), .text = text});
 }
 

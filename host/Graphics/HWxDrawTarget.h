@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "host/Graphics/HWxLineStyle.h"
@@ -21,6 +23,23 @@ struct HWxDepthRange {
 inline constexpr HWxDepthRange kModelDepthRange{0.1, 1};
 /// ...for what must never be hidden by it.
 inline constexpr HWxDepthRange kOverlayDepthRange{0, 0.1};
+
+/// Planes, in world coordinates, that cut away what lies on the side that their normals point to.
+struct HWxSlicing {
+  struct Plane {
+    OgmPoint3d point;
+    OgmVector3d normal;
+  };
+
+  std::array<Plane, 2> planes;
+  size_t planeCount = 0;
+  /// Whether a point is gone only when all the planes cut it away.
+  bool needsAllPlanes = false;
+  /// What the inside of a solid that has been cut open is filled with.
+  std::optional<HWxColor> capColor;
+
+  bool Removes(const OgmPoint3d& point) const;
+};
 
 /// Everything about a draw target that `Push` saves.
 struct HWxDrawState {
@@ -50,6 +69,7 @@ struct HWxDrawState {
   /// The texture style and its image that cover faces; style 0 is none.
   int32_t textureStyle = 0;
   int32_t textureImage = 0;
+  HWxSlicing slicing;
   /// What an identifier buffer gets where something is drawn.
   uint32_t id = 0;
 
@@ -116,6 +136,7 @@ class HWxDrawTarget {
   void EnableLighting(bool enable) { Edit().lighting = enable; }
   void EnableTransparency(bool enable) { Edit().transparency = enable; }
   void SetAlphaFactor(float factor) { Edit().alphaFactor = factor; }
+  void SetSlicing(const HWxSlicing& slicing) { Edit().slicing = slicing; }
   void SetID(uint32_t id) { Edit().id = id; }
 
   bool IsDepthTestEnabled() const { return State().depthTest; }
@@ -129,13 +150,18 @@ class HWxDrawTarget {
 
   HWxDevicePoint WorldToDevice(const OgmPoint3d& point) const;
   HWxDevicePoint ModelToDevice(const OgmPoint3d& point) const { return WorldToDevice(GetModelingMatrix() * point); }
-  OgmPoint3d DeviceToModel(const HWxDevicePoint& point) const;
+  OgmPoint3d DeviceToWorld(const HWxDevicePoint& point) const;
+  OgmPoint3d DeviceToModel(const HWxDevicePoint& point) const {
+    return GetModelingMatrix().inverse() * DeviceToWorld(point);
+  }
   /// The pixels that a model length covers at `distance` from the eye; 0 stands for the distance of the target.
   double ModelToDevice(double length, double distance = 0) const;
   double DeviceToModel(double pixels, double distance = 0) const { return pixels / ModelToDevice(1, distance); }
   /// The line of sight through a position of the viewport, in world coordinates.
   HWxWorldCamera::Ray GetRay(double x, double y) const;
 
+  /// False when nothing inside a box, in model coordinates, need be drawn.
+  virtual bool MayShow(const BBox&) const { return true; }
   virtual void Draw(const HWxPrimitive& primitive) = 0;
 
   /// A symbol of the current marker style, whose size on the screen does not depend on the view.
@@ -150,8 +176,8 @@ class HWxDrawTarget {
                   std::span<const HWxColor> colors = {});
   void DrawTriMesh(std::span<const OgmPoint3d> points, std::span<const uint32_t> indices,
                    std::span<const OgmVector3d> normals = {}, std::span<const HWxTexCoord2> texCoords = {});
-  /// One line of text, from the left end of its base line.
-  void DrawText(std::u16string_view text, const OgmPoint3d& position, const OgmVector3d& direction, double height);
+  /// One line of text, between the two ends of its base line.
+  void DrawText(std::u16string_view text, const OgmPoint3d& left, const OgmPoint3d& right, double height);
 
  protected:
   /// With `next`, this shares the camera, the viewport and the states of that target, which must outlive it.
@@ -195,6 +221,7 @@ class HWxDrawTargetSurrogate : public HWxDrawTarget {
 
   void SetMaterial(const HWxMaterial& material) override { GetTarget()->SetMaterial(material); }
   void ApplyLogicalContext(ELogicalContext context) override { GetTarget()->ApplyLogicalContext(context); }
+  bool MayShow(const BBox& box) const override { return GetTarget()->MayShow(box); }
   void Draw(const HWxPrimitive& primitive) override { GetTarget()->Draw(primitive); }
 };
 

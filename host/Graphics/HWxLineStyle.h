@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "host/Database/ZObField.h"
+
 /// The width and the dashes of lines, in pixels.
 class HWxLineStyle {
  public:
@@ -45,5 +47,6 @@ class HWxLineStyle {
   float m_dashOffset = 0;
   uint16_t m_customFactor = 1;
   uint16_t m_customBits = 0xFFFF;
-  int32_t m_smooth = false;
+  bool m_smooth = false;
+  ZOB_FIELDS(m_pattern, m_width, m_scale, m_dashOffset, m_customFactor, m_customBits, m_smooth);
 };

@@ -29,4 +29,5 @@ class HWxMaterial {
   HWxColor m_diffuse{0.75f, 0.75f, 0.75f};
   HWxColor m_emissive;
   float m_opacity = 1;
+  ZOB_FIELDS(m_ambient, m_diffuse, m_emissive, m_opacity);
 };

@@ -48,7 +48,7 @@ struct HWxPrimitive {
   int32_t markerSymbol = GJxMarkerStyle::kDefault;
   /// The scale of a marker, or the height of a text in model units.
   float size = 1;
-  /// Runs from the first point towards the second.
+  /// Its base line runs from the first point to the second.
   std::u16string_view text;
 
   size_t VertexCount() const { return indices.empty() ? points.size() : indices.size(); }

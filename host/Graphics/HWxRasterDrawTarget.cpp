@@ -129,7 +129,14 @@ void HWxRasterDrawTarget::DrawFaces(const HWxPrimitive& primitive, const Vertice
   primitive.ForEachTriangle([&](size_t a, size_t b, size_t c) {
     if (!vertices[a] || !vertices[b] || !vertices[c]) return;
     const double area = SignedArea(vertices[a]->at, vertices[b]->at, vertices[c]->at.x, vertices[c]->at.y);
-    if (State().cullFace == ((area > 0) != isMirrored ? kCullFront : kCullBack)) return;
+    const ECullFace side = (area > 0) != isMirrored ? kCullFront : kCullBack;
+    if (State().cullFace == side) {
+      // The back of a solid is seen only through a cut, and so fills just the place of the cap.
+      const auto& cap = State().slicing.capColor;
+      if (cap && side == kCullBack)
+        FillTriangle({vertices[a]->at, *cap}, {vertices[b]->at, *cap}, {vertices[c]->at, *cap});
+      return;
+    }
     const OgmVector3d flat = (points[b] - points[a]).crossProduct(points[c] - points[a]);
     const auto shaded = [&](size_t i) {
       if (!State().lighting) return *vertices[i];
@@ -154,8 +161,8 @@ void HWxRasterDrawTarget::DrawLetters(const HWxPrimitive& primitive) {
   const int count =
       stb_easy_font_print(0, 0, ascii.data(), nullptr, corners.data(), corners.size() * sizeof corners[0]);
 
-  const OgmVector3d along = (primitive.points[1] - primitive.points[0]) * (primitive.size / kCapitalHeight);
-  const OgmVector3d up = OgmVector3d::kZAxis.crossProduct(along);
+  const OgmVector3d along = (primitive.points[1] - primitive.points[0]) / stb_easy_font_width(ascii.data());
+  const OgmVector3d up = OgmVector3d::kZAxis.crossProduct(along).normal() * (primitive.size / kCapitalHeight);
   const HWxStateScope scope(*this);
   EnableLighting(false);
   SetFaceCulling(kCullNone);
@@ -236,6 +243,7 @@ void HWxRasterDrawTarget::StampMarker(const Vertex& center, int32_t symbol, floa
 
 void HWxRasterDrawTarget::Plot(int x, int y, double depth, const HWxColor& color) {
   const HWxDrawState& state = State();
+  if (state.slicing.planeCount > 0 && state.slicing.Removes(DeviceToWorld({x + 0.5, y + 0.5, depth}))) return;
   const auto [front, back] = state.depthRange;
   // What lies beyond the camera's depth limits is pressed against them, not cut off.
   const auto stored =

@@ -1,0 +1,26 @@
+#include "host/Scene/GJxDataUtil.h"
+
+#include "host/Graphics/GJxDisplayPreferences.h"
+#include "host/Scene/GJxGraphicsContext.h"
+#include "host/Scene/GJxSceneContext.h"
+
+GJxGraphicsContext& GJxDataUtil::GetGlobalGraphicsContext() {
+  static HWxNullDrawTarget target;
+  static GJxGraphicsContext context(target);
+  return context;
+}
+
+double GJxDataUtil::GetSketchShowThrough() {
+  return GJxDisplayPreferences::GetDisplayPreferences().GetSketchShowThrough();
+}
+
+OgmMatrix3d GJxDataUtil::LeafNetXform(const GJxScenePath& path, const ZObRefBase& from) {
+  GJxScenePath below = path;
+  if (!below.MakeRelativeTo(from)) return path.NetXform();
+  return NetXformTrimN(path, below.Size()).inverse() * path.NetXform();
+}
+
+void GJxCameraUtil::CameraFit(GJxSceneNode& root, GJxGraphicsContext& context, HWxWorldCamera& camera) {
+  GJxSceneContext scene(&context);
+  camera.Fit(root.NetBoundingBox(scene));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "host/Scene/GJxSceneTagMap.h"
+
+class GJxGraphicsContext;
+class HWxWorldCamera;
+
+namespace GJxDataUtil {
+
+inline GJxSceneTagMap& GetSceneTagMap() { return GJxSceneTagMap::Get(); }
+/// A context that shows nothing, for measuring the scene where there is no view.
+GJxGraphicsContext& GetGlobalGraphicsContext();
+/// Negative when hidden sketches do not show through the model.
+double GetSketchShowThrough();
+
+inline void BBoxTransformBy(BBox& box, const OgmMatrix3d& matrix) { box = box.Transformed(matrix); }
+/// The net transform of a path without its last `count` nodes.
+inline OgmMatrix3d NetXformTrimN(const GJxScenePath& path, size_t count) { return path.Trimmed(count).NetXform(); }
+/// From the coordinates of the last node of `path` to those of `from`, or of the world when that is not on the path.
+OgmMatrix3d LeafNetXform(const GJxScenePath& path, const ZObRefBase& from = {});
+
+}  // namespace GJxDataUtil
+
+/// The node of class `T` that shows a document object, or null.
+template <class T>
+ZObRef<T> SceneOf(const ZObRefBase& object) {
+  return GJxSceneTagMap::Get().GetScene<T>(object);
+}
+
+namespace GJxCameraUtil {
+
+/// Moves and zooms the camera until all that is seen below `root` is in view.
+void CameraFit(GJxSceneNode& root, GJxGraphicsContext& context, HWxWorldCamera& camera);
+
+}  // namespace GJxCameraUtil

@@ -1,0 +1,139 @@
+#include "host/Database/ZObTxnMgr.h"
+#include "host/Scene/DisplayLists/GJxDisplayListText.h"
+#include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "tests/Support/Snapshot.h"
+#include "tests/host/Scene/Cube.h"
+
+namespace {
+
+using namespace GJxDisplayListBuilder;
+
+constexpr HWxColor kRed{1, 0, 0};
+constexpr HWxColor kBlue{0, 0, 1};
+
+struct DisplayList : testing::Test {
+  ~DisplayList() override { node->Destroy(true); }
+
+  ZObRef<GJxDisplayListNode> node = ZObNew<GJxDisplayListNode>(ZOb::TransientSegment());
+  GJxDisplayList& list = *node->GetDisplayList();
+};
+
+TEST_F(DisplayList, RemovalLeavesASlotUntilCompaction) {
+  const auto first = GenItemPoint(list, {1, 0, 0}), second = GenItemPoint(list, {2, 0, 0});
+  EXPECT_TRUE(list.Remove(first));
+  EXPECT_FALSE(first);
+  EXPECT_EQ(list.GetItem(1), second);
+
+  list.SetItem(0, ZObNew<GJxDisplayListPoint>(list.Segment()), 7);
+  EXPECT_EQ(list.FindItem(7), list.GetItem(0));
+  ZOb::Delete(list.GetItem(0));
+  list.Compact();
+  EXPECT_EQ(list.Size(), 1u);
+  EXPECT_TRUE(list.Detach(second));
+  EXPECT_TRUE(second && !list.GetItem(0));
+  list.AddFront(second);
+}
+
+TEST_F(DisplayList, BoxesAndClonesFollowNestedTransforms) {
+  const auto inner = list.AddNew<GJxDisplayList>();
+  const auto circle = GenItemCircle(*inner, OgmCircArc3d({}, OgmVector3d::kZAxis, 2));
+  inner->SetTransform(OgmMatrix3d::translation({10, 0, 0}));
+  EXPECT_NEAR(node->Extents().max.x, 12, 1e-9);
+  list.Add(inner->Clone(list.Segment()));
+  circle->SetCircle(OgmCircArc3d({}, OgmVector3d::kZAxis, 1));
+  inner->SetTransform(OgmMatrix3d::translation({-10, 0, 0}));
+  EXPECT_NEAR(node->Extents().min.x, -11, 1e-9);
+  EXPECT_NEAR(node->Extents().max.x, 12, 1e-9);
+
+  Recording drawn;
+  circle->DrawInContext(drawn.graphics, drawn.graphics.GetPrimAttrCtx());
+  EXPECT_NEAR(drawn.Bounds().max.x, -9, 1e-3);
+}
+
+TEST_F(DisplayList, TheLaterAttributeWinsUnlessTheEarlierHasPriority) {
+  auto& outer = list.Attributes().PushNew<GJxColorMaterialPrimAttr>(kRed);
+  list.Attributes().PushNew<GJxLineStylePrimAttr>(HWxLineStyle(HWxLineStyle::kDashed, 1));
+  const auto line = GenItemLine(list, {}, {1, 0, 0});
+  line->MarkAttributes();
+  line->Attributes().PushNew<GJxColorMaterialPrimAttr>(kBlue);
+  line->Attributes()
+      .PushNew<GJxLineStylePrimAttr>(HWxLineStyle(HWxLineStyle::kSolid, 3))
+      .SetAspects(GJxLineStylePrimAttr::kWeight);
+  EXPECT_EQ(Recording(*node).Calls().at(0).color, kBlue);
+  EXPECT_EQ(Recording(*node).Calls().at(0).state.lineStyle, HWxLineStyle(HWxLineStyle::kDashed, 3));
+  outer.SetPriority(2);
+  EXPECT_EQ(Recording(*node).Calls().at(0).color, kRed);
+  line->PopAttributes();
+  EXPECT_TRUE(line->GetAttributes()->GetAttrs().empty());
+
+  list.Attributes().PushNew<GJxVisibilityPrimAttr>(false);
+  EXPECT_TRUE(Recording(*node).Calls().empty());
+  line->Attributes().PushNew<GJxVisibilityPrimAttr>(true);
+  auto& passes = list.Attributes().PushNew<GJxMultiPassPrimAttr>();
+  passes.AddPass();
+  passes.AddPass();
+  EXPECT_EQ(Recording(*node).Calls().size(), 2u);
+}
+
+TEST_F(DisplayList, AGlyphKeepsItsSizeAndFacesTheViewer) {
+  const auto line = GenItemLine(list, {3, 0, 0}, {3.4, 0, 0});
+  line->Attributes().PushNew<GJxNonScalablePrimAttr>(10, OgmPoint3d(3, 0, 0), 0.4);
+  line->Attributes().PushNew<GJxBillboardPrimAttr>(OgmPoint3d(3, 0, 0));
+  for (const double window : {1.0, 500.0}) {
+    Recording drawn;
+    drawn.SetCamera(HWxWorldCamera(window, window));
+    drawn.GetDirectCamera().SetPosition({50, 0, 0});
+    line->Draw(drawn.graphics);
+    const auto& ends = drawn.Calls().at(0).points;
+    EXPECT_TRUE((drawn.WorldToDevice(ends[1]) - drawn.WorldToDevice(ends[0])).isEqualTo({10, 0, 0}, {1e-6, 1e-6}));
+  }
+}
+
+TEST_F(DisplayList, RoundShapesAreClosedAndFaceOutwards) {
+  const OgmPoint3d center{1, 2, 3};
+  const std::pair<ZObRef<GJxDisplayListMesh>, double> shapes[] = {
+      {list.AddNew<GJxDisplayListSphere>(center, 1, 32), 4 * kPi / 3},
+      {list.AddNew<GJxDisplayListCylinder>(center, OgmVector3d::kXAxis, 1, 3, 1, 128), 2 * kPi},
+      {list.AddNew<GJxDisplayListCone>(center, OgmVector3d::kYAxis, 4, 1, 1, 128), kPi}};
+  for (const auto& [mesh, expected] : shapes) {
+    double volume = 0;
+    const auto corner = [&](size_t index) { return mesh->GetPoints()[index].asVector(); };
+    mesh->AsPrimitive().ForEachTriangle(
+        [&](size_t a, size_t b, size_t c) { volume += corner(a).crossProduct(corner(b)).dotProduct(corner(c)) / 6; });
+    EXPECT_NEAR(volume, expected, 0.01);
+  }
+}
+
+TEST_F(DisplayList, ATextLiesAroundItsHotspot) {
+  const auto text = list.AddNew<GJxDisplayListText>(u"Hole", OgmPoint3d(4, 5, 0));
+  EXPECT_EQ(list.BoundingBox().min, OgmPoint3d(4, 5, 0));
+  text->SetHotspot(GJxDisplayListText::kMiddleCenter);
+  EXPECT_TRUE(list.BoundingBox().Center().isEqualTo({4, 5, 0}));
+  EXPECT_EQ(Recording(*node).Calls().at(0).text, u"Hole");
+}
+
+TEST(DisplayListNode, IsBuiltOnDemandAndAgainAfterUndo) {
+  struct Dot : GJxDisplayListNode {
+    void BuildDisplayList(GJxDisplayList& list) override {
+      list.RemoveAll();
+      GenItemPoint(list, {*x, 0, 0});
+    }
+    const double* x = nullptr;
+  };
+  double x = 1;
+  const auto dot = ZObNew<Dot>(ZOb::TransientSegment(ZOb::ETransacted::kYes));
+  dot->x = &x;
+  EXPECT_FALSE(dot->IsDisplayListValid());
+  EXPECT_EQ(dot->Extents().max.x, 1);
+
+  ZObTxn txn;
+  x = 2;
+  dot->Invalidate(false, GJxSceneNode::kGeometryChanged);
+  EXPECT_EQ(dot->Extents().max.x, 2);
+  x = 1;
+  txn.Abort();
+  EXPECT_EQ(dot->Extents().max.x, 1);
+  dot->Destroy(true);
+}
+
+}  // namespace
