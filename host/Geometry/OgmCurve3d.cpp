@@ -34,26 +34,29 @@ OgmCurveApproach ClosestOfLines(const OgmLinearEnt3d& a, const OgmLinearEnt3d& b
   return {Foot(a, onB.point), onB};
 }
 
-/// Five-point Gauss-Legendre quadrature of the speed.
-double ShortLength(const OgmCurve3d& curve, double from, double to) {
-  constexpr std::pair<double, double> kNodes[] = {{0, 0.5688888888888889},
-                                                  {-0.5384693101056831, 0.4786286704993665},
-                                                  {0.5384693101056831, 0.4786286704993665},
-                                                  {-0.9061798459386640, 0.2369268850561891},
-                                                  {0.9061798459386640, 0.2369268850561891}};
-  const double half = (to - from) / 2;
-  double sum = 0;
-  for (const auto& [node, weight] : kNodes)
-    sum += weight * curve.derivativesAt(from + half * (1 + node)).first.length();
-  return sum * half;
-}
-
 /// The samples strictly between two parameters, with those two.
 std::vector<double> ParamsBetween(const OgmCurve3d& curve, double low, double high) {
   std::vector<double> params{low};
   std::ranges::copy_if(curve.sampleParams(), std::back_inserter(params), [&](double t) { return t > low && t < high; });
   params.push_back(high);
   return params;
+}
+
+/// Calls `visit(point, length)` for the pieces of a five-point Gauss-Legendre quadrature along the curve.
+void Integrate(const OgmCurve3d& curve, double low, double high, auto visit) {
+  constexpr std::pair<double, double> kNodes[] = {{0, 0.5688888888888889},
+                                                  {-0.5384693101056831, 0.4786286704993665},
+                                                  {0.5384693101056831, 0.4786286704993665},
+                                                  {-0.9061798459386640, 0.2369268850561891},
+                                                  {0.9061798459386640, 0.2369268850561891}};
+  const std::vector<double> params = ParamsBetween(curve, low, high);
+  for (std::size_t i = 1; i < params.size(); ++i) {
+    const double half = (params[i] - params[i - 1]) / 2;
+    for (const auto& [node, weight] : kNodes) {
+      const OgmCurveDerivatives at = curve.derivativesAt(params[i - 1] + half * (1 + node));
+      visit(at.point, weight * half * at.first.length());
+    }
+  }
 }
 
 /// Appends the corners after the one at `from`.
@@ -180,10 +183,20 @@ std::vector<OgmCurveApproach> OgmCurve3d::projIntersectWith(const OgmCurve3d& ot
 }
 
 double OgmCurve3d::length(double fromParam, double toParam) const {
-  const auto params = ParamsBetween(*this, std::min(fromParam, toParam), std::max(fromParam, toParam));
   double sum = 0;
-  for (std::size_t i = 1; i < params.size(); ++i) sum += ShortLength(*this, params[i - 1], params[i]);
+  Integrate(*this, std::min(fromParam, toParam), std::max(fromParam, toParam),
+            [&](const OgmPoint3d&, double piece) { sum += piece; });
   return sum;
+}
+
+OgmPoint3d OgmCurve3d::centroid() const {
+  OgmVector3d moment;
+  double sum = 0;
+  Integrate(*this, getInterval().lowerBound(), getInterval().upperBound(), [&](const OgmPoint3d& point, double piece) {
+    moment += point.asVector() * piece;
+    sum += piece;
+  });
+  return sum > 0 ? OgmPoint3d() + moment / sum : startPoint();
 }
 
 double OgmCurve3d::paramAtLength(double fromParam, double distance) const {

@@ -67,6 +67,9 @@ class OgmCurve3d : public OgmEntity3d {
   /// The parameter `distance` along the curve from `fromParam`; a negative distance goes back.
   virtual double paramAtLength(double fromParam, double distance) const;
 
+  /// The centre of mass of a bounded curve.
+  OgmPoint3d centroid() const;
+
   /// `count` points of a bounded curve at equal steps of the parameter, both ends included.
   std::vector<OgmPoint3d> getSamplePoints(int count) const;
   /// The corners of a polyline that stays within `chordHeight` of the curve.

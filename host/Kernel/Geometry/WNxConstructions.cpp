@@ -48,6 +48,18 @@ std::optional<OgmPoint3d> GetCenterPointFromSphere(const OgmSurface& surface) {
   return sphere ? std::optional(sphere->center()) : std::nullopt;
 }
 
+std::optional<OgmPoint3d> Centroid(std::span<const OgmShared<OgmCurve3d>> curves) {
+  OgmVector3d moment;
+  double length = 0;
+  for (const auto& curve : curves) {
+    if (!curve->getInterval().isBounded()) return {};
+    moment += curve->centroid().asVector() * curve->length();
+    length += curve->length();
+  }
+  if (length <= kTolerance.equalPoint()) return {};
+  return OgmPoint3d() + moment / length;
+}
+
 std::optional<OgmLine3d> Intersection(const OgmPlanarEnt& first, const OgmPlanarEnt& second) {
   return first.intersectWith(second, kTolerance);
 }

@@ -30,6 +30,8 @@ std::optional<OgmPoint3d> Intersection(const OgmCurve3d& curve, const OgmSurface
 std::optional<OgmPoint3d> BoundedIntersection(const OgmCurve3d& curve, const OgmSurface& surface,
                                               const OgmPoint3d& near);
 std::optional<OgmPoint3d> GetCenterPointFromSphere(const OgmSurface& surface);
+/// The centre of mass of bounded curves.
+std::optional<OgmPoint3d> Centroid(std::span<const OgmShared<OgmCurve3d>> curves);
 /// The centre of a planar face that is bounded on the outside by one circle, or by one rectangle.
 std::optional<OgmPoint3d> IsPlanarFaceCircular(const OQxFACE& face);
 std::optional<OgmPoint3d> IsPlanarFaceRectangular(const OQxFACE& face, double tolerance = kTolerance.equalPoint());

@@ -31,6 +31,12 @@ class WNxGeometryConstraint : public WNxDirectedConstraint {
     if (!input) throw MissingInput();
     return *input;
   }
+  /// The values of required inputs.
+  OgmPoint3d PointIn(size_t slot) const { return Required<WNxPoint3>(slot).GetPoint(); }
+  OgmLineSeg3d LineIn(size_t slot) const { return Required<WNxLine3>(slot).GetLine3(); }
+  OgmPlane PlaneIn(size_t slot) const { return Required<WNxPlane>(slot).GetPlane(); }
+  OgmShared<OgmCurve3d> CurveIn(size_t slot) const { return Required<WNxCurve3>(slot).GetCurve(); }
+  OgmShared<OgmSurface> SurfaceIn(size_t slot) const { return Required<WNxSurface>(slot).GetSurface(); }
 
  private:
   struct MissingInput {};
