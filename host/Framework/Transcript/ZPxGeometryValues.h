@@ -1,29 +1,23 @@
 #pragma once
 
 #include "host/Framework/Transcript/ZPxTranscriptValues.h"
-#include "host/Geometry/OgmPoint3d.h"
+#include "host/Geometry/BBox.h"
+#include "host/Geometry/OgmGeomId.h"
+#include "host/Geometry/OgmNurbCurve3d.h"
 
-/// A value that is written as the list of some of its members, which are all of one type.
-template <class T, auto... kMembers>
-struct ZPxTranscriptTuple {
-  using List = std::vector<std::common_type_t<decltype(T().*kMembers)...>>;
+// Geometry in records, as lists. Every coordinate that is read must be finite.
 
-  static ZPxTerm Write(const T& value) { return ZPxTranscriptValue<List>::Write({value.*kMembers...}); }
-  static std::optional<T> Read(std::u16string_view term) {
-    const auto list = ZPxTranscriptValue<List>::Read(term);
-    if (!list || list->size() != sizeof...(kMembers)) return std::nullopt;
-    T value;
-    auto next = list->begin();
-    ((value.*kMembers = *next++), ...);
-    return value;
-  }
-};
-
-template <>
-struct ZPxTranscriptValue<OgmPoint2d> : ZPxTranscriptTuple<OgmPoint2d, &OgmPoint2d::x, &OgmPoint2d::y> {};
-template <>
-struct ZPxTranscriptValue<OgmPoint3d> : ZPxTranscriptTuple<OgmPoint3d, &OgmPoint3d::x, &OgmPoint3d::y, &OgmPoint3d::z> {
-};
-template <>
-struct ZPxTranscriptValue<OgmVector3d>
-    : ZPxTranscriptTuple<OgmVector3d, &OgmVector3d::x, &OgmVector3d::y, &OgmVector3d::z> {};
+/// [x, y] and [x, y, z].
+ZPX_TRANSCRIPT_VALUE(OgmPoint2d);
+ZPX_TRANSCRIPT_VALUE(OgmVector2d);
+ZPX_TRANSCRIPT_VALUE(OgmPoint3d);
+ZPX_TRANSCRIPT_VALUE(OgmVector3d);
+/// Sixteen numbers, row by row.
+ZPX_TRANSCRIPT_VALUE(OgmMatrix3d);
+/// [minimum, maximum].
+ZPX_TRANSCRIPT_VALUE(BBox);
+/// [index, sub-index, point, flag].
+ZPX_TRANSCRIPT_VALUE(OgmGeomId);
+/// The numbers of its `definition`: degree, periodic, then knots, control points, weights and fit points, each after
+/// their count.
+ZPX_TRANSCRIPT_VALUE(OgmNurbCurve3d);

@@ -13,3 +13,11 @@ HBX_MESSAGE(kNoSuchFrame, 0xE1080107, u"The points no longer define a coordinate
 HBX_MESSAGE(kWorkPointLabel, 0x61080101, u"Work Point");
 HBX_MESSAGE(kWorkAxisLabel, 0x61080102, u"Work Axis");
 HBX_MESSAGE(kWorkPlaneLabel, 0x61080103, u"Work Plane");
+
+HBX_MESSAGE(kXYPlaneLabel, 0x604B2CEE, u"XY Plane");
+HBX_MESSAGE(kYZPlaneLabel, 0x604B2CEF, u"YZ Plane");
+HBX_MESSAGE(kXZPlaneLabel, 0x604B2CF0, u"XZ Plane");
+HBX_MESSAGE(kXAxisLabel, 0x604B2CF1, u"X Axis");
+HBX_MESSAGE(kYAxisLabel, 0x604B2CF2, u"Y Axis");
+HBX_MESSAGE(kZAxisLabel, 0x604B2CF3, u"Z Axis");
+HBX_MESSAGE(kCenterPointLabel, 0x604B2CF4, u"Center Point");

@@ -13,40 +13,31 @@ ZOB_DEFINE(WNxSurfaceRevolutionAxisLine);
 ZOB_DEFINE(WNxLoopNormalLine);
 ZOB_DEFINE(WNxNonParametricLine);
 
-std::optional<OgmLine3d> WNxLineCopyLine::Solve() const {
-return LineIn(0).getLine();
-}
+std::optional<OgmLine3d> WNxLineCopyLine::Solve() const { return LineIn(0).getLine(); }
 
 std::optional<OgmLine3d> WNxPointPointColinearLine::Solve() const {
-const auto segment = WNxGeomUtil::Colinear(PointIn(0), PointIn(1));
-return segment ? std::optional(segment->getLine()) : std::nullopt;
+  const auto segment = WNxGeomUtil::Colinear(PointIn(0), PointIn(1));
+  return segment ? std::optional(segment->getLine()) : std::nullopt;
 }
 
 std::optional<OgmLine3d> WNxPlanePlaneIntersectionLine::Solve() const {
-return WNxGeomUtil::Intersection(PlaneIn(0), PlaneIn(1));
+  return WNxGeomUtil::Intersection(PlaneIn(0), PlaneIn(1));
 }
 
-std::optional<OgmLine3d> WNxPointPlaneNormalLine::Solve() const {
-return WNxGeomUtil::Normal(PointIn(0), PlaneIn(1));
-}
+std::optional<OgmLine3d> WNxPointPlaneNormalLine::Solve() const { return WNxGeomUtil::Normal(PointIn(0), PlaneIn(1)); }
 
 std::optional<OgmLine3d> WNxPointSurfaceNormalLine::Solve() const {
-return WNxGeomUtil::Normal(PointIn(0), *SurfaceIn(1));
+  return WNxGeomUtil::Normal(PointIn(0), *SurfaceIn(1));
 }
 
-std::optional<OgmLine3d> WNxPointLineNormalLine::Solve() const {
-return OgmLine3d(PointIn(0), LineIn(1).direction());
-}
+std::optional<OgmLine3d> WNxPointLineNormalLine::Solve() const { return OgmLine3d(PointIn(0), LineIn(1).direction()); }
 
 std::optional<OgmLine3d> WNxLinePlaneProjectLine::Solve() const {
-return WNxGeomUtil::Projection(LineIn(0), PlaneIn(1));
+  return WNxGeomUtil::Projection(LineIn(0), PlaneIn(1));
 }
 
 std::optional<OgmLine3d> WNxSurfaceRevolutionAxisLine::Solve() const {
-return WNxGeomUtil::RevolutionAxis(*SurfaceIn(0));
+  return WNxGeomUtil::RevolutionAxis(*SurfaceIn(0));
 }
 
-std::optional<OgmLine3d> WNxLoopNormalLine::Solve() const {
-return WNxGeomUtil::CenterAxis(*CurveIn(0));
-}
-
+std::optional<OgmLine3d> WNxLoopNormalLine::Solve() const { return WNxGeomUtil::CenterAxis(*CurveIn(0)); }

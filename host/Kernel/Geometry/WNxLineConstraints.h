@@ -20,7 +20,8 @@ class WNxPointPointColinearLine : public WNxLineConstraint {
   ZOB_CLASS(WNxPointPointColinearLine, WNxLineConstraint);
 
  public:
-  WNxPointPointColinearLine(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> first, ZObRef<WNxPoint3> second, ZObRef<WNxLine3> line)
+  WNxPointPointColinearLine(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> first, ZObRef<WNxPoint3> second,
+                            ZObRef<WNxLine3> line)
       : WNxLineConstraint(fragment, {first, second}, line) {}
 
  private:
@@ -32,7 +33,8 @@ class WNxPlanePlaneIntersectionLine : public WNxLineConstraint {
   ZOB_CLASS(WNxPlanePlaneIntersectionLine, WNxLineConstraint);
 
  public:
-  WNxPlanePlaneIntersectionLine(ZObRef<WNxFragment> fragment, ZObRef<WNxPlane> first, ZObRef<WNxPlane> second, ZObRef<WNxLine3> line)
+  WNxPlanePlaneIntersectionLine(ZObRef<WNxFragment> fragment, ZObRef<WNxPlane> first, ZObRef<WNxPlane> second,
+                                ZObRef<WNxLine3> line)
       : WNxLineConstraint(fragment, {first, second}, line) {}
 
   ZObRef<WNxPlane> GetRefPlane0() const { return Input<WNxPlane>(0); }
@@ -47,7 +49,8 @@ class WNxPointPlaneNormalLine : public WNxLineConstraint {
   ZOB_CLASS(WNxPointPlaneNormalLine, WNxLineConstraint);
 
  public:
-  WNxPointPlaneNormalLine(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point, ZObRef<WNxPlane> plane, ZObRef<WNxLine3> line)
+  WNxPointPlaneNormalLine(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point, ZObRef<WNxPlane> plane,
+                          ZObRef<WNxLine3> line)
       : WNxLineConstraint(fragment, {point, plane}, line) {}
 
   ZObRef<WNxPoint3> GetRefPoint() const { return Input<WNxPoint3>(0); }
@@ -62,7 +65,8 @@ class WNxPointSurfaceNormalLine : public WNxLineConstraint {
   ZOB_CLASS(WNxPointSurfaceNormalLine, WNxLineConstraint);
 
  public:
-  WNxPointSurfaceNormalLine(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point, ZObRef<WNxSurface> surface, ZObRef<WNxLine3> line)
+  WNxPointSurfaceNormalLine(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point, ZObRef<WNxSurface> surface,
+                            ZObRef<WNxLine3> line)
       : WNxLineConstraint(fragment, {point, surface}, line) {}
 
   ZObRef<WNxPoint3> GetRefPoint() const { return Input<WNxPoint3>(0); }
@@ -78,7 +82,8 @@ class WNxPointLineNormalLine : public WNxLineConstraint {
   ZOB_CLASS(WNxPointLineNormalLine, WNxLineConstraint);
 
  public:
-  WNxPointLineNormalLine(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point, ZObRef<WNxLine3> along, ZObRef<WNxLine3> line)
+  WNxPointLineNormalLine(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point, ZObRef<WNxLine3> along,
+                         ZObRef<WNxLine3> line)
       : WNxLineConstraint(fragment, {point, along}, line) {}
 
   ZObRef<WNxPoint3> GetRefPoint() const { return Input<WNxPoint3>(0); }
@@ -93,7 +98,8 @@ class WNxLinePlaneProjectLine : public WNxLineConstraint {
   ZOB_CLASS(WNxLinePlaneProjectLine, WNxLineConstraint);
 
  public:
-  WNxLinePlaneProjectLine(ZObRef<WNxFragment> fragment, ZObRef<WNxLine3> source, ZObRef<WNxPlane> plane, ZObRef<WNxLine3> line)
+  WNxLinePlaneProjectLine(ZObRef<WNxFragment> fragment, ZObRef<WNxLine3> source, ZObRef<WNxPlane> plane,
+                          ZObRef<WNxLine3> line)
       : WNxLineConstraint(fragment, {source, plane}, line) {}
 
   ZObRef<WNxLine3> GetRefLine() const { return Input<WNxLine3>(0); }
@@ -138,9 +144,9 @@ class WNxNonParametricLine : public WNxDirectedConstraint {
   ZOB_CLASS(WNxNonParametricLine, WNxDirectedConstraint);
 
  public:
-  WNxNonParametricLine(ZObRef<WNxFragment> fragment, ZObRef<WNxLine3> line) : WNxDirectedConstraint(fragment, {}, {line}) {}
+  WNxNonParametricLine(ZObRef<WNxFragment> fragment, ZObRef<WNxLine3> line)
+      : WNxDirectedConstraint(fragment, {}, {line}) {}
 
  private:
   WNxNonParametricLine() = default;
 };
-

@@ -20,75 +20,67 @@ ZOB_DEFINE(WNxTransformPlane);
 ZOB_DEFINE(WNxNormalTransformPlane);
 ZOB_DEFINE(WNxDeferToParentPlaneConstraint);
 
-std::optional<OgmPlane> WNxPlaneCopyPlane::Solve() const {
-return PlaneIn(0);
-}
+std::optional<OgmPlane> WNxPlaneCopyPlane::Solve() const { return PlaneIn(0); }
 
 std::optional<OgmPlane> WNxPlaneFlipNormalPlane::Solve() const {
-OgmPlane plane = PlaneIn(0);
-if (Required<WNxBool>(1).GetValue()) plane.reverseNormal();
-return plane;
+  OgmPlane plane = PlaneIn(0);
+  if (Required<WNxBool>(1).GetValue()) plane.reverseNormal();
+  return plane;
 }
 
 std::optional<OgmPlane> WNxPlaneOffsetPlane::Solve() const {
-return WNxGeomUtil::Offset(PlaneIn(0), Required<WNxReal>(1).GetValue());
+  return WNxGeomUtil::Offset(PlaneIn(0), Required<WNxReal>(1).GetValue());
 }
 
 std::optional<OgmPlane> WNxLinePlaneAnglePlane::Solve() const {
-return WNxGeomUtil::AtAngle(LineIn(0), PlaneIn(1), Required<WNxReal>(2).GetValue());
+  return WNxGeomUtil::AtAngle(LineIn(0), PlaneIn(1), Required<WNxReal>(2).GetValue());
 }
 
 std::optional<OgmPlane> WNxPointPointPointCoplanarPlane::Solve() const {
-return WNxGeomUtil::Coplanar(PointIn(0), PointIn(1), PointIn(2));
+  return WNxGeomUtil::Coplanar(PointIn(0), PointIn(1), PointIn(2));
 }
 
-std::optional<OgmPlane> WNxLineLineCoplanarPlane::Solve() const {
-return WNxGeomUtil::Coplanar(LineIn(0), LineIn(1));
-}
+std::optional<OgmPlane> WNxLineLineCoplanarPlane::Solve() const { return WNxGeomUtil::Coplanar(LineIn(0), LineIn(1)); }
 
 std::optional<OgmPlane> WNxPlanePlaneBisectingPlane::Solve() const {
-return WNxGeomUtil::Bisect(PlaneIn(0), PlaneIn(1), m_normalsOpposed);
+  return WNxGeomUtil::Bisect(PlaneIn(0), PlaneIn(1), m_normalsOpposed);
 }
 
 std::optional<OgmPlane> WNxPointPlaneParallelPlane::Solve() const {
-return WNxGeomUtil::Parallel(PointIn(0), PlaneIn(1));
+  return WNxGeomUtil::Parallel(PointIn(0), PlaneIn(1));
 }
 
-std::optional<OgmPlane> WNxPointLineNormalPlane::Solve() const {
-return WNxGeomUtil::Normal(PointIn(0), LineIn(1));
-}
+std::optional<OgmPlane> WNxPointLineNormalPlane::Solve() const { return WNxGeomUtil::Normal(PointIn(0), LineIn(1)); }
 
-std::optional<OgmPlane> WNxPointCurveNormalPlane::Solve() const {
-return WNxGeomUtil::Normal(PointIn(0), *CurveIn(1));
-}
+std::optional<OgmPlane> WNxPointCurveNormalPlane::Solve() const { return WNxGeomUtil::Normal(PointIn(0), *CurveIn(1)); }
 
 std::optional<OgmPlane> WNxPointSurfaceTangentPlane::Solve() const {
-return WNxGeomUtil::Tangent(PointIn(0), *SurfaceIn(1));
+  return WNxGeomUtil::Tangent(PointIn(0), *SurfaceIn(1));
 }
 
 std::optional<OgmPlane> WNxLineSurfaceTangentPlane::Solve() const {
-const auto surface = SurfaceIn(1);
-return WNxGeomUtil::Tangent(LineIn(0), *surface, surface->evalPoint(m_pick));
+  const auto surface = SurfaceIn(1);
+  return WNxGeomUtil::Tangent(LineIn(0), *surface, surface->evalPoint(m_pick));
 }
 
 std::optional<OgmPlane> WNxPlaneParallelSurfaceTangentPlane::Solve() const {
-const auto surface = SurfaceIn(1);
-const auto tangent = WNxGeomUtil::MakePlaneByParallelPlaneTangentSurface(PlaneIn(0), *surface, surface->evalPoint(m_pick));
-return tangent ? std::optional(tangent->plane) : std::nullopt;
+  const auto surface = SurfaceIn(1);
+  const auto tangent =
+      WNxGeomUtil::MakePlaneByParallelPlaneTangentSurface(PlaneIn(0), *surface, surface->evalPoint(m_pick));
+  return tangent ? std::optional(tangent->plane) : std::nullopt;
 }
 
 std::optional<OgmPlane> WNxTorusMidPlane::Solve() const {
-const OgmTorus torus = Required<WNxTorus>(0).GetTorus();
-return OgmPlane(torus.center(), torus.axisOfSymmetry());
+  const OgmTorus torus = Required<WNxTorus>(0).GetTorus();
+  return OgmPlane(torus.center(), torus.axisOfSymmetry());
 }
 
 std::optional<OgmPlane> WNxTransformPlane::Solve() const {
-return OgmTransformed(OgmPlane::kXYPlane, Required<WNxTransform>(0).GetTransform());
+  return OgmTransformed(OgmPlane::kXYPlane, Required<WNxTransform>(0).GetTransform());
 }
 
 std::optional<OgmPlane> WNxNormalTransformPlane::Solve() const {
-OgmPlane plane = OgmTransformed(OgmPlane::kXYPlane, Required<WNxTransform>(1).GetTransform());
-if (plane.normal().dotProduct(Required<WNxVector3>(0).GetVector()) < 0) plane.reverseNormal();
-return plane;
+  OgmPlane plane = OgmTransformed(OgmPlane::kXYPlane, Required<WNxTransform>(1).GetTransform());
+  if (plane.normal().dotProduct(Required<WNxVector3>(0).GetVector()) < 0) plane.reverseNormal();
+  return plane;
 }
-

@@ -2,8 +2,8 @@
 
 #include "host/Kernel/Geometry/WNxGeometryConstraint.h"
 #include "host/Kernel/Geometry/WNxTransform.h"
-#include "host/Kernel/Parameters/WNxBool.h"
 #include "host/Kernel/Parameters/WNxReal.h"
+#include "host/Kernel/Parameters/WNxScalar.h"
 
 class WNxPlaneCopyPlane : public WNxPlaneConstraint {
   ZOB_CLASS(WNxPlaneCopyPlane, WNxPlaneConstraint);
@@ -24,7 +24,8 @@ class WNxPlaneFlipNormalPlane : public WNxPlaneConstraint {
   ZOB_CLASS(WNxPlaneFlipNormalPlane, WNxPlaneConstraint);
 
  public:
-  WNxPlaneFlipNormalPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxPlane> source, ZObRef<WNxBool> flip, ZObRef<WNxPlane> plane)
+  WNxPlaneFlipNormalPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxPlane> source, ZObRef<WNxBool> flip,
+                          ZObRef<WNxPlane> plane)
       : WNxPlaneConstraint(fragment, {source, flip}, plane) {}
 
   ZObRef<WNxPlane> GetRefPlane() const { return Input<WNxPlane>(0); }
@@ -39,7 +40,8 @@ class WNxPlaneOffsetPlane : public WNxPlaneConstraint {
   ZOB_CLASS(WNxPlaneOffsetPlane, WNxPlaneConstraint);
 
  public:
-  WNxPlaneOffsetPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxPlane> base, ZObRef<WNxReal> offset, ZObRef<WNxPlane> plane)
+  WNxPlaneOffsetPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxPlane> base, ZObRef<WNxReal> offset,
+                      ZObRef<WNxPlane> plane)
       : WNxPlaneConstraint(fragment, {base, offset}, plane) {}
 
   ZObRef<WNxPlane> GetRefPlane() const { return Input<WNxPlane>(0); }
@@ -54,7 +56,8 @@ class WNxLinePlaneAnglePlane : public WNxPlaneConstraint {
   ZOB_CLASS(WNxLinePlaneAnglePlane, WNxPlaneConstraint);
 
  public:
-  WNxLinePlaneAnglePlane(ZObRef<WNxFragment> fragment, ZObRef<WNxLine3> hinge, ZObRef<WNxPlane> base, ZObRef<WNxReal> angle, ZObRef<WNxPlane> plane, WNxPlaneAxes axes = WNxPlaneAxes::kFromInputs)
+  WNxLinePlaneAnglePlane(ZObRef<WNxFragment> fragment, ZObRef<WNxLine3> hinge, ZObRef<WNxPlane> base,
+                         ZObRef<WNxReal> angle, ZObRef<WNxPlane> plane, WNxPlaneAxes axes = WNxPlaneAxes::kFromInputs)
       : WNxPlaneConstraint(fragment, {hinge, base, angle}, plane, axes) {}
 
   ZObRef<WNxLine3> GetRefLine() const { return Input<WNxLine3>(0); }
@@ -70,7 +73,9 @@ class WNxPointPointPointCoplanarPlane : public WNxPlaneConstraint {
   ZOB_CLASS(WNxPointPointPointCoplanarPlane, WNxPlaneConstraint);
 
  public:
-  WNxPointPointPointCoplanarPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> first, ZObRef<WNxPoint3> second, ZObRef<WNxPoint3> third, ZObRef<WNxPlane> plane, WNxPlaneAxes axes = WNxPlaneAxes::kFromInputs)
+  WNxPointPointPointCoplanarPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> first, ZObRef<WNxPoint3> second,
+                                  ZObRef<WNxPoint3> third, ZObRef<WNxPlane> plane,
+                                  WNxPlaneAxes axes = WNxPlaneAxes::kFromInputs)
       : WNxPlaneConstraint(fragment, {first, second, third}, plane, axes) {}
 
  private:
@@ -82,7 +87,8 @@ class WNxLineLineCoplanarPlane : public WNxPlaneConstraint {
   ZOB_CLASS(WNxLineLineCoplanarPlane, WNxPlaneConstraint);
 
  public:
-  WNxLineLineCoplanarPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxLine3> first, ZObRef<WNxLine3> second, ZObRef<WNxPlane> plane, WNxPlaneAxes axes = WNxPlaneAxes::kFromInputs)
+  WNxLineLineCoplanarPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxLine3> first, ZObRef<WNxLine3> second,
+                           ZObRef<WNxPlane> plane, WNxPlaneAxes axes = WNxPlaneAxes::kFromInputs)
       : WNxPlaneConstraint(fragment, {first, second}, plane, axes) {}
 
  private:
@@ -94,7 +100,8 @@ class WNxPlanePlaneBisectingPlane : public WNxPlaneConstraint {
   ZOB_CLASS(WNxPlanePlaneBisectingPlane, WNxPlaneConstraint);
 
  public:
-  WNxPlanePlaneBisectingPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxPlane> first, ZObRef<WNxPlane> second, bool normalsOpposed, ZObRef<WNxPlane> plane)
+  WNxPlanePlaneBisectingPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxPlane> first, ZObRef<WNxPlane> second,
+                              bool normalsOpposed, ZObRef<WNxPlane> plane)
       : WNxPlaneConstraint(fragment, {first, second}, plane), m_normalsOpposed(normalsOpposed) {}
 
   ZObRef<WNxPlane> GetRefPlane0() const { return Input<WNxPlane>(0); }
@@ -113,7 +120,8 @@ class WNxPointPlaneParallelPlane : public WNxPlaneConstraint {
   ZOB_CLASS(WNxPointPlaneParallelPlane, WNxPlaneConstraint);
 
  public:
-  WNxPointPlaneParallelPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point, ZObRef<WNxPlane> base, ZObRef<WNxPlane> plane, WNxPlaneAxes axes = WNxPlaneAxes::kFromInputs)
+  WNxPointPlaneParallelPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point, ZObRef<WNxPlane> base,
+                             ZObRef<WNxPlane> plane, WNxPlaneAxes axes = WNxPlaneAxes::kFromInputs)
       : WNxPlaneConstraint(fragment, {point, base}, plane, axes) {}
 
   ZObRef<WNxPoint3> GetRefPoint() const { return Input<WNxPoint3>(0); }
@@ -128,7 +136,8 @@ class WNxPointLineNormalPlane : public WNxPlaneConstraint {
   ZOB_CLASS(WNxPointLineNormalPlane, WNxPlaneConstraint);
 
  public:
-  WNxPointLineNormalPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point, ZObRef<WNxLine3> line, ZObRef<WNxPlane> plane)
+  WNxPointLineNormalPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point, ZObRef<WNxLine3> line,
+                          ZObRef<WNxPlane> plane)
       : WNxPlaneConstraint(fragment, {point, line}, plane) {}
 
   ZObRef<WNxPoint3> GetRefPoint() const { return Input<WNxPoint3>(0); }
@@ -143,7 +152,8 @@ class WNxPointCurveNormalPlane : public WNxPlaneConstraint {
   ZOB_CLASS(WNxPointCurveNormalPlane, WNxPlaneConstraint);
 
  public:
-  WNxPointCurveNormalPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point, ZObRef<WNxCurve3> curve, ZObRef<WNxPlane> plane)
+  WNxPointCurveNormalPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point, ZObRef<WNxCurve3> curve,
+                           ZObRef<WNxPlane> plane)
       : WNxPlaneConstraint(fragment, {point, curve}, plane) {}
 
   ZObRef<WNxPoint3> GetRefPoint() const { return Input<WNxPoint3>(0); }
@@ -158,7 +168,8 @@ class WNxPointSurfaceTangentPlane : public WNxPlaneConstraint {
   ZOB_CLASS(WNxPointSurfaceTangentPlane, WNxPlaneConstraint);
 
  public:
-  WNxPointSurfaceTangentPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point, ZObRef<WNxSurface> surface, ZObRef<WNxPlane> plane)
+  WNxPointSurfaceTangentPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point, ZObRef<WNxSurface> surface,
+                              ZObRef<WNxPlane> plane)
       : WNxPlaneConstraint(fragment, {point, surface}, plane) {}
 
   ZObRef<WNxPoint3> GetRefPoint() const { return Input<WNxPoint3>(0); }
@@ -174,7 +185,9 @@ class WNxLineSurfaceTangentPlane : public WNxPlaneConstraint {
   ZOB_CLASS(WNxLineSurfaceTangentPlane, WNxPlaneConstraint);
 
  public:
-  WNxLineSurfaceTangentPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxLine3> line, ZObRef<WNxSurface> surface, const OgmPoint2d& pick, ZObRef<WNxPlane> plane, WNxPlaneAxes axes = WNxPlaneAxes::kFromInputs)
+  WNxLineSurfaceTangentPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxLine3> line, ZObRef<WNxSurface> surface,
+                             const OgmPoint2d& pick, ZObRef<WNxPlane> plane,
+                             WNxPlaneAxes axes = WNxPlaneAxes::kFromInputs)
       : WNxPlaneConstraint(fragment, {line, surface}, plane, axes), m_pick(pick) {}
 
   ZObRef<WNxLine3> GetRefLine() const { return Input<WNxLine3>(0); }
@@ -193,7 +206,8 @@ class WNxPlaneParallelSurfaceTangentPlane : public WNxPlaneConstraint {
   ZOB_CLASS(WNxPlaneParallelSurfaceTangentPlane, WNxPlaneConstraint);
 
  public:
-  WNxPlaneParallelSurfaceTangentPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxPlane> base, ZObRef<WNxSurface> surface, const OgmPoint2d& pick, ZObRef<WNxPlane> plane)
+  WNxPlaneParallelSurfaceTangentPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxPlane> base, ZObRef<WNxSurface> surface,
+                                      const OgmPoint2d& pick, ZObRef<WNxPlane> plane)
       : WNxPlaneConstraint(fragment, {base, surface}, plane), m_pick(pick) {}
 
   ZObRef<WNxPlane> GetRefPlane() const { return Input<WNxPlane>(0); }
@@ -241,7 +255,8 @@ class WNxNormalTransformPlane : public WNxPlaneConstraint {
   ZOB_CLASS(WNxNormalTransformPlane, WNxPlaneConstraint);
 
  public:
-  WNxNormalTransformPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxVector3> normal, ZObRef<WNxTransform> transform, ZObRef<WNxPlane> plane)
+  WNxNormalTransformPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxVector3> normal, ZObRef<WNxTransform> transform,
+                          ZObRef<WNxPlane> plane)
       : WNxPlaneConstraint(fragment, {normal, transform}, plane) {}
 
   ZObRef<WNxVector3> GetRefNormal() const { return Input<WNxVector3>(0); }
@@ -257,9 +272,9 @@ class WNxDeferToParentPlaneConstraint : public WNxDirectedConstraint {
   ZOB_CLASS(WNxDeferToParentPlaneConstraint, WNxDirectedConstraint);
 
  public:
-  WNxDeferToParentPlaneConstraint(ZObRef<WNxFragment> fragment, ZObRef<WNxSurface> surface) : WNxDirectedConstraint(fragment, {}, {surface}) {}
+  WNxDeferToParentPlaneConstraint(ZObRef<WNxFragment> fragment, ZObRef<WNxSurface> surface)
+      : WNxDirectedConstraint(fragment, {}, {surface}) {}
 
  private:
   WNxDeferToParentPlaneConstraint() = default;
 };
-

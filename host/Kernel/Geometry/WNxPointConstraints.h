@@ -21,7 +21,8 @@ class WNxPlanePlanePlaneIntersectionPoint : public WNxPointConstraint {
   ZOB_CLASS(WNxPlanePlanePlaneIntersectionPoint, WNxPointConstraint);
 
  public:
-  WNxPlanePlanePlaneIntersectionPoint(ZObRef<WNxFragment> fragment, ZObRef<WNxPlane> first, ZObRef<WNxPlane> second, ZObRef<WNxPlane> third, ZObRef<WNxPoint3> point)
+  WNxPlanePlanePlaneIntersectionPoint(ZObRef<WNxFragment> fragment, ZObRef<WNxPlane> first, ZObRef<WNxPlane> second,
+                                      ZObRef<WNxPlane> third, ZObRef<WNxPoint3> point)
       : WNxPointConstraint(fragment, {first, second, third}, point) {}
 
  private:
@@ -34,7 +35,8 @@ class WNxCurveCurveIntersectionPoint : public WNxPointConstraint {
   ZOB_CLASS(WNxCurveCurveIntersectionPoint, WNxPointConstraint);
 
  public:
-  WNxCurveCurveIntersectionPoint(ZObRef<WNxFragment> fragment, ZObRef<WNxCurve3> first, ZObRef<WNxCurve3> second, ZObRef<WNxPoint3> point)
+  WNxCurveCurveIntersectionPoint(ZObRef<WNxFragment> fragment, ZObRef<WNxCurve3> first, ZObRef<WNxCurve3> second,
+                                 ZObRef<WNxPoint3> point)
       : WNxPointConstraint(fragment, {first, second}, point) {}
 
  private:
@@ -47,8 +49,10 @@ class WNxCurveSurfaceIntersectionPoint : public WNxPointConstraint {
   ZOB_CLASS(WNxCurveSurfaceIntersectionPoint, WNxPointConstraint);
 
  public:
-  WNxCurveSurfaceIntersectionPoint(ZObRef<WNxFragment> fragment, ZObRef<WNxCurve3> curve, ZObRef<WNxSurface> surface, const OgmPoint3d& pickPoint, ZObRef<WNxPoint3> point);
-  WNxCurveSurfaceIntersectionPoint(ZObRef<WNxFragment> fragment, ZObRef<WNxCurve3> curve, ZObRef<WNxSurface> surface, const OgmPoint2d& surfaceParam, ZObRef<WNxPoint3> point)
+  WNxCurveSurfaceIntersectionPoint(ZObRef<WNxFragment> fragment, ZObRef<WNxCurve3> curve, ZObRef<WNxSurface> surface,
+                                   const OgmPoint3d& pickPoint, ZObRef<WNxPoint3> point);
+  WNxCurveSurfaceIntersectionPoint(ZObRef<WNxFragment> fragment, ZObRef<WNxCurve3> curve, ZObRef<WNxSurface> surface,
+                                   const OgmPoint2d& surfaceParam, ZObRef<WNxPoint3> point)
       : WNxPointConstraint(fragment, {curve, surface}, point), m_pick(surfaceParam) {}
 
   ZObRef<WNxCurve3> GetRefCurve() const { return Input<WNxCurve3>(0); }
@@ -124,7 +128,8 @@ class WNxCurvePoint : public WNxPointConstraint {
   ZOB_CLASS(WNxCurvePoint, WNxPointConstraint);
 
  public:
-  WNxCurvePoint(ZObRef<WNxFragment> fragment, ZObRef<WNxCurve3> curve, ZObRef<WNxReal> fraction, ZObRef<WNxPoint3> point)
+  WNxCurvePoint(ZObRef<WNxFragment> fragment, ZObRef<WNxCurve3> curve, ZObRef<WNxReal> fraction,
+                ZObRef<WNxPoint3> point)
       : WNxPointConstraint(fragment, {curve, fraction}, point) {}
 
   ZObRef<WNxCurve3> GetRefCurve() const { return Input<WNxCurve3>(0); }
@@ -140,7 +145,8 @@ class WNxSurfacePoint : public WNxPointConstraint {
   ZOB_CLASS(WNxSurfacePoint, WNxPointConstraint);
 
  public:
-  WNxSurfacePoint(ZObRef<WNxFragment> fragment, ZObRef<WNxSurface> surface, ZObRef<WNxReal> u, ZObRef<WNxReal> v, ZObRef<WNxPoint3> point, bool relative)
+  WNxSurfacePoint(ZObRef<WNxFragment> fragment, ZObRef<WNxSurface> surface, ZObRef<WNxReal> u, ZObRef<WNxReal> v,
+                  ZObRef<WNxPoint3> point, bool relative)
       : WNxPointConstraint(fragment, {surface, u, v}, point), m_relative(relative) {}
 
   ZObRef<WNxSurface> GetRefSurface() const { return Input<WNxSurface>(0); }
@@ -164,9 +170,9 @@ class WNxNonParametricPoint : public WNxDirectedConstraint {
   ZOB_CLASS(WNxNonParametricPoint, WNxDirectedConstraint);
 
  public:
-  WNxNonParametricPoint(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point) : WNxDirectedConstraint(fragment, {}, {point}) {}
+  WNxNonParametricPoint(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point)
+      : WNxDirectedConstraint(fragment, {}, {point}) {}
 
  private:
   WNxNonParametricPoint() = default;
 };
-

@@ -96,8 +96,8 @@ void WNxUCS::SetUCSName(std::u16string name) {
 
 void WNxUCS::UpdateWorkGeometryNames() {
   const std::pair<ZObRef<WNxGeometry3>, HBxMessageId> children[] = {
-      {GetPlaneYZ(), kYZPlaneLabel}, {GetPlaneXZ(), kXZPlaneLabel}, {GetPlaneXY(), kXYPlaneLabel},
-      {GetAxisX(), kXAxisLabel},     {GetAxisY(), kYAxisLabel},     {GetAxisZ(), kZAxisLabel},
+      {GetPlaneYZ(), kYZPlaneLabel},   {GetPlaneXZ(), kXZPlaneLabel}, {GetPlaneXY(), kXYPlaneLabel},
+      {GetAxisX(), kXAxisLabel},       {GetAxisY(), kYAxisLabel},     {GetAxisZ(), kZAxisLabel},
       {GetOrigin(), kCenterPointLabel}};
   for (const auto& [child, label] : children) {
     if (child) child->SetBrowserLabel(GetName() + u": " + label.Text());
@@ -140,7 +140,8 @@ void WNxUCS::PlaceChildren() {
 ZObRef<WNxGeometry3> WNxUCS::FindChild(unsigned along) const {
   for (const auto& dependent : Dependents()) {
     const auto child = ZObRef<WNxGeometry3>::DynamicCast(dependent);
-    if (child && child->IsUcsX() * kAlongX + child->IsUcsY() * kAlongY + child->IsUcsZ() * kAlongZ == along) return child;
+    if (child && child->IsUcsX() * kAlongX + child->IsUcsY() * kAlongY + child->IsUcsZ() * kAlongZ == along)
+      return child;
   }
   return nullptr;
 }

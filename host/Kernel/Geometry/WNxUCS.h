@@ -10,8 +10,8 @@
 /// Places a coordinate system: points fix a frame, from which it is moved and then turned by six parameters.
 ///
 /// A point is given as a `WNxPoint3` or as the constraint that defines one, and any of them may be missing. Without an
-/// origin the frame lies at the model's. The first anchor that is there gives its axis, the second the side on which its
-/// own axis lies; with only one, the frame turns from the model's axes as little as it can.
+/// origin the frame lies at the model's. The first anchor that is there gives its axis, the second the side on which
+/// its own axis lies; with only one, the frame turns from the model's axes as little as it can.
 class WNxUCSOffsetPlacement : public WNxDirectedConstraint {
   ZOB_CLASS(WNxUCSOffsetPlacement, WNxDirectedConstraint);
 

@@ -14,18 +14,13 @@ OgmVector3d Directed(const OgmVector3d& vector, bool reversed) { return reversed
 }  // namespace
 
 OgmVector3d WNxLineVectorId::Solve() const {
-return Directed(LineIn(0).direction(), GetReversed() && GetReversed()->GetValue());
+  return Directed(LineIn(0).direction(), GetReversed() && GetReversed()->GetValue());
 }
 
 OgmVector3d WNxLineToVectorAdapter::Solve() const {
-return Directed(LineIn(0).direction(), GetReversed() && GetReversed()->GetValue());
+  return Directed(LineIn(0).direction(), GetReversed() && GetReversed()->GetValue());
 }
 
-OgmVector3d WNxPlaneVectorId::Solve() const {
-return Directed(PlaneIn(0).normal(), m_flipped);
-}
+OgmVector3d WNxPlaneVectorId::Solve() const { return Directed(PlaneIn(0).normal(), m_flipped); }
 
-OgmVector3d WNxPlaneToVectorAdapter::Solve() const {
-return Directed(PlaneIn(0).normal(), m_flipped);
-}
-
+OgmVector3d WNxPlaneToVectorAdapter::Solve() const { return Directed(PlaneIn(0).normal(), m_flipped); }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "host/Kernel/Geometry/WNxGeometryConstraint.h"
-#include "host/Kernel/Parameters/WNxBool.h"
+#include "host/Kernel/Parameters/WNxScalar.h"
 
 /// The direction of a line, against it while `reversed` is there and true.
 class WNxLineVectorId : public WNxVectorConstraint {
   ZOB_CLASS(WNxLineVectorId, WNxVectorConstraint);
 
  public:
-  WNxLineVectorId(ZObRef<WNxFragment> fragment, ZObRef<WNxLine3> line, ZObRef<WNxVector3> vector, ZObRef<WNxBool> reversed = nullptr)
+  WNxLineVectorId(ZObRef<WNxFragment> fragment, ZObRef<WNxLine3> line, ZObRef<WNxVector3> vector,
+                  ZObRef<WNxBool> reversed = nullptr)
       : WNxVectorConstraint(fragment, {line, reversed}, vector) {}
 
   ZObRef<WNxLine3> GetRefLine() const { return Input<WNxLine3>(0); }
@@ -24,7 +25,8 @@ class WNxLineToVectorAdapter : public WNxVectorConstraint {
   ZOB_CLASS(WNxLineToVectorAdapter, WNxVectorConstraint);
 
  public:
-  WNxLineToVectorAdapter(ZObRef<WNxFragment> fragment, ZObRef<WNxLine3> line, ZObRef<WNxVector3> vector, ZObRef<WNxBool> reversed = nullptr)
+  WNxLineToVectorAdapter(ZObRef<WNxFragment> fragment, ZObRef<WNxLine3> line, ZObRef<WNxVector3> vector,
+                         ZObRef<WNxBool> reversed = nullptr)
       : WNxVectorConstraint(fragment, {line, reversed}, vector) {}
 
   ZObRef<WNxLine3> GetRefLine() const { return Input<WNxLine3>(0); }
@@ -73,4 +75,3 @@ class WNxPlaneToVectorAdapter : public WNxVectorConstraint {
   ZObField<bool> m_flipped;
   ZOB_FIELDS(m_flipped);
 };
-
