@@ -66,7 +66,7 @@ class ZPxStyle : public ZObIDed {
 /// the deletion of their holder, so the count needs no bookkeeping.
 class NZxStyleRefBase : private ZObObjectObserver {
  protected:
-  const ZObRef<ZPxStyle>& Style() const { return m_style; }
+  const ZObRef<ZPxStyle>& Held() const { return m_style; }
   void Hold(ZObRef<ZPxStyle> style);
 
  private:
@@ -88,7 +88,7 @@ class NZxStyleRef : public NZxStyleRefBase {
     return *this;
   }
 
-  ZObRef<Style> Get() const { return ZObRef<Style>::DynamicCast(NZxStyleRefBase::Style()); }
+  ZObRef<Style> Get() const { return ZObRef<Style>::DynamicCast(Held()); }
   Style* operator->() const { return Get().operator->(); }
   explicit operator bool() const { return Get().IsLoaded(); }
 
