@@ -12,7 +12,6 @@ constexpr KesHelpButtonUnit kHelpSection[] = {{kDimensionOverConstrains, u"KQ_DI
 void Attach() {
   if (!HBxUtil::IsNovicor()) {
     // TODO(KQxUnitUtil::Initialize): install the unit lookup function.
-    // TODO(KQxBrowserUtil::InitializeEntryTypes): initialise the browser's entry types.
     // TODO(SrvKQxBrowserFolderUtil::GetFolderFixedEntryType): create the fixed type of user folders.
     // TODO(KQxModelStatesFolderEntry::GetModelStatesFolderFixedEntryType): then those of the model-states, substitutes
     // and representations folders.

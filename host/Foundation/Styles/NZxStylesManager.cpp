@@ -5,6 +5,7 @@
 #include "host/Database/ZObDefine.h"
 #include "host/Foundation/Styles/NZxStyleMessages.h"
 #include "host/Foundation/Styles/ZPxRenderingStyle.h"
+#include "host/Utility/HBxString.h"
 
 ZOB_DEFINE(ZPxStylesCollection);
 ZOB_DEFINE(NZxStylesManager);

@@ -3,6 +3,7 @@
 #include "host/Database/ZObCloneCommander.h"
 #include "host/Database/ZObDefine.h"
 #include "host/Foundation/Styles/NZxStylesManager.h"
+#include "host/Utility/HBxString.h"
 
 ZOB_DEFINE(ZPxStyle);
 
