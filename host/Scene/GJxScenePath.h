@@ -8,6 +8,7 @@
 #include "host/Geometry/OgmMatrix3d.h"
 
 class GJxSceneNode;
+class NZxPath;
 
 /// A way down the scene, each node followed by one of its children: one occurrence of its last node.
 class GJxScenePath : public HBxHierPath {
@@ -16,6 +17,11 @@ class GJxScenePath : public HBxHierPath {
 
   GJxScenePath() = default;
   GJxScenePath(std::initializer_list<Node> nodes) : m_nodes(nodes) {}
+  /// From the root of the scene where `path` starts, which is that database's `Root<GJxSceneNode>()`, to the node of
+  /// the component where it ends. Empty when an occurrence on the way is not in the scene.
+  explicit GJxScenePath(const NZxPath& path);
+  /// Gives `path` this one's start and occurrences. A path that is not valid leaves it as it is.
+  void ConvertTo(NZxPath& path) const;
 
   const std::vector<Node>& GetStack() const { return m_nodes; }
   size_t Size() const { return m_nodes.size(); }

@@ -33,7 +33,7 @@ VYxEntryBase::VYxEntryBase(const QLxFixedEntryType& type, const ZObRefBase& subj
 
 ZObRef<WNxNode> VYxEntryBase::Node() const { return ZObRef<WNxNode>::DynamicCast(Subject()); }
 
-void VYxEntryBase::Touch(uint32_t hint) { hint & (kAll | kChildren) ? SetDescendentsModified() : SetModified(); }
+void VYxEntryBase::Touch(uint32_t hint) { hint&(kAll | kChildren) ? SetDescendentsModified() : SetModified(); }
 
 std::u16string VYxEntryBase::EditableText(const QLxContext&) const {
   const auto object = ZObRef<WNxObject>::DynamicCast(Subject());

@@ -32,7 +32,8 @@ ZObRef<QLxEntry> OutermostApartFrom(ZObRef<QLxEntry> entry, const ZObRef<QLxEntr
 
 ZObRef<VYxPartEntry> VYxPartEntry::Create(const ZObRef<WNxDesignUnit>& unit, QLxEntryKind kind) {
   const auto manager = QLxDocManager::Of(ZOb::DatabaseOf(unit));
-  const auto root = ZObNew<VYxPartEntry>(manager->Segment(), kind == QLxEntryKind::kPart ? partType : assemblyType, unit);
+  const auto root =
+      ZObNew<VYxPartEntry>(manager->Segment(), kind == QLxEntryKind::kPart ? partType : assemblyType, unit);
   manager->GetPathTranslator()->SetRootEntry(root);
   for (const auto& node : WNxBrowserUtil::GetAllBrowserNodesInOrderNoDups(unit->GetFragment())) root->Mirror(node);
   return root;

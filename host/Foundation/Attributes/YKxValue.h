@@ -9,7 +9,13 @@
 /// The value of an attribute.
 class YKxValue {
  public:
-  enum class EType : uint32_t { kEmpty = 0x3900, kInteger = 0x3901, kDouble = 0x3902, kString = 0x3903, kBytes = 0x3904 };
+  enum class EType : uint32_t {
+    kEmpty = 0x3900,
+    kInteger = 0x3901,
+    kDouble = 0x3902,
+    kString = 0x3903,
+    kBytes = 0x3904
+  };
   using Bytes = std::vector<uint8_t>;
 
   YKxValue() = default;

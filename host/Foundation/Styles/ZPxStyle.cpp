@@ -22,7 +22,8 @@ struct RollCall : ZObEvent {
 
 bool ZPxStyle::RepairStyleName(std::u16string& name) {
   std::u16string repaired(HBxString::Trim(HBxString::Trim(name).substr(0, kMaxNameLength)));
-  std::ranges::replace_if(repaired, [](char16_t c) { return c < u' '; }, u'_');
+  std::ranges::replace_if(
+      repaired, [](char16_t c) { return c < u' '; }, u'_');
   return std::exchange(name, repaired) != repaired;
 }
 

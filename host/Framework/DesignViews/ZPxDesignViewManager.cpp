@@ -22,7 +22,9 @@ ZObRef<ZPxDesignViewManager> ZPxDesignViewManager::Of(const ZObDatabase* databas
 }
 
 // TODO(KQxDesignViewUtil::IsEntityVisible): register, in app/, the service that answers from the library's modifiers.
-OZxDesignViewUtil* ZPxDesignViewManager::GetDesignViewUtilInterface() { return GetStaticInterface<OZxDesignViewUtil>(); }
+OZxDesignViewUtil* ZPxDesignViewManager::GetDesignViewUtilInterface() {
+  return GetStaticInterface<OZxDesignViewUtil>();
+}
 
 ZPxSceneDoc& ZPxDesignViewManager::Document() const { return *ZPxSceneDoc::Of(this); }
 

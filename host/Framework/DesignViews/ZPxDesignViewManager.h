@@ -29,7 +29,8 @@ class ZPxDesignViewManager : public ZObIDed {
   HBxResult RenameDesignView(const ZObRef<ZPxDesignView>& view, std::u16string name);
   HBxResult DeleteDesignView(ZObRef<ZPxDesignView> view);
   /// Puts the views, in the order given, before or after `anchor`.
-  HBxResult ReorderDesignViews(const ZObRefVect<ZPxDesignView>& views, const ZObRef<ZPxDesignView>& anchor, bool before);
+  HBxResult ReorderDesignViews(const ZObRefVect<ZPxDesignView>& views, const ZObRef<ZPxDesignView>& anchor,
+                               bool before);
   void ExcludeDesignView(const ZObRef<ZPxDesignView>& view) { view->SetFlag(ZPxDesignView::kExcluded, true); }
   void UnexcludeDesignView(const ZObRef<ZPxDesignView>& view) { view->SetFlag(ZPxDesignView::kExcluded, false); }
 

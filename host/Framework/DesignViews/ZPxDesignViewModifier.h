@@ -20,8 +20,8 @@ struct ZPxDesignViewRevision {
 
 /// One override that a design view makes while it is the active one.
 ///
-/// It is applied by `Initialize` and `Activate`, and taken back by `Passivate`. Undo calls neither: what a modifier puts
-/// on the scene, and its own memory of that, must lie in fields.
+/// It is applied by `Initialize` and `Activate`, and taken back by `Passivate`. Undo calls neither: what a modifier
+/// puts on the scene, and its own memory of that, must lie in fields.
 class ZPxDesignViewModifier : public ZObIDed {
   ZOB_CLASS(ZPxDesignViewModifier, ZObIDed);
 

@@ -88,7 +88,8 @@ HBxResult ZPxDocManager::Fill(ZPxSceneDoc& document, ZObFile* file) {
       document.AddDatabase();
       HBX_TRY(document.OnNewDocument());
     }
-    return document.OnDocumentReady();
+    HBX_TRY(document.OnDocumentReady());
+    return document.StartDesignViews();
   });
   if (result.Failed()) {
     Destroy(Remove(&document));

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "host/Database/ZObFile.h"
+#include "host/Foundation/Selection/ZPxSelectionSet.h"
+#include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Framework/Documents/ZPxDocManager.h"
 #include "host/Framework/Requests/ZPxChangeRequest.h"
 
-ZPxSceneDoc::ZPxSceneDoc() = default;
+ZPxSceneDoc::ZPxSceneDoc() : m_selectionSets(std::make_unique<ZPxSelectionSetMgr>()) {}
 
 ZPxSceneDoc::~ZPxSceneDoc() = default;
 
@@ -22,6 +24,7 @@ bool ZPxSceneDoc::IsDirty() const {
 }
 
 HBxResult ZPxSceneDoc::SaveAs(const std::filesystem::path& path) {
+  if (const auto views = GetDesignViewMgr()) views->OnPreSave();
   HBX_TRY(SaveCopyAs(path));
   m_path = std::filesystem::absolute(path).lexically_normal();
   for (const auto& database : m_databases) database->SetDirty(false);
@@ -44,11 +47,16 @@ std::string ZPxSceneDoc::Dump() const {
   return dump;
 }
 
-ZObDatabase& ZPxSceneDoc::AddDatabase() { return Adopt(std::make_unique<ZObDatabase>()); }
+ZObDatabase& ZPxSceneDoc::AddDatabase() {
+  ZObDatabase& database = Adopt(std::make_unique<ZObDatabase>());
+  CreateCommonManagers(database);
+  return database;
+}
 
 ZObDatabase& ZPxSceneDoc::Adopt(std::unique_ptr<ZObDatabase> database) {
   ZObDatabase& adopted = *m_databases.emplace_back(std::move(database));
   adopted.SetOwner(this);
+  InstallCommonInterfaces(adopted);
   InstallInterfaces(adopted);
   return adopted;
 }

@@ -6,10 +6,19 @@
 #include <vector>
 
 #include "host/Database/ZObDatabase.h"
+#include "host/Foundation/OZxDocument.h"
 #include "host/Utility/HBxResult.h"
 
+class NZxLocalStylesManager;
+class QLxArrangement;
+class QLxDocManager;
+class QLxEntry;
 class ZPxChangeRequest;
+class ZPxDesignView;
+class ZPxDesignViewManager;
 class ZPxDocTemplate;
+class ZPxSelectionSet;
+class ZPxSelectionSetMgr;
 
 /// An open document: one database for each of its representations, and the file they are saved in. It is made, opened
 /// and closed by `ZPxDocManager`.
@@ -31,6 +40,25 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
   ZObDatabase* GetZObDb() const { return m_databases.front().get(); }
   const std::vector<std::unique_ptr<ZObDatabase>>& Databases() const { return m_databases; }
   ZObDatabaseInterfaces& Interfaces() const { return GetZObDb()->Interfaces(); }
+
+  virtual OZxDocument::EType GetDocumentType() const { return OZxDocument::kUnknown; }
+
+  ZObRef<QLxDocManager> GetBrowserMgr() const;
+  ZObSegment& GetBrowserSegment() const;
+  /// The model's tree in the browser.
+  ZObRef<QLxArrangement> GetDefaultArrangement() const;
+  /// Null for an object that the browser does not show.
+  ZObRef<QLxEntry> GetEntryOf(const ZObRefBase& object) const;
+
+  ZObRef<NZxLocalStylesManager> GetLocalStylesManager() const;
+  /// A document that has a type has an active view once it is made or opened.
+  ZObRef<ZPxDesignViewManager> GetDesignViewMgr() const;
+  /// Gives a view what every view of this kind of document has.
+  virtual HBxResult AddDefaultModifiers(const ZObRef<ZPxDesignView>&) { return {}; }
+
+  ZPxSelectionSetMgr& GetSelectionSetMgr() const { return *m_selectionSets; }
+  ZPxSelectionSet& GetPreSelectionSet() const;
+  ZPxSelectionSet& GetPreviewSelectionSet() const;
 
   /// Runs a request as one undoable step, and records it.
   HBxResult ProcessChangeRequest(ZPxChangeRequest& request);
@@ -63,11 +91,15 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
   friend class ZPxDocManager;
 
   ZObDatabase& Adopt(std::unique_ptr<ZObDatabase> database);
+  void InstallCommonInterfaces(ZObDatabase& database);
+  static void CreateCommonManagers(ZObDatabase& database);
+  HBxResult StartDesignViews();
 
   const ZPxDocTemplate* m_template = nullptr;
   std::u16string m_name;
   std::filesystem::path m_path;
   std::vector<std::unique_ptr<ZObDatabase>> m_databases;
+  std::unique_ptr<ZPxSelectionSetMgr> m_selectionSets;
   bool m_opening = false;
 };
 

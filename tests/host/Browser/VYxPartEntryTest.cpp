@@ -1,5 +1,4 @@
 #include "host/Browser/Model/VYxPartEntry.h"
-
 #include "host/Browser/QLxDocManager.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"

@@ -57,7 +57,8 @@ TEST_F(Styles, CountTheirUsesThroughCloningDeletionUndoAndOpening) {
   EXPECT_EQ(red->GetUseCount(), 1u);
 
   const auto reopened = Reopened(database);
-  EXPECT_EQ(NZxLocalStylesManager::Of(reopened.get())->GetStyleByReference(red->GetStyleReference())->GetUseCount(), 1u);
+  EXPECT_EQ(NZxLocalStylesManager::Of(reopened.get())->GetStyleByReference(red->GetStyleReference())->GetUseCount(),
+            1u);
 }
 
 TEST_F(Styles, ComeFromTheLibraryOnDemand) {

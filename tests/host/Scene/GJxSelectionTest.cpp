@@ -1,10 +1,9 @@
-#include "host/Scene/GJxSelection.h"
-
 #include <gtest/gtest.h>
 
 #include "host/Database/ZObDatabase.h"
 #include "host/Database/ZObDefine.h"
 #include "host/Scene/GJxGroupNode.h"
+#include "host/Scene/GJxSelection.h"
 
 namespace {
 
