@@ -4,6 +4,7 @@
 #include "host/Utility/HBxUtil.h"
 #include "src/Main/Client/KQxDefaultServerClientContext.h"
 #include "src/Main/KQxMessages.h"
+#include "src/Main/Units/KQxUnitUtil.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr KesHelpButtonUnit kHelpSection[] = {{kDimensionOverConstrains, u"KQ_DI
 
 void Attach() {
   if (!HBxUtil::IsNovicor()) {
-    // TODO(KQxUnitUtil::Initialize): install the unit lookup function.
+    KQxUnitUtil::Initialize();
     // TODO(SrvKQxBrowserFolderUtil::GetFolderFixedEntryType): create the fixed type of user folders.
     // TODO(KQxModelStatesFolderEntry::GetModelStatesFolderFixedEntryType): then those of the model-states, substitutes
     // and representations folders.

@@ -104,7 +104,7 @@ void NZxPropertySet::Remove(ZObRef<NZxProperty> property) {
 }
 
 ZObRef<NZxPropertyManager> NZxPropertyManager::Install(ZObDatabase& database) {
-  const auto manager = ZObNew<NZxPropertyManager>(database.MainSegment());
+  const auto manager = ZObNew<NZxPropertyManager>(database.Segment(u"Properties"));
   database.SetRoot(manager);
   const NZxPropertySuspendReving unrevised(*manager);
   NZxPropertyUtil::AddStandardProperties(*manager);

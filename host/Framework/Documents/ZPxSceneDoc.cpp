@@ -3,10 +3,26 @@
 #include <algorithm>
 
 #include "host/Database/ZObFile.h"
+#include "host/Foundation/Properties/NZxPropertyManager.h"
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Framework/Documents/ZPxDocManager.h"
 #include "host/Framework/Requests/ZPxChangeRequest.h"
+#include "host/Kernel/Units/WNxUnitManager.h"
+
+namespace {
+
+/// Lets the properties and units of a document be read from its file without opening it.
+void DescribeInHeader(const ZPxSceneDoc& doc, ZObFile::Header& header) {
+  if (!doc.GetNZxPropertyManager() || !doc.GetUnitMgr()) return;
+  ZObDatabase scratch;
+  const auto properties = ZObNew<NZxPropertyManager>(scratch.TransientSegment(ZOb::ETransacted::kNo));
+  properties->CopyFrom(*doc.GetNZxPropertyManager());
+  doc.GetUnitMgr()->WriteTo(*properties);
+  properties->WriteTo(header);
+}
+
+}  // namespace
 
 ZPxSceneDoc::ZPxSceneDoc() : m_selectionSets(std::make_unique<ZPxSelectionSetMgr>()) {}
 
@@ -16,6 +32,10 @@ ZPxSceneDoc* ZPxSceneDoc::Of(const ZObRefBase& object) {
   const ZObDatabase* const database = ZOb::DatabaseOf(object);
   return database ? dynamic_cast<ZPxSceneDoc*>(database->Owner()) : nullptr;
 }
+
+ZObRef<WNxUnitManager> ZPxSceneDoc::GetUnitMgr() const { return GetZObDb()->Root<WNxUnitManager>(); }
+
+ZObRef<NZxPropertyManager> ZPxSceneDoc::GetNZxPropertyManager() const { return GetZObDb()->Root<NZxPropertyManager>(); }
 
 HBxResult ZPxSceneDoc::ProcessChangeRequest(ZPxChangeRequest& request) { return request.Process(this); }
 
@@ -34,8 +54,9 @@ HBxResult ZPxSceneDoc::SaveAs(const std::filesystem::path& path) {
 HBxResult ZPxSceneDoc::SaveCopyAs(const std::filesystem::path& path) const {
   std::vector<ZObDatabase*> databases;
   for (const auto& database : m_databases) databases.push_back(database.get());
-  return ZObFile::Save(path, {{ZPxDocManager::kKindKey, m_template->Kind()}, {ZPxDocManager::kNameKey, m_name}},
-                       databases);
+  ZObFile::Header header{{ZPxDocManager::kKindKey, m_template->Kind()}, {ZPxDocManager::kNameKey, m_name}};
+  DescribeInHeader(*this, header);
+  return ZObFile::Save(path, header, databases);
 }
 
 std::string ZPxSceneDoc::Dump() const {
@@ -50,6 +71,9 @@ std::string ZPxSceneDoc::Dump() const {
 ZObDatabase& ZPxSceneDoc::AddDatabase() {
   ZObDatabase& database = Adopt(std::make_unique<ZObDatabase>());
   CreateCommonManagers(database);
+  // In a segment of their own, they leave the numbers of the model's objects, which transcripts use, alone.
+  WNxUnitManager::Install(database);
+  NZxPropertyManager::Install(database);
   return database;
 }
 

@@ -10,9 +10,11 @@
 #include "host/Utility/HBxResult.h"
 
 class NZxLocalStylesManager;
+class NZxPropertyManager;
 class QLxArrangement;
 class QLxDocManager;
 class QLxEntry;
+class WNxUnitManager;
 class ZPxChangeRequest;
 class ZPxDesignView;
 class ZPxDesignViewManager;
@@ -59,6 +61,9 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
   ZPxSelectionSetMgr& GetSelectionSetMgr() const { return *m_selectionSets; }
   ZPxSelectionSet& GetPreSelectionSet() const;
   ZPxSelectionSet& GetPreviewSelectionSet() const;
+  /// Every database of a document has both from the start; these are the primary one's.
+  ZObRef<WNxUnitManager> GetUnitMgr() const;
+  ZObRef<NZxPropertyManager> GetNZxPropertyManager() const;
 
   /// Runs a request as one undoable step, and records it.
   HBxResult ProcessChangeRequest(ZPxChangeRequest& request);
@@ -73,7 +78,7 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
   std::string Dump() const;
 
  protected:
-  /// Adds an empty database, for another representation.
+  /// Adds a database, for another representation. It has millimetres for its units, and empty properties.
   ZObDatabase& AddDatabase();
 
   /// Gives a new or just loaded database its services, before any object is restored or made.

@@ -43,7 +43,7 @@ std::optional<int32_t> ReadInteger(const NZxPropertyManager& properties, uint32_
 }  // namespace
 
 ZObRef<WNxUnitManager> WNxUnitManager::Install(ZObDatabase& database, const WNxUnitSystem& system) {
-  const auto manager = ZObNew<WNxUnitManager>(database.MainSegment());
+  const auto manager = ZObNew<WNxUnitManager>(database.Segment(u"Units"));
   manager->SetCurrentUnitSystem(system);
   database.SetRoot(manager);
   return manager;

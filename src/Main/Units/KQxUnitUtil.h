@@ -1,0 +1,38 @@
+#pragma once
+
+#include "host/Kernel/Units/UnitsTypeEnum.h"
+#include "host/Kernel/Units/WNxUnitContext.h"
+
+class KQxBOMValidUnits;
+class PJDxBOMSettings;
+class PJDxRep;
+class WNxObject;
+
+/// The units of documents and parameters, as services and client programs ask for them.
+class KQxUnitUtil {
+ public:
+  enum class BOMUnitType : uint32_t { kVolume, kLength, kMass, kNone };
+
+  /// Has the kernel find unit managers through `LookupFn`.
+  static void Initialize();
+  /// That of the object's document; null for a template, and for an object of no document.
+  static ZObRef<WNxUnitManager> LookupFn(const ZObRef<WNxObject>& object);
+
+  static std::optional<UnitsTypeEnum> GetTypeFromString(std::u16string_view text);
+  /// The symbol of a unit, or its `alternate` text, the full name. The document's own units are written as its
+  /// manager says.
+  static std::optional<std::u16string> GetStringFromType(const ZObRef<WNxUnitManager>& manager, UnitsTypeEnum type,
+                                                         bool alternate = false);
+
+  /// Writes a length in the context's unit, to nine decimals or 128ths. The context keeps these settings.
+  static std::u16string ConvertValueFormat(WNxUnitContext& context, double value,
+                                           WNxUnit::EnglishLengthDisplay display);
+  /// Whether lengths are in inches or feet.
+  static bool IsImperialCurrentUnitSystem(const WNxUnitContext& context);
+  /// Whether `unit` is a plain length, of whatever system, in a context that is imperial.
+  static bool IsImperialUnit(const WNxUnitContext& context, const WNxUnitComplex& unit);
+
+  static BOMUnitType GetUnitType(const ZObRef<WNxReal>& parameter);
+  static BOMUnitType GetUnitType(const PJDxBOMSettings* settings);
+  static uint32_t GetValidUnitIndex(const KQxBOMValidUnits& units, const ZObRef<WNxReal>& parameter);
+};
