@@ -17,6 +17,7 @@ class ZObShapeEntityWrapper : public ZObIDed {
 
   const OQxBODY& GetEntity() const { return m_body; }
   uint32_t GetNodeId() const { return m_nodeId; }
+  void SetNodeId(uint32_t nodeId) { m_nodeId = nodeId; }
   /// Takes the body out of its scratch partition. Of a body that has another wrapper, it takes a copy.
   void SetEntity(const OQxBODY& body);
 

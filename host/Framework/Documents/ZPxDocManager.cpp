@@ -82,7 +82,7 @@ HBxResult ZPxDocManager::Fill(ZPxSceneDoc& document, ZObFile* file) {
       std::vector<std::unique_ptr<ZObDatabase>> databases;
       HBX_TRY(file->Load(databases));
       for (auto& database : databases) document.Adopt(std::move(database));
-      HBX_TRY(document.OnOpenDocument());
+      HBX_TRY(document.OnOpenDocument(file->GetHeader()));
       HBX_TRY(file->Restore());
     } else {
       document.AddDatabase();

@@ -7,7 +7,10 @@
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Framework/Documents/ZPxDocManager.h"
+#include "host/Framework/Documents/ZPxInPlaceEditor.h"
 #include "host/Framework/Requests/ZPxChangeRequest.h"
+#include "host/Kernel/Graph/WNxDesignUnit.h"
+#include "host/Kernel/Representations/PJDxRep.h"
 #include "host/Kernel/Units/WNxUnitManager.h"
 
 namespace {
@@ -24,7 +27,16 @@ void DescribeInHeader(const ZPxSceneDoc& doc, ZObFile::Header& header) {
 
 }  // namespace
 
-ZPxSceneDoc::ZPxSceneDoc() : m_selectionSets(std::make_unique<ZPxSelectionSetMgr>()) {}
+struct ZPxSceneDoc::InPlaceEdit {
+  explicit InPlaceEdit(ZPxSceneDoc& document) : context(document), editor(document), server(document) {}
+
+  ZPxEditContext context;
+  ZPxInPlaceEditor editor;
+  ZPxInPlaceEditServer server;
+};
+
+ZPxSceneDoc::ZPxSceneDoc()
+    : m_selectionSets(std::make_unique<ZPxSelectionSetMgr>()), m_inPlaceEdit(std::make_unique<InPlaceEdit>(*this)) {}
 
 ZPxSceneDoc::~ZPxSceneDoc() = default;
 
@@ -37,13 +49,28 @@ ZObRef<WNxUnitManager> ZPxSceneDoc::GetUnitMgr() const { return GetZObDb()->Root
 
 ZObRef<NZxPropertyManager> ZPxSceneDoc::GetNZxPropertyManager() const { return GetZObDb()->Root<NZxPropertyManager>(); }
 
+ZObRef<WNxDesignUnit> ZPxSceneDoc::GetDesignUnit() const { return WNxDesignUnit::Of(GetZObDb()); }
+
+ZObRef<WNxComponent> ZPxSceneDoc::GetComponent() const { return WNxComponent::Of(GetZObDb()); }
+
+ZObRef<PJDxRep> ZPxSceneDoc::GetPJDxRep() const { return GetZObDb()->Root<PJDxRep>(); }
+
+ZPxEditContext* ZPxSceneDoc::GetEditContext() const { return &m_inPlaceEdit->context; }
+
+ZPxInPlaceEditor* ZPxSceneDoc::GetInPlaceEditor() const { return &m_inPlaceEdit->editor; }
+
+ZPxInPlaceEditServer* ZPxSceneDoc::GetInPlaceEditServer() const { return &m_inPlaceEdit->server; }
+
 HBxResult ZPxSceneDoc::ProcessChangeRequest(ZPxChangeRequest& request) { return request.Process(this); }
 
 bool ZPxSceneDoc::IsDirty() const {
   return std::ranges::any_of(m_databases, [](const auto& database) { return database->IsDirty(); });
 }
 
+HBxResult ZPxSceneDoc::Save() { return IsDirty() ? SaveAs(m_path) : OnSaveDocument(m_path); }
+
 HBxResult ZPxSceneDoc::SaveAs(const std::filesystem::path& path) {
+  HBX_TRY(OnSaveDocument(path));
   if (const auto views = GetDesignViewMgr()) views->OnPreSave();
   HBX_TRY(SaveCopyAs(path));
   m_path = std::filesystem::absolute(path).lexically_normal();
@@ -56,6 +83,7 @@ HBxResult ZPxSceneDoc::SaveCopyAs(const std::filesystem::path& path) const {
   for (const auto& database : m_databases) databases.push_back(database.get());
   ZObFile::Header header{{ZPxDocManager::kKindKey, m_template->Kind()}, {ZPxDocManager::kNameKey, m_name}};
   DescribeInHeader(*this, header);
+  WriteHeader(path, header);
   return ZObFile::Save(path, header, databases);
 }
 

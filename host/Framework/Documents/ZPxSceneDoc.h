@@ -6,19 +6,26 @@
 #include <vector>
 
 #include "host/Database/ZObDatabase.h"
+#include "host/Database/ZObFile.h"
 #include "host/Foundation/OZxDocument.h"
 #include "host/Utility/HBxResult.h"
 
 class NZxLocalStylesManager;
 class NZxPropertyManager;
+class PJDxRep;
 class QLxArrangement;
 class QLxDocManager;
 class QLxEntry;
+class WNxComponent;
+class WNxDesignUnit;
 class WNxUnitManager;
 class ZPxChangeRequest;
 class ZPxDesignView;
 class ZPxDesignViewManager;
 class ZPxDocTemplate;
+class ZPxEditContext;
+class ZPxInPlaceEditServer;
+class ZPxInPlaceEditor;
 class ZPxSelectionSet;
 class ZPxSelectionSetMgr;
 
@@ -44,6 +51,16 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
   ZObDatabaseInterfaces& Interfaces() const { return GetZObDb()->Interfaces(); }
 
   virtual OZxDocument::EType GetDocumentType() const { return OZxDocument::kUnknown; }
+
+  /// The model and the representation of `GetZObDb`; null for a document that has none.
+  ZObRef<WNxDesignUnit> GetDesignUnit() const;
+  ZObRef<WNxComponent> GetComponent() const;
+  ZObRef<PJDxRep> GetPJDxRep() const;
+
+  /// These three are never null.
+  ZPxEditContext* GetEditContext() const;
+  ZPxInPlaceEditor* GetInPlaceEditor() const;
+  ZPxInPlaceEditServer* GetInPlaceEditServer() const;
 
   ZObRef<QLxDocManager> GetBrowserMgr() const;
   ZObSegment& GetBrowserSegment() const;
@@ -71,6 +88,8 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
 
   bool IsOpening() const { return m_opening; }
   bool IsDirty() const;
+  /// Saves what has changed. The document must have a file.
+  HBxResult Save();
   /// Saves, and makes `path` the document's file.
   HBxResult SaveAs(const std::filesystem::path& path);
   HBxResult SaveCopyAs(const std::filesystem::path& path) const;
@@ -86,7 +105,11 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
   /// Makes the stored objects that every document of the kind starts with. This is not undoable.
   virtual HBxResult OnNewDocument() { return {}; }
   /// The objects of the file are loaded but not yet restored: the place to open the documents they refer to.
-  virtual HBxResult OnOpenDocument() { return {}; }
+  virtual HBxResult OnOpenDocument(const ZObFile::Header&) { return {}; }
+  /// Before the document itself, but not a copy, is saved: the place to save the documents that it refers to.
+  virtual HBxResult OnSaveDocument(const std::filesystem::path&) { return {}; }
+  /// Adds to the header of the file that is being written.
+  virtual void WriteHeader(const std::filesystem::path&, ZObFile::Header&) const {}
   /// After the document is made or opened: the place to build what is not saved.
   virtual HBxResult OnDocumentReady() { return {}; }
   /// The document is still whole.
@@ -94,6 +117,8 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
 
  private:
   friend class ZPxDocManager;
+
+  struct InPlaceEdit;
 
   ZObDatabase& Adopt(std::unique_ptr<ZObDatabase> database);
   void InstallCommonInterfaces(ZObDatabase& database);
@@ -105,6 +130,7 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
   std::filesystem::path m_path;
   std::vector<std::unique_ptr<ZObDatabase>> m_databases;
   std::unique_ptr<ZPxSelectionSetMgr> m_selectionSets;
+  std::unique_ptr<InPlaceEdit> m_inPlaceEdit;
   bool m_opening = false;
 };
 

@@ -18,9 +18,9 @@ bool WNxGeometry3::IsTopLevelWorkGeometry() const {
   return IsWorkGeometry() && !ZObRef<WNxGeometry3>::DynamicCast(WNxBrowserUtil::GetBrowserParent(this));
 }
 
-std::optional<OgmMatrix3d> WNxGeometry3::MapTo(WNxSpace /*space*/) const {
-  // TODO(WNxOccurrence): geometry that has an occurrence maps to the owner's space by its net transform.
-  return {};
+std::optional<OgmMatrix3d> WNxGeometry3::MapTo(WNxSpace space) const {
+  if (space == WNxSpace::kNative || !GetOccurrence()) return {};
+  return GetOccurrence().GetNetTransform();
 }
 
 std::optional<OgmMatrix3d> WNxGeometry3::MapFrom(WNxSpace space) const {

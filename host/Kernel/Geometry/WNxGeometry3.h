@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Geometry/OgmMatrix3d.h"
+#include "host/Kernel/Assemblies/WNxOccurrence.h"
 #include "host/Kernel/Geometry/WNxGeometry.h"
 
 /// The coordinates in which geometry is read or written. They differ only for geometry that stands in an assembly for
@@ -18,6 +19,10 @@ class WNxGeometry3 : public WNxGeometry {
  public:
   /// Moves the geometry within its native space.
   virtual void TransformBy(const OgmMatrix3d& matrix) = 0;
+
+  /// The occurrence whose component's space is the native one; the null one for geometry of the owner's own.
+  const WNxOccurrence& GetOccurrence() const { return m_occurrence; }
+  void SetOccurrence(const WNxOccurrence& occurrence) { m_occurrence = occurrence; }
 
   bool IsWorkPoint() const { return IsGeomFlagOn(kWorkPointFlag); }
   bool IsWorkLine() const { return IsGeomFlagOn(kWorkAxisFlag); }
@@ -84,5 +89,6 @@ class WNxGeometry3 : public WNxGeometry {
   void Give(Trait trait, bool on) { m_traits = on ? m_traits | trait : m_traits & ~trait; }
 
   ZObField<uint8_t> m_traits;
-  ZOB_FIELDS(m_traits);
+  ZObField<WNxOccurrence> m_occurrence;
+  ZOB_FIELDS(m_occurrence, m_traits);
 };

@@ -1,6 +1,7 @@
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 
 #include "host/Database/ZObDefine.h"
+#include "host/Kernel/Graph/WNxDesignUnit.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Kernel/Graph/WNxGraphMessages.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
@@ -30,15 +31,20 @@ ZObRef<WNxNode> ParentAt(const ZObRef<WNxNode>& reference, Location location) {
 }
 
 /// Next to a node means next to it and all that is nested under it.
-size_t IndexAt(const WNxNodes& history, const ZObRef<WNxNode>& reference, Location location) {
+size_t IndexAt(const WNxNodes& history, const ZObRefBase& stopNode, const ZObRef<WNxNode>& reference,
+               Location location) {
   const auto inReference = [&](const auto& node) { return IsAtOrUnder(node, reference); };
   if (reference && location == Location::kBefore) return std::ranges::find_if(history, inReference) - history.begin();
   if (reference && location != Location::kAtEnd) {
     return history.rend() - std::find_if(history.rbegin(), history.rend(), inReference);
   }
-  const auto stop =
-      std::find_if(history.rbegin(), history.rend(), [](auto& node) { return node.template IsKindOf<WNxStopNode>(); });
+  const auto stop = stopNode ? std::find(history.rbegin(), history.rend(), stopNode) : history.rend();
   return stop == history.rend() ? history.size() : history.rend() - stop - 1;
+}
+
+void AnnouncePlace(const ZObRef<WNxNode>& node) {
+  if (const auto owner = node->GetOwner()) owner->OnHistoryChanged(*node);
+  WNxNodeEvent::Post(node, WNxNodeEvent::kPlaced);
 }
 
 HBxResult CheckOrder(const WNxNodeSet& order, const WNxNodeSet& moved) {
@@ -98,12 +104,12 @@ void WNxBrowserUtil::MakeBrowserVisible(ZObRef<WNxNode> node, ZObRef<WNxNode> re
   if (!node || !node->GetFragment() || node->IsBrowserVisible()) return;
   if (reference && !reference->IsBrowserVisible()) reference = nullptr;
   WNxFragment& fragment = *node->GetFragment();
-  fragment.m_history.Insert(IndexAt(fragment.m_history, reference, location), node);
+  fragment.m_history.Insert(IndexAt(fragment.m_history, fragment.m_stopNode, reference, location), node);
   WNxBrowserInfoAttribute& info = WNxBrowserInfoAttribute::Of(*node);
   info.m_shown = true;
   info.m_parent = ParentAt(reference, location);
   if (reference) SettleComas(fragment);
-  WNxNodeEvent::Post(node, WNxNodeEvent::kPlaced);
+  AnnouncePlace(node);
 }
 
 void WNxBrowserUtil::MakeBrowserInvisible(ZObRef<WNxNode> node) {
@@ -120,7 +126,7 @@ void WNxBrowserUtil::MakeBrowserInvisible(ZObRef<WNxNode> node) {
     fragment.m_stopNode = nullptr;
     SettleComas(fragment);
   }
-  WNxNodeEvent::Post(node, WNxNodeEvent::kPlaced);
+  AnnouncePlace(node);
 }
 
 HBxResult WNxBrowserUtil::DoReorderSurgery(ZObRef<WNxNode> first, ZObRef<WNxNode> last, ZObRef<WNxNode> reference,
@@ -143,7 +149,8 @@ HBxResult WNxBrowserUtil::DoReorderSurgery(ZObRef<WNxNode> first, ZObRef<WNxNode
     moves ? void(moved.Insert(node)) : history.push_back(node);
   }
   if (moved.Contains(reference)) return HBxError(kReorderNotInHistory);
-  history.insert(history.begin() + IndexAt(history, reference, location), moved.begin(), moved.end());
+  history.insert(history.begin() + IndexAt(history, fragment.m_stopNode, reference, location), moved.begin(),
+                 moved.end());
   WNxNodeSet order;
   order.InsertAll(history);
   HBX_TRY(CheckOrder(order, moved));
@@ -152,9 +159,10 @@ HBxResult WNxBrowserUtil::DoReorderSurgery(ZObRef<WNxNode> first, ZObRef<WNxNode
   SettleComas(fragment);
   const ZObRef<WNxNode> parent = ParentAt(reference, location);
   for (const auto& node : moved) {
-    if (moved.Contains(GetBrowserParent(node))) continue;
-    WNxBrowserInfoAttribute::Of(*node).m_parent = node == fragment.m_stopNode ? nullptr : parent;
-    WNxNodeEvent::Post(node, WNxNodeEvent::kPlaced);
+    if (!moved.Contains(GetBrowserParent(node))) {
+      WNxBrowserInfoAttribute::Of(*node).m_parent = node == fragment.m_stopNode ? nullptr : parent;
+    }
+    AnnouncePlace(node);
   }
   return {};
 }

@@ -40,7 +40,7 @@ ZObRef<WNxComponent> WNxComponent::Of(const ZObDatabase* database) {
 
 HBxResult WNxComponent::Compute(WNxComputeContext& context) {
   const uint32_t before = m_geometryRevision;
-  const HBxResult result = WNxDesignUnit::Compute(context);
+  const HBxResult result = ComputeNodes(context);
   ZObNotifier::NotifyOf(WNxComponentUpdateEvent(this, WNxComponentUpdateEvent::kUpdated, m_geometryRevision != before));
   return result;
 }

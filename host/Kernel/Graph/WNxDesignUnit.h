@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Geometry/BBox.h"
 #include "host/Kernel/Graph/WNxFragment.h"
 
 class WNxCustomParamMgr;
@@ -68,6 +69,9 @@ class WNxDesignUnit : public WNxComplexTemplate {
   /// `Compute` with a fresh context.
   HBxResult Update();
 
+  /// A node has joined or left the history of the fragment, or has moved in it.
+  virtual void OnHistoryChanged(const WNxNode& /*node*/) {}
+
  protected:
   WNxDesignUnit() = default;
 
@@ -90,6 +94,9 @@ class WNxComponent : public WNxDesignUnit {
   /// Ends with a `WNxComponentUpdateEvent`.
   HBxResult Compute(WNxComputeContext& context) override;
 
+  /// The box around the component's bodies, in its own space.
+  virtual BBox GetBounds() const { return {}; }
+
   /// Revisions tell those who depend on the component that it has changed. Undo winds them back.
   uint32_t GetDesignIntentRevision() const { return m_designIntentRevision; }
   uint32_t GetGeometryRevision() const { return m_geometryRevision; }
@@ -102,6 +109,9 @@ class WNxComponent : public WNxDesignUnit {
 
  protected:
   WNxComponent() = default;
+
+  /// What `Compute` does before it tells of it.
+  virtual HBxResult ComputeNodes(WNxComputeContext& context) { return WNxDesignUnit::Compute(context); }
 
  private:
   ZObField<uint32_t> m_designIntentRevision;

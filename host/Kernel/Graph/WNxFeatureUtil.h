@@ -2,6 +2,11 @@
 
 #include "host/Kernel/Graph/WNxFragment.h"
 
+class OQxBODY;
+class OQxEDGE;
+class OQxFACE;
+class WNxFeature;
+
 /// Operations on features and the nodes around them.
 class WNxFeatureUtil {
  public:
@@ -23,4 +28,11 @@ class WNxFeatureUtil {
   static void SetUnconsumed(ZObRef<WNxNode> node);
   static bool IsBrowserChild(ZObRef<WNxNode> node, ZObRef<WNxNode> parent);
   static WNxNodes GetConsumedFeaturesRecursively(ZObRef<WNxNode> consumer);
+
+  /// The feature of `fragment` that made a face; of several whose faces were merged, the first or the last.
+  static ZObRef<WNxFeature> GetGenesisFeatureFromFace(const OQxFACE& face, ZObRef<WNxFragment> fragment);
+  static ZObRef<WNxFeature> GetLatestFeatureFromFace(const OQxFACE& face, ZObRef<WNxFragment> fragment);
+  /// What a feature made of `body`.
+  static std::vector<OQxFACE> GetFeatureFaces(const OQxBODY& body, ZObRef<WNxFeature> feature);
+  static std::vector<OQxEDGE> GetFeatureEdges(const OQxBODY& body, ZObRef<WNxFeature> feature);
 };

@@ -88,14 +88,18 @@ WNxNodes WNxComputeRun::SortDownstream(std::vector<WNxNode*> nodes, const Scope&
 
 HBxResult WNxComputeRun::Evaluate(WNxNode& node) {
   bool inputSuppressed = false;
+  bool inputComatose = false;
   bool inputSick = false;
   for (const auto& ref : node.Dependencies()) {
     const WNxNode* const dependency = ref.Get();
-    if (!dependency || (dependency->IsHealthy() && dependency->IsUnsuppressed()) || !node.Needs(*dependency)) continue;
-    (dependency->IsUnsuppressed() ? inputSick : inputSuppressed) = true;
+    if (!dependency || !node.Needs(*dependency)) continue;
+    inputSuppressed |= !dependency->IsUnsuppressed();
+    inputComatose |= dependency->IsAsleep();
+    inputSick |= dependency->IsSick();
   }
   node.Set(WNxNode::kInputSuppressed, inputSuppressed);
-  if (!node.IsUnsuppressed() || node.IsComatose()) {
+  node.Set(WNxNode::kInputComatose, inputComatose);
+  if (!node.IsUnsuppressed() || node.IsAsleep()) {
     node.OnNotComputed();
     return {};
   }

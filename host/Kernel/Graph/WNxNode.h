@@ -112,10 +112,12 @@ class WNxNode : public WNxObject {
     kSceneInvisible = 16,
     kShared = 32,
     kClonedInterface = 64,
+    kInputComatose = 128,
   };
 
   bool Is(unsigned status) const { return (m_status & status) != 0; }
   void Set(Status status, bool on) { m_status = on ? m_status | status : m_status & ~status; }
+  bool IsAsleep() const { return IsComatose() || Is(kInputComatose); }
   bool DependsImmediatelyOn(const WNxNode& other) const;
   void CloneFrom(const WNxNode& source, ZObCloneCommander& commander);
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+
+class WNxOccurrencePath;
+
+/// Finds documents. Each answer is null where there is no such document, or the one given is null.
+namespace QHxDocUtil {
+
+inline ZPxSceneDoc* DocumentOf(const ZObRefBase& object) { return ZPxSceneDoc::Of(object); }
+ZPxSceneDoc* DocumentOf(const ZObDatabase* database);
+
+/// The document that `doc` edits in place, or else `doc` itself.
+ZPxSceneDoc* GetServerDocument(ZPxSceneDoc* doc);
+/// The document in whose window `doc` is edited in place, or else `doc` itself.
+ZPxSceneDoc* GetEditingDocument(ZPxSceneDoc* doc);
+
+/// The document of the active window.
+ZPxSceneDoc* GetActiveDocument();
+/// The document that the user's edits go to.
+inline ZPxSceneDoc* GetActiveServerDocument() { return GetServerDocument(GetActiveDocument()); }
+inline ZPxSceneDoc* GetActiveEditingDocument() { return GetEditingDocument(GetActiveDocument()); }
+/// The occurrence that the active document edits in place; empty when there is none.
+WNxOccurrencePath GetActiveCompPath();
+
+}  // namespace QHxDocUtil

@@ -1,0 +1,88 @@
+#include "host/Kernel/Assemblies/WNxAssyConstraint.h"
+
+#include "host/Database/ZObDefine.h"
+#include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Kernel/Assemblies/WNxAssemblyMessages.h"
+#include "host/Kernel/Geometry/WNxSurface.h"
+#include "host/Kernel/Graph/WNxBrowserUtil.h"
+#include "host/Kernel/Parameters/WNxReal.h"
+
+ZOB_DEFINE(WNxAssyConstraint);
+
+namespace {
+
+using Type = WNxAssyConstraint::Type;
+
+constexpr size_t kOffsetSlot = 2;
+
+HBxMessageId LabelOf(Type type) {
+  if (type == Type::kMate) return kMateLabel;
+  return type == Type::kFlush ? kFlushLabel : kAssyConstraintLabel;
+}
+
+/// The least motion that gives `moving` the normal `wanted`, and puts it `offset` above `base`.
+OgmMatrix3d MotionOnto(const OgmPlane& moving, const OgmVector3d& wanted, const OgmPlane& base, double offset) {
+  const OgmVector3d pivot = moving.pointOnPlane().asVector();
+  const double height = (moving.pointOnPlane() - base.pointOnPlane()).dotProduct(base.normal());
+  return OgmMatrix3d::translation(pivot + base.normal() * (offset - height)) * moving.normal().rotateTo(wanted) *
+         OgmMatrix3d::translation(-pivot);
+}
+
+bool CanMove(const ZObRef<WNxComponentInstance>& instance) {
+  return instance && !instance->IsGrounded() && !instance->IsPatternInstance();
+}
+
+}  // namespace
+
+ZObRef<WNxComponentInstance> WNxAssyConstraintOperand::GetInst() const {
+  const WNxOccurrencePath path = m_geometry ? m_geometry->GetOccurrence().GetPath() : WNxOccurrencePath();
+  return path.empty() ? nullptr : path.front();
+}
+
+WNxAssyConstraint::WNxAssyConstraint(ZObRef<WNxFragment> fragment, Type type, ZObRef<WNxGeometry3> first,
+                                     ZObRef<WNxGeometry3> second, ZObRef<WNxReal> offset)
+    : WNxUndirectedConstraint(fragment, {first, second, offset}), m_type(type) {
+  for (size_t i = 0; i < NumOperands(); ++i) AddDependency(GetOperand(i).GetInst()).Ignore();
+  SetBrowserLabel(WNxBrowserUtil::MakeUniqueLabel(fragment, LabelOf(type).Text()));
+  WNxBrowserUtil::MakeBrowserVisible(this);
+}
+
+WNxAssyConstraintOperand WNxAssyConstraint::GetOperand(size_t index) const {
+  return WNxAssyConstraintOperand(Input<WNxGeometry3>(index));
+}
+
+ZObRef<WNxReal> WNxAssyConstraint::GetOffset() const { return Input<WNxReal>(kOffsetSlot); }
+
+HBxResult WNxAssyConstraint::Compute(WNxComputeContext&) {
+  const auto assembly = ZObRef<WNxAssembly>::DynamicCast(GetOwner());
+  const auto firstPlane = Input<WNxPlane>(0);
+  const auto secondPlane = Input<WNxPlane>(1);
+  if (!assembly || !firstPlane || !secondPlane || (m_type != Type::kMate && m_type != Type::kFlush)) return {};
+
+  const OgmPlane base = secondPlane->GetPlane();
+  const OgmMatrix3d motion = MotionOnto(firstPlane->GetPlane(), m_type == Type::kMate ? -base.normal() : base.normal(),
+                                        base, GetOffset() ? GetOffset()->GetValue() : 0);
+  if (motion.isIdentity()) return {};
+
+  const auto first = GetOperand(0).GetInst();
+  const auto second = GetOperand(1).GetInst();
+  if (assembly->m_atRest || first == second || !(CanMove(first) || CanMove(second))) {
+    return HBxError(kAssyConstraintUnmet, GetBrowserLabel());
+  }
+  if (CanMove(first)) {
+    first->SetPosition(motion * first->GetPosition());
+  } else {
+    second->SetPosition(motion.inverse() * second->GetPosition());
+  }
+  return {};
+}
+
+void WNxAssyConstraint::OnDelete() {
+  // Those that it was in conflict with get another chance.
+  for (size_t i = 0; i < NumOperands(); ++i) {
+    for (const auto& other : WNxFragment::GetImmediateKindOfSuccessors<WNxAssyConstraint>(GetOperand(i).GetInst())) {
+      if (other->IsSick()) other->MarkBehind();
+    }
+  }
+  WNxUndirectedConstraint::OnDelete();
+}

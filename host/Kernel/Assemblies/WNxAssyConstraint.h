@@ -1,0 +1,69 @@
+#pragma once
+
+#include "host/Kernel/Graph/WNxConstraint.h"
+
+class WNxAssembly;
+class WNxComponentInstance;
+class WNxGeometry3;
+class WNxReal;
+
+namespace WNxAssyTypes {
+
+enum class WNxAssyConstrType : int32_t {
+  kUnknown = 0,
+  kMate = 1,
+  kFlush = 2,
+  kAngle = 3,
+  kTangent = 4,
+  kInsert = 5,
+  kRotationRotation = 6,
+  kRotationTranslation = 7,
+  kTranslationTranslation = 8,
+  kSymmetry = 20,
+};
+
+}  // namespace WNxAssyTypes
+
+/// One side of an assembly constraint.
+class WNxAssyConstraintOperand {
+ public:
+  explicit WNxAssyConstraintOperand(ZObRef<WNxGeometry3> geometry) : m_geometry(geometry) {}
+
+  const ZObRef<WNxGeometry3>& GetGeom() const { return m_geometry; }
+  /// The top-level instance that the geometry lies on; null for geometry of the assembly's own.
+  ZObRef<WNxComponentInstance> GetInst() const;
+
+ private:
+  ZObRef<WNxGeometry3> m_geometry;
+};
+
+/// Relates two pieces of geometry of an assembly, usually picked on its occurrences.
+///
+/// A mate or a flush of two planes places an instance: it moves that of the first operand, or else that of the second,
+/// by the least that puts the first plane at the offset along the second's normal. Other constraints are only kept.
+class WNxAssyConstraint : public WNxUndirectedConstraint {
+  ZOB_CLASS(WNxAssyConstraint, WNxUndirectedConstraint);
+
+ public:
+  using Type = WNxAssyTypes::WNxAssyConstrType;
+
+  /// Enters the browser. Without an offset it is zero.
+  WNxAssyConstraint(ZObRef<WNxFragment> fragment, Type type, ZObRef<WNxGeometry3> first, ZObRef<WNxGeometry3> second,
+                    ZObRef<WNxReal> offset = nullptr);
+
+  Type GetType() const { return m_type; }
+  static constexpr size_t NumOperands() { return 2; }
+  WNxAssyConstraintOperand GetOperand(size_t index) const;
+  ZObRef<WNxReal> GetOffset() const;
+
+  HBxResult Compute(WNxComputeContext& context) override;
+
+ protected:
+  WNxAssyConstraint() = default;
+
+  void OnDelete() override;
+
+ private:
+  ZObField<Type> m_type;
+  ZOB_FIELDS(m_type);
+};

@@ -1,0 +1,87 @@
+#include "host/Kernel/Representations/PJDxRep.h"
+
+#include "host/Database/ZObDatabase.h"
+#include "host/Database/ZObDefine.h"
+#include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Kernel/Representations/PJDxMessages.h"
+
+ZOB_DEFINE(PJDxRep);
+
+namespace {
+
+std::vector<PJDxDocument*>& OpenDocuments() {
+  static auto& documents = *new std::vector<PJDxDocument*>;
+  return documents;
+}
+
+ZObRef<PJDxRep> FindRep(const ZObRefVect<PJDxRep>& reps, auto&& test) {
+  const auto found = std::ranges::find_if(reps, test);
+  return found == reps.end() ? nullptr : *found;
+}
+
+}  // namespace
+
+ZObRef<PJDxRep> PJDxRep::Install(ZObDatabase& database, uint32_t id, std::u16string name) {
+  const auto rep = ZObNew<PJDxRep>(database.MainSegment(), id, std::move(name));
+  database.SetRoot(rep);
+  return rep;
+}
+
+std::u16string PJDxRep::LocalizedPrimaryRepName() { return kPrimaryRepName.Text(); }
+
+ZObRef<WNxComponent> PJDxRep::Component() const { return WNxComponent::Of(Database()); }
+
+PJDxDocument* PJDxRep::Document() const {
+  return Database() ? dynamic_cast<PJDxDocument*>(Database()->Owner()) : nullptr;
+}
+
+ZPxSceneDoc* PJDxRep::SceneDoc() const {
+  const auto* const document = GetInterface<OZxDocument>(Database());
+  return document ? document->GetSceneDoc() : nullptr;
+}
+
+OZxDocument::EType PJDxRep::DocumentType() const {
+  const auto* const document = GetInterface<OZxDocument>(Database());
+  return document ? document->GetDocumentType() : OZxDocument::kUnknown;
+}
+
+ZObRefVect<PJDxRep> PJDxRep::RefdReps() const {
+  ZObRefVect<PJDxRep> reps;
+  if (const auto assembly = WNxAssembly::Of(Database())) {
+    for (const auto& component : assembly->GetComponents()) {
+      if (const auto rep = PJDx::RepOf(component)) reps.push_back(rep);
+    }
+  }
+  return reps;
+}
+
+ZObRefVect<PJDxRep> PJDxRep::GetDirectlyRefingReps() const {
+  ZObRefVect<PJDxRep> reps;
+  for (const PJDxDocument* const document : OpenDocuments()) {
+    for (const auto& rep : document->Reps()) {
+      if (std::ranges::count(rep->RefdReps(), ZObRefBase(this)) > 0) reps.push_back(rep);
+    }
+  }
+  return reps;
+}
+
+PJDxDocument::PJDxDocument() { OpenDocuments().push_back(this); }
+
+PJDxDocument::~PJDxDocument() { std::erase(OpenDocuments(), this); }
+
+const std::vector<PJDxDocument*>& PJDxDocument::GetAllDocuments() { return OpenDocuments(); }
+
+ZObRef<PJDxRep> PJDxDocument::RepByID(uint32_t id) const {
+  return FindRep(Reps(), [&](const auto& rep) { return rep->RepID() == id; });
+}
+
+ZObRef<PJDxRep> PJDxDocument::RepByName(std::u16string_view name) const {
+  return FindRep(Reps(), [&](const auto& rep) { return HBxString::EqualsNoCase(rep->Name(), name); });
+}
+
+ZObRef<PJDxRep> PJDx::RepOf(const ZObRefBase& object) {
+  const ZObDatabase* const database = ZOb::DatabaseOf(object);
+  return database ? database->Root<PJDxRep>() : nullptr;
+}
+
+ZObRef<WNxComponent> PJDx::ComponentOf(const ZObRefBase& object) { return WNxComponent::Of(ZOb::DatabaseOf(object)); }

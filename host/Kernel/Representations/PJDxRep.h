@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "host/Database/ZObIDed.h"
+#include "host/Foundation/OZxDocument.h"
+
+class PJDxDocument;
+class WNxComponent;
+
+/// One version of a document's model, with a database of its own. Every document has the primary one; a family or a
+/// set of model states adds more to the same file.
+class PJDxRep : public ZObIDed {
+  ZOB_CLASS(PJDxRep, ZObIDed);
+
+ public:
+  static constexpr uint32_t kPrimaryRepId = 1;
+
+  /// Gives a new database its representation.
+  static ZObRef<PJDxRep> Install(ZObDatabase& database, uint32_t id, std::u16string name);
+  static std::u16string LocalizedPrimaryRepName();
+
+  PJDxRep(uint32_t id, std::u16string name) : m_id(id), m_name(std::move(name)) {}
+
+  uint32_t RepID() const { return m_id; }
+  bool IsPrimary() const { return m_id == kPrimaryRepId; }
+  const std::u16string& Name() const { return m_name; }
+  void SetName(std::u16string name) { m_name = std::move(name); }
+
+  ZObDatabase* Database() const { return ZOb::DatabaseOf(this); }
+  ZObRef<WNxComponent> Component() const;
+  /// These are null or unknown for a database that no document holds.
+  PJDxDocument* Document() const;
+  ZPxSceneDoc* SceneDoc() const;
+  OZxDocument::EType DocumentType() const;
+
+  /// The representations that this one places itself, and those of the open documents that place this one.
+  ZObRefVect<PJDxRep> RefdReps() const;
+  ZObRefVect<PJDxRep> GetDirectlyRefingReps() const;
+
+ private:
+  PJDxRep() = default;
+
+  ZObField<uint32_t> m_id;
+  ZObField<std::u16string> m_name;
+  ZOB_FIELDS(m_id, m_name);
+};
+
+/// A document as the kernel sees it: a file of representations. The owner of their databases derives from it.
+class PJDxDocument {
+ public:
+  PJDxDocument(const PJDxDocument&) = delete;
+
+  /// In the order of opening.
+  static const std::vector<PJDxDocument*>& GetAllDocuments();
+
+  /// The primary one first.
+  virtual ZObRefVect<PJDxRep> Reps() const = 0;
+  /// Empty until the document has a file.
+  virtual const std::filesystem::path& PathLocation() const = 0;
+
+  bool IsOnDisk() const { return !PathLocation().empty(); }
+  ZObRef<PJDxRep> PrimaryRep() const { return RepByID(PJDxRep::kPrimaryRepId); }
+  /// Null when there is none.
+  ZObRef<PJDxRep> RepByID(uint32_t id) const;
+  ZObRef<PJDxRep> RepByName(std::u16string_view name) const;
+
+ protected:
+  PJDxDocument();
+  ~PJDxDocument();
+};
+
+namespace PJDx {
+
+/// The representation that holds an object; null for one that belongs to none.
+ZObRef<PJDxRep> RepOf(const ZObRefBase& object);
+ZObRef<WNxComponent> ComponentOf(const ZObRefBase& object);
+
+}  // namespace PJDx
