@@ -2,7 +2,8 @@
 
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Geometry/WNxGeometryMessages.h"
-#include "host/Kernel/Graph/WNxFragment.h"
+#include "host/Kernel/Graph/WNxDesignUnit.h"
+#include "host/Kernel/Graph/WNxGraphMessages.h"
 
 ZOB_DEFINE(WNxGeometryConstraint);
 ZOB_DEFINE(WNxPointConstraint);
@@ -10,6 +11,31 @@ ZOB_DEFINE(WNxVectorConstraint);
 ZOB_DEFINE(WNxCurveConstraint);
 ZOB_DEFINE(WNxLineConstraint);
 ZOB_DEFINE(WNxPlaneConstraint);
+
+namespace {
+
+bool StartsElsewhere(const WNxNodes& inputs, ZObRef<WNxGeometry3> output) {
+  if (inputs.empty() || !inputs.front() || !output) return false;
+  const ZObRef<WNxComponent> component = output->GetOccurrence().GetComponent();
+  return component && inputs.front()->GetOwner() == component;
+}
+
+WNxNodes OwnInputs(WNxNodes inputs, ZObRef<WNxGeometry3> output) {
+  if (StartsElsewhere(inputs, output)) inputs.front() = nullptr;
+  return inputs;
+}
+
+}  // namespace
+
+WNxGeometryConstraint::WNxGeometryConstraint(ZObRef<WNxFragment> fragment, const WNxNodes& inputs,
+                                             ZObRef<WNxGeometry3> output)
+    : WNxDirectedConstraint(fragment, OwnInputs(inputs, output), {output}),
+      m_foreignSourceId(StartsElsewhere(inputs, output) ? inputs.front()->GetNodeId() : kNoNodeId) {}
+
+ZObRef<WNxNode> WNxGeometryConstraint::FindForeignSource() const {
+  const ZObRef<WNxComponent> component = GetGeometry() ? GetGeometry()->GetOccurrence().GetComponent() : nullptr;
+  return component ? component->GetFragment()->GetNode(m_foreignSourceId, /*inSubFragments=*/true) : nullptr;
+}
 
 ZObRefVect<WNxGeometry3> WNxGeometryConstraint::GetInputGeometries() const {
   ZObRefVect<WNxGeometry3> geometries;
@@ -20,11 +46,11 @@ ZObRefVect<WNxGeometry3> WNxGeometryConstraint::GetInputGeometries() const {
 }
 
 HBxResult WNxGeometryConstraint::Compute(WNxComputeContext&) {
-  // Inputs that lie in another component, seen through an occurrence, give an answer in that component's space.
-  const auto source = Input<WNxNode>(0);
-  const bool foreign = source && source->GetOwner() && source->GetOwner() != GetOwner();
+  if (const auto source = Input<WNxNode>(0); HasForeignSource() && source && source->IsSick()) {
+    return HBxError(kNodeInputSick);
+  }
   try {
-    return Define(foreign ? WNxSpace::kNative : WNxSpace::kOwner);
+    return Define(HasForeignSource() ? WNxSpace::kNative : WNxSpace::kOwner);
   } catch (const MissingInput&) {
     return HBxError(kGeometryInputMissing);
   }

@@ -9,11 +9,19 @@
 
 /// A constraint that defines one piece of geometry. A subclass only says what follows from its inputs, in `Solve`;
 /// when that is nothing, the constraint turns sick and the geometry keeps its last value.
+///
+/// When the geometry has an occurrence, the first input may lie in that occurrence's component. No edge then leads into
+/// the other document: the input is looked up by its identifier, and the assembly says when to compute again.
 class WNxGeometryConstraint : public WNxDirectedConstraint {
   ZOB_CLASS(WNxGeometryConstraint, WNxDirectedConstraint);
 
  public:
   ZObRef<WNxGeometry3> GetGeometry() const { return Output<WNxGeometry3>(); }
+  /// Also finds a first input in another document.
+  template <class T>
+  ZObRef<T> Input(size_t slot) const {
+    return slot == 0 && HasForeignSource() ? ZObRef<T>::DynamicCast(FindForeignSource()) : WNxConstraint::Input<T>(slot);
+  }
   /// The inputs that are geometry, in order.
   ZObRefVect<WNxGeometry3> GetInputGeometries() const;
 
@@ -21,8 +29,7 @@ class WNxGeometryConstraint : public WNxDirectedConstraint {
 
  protected:
   WNxGeometryConstraint() = default;
-  WNxGeometryConstraint(ZObRef<WNxFragment> fragment, const WNxNodes& inputs, ZObRef<WNxGeometry3> output)
-      : WNxDirectedConstraint(fragment, inputs, {output}) {}
+  WNxGeometryConstraint(ZObRef<WNxFragment> fragment, const WNxNodes& inputs, ZObRef<WNxGeometry3> output);
 
   /// The input of a slot that `Solve` cannot do without. Without one the computation ends there, with an error.
   template <class T>
@@ -43,6 +50,11 @@ class WNxGeometryConstraint : public WNxDirectedConstraint {
 
   /// Solves, and stores the answer as being in `space`.
   virtual HBxResult Define(WNxSpace space) = 0;
+  bool HasForeignSource() const { return m_foreignSourceId != kNoNodeId; }
+  ZObRef<WNxNode> FindForeignSource() const;
+
+  ZObField<uint32_t> m_foreignSourceId;
+  ZOB_FIELDS(m_foreignSourceId);
 };
 
 class WNxPointConstraint : public WNxGeometryConstraint {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "host/Kernel/Geometry/WNxConstructions.h"
+#include "host/Kernel/Geometry/WNxCurve3.h"
+#include "host/Kernel/Geometry/WNxPoint3.h"
+#include "host/Kernel/Geometry/WNxSurface.h"
+#include "host/Kernel/Geometry/WNxVector3.h"
+#include "host/Kernel/Identifiers/WNxBrepId.h"
+
+/// Makes geometry that follows something that was picked. Each `Make` adds a new state, already computed, and the
+/// constraint that defines it; where the pick does not give such geometry it adds nothing and answers null.
+namespace WNxGeomUtil {
+
+/// The pick of an entity of `part`, seen through `path`. Its body is null when the entity is not of that part.
+WNxPickedFace Picked(const WNxOccurrencePath& path, ZObRef<WNxComponent> part, const OQxFACE& face);
+WNxPickedEdge Picked(const WNxOccurrencePath& path, ZObRef<WNxComponent> part, const OQxEDGE& edge);
+WNxPickedVertex Picked(const WNxOccurrencePath& path, ZObRef<WNxComponent> part, const OQxVERTEX& vertex);
+WNxPicked<OQxLOOP> Picked(const WNxOccurrencePath& path, ZObRef<WNxComponent> part, const OQxLOOP& loop);
+
+// From faces, edges and vertices.
+
+/// The state and the identifier are of the classes for the face's or the edge's exact kind.
+ZObRef<WNxSurface> MakeFace(ZObRef<WNxFragment> fragment, const WNxPickedFace& face);
+ZObRef<WNxCurve3> MakeEdge(ZObRef<WNxFragment> fragment, const WNxPickedEdge& edge);
+/// Only of a circular edge.
+ZObRef<WNxCircle3> MakeCircle(ZObRef<WNxFragment> fragment, const WNxPickedEdge& edge);
+/// The axis of a face of revolution, or of a circular or elliptical edge.
+ZObRef<WNxLine3> MakeAxis(ZObRef<WNxFragment> fragment, const WNxPickedFace& face);
+ZObRef<WNxLine3> MakeAxis(ZObRef<WNxFragment> fragment, const WNxPickedEdge& edge);
+/// The normal or direction of a flat face or straight edge; the axis of a round one.
+ZObRef<WNxVector3> MakeVector(ZObRef<WNxFragment> fragment, const WNxPickedFace& face);
+ZObRef<WNxVector3> MakeVector(ZObRef<WNxFragment> fragment, const WNxPickedEdge& edge);
+ZObRef<WNxPoint3> MakeCenterPoint(ZObRef<WNxFragment> fragment, const WNxPickedFace& face);
+/// The centre of a circular or elliptical edge.
+ZObRef<WNxPoint3> MakeCenterPoint(ZObRef<WNxFragment> fragment, const WNxPickedEdge& edge);
+/// The point of the edge that is closest to `near`, which is in the space of the edge's part.
+ZObRef<WNxPoint3> MakePoint(ZObRef<WNxFragment> fragment, const WNxPickedEdge& edge, const OgmPoint3d& near);
+ZObRef<WNxPoint3> MakePoint(ZObRef<WNxFragment> fragment, const WNxPickedVertex& vertex);
+/// The centroid of the loop's edges.
+ZObRef<WNxPoint3> MakePoint(ZObRef<WNxFragment> fragment, const WNxPicked<OQxLOOP>& loop);
+
+// From other geometry, which lies in the component at the end of `path`, or with an empty path in the fragment's own.
+
+ZObRef<WNxPoint3> MakePoint(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxPoint3> point);
+ZObRef<WNxLine3> MakeLine(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxLine3> line);
+ZObRef<WNxPlane> MakePlane(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxPlane> plane);
+ZObRef<WNxVector3> MakeVector(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxLine3> line);
+ZObRef<WNxVector3> MakeVector(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxPlane> plane);
+
+/// What a copy was made from, or a direction taken from; null for geometry that is defined otherwise.
+ZObRef<WNxGeometry3> FindReferenceGeometryForCopy(ZObRef<WNxGeometry3> geometry);
+/// The first work feature along that chain, the geometry itself included; null when there is none.
+ZObRef<WNxGeometry3> FindReferenceWorkGeometry(ZObRef<WNxGeometry3> geometry);
+
+inline double FindParam(const WNxCurve3& curve, const OgmPoint3d& point) { return curve.GetCurve()->paramOf(point); }
+inline OgmInterval GetInterval(const WNxCurve3& curve) { return curve.GetCurve()->getInterval(); }
+
+}  // namespace WNxGeomUtil
