@@ -1,12 +1,15 @@
 #include "host/Kernel/Geometry/WNxLineConstraints.h"
 
 #include "host/Database/ZObDefine.h"
+#include "host/Modeler/oqxCurves.h"
+#include "host/Modeler/oqxMeasure.h"
 
 ZOB_DEFINE(WNxLineCopyLine);
 ZOB_DEFINE(WNxPointPointColinearLine);
 ZOB_DEFINE(WNxPlanePlaneIntersectionLine);
 ZOB_DEFINE(WNxPointPlaneNormalLine);
 ZOB_DEFINE(WNxPointSurfaceNormalLine);
+ZOB_DEFINE(WNxPointSurfaceNormalLineEx);
 ZOB_DEFINE(WNxPointLineNormalLine);
 ZOB_DEFINE(WNxLinePlaneProjectLine);
 ZOB_DEFINE(WNxSurfaceRevolutionAxisLine);
@@ -28,6 +31,17 @@ std::optional<OgmLine3d> WNxPointPlaneNormalLine::Solve() const { return WNxGeom
 
 std::optional<OgmLine3d> WNxPointSurfaceNormalLine::Solve() const {
   return WNxGeomUtil::Normal(PointIn(0), *SurfaceIn(1));
+}
+
+std::optional<OgmLine3d> WNxPointSurfaceNormalLineEx::Solve() const {
+  const OgmPoint3d point = PointIn(0);
+  const std::vector<OQxFACE> faces = Required<WNxFaceSet>(1).GetFaces();
+  if (faces.empty()) return {};
+  const auto surface = oqx::make_surface(std::ranges::min(faces, {}, [&](const OQxFACE& face) {
+    const auto nearest = oqx::find_nearest_point_on_entity(face, point);
+    return nearest ? nearest->distance : OgmInterval::kUnbounded;
+  }));
+  return surface ? WNxGeomUtil::Normal(point, *surface) : std::nullopt;
 }
 
 std::optional<OgmLine3d> WNxPointLineNormalLine::Solve() const { return OgmLine3d(PointIn(0), LineIn(1).direction()); }

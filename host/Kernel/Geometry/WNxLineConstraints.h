@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Kernel/Geometry/WNxFaceSet.h"
 #include "host/Kernel/Geometry/WNxGeometryConstraint.h"
 
 class WNxLineCopyLine : public WNxLineConstraint {
@@ -74,6 +75,22 @@ class WNxPointSurfaceNormalLine : public WNxLineConstraint {
 
  private:
   WNxPointSurfaceNormalLine() = default;
+  std::optional<OgmLine3d> Solve() const override;
+};
+
+/// Through a point that lies off the faces, along the normal of the one that is nearest to it.
+class WNxPointSurfaceNormalLineEx : public WNxLineConstraint {
+  ZOB_CLASS(WNxPointSurfaceNormalLineEx, WNxLineConstraint);
+
+ public:
+  WNxPointSurfaceNormalLineEx(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point, ZObRef<WNxFaceSet> faces, ZObRef<WNxLine3> line)
+      : WNxLineConstraint(fragment, {point, faces}, line) {}
+
+  ZObRef<WNxPoint3> GetRefPoint() const { return Input<WNxPoint3>(0); }
+  ZObRef<WNxFaceSet> GetFaceSet() const { return Input<WNxFaceSet>(1); }
+
+ private:
+  WNxPointSurfaceNormalLineEx() = default;
   std::optional<OgmLine3d> Solve() const override;
 };
 
