@@ -20,7 +20,8 @@ class WNxGeometryConstraint : public WNxDirectedConstraint {
   /// Also finds a first input in another document.
   template <class T>
   ZObRef<T> Input(size_t slot) const {
-    return slot == 0 && HasForeignSource() ? ZObRef<T>::DynamicCast(FindForeignSource()) : WNxConstraint::Input<T>(slot);
+    return slot == 0 && HasForeignSource() ? ZObRef<T>::DynamicCast(FindForeignSource())
+                                           : WNxConstraint::Input<T>(slot);
   }
   /// The inputs that are geometry, in order.
   ZObRefVect<WNxGeometry3> GetInputGeometries() const;

@@ -83,7 +83,8 @@ class WNxPointSurfaceNormalLineEx : public WNxLineConstraint {
   ZOB_CLASS(WNxPointSurfaceNormalLineEx, WNxLineConstraint);
 
  public:
-  WNxPointSurfaceNormalLineEx(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point, ZObRef<WNxFaceSet> faces, ZObRef<WNxLine3> line)
+  WNxPointSurfaceNormalLineEx(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point, ZObRef<WNxFaceSet> faces,
+                              ZObRef<WNxLine3> line)
       : WNxLineConstraint(fragment, {point, faces}, line) {}
 
   ZObRef<WNxPoint3> GetRefPoint() const { return Input<WNxPoint3>(0); }

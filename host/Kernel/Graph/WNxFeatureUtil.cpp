@@ -39,6 +39,10 @@ void WNxFeatureUtil::DisconnectNodes(const WNxNodeSet& nodes, const WNxNodeSet& 
 }
 
 void WNxFeatureUtil::DeleteNodes(const WNxNodeSet& nodes, bool withDependents) {
+  // Assemblies learn of the loss from the new revision of the design.
+  for (const auto& node : nodes) {
+    if (node) node->MarkEdited();
+  }
   WNxNodeSet doomed = nodes;
   for (size_t i = 0; withDependents && i < doomed.size(); ++i) {
     doomed.InsertAll(WNxFragment::GetImmediateDependents(doomed[i], DependencyFilter));

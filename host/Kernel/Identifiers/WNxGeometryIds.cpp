@@ -57,6 +57,7 @@ WNX_DEFINE_SHAPE_ID(WNxFaceGenConeId, OQxFACE, WNxGenCone);
 WNX_DEFINE_SHAPE_ID(WNxFaceSphereId, OQxFACE, WNxSphere);
 WNX_DEFINE_SHAPE_ID(WNxFaceTorusId, OQxFACE, WNxTorus);
 WNX_DEFINE_SHAPE_ID(WNxFaceNurbSurfaceId, OQxFACE, WNxGenSurface);
+WNX_DEFINE_SHAPE_ID(WNxFacePlaneAligner, OQxFACE, WNxPlane);
 WNX_DEFINE_SHAPE_ID(WNxEdgeCurveId, OQxEDGE, WNxCurve3);
 
 ZOB_DEFINE(WNxFaceLineId);

@@ -51,6 +51,8 @@ WNX_GEOMETRY_ID(WNxFaceGenConeId, OQxFACE, WNxGenCone);
 WNX_GEOMETRY_ID(WNxFaceSphereId, OQxFACE, WNxSphere);
 WNX_GEOMETRY_ID(WNxFaceTorusId, OQxFACE, WNxTorus);
 WNX_GEOMETRY_ID(WNxFaceNurbSurfaceId, OQxFACE, WNxGenSurface);
+/// Keeps the plane that a work plane or a sketch is built on in place on its face.
+WNX_GEOMETRY_ID(WNxFacePlaneAligner, OQxFACE, WNxPlane);
 /// The axis of a face of revolution.
 WNX_GEOMETRY_ID(WNxFaceLineId, OQxFACE, WNxLine3);
 /// The centroid of a planar face, or the middle of the axis of a face of revolution.

@@ -74,7 +74,7 @@ TEST_F(PickedGeometry, SeenThroughAnOccurrenceFollowsItsSourceAndItsPlace) {
   part.Update();
 
   const TestAssembly assembly;
-  const auto instance = assembly.Place(part.Doc(), OgmMatrix3d::coordSystem({100, 0, 0}, kY, kZ, kX));
+  const auto instance = assembly.PlaceAt(part.Doc(), OgmMatrix3d::coordSystem({100, 0, 0}, kY, kZ, kX));
   const auto partBefore = part.Database().Dump();
   const auto copy = MakePlane(assembly.Fragment(), {instance}, work);
   const auto normal = MakeVector(assembly.Fragment(), {instance}, work);
