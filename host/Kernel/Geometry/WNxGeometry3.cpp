@@ -7,6 +7,7 @@
 #include "host/Kernel/Geometry/WNxVector3.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Graph/WNxFragment.h"
+#include "host/Kernel/Sketch/WNxSketch.h"
 
 ZOB_DEFINE(WNxGeometry);
 ZOB_DEFINE(WNxGeometry3);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "host/Database/ZObMap.h"
+#include "host/Database/ZObOfKind.h"
 #include "host/Kernel/Graph/WNxNode.h"
 #include "host/Utility/HBxGUID.h"
 
@@ -45,7 +46,7 @@ class WNxFragment : public WNxObject {
   WNxNodes GetNodes() const;
   template <class T>
   ZObRefVect<T> GetNodes() const {
-    return OfKind<T>(GetNodes());
+    return ZObOfKind<T>(GetNodes());
   }
   /// Looks in the sub-fragments too.
   WNxNodes SearchForNodes(const std::function<bool(const WNxNode&)>& test) const;
@@ -85,11 +86,11 @@ class WNxFragment : public WNxObject {
   /// These accept a `T` or a class derived from it.
   template <class T>
   static ZObRefVect<T> GetImmediateKindOfPredecessors(ZObRef<WNxNode> node) {
-    return node ? OfKind<T>(node->Dependencies()) : ZObRefVect<T>();
+    return node ? ZObOfKind<T>(node->Dependencies()) : ZObRefVect<T>();
   }
   template <class T>
   static ZObRefVect<T> GetImmediateKindOfSuccessors(ZObRef<WNxNode> node) {
-    return node ? OfKind<T>(node->Dependents()) : ZObRefVect<T>();
+    return node ? ZObOfKind<T>(node->Dependents()) : ZObRefVect<T>();
   }
   template <class T>
   static ZObRef<T> GetImmediateKindOfPredecessor(ZObRef<WNxNode> node) {
@@ -159,14 +160,6 @@ class WNxFragment : public WNxObject {
   enum class Direction { kUp, kDown };
   class Walk;
 
-  template <class T>
-  static ZObRefVect<T> OfKind(const WNxNodes& nodes) {
-    ZObRefVect<T> found;
-    for (const auto& node : nodes) {
-      if (const auto typed = ZObRef<T>::DynamicCast(node)) found.push_back(typed);
-    }
-    return found;
-  }
   template <class T>
   static ZObRefVect<T> Exactly(ZObRefVect<T> nodes) {
     std::erase_if(nodes, [](const ZObRef<T>& node) { return !node.template IsExactly<T>(); });

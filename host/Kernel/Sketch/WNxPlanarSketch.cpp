@@ -1,0 +1,114 @@
+#include "host/Kernel/Sketch/WNxPlanarSketch.h"
+
+#include "host/Database/ZObDefine.h"
+#include "host/Kernel/Geometry/WNxSurface.h"
+#include "host/Kernel/Graph/WNxBrowserUtil.h"
+#include "host/Kernel/Sketch/WNxSketchBlock.h"
+#include "host/Kernel/Sketch/WNxSketchMessages.h"
+
+ZOB_DEFINE(WNxPlanarSketch);
+ZOB_DEFINE(WNxPlaneAligner);
+
+namespace {
+
+constexpr int kPlanarTranslations = 2;
+
+void CollectOccGeoms(const WNxPlanarSketch& sketch, const WNxSketchOccPath& path,
+                     std::vector<WNxSketchOccGeom>& found) {
+  for (const auto& geometry : sketch.GetGeometries<WNxGeometry2>()) {
+    if (geometry.IsKindOf<WNxPoint2>() || geometry.IsKindOf<WNxCurve2>()) found.emplace_back(path, geometry);
+    const auto instance = ZObRef<WNxRigidSetInstance2>::DynamicCast(geometry);
+    if (instance && instance->GetDefinition()) CollectOccGeoms(*instance->GetDefinition(), path + instance, found);
+  }
+}
+
+}  // namespace
+
+WNxPlanarSketch::WNxPlanarSketch(ZObRef<WNxFragment> fragment, ZObRef<WNxTransform> transform)
+    : WNxSketch(fragment), m_transform(transform) {
+  AddDependency(transform).Ignore();
+}
+
+ZObRef<WNxPlanarSketch> WNxPlanarSketch::CreateOn(ZObRef<WNxPlane> plane) {
+  const ZObRef<WNxFragment> fragment = plane->GetFragment();
+  const auto transform = fragment->New<WNxTransform>(OgmMatrix3d::planeToWorld(plane->GetPlane()));
+  fragment->New<WNxPlaneAligner>(plane, transform);
+  const auto sketch = fragment->New<WNxPlanarSketch>(transform);
+  sketch->SetBrowserLabel(WNxBrowserUtil::MakeUniqueLabel(fragment, kSketchLabel.Text()));
+  WNxBrowserUtil::MakeBrowserVisible(sketch);
+  return sketch;
+}
+
+BBox WNxPlanarSketch::BoundingBox() const {
+  BBox box;
+  for (const auto& geometry : GetAllSketchOccGeoms()) {
+    if (const WNxIPoint2 point(geometry); point) box.Extend(point.GetPosition3d());
+    if (const auto curve = WNxICurve2(geometry).AllocOgmCurve3d()) box.Extend(curve->boundBlock());
+  }
+  return box;
+}
+
+ZObRefVect<WNxRigidSetInstance2> WNxPlanarSketch::GetAllInstances() const {
+  return GetGeometries<WNxRigidSetInstance2>();
+}
+
+WNxSketchRigidSetDefSet WNxPlanarSketch::GetSketchBlockDefs() const {
+  WNxSketchRigidSetDefSet definitions;
+  for (const auto& instance : GetAllInstances()) {
+    if (instance->GetDefinition()) definitions.Insert(instance->GetDefinition());
+  }
+  return definitions;
+}
+
+std::vector<WNxSketchOccGeom> WNxPlanarSketch::GetAllSketchOccGeoms() const {
+  std::vector<WNxSketchOccGeom> found;
+  CollectOccGeoms(*this, {}, found);
+  return found;
+}
+
+void WNxPlanarSketch::ReplaceConstraintGeom(ZObRef<WNxGeometry2> old, ZObRef<WNxGeometry2> geometry,
+                                            ZObRef<WNxConstraint> constraint) {
+  if (!constraint->ReplaceInput(old, geometry)) return;
+  constraint->SetFlag(kDisplayStaleFlag);
+  MarkEdited();
+}
+
+// TODO(WNxSketch::Solve): take away the freedom that constraints remove from geometry that is not fully constrained.
+std::optional<WNxDOFInfo> WNxPlanarSketch::GetDOFInfo(ZObRef<WNxGeometry2> geometry) const {
+  if (!geometry || geometry->GetPlanarSketch().Get() != this) return std::nullopt;
+  const auto isFree = [this](ZObRef<WNxGeometry2> part) {
+    const SolutionStatus status = GetGeometryStatus(part);
+    return status == SolutionStatus::kUnderConstrained || status == SolutionStatus::kUnknown;
+  };
+  if (!isFree(geometry)) return WNxDOFInfo();
+
+  const auto* curve = ZObDynamicCast<WNxCurve2>(geometry.Get());
+  switch (geometry->GetGeometryEnum()) {
+    using enum WNxGeometry::GeomEnum;
+    case kPoint2:
+      return WNxDOFInfo{.translations = kPlanarTranslations};
+    case kRigidSetInstance2:
+      return WNxDOFInfo{.rotation = true, .translations = kPlanarTranslations};
+    case kLine2: {
+      const int freeEnds = isFree(curve->GetStartPoint()) + isFree(curve->GetEndPoint());
+      if (freeEnds < 2) return WNxDOFInfo{.rotation = freeEnds > 0};
+      return WNxDOFInfo{.rotation = true, .translations = kPlanarTranslations};
+    }
+    case kArc2:
+      return WNxDOFInfo{.translations = isFree(curve->GetCenter()) ? kPlanarTranslations : 0, .radius = true};
+    case kEllipticArc2:
+      return WNxDOFInfo{true, isFree(curve->GetCenter()) ? kPlanarTranslations : 0, true, true};
+    default:
+      return std::nullopt;
+  }
+}
+
+WNxPlaneAligner::WNxPlaneAligner(ZObRef<WNxFragment> fragment, ZObRef<WNxPlane> plane, ZObRef<WNxTransform> transform)
+    : WNxDirectedConstraint(fragment, {plane}, {transform}) {}
+
+ZObRef<WNxPlane> WNxPlaneAligner::GetPlane() const { return Input<WNxPlane>(0); }
+
+HBxResult WNxPlaneAligner::Compute(WNxComputeContext&) {
+  Output<WNxTransform>()->SetTransform(OgmMatrix3d::planeToWorld(GetPlane()->GetPlane()));
+  return {};
+}

@@ -1,0 +1,91 @@
+#include "host/Kernel/Sketch/WNxSketch.h"
+
+#include "host/Database/ZObDefine.h"
+#include "host/Kernel/Graph/WNxBrowserUtil.h"
+#include "host/Kernel/Graph/WNxFeatureUtil.h"
+#include "host/Kernel/Sketch/WNxProfile.h"
+
+ZOB_DEFINE(WNxSketch);
+
+ZObRef<WNxSketch> WNxSketch::Of(ZObRef<WNxNode> member) {
+  if (const auto geometry = ZObRef<WNxGeometry>::DynamicCast(member)) return geometry->GetSketch();
+  return WNxFragment::GetImmediateKindOfSuccessor<WNxSketch>(member);
+}
+
+HBxResult WNxSketch::AddGeometry(ZObRef<WNxGeometry> geometry) {
+  HBX_TRY(Enlist(m_geometries, geometry));
+  if (geometry) geometry->SetSketch(this);
+  return {};
+}
+
+HBxResult WNxSketch::AddConstraint(ZObRef<WNxConstraint> constraint) { return Enlist(m_constraints, constraint); }
+
+void WNxSketch::RemoveConstraint(ZObRef<WNxConstraint> constraint) {
+  if (!constraint || !FollowsOn(*constraint)) return;
+  WNxFeatureUtil::DeleteNodes({constraint}, false);
+  MarkEdited();
+}
+
+WNxGeometries WNxSketch::GetRelatedGeometries(ZObRef<WNxConstraint> constraint) {
+  return constraint ? ZObOfKind<WNxGeometry>(constraint->Inputs()) : WNxGeometries();
+}
+
+WNxSketch::SolutionStatus WNxSketch::GetGeometryStatus(ZObRef<WNxGeometry> geometry) const {
+  if (const SolutionStatus* status = m_statuses.Find(geometry)) return *status;
+  const bool isHeld = geometry && (geometry->IsFixed() || geometry->IsReference());
+  return isHeld ? SolutionStatus::kFixed : SolutionStatus::kUnderConstrained;
+}
+
+void WNxSketch::SetActive(bool active) {
+  m_active = active;
+  ZObNotifier::NotifyOf(ZObEvent(this, kChangedEvent));
+}
+
+WNxNodes WNxSketch::GetFeatures() const {
+  WNxNodeSet features;
+  for (const auto& traverser : ZObOfKind<WNxSketchGeomTraverser>(Dependents())) {
+    for (const auto& wires : traverser->Outputs()) features.InsertAll(WNxFragment::GetImmediateDependents(wires));
+  }
+  return features.Entries();
+}
+
+bool WNxSketch::IsConsumed() const {
+  const auto parent = WNxBrowserUtil::GetBrowserParent(this);
+  return parent && !parent.IsKindOf<WNxBrowserCollector>();
+}
+
+HBxResult WNxSketch::Compute(WNxComputeContext&) {
+  // TODO(WNxSketch::Solve): unless updates are deferred, move the geometry to satisfy the constraints.
+  ZObNotifier::NotifyOf(ZObEvent(this, kChangedEvent));
+  return {};
+}
+
+bool WNxSketch::Needs(const WNxNode& dependency) const {
+  return !dependency.IsConstraint() && !dependency.IsKindOf<WNxGeometry>();
+}
+
+void WNxSketch::OnUnlinked(const WNxNode& other) {
+  const ZObRef<WNxNode> member = &other;
+  other.IsConstraint() ? m_constraints.Remove(member) : m_geometries.Remove(member);
+  m_statuses.Erase(member);
+}
+
+// The members go first, while the sketch can still tell them from its placement. Their parameters go with them.
+void WNxSketch::OnDelete() {
+  WNxNodeSet members;
+  members.InsertAll(m_geometries);
+  members.InsertAll(m_constraints);
+  WNxFeatureUtil::DeleteNodes(members, false);
+  WNxState::OnDelete();
+}
+
+bool WNxSketch::FollowsOn(const WNxNode& node) const {
+  return std::ranges::count(node.Dependents(), ZObRef<WNxNode>(this)) > 0;
+}
+
+WNxConstraints WNxSketch::ConstraintsOn(ZObRef<WNxGeometry> geometry) const {
+  WNxConstraints constraints = WNxFragment::GetImmediateKindOfSuccessors<WNxConstraint>(geometry);
+  std::erase_if(constraints, [&](const auto& constraint) { return !FollowsOn(*constraint); });
+  std::ranges::sort(constraints, {}, [](const auto& constraint) { return constraint->GetNodeId(); });
+  return constraints;
+}

@@ -1,0 +1,45 @@
+#include "host/Kernel/Sketch/WNxSketchBlock.h"
+
+#include "host/Database/ZObDefine.h"
+
+ZOB_DEFINE(WNxSketchRigidSetDef);
+ZOB_DEFINE(WNxRigidSetInstance2);
+ZOB_DEFINE(WNxRigidSetInstanceGeom2);
+
+WNxSketchRigidSetDef::WNxSketchRigidSetDef(ZObRef<WNxFragment> fragment, const OgmPoint2d& insertPoint)
+    : WNxPlanarSketch(fragment, fragment->New<WNxTransform>()), m_guid(HBxGUID::Random()) {
+  m_insertPoint = Add<WNxPoint2>(insertPoint);
+  m_insertPoint->SetGeomFlag(WNxGeometry2::kCenterPointFlag);
+}
+
+ZObRefVect<WNxRigidSetInstance2> WNxSketchRigidSetDef::GetInstances() const {
+  return ZObOfKind<WNxRigidSetInstance2>(Dependents());
+}
+
+WNxRigidSetInstance2::WNxRigidSetInstance2(ZObRef<WNxFragment> fragment, ZObRef<WNxSketchRigidSetDef> definition,
+                                           const OgmMatrix2d& transform)
+    : WNxGeometry2(fragment),
+      m_definition(definition),
+      m_transform(transform),
+      m_number(fragment->GetCounter(definition->GetGuid())) {
+  AddDependency(definition).Ignore();
+}
+
+std::u16string WNxRigidSetInstance2::GetDefaultName() const {
+  return HBxFormat(u"{}:{}", m_definition ? m_definition->GetBrowserLabel() : u"", *m_number);
+}
+
+bool WNxRigidSetInstance2::IsUnderConstrained() const {
+  return !GetSketch() || GetSketch()->GetGeometryStatus(this) == WNxSketch::SolutionStatus::kUnderConstrained;
+}
+
+void WNxRigidSetInstance2::TransformBy(const OgmMatrix2d& matrix) {
+  m_transform = matrix * *m_transform;
+  MarkMoved();
+}
+
+WNxRigidSetInstanceGeom2::WNxRigidSetInstanceGeom2(ZObRef<WNxFragment> fragment, const WNxSketchOccGeom& occurrence)
+    : WNxGeometry2(fragment), m_occurrence(occurrence) {
+  for (const auto& instance : occurrence.GetSketchOccPath().Instances()) AddDependency(instance).Ignore();
+  AddDependency(occurrence.GetGeometry()).Ignore();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "host/Kernel/Sketch/WNxPlanarSketch.h"
+#include "host/Utility/HBxGUID.h"
+
+/// The definition of a block: a sketch that lies nowhere, and that other sketches place.
+class WNxSketchRigidSetDef : public WNxPlanarSketch {
+  ZOB_CLASS(WNxSketchRigidSetDef, WNxPlanarSketch);
+
+ public:
+  /// Makes its insert point.
+  explicit WNxSketchRigidSetDef(ZObRef<WNxFragment> fragment, const OgmPoint2d& insertPoint = {});
+
+  const ZObRef<WNxPoint2>& GetInsertPoint() const { return m_insertPoint; }
+  ZObRefVect<WNxRigidSetInstance2> GetInstances() const;
+  /// Copies of a definition in other documents keep it.
+  const HBxGUID& GetGuid() const { return m_guid; }
+
+ private:
+  WNxSketchRigidSetDef() = default;
+
+  ZObField<ZObRef<WNxPoint2>> m_insertPoint;
+  ZObField<HBxGUID> m_guid;
+  ZOB_FIELDS(m_insertPoint, m_guid);
+};
+
+/// A block placed in a sketch. It depends on its definition, so a sketch refuses a block that contains the sketch.
+class WNxRigidSetInstance2 : public WNxGeometry2 {
+  ZOB_CLASS(WNxRigidSetInstance2, WNxGeometry2);
+
+ public:
+  static constexpr uint32_t kObjectType = 0x0501D800;
+
+  WNxRigidSetInstance2(ZObRef<WNxFragment> fragment, ZObRef<WNxSketchRigidSetDef> definition,
+                       const OgmMatrix2d& transform = {});
+
+  const ZObRef<WNxSketchRigidSetDef>& GetDefinition() const { return m_definition; }
+  /// From the definition's coordinates to those of the sketch.
+  const OgmMatrix2d& GetInstanceTransform() const { return m_transform; }
+  /// The label of the definition and the number of the instance: "Block1:2".
+  std::u16string GetDefaultName() const;
+  bool IsDefaultName() const { return GetBrowserLabel().empty() || GetBrowserLabel() == GetDefaultName(); }
+  bool IsUnderConstrained() const;
+
+  GeomEnum GetGeometryEnum() const override { return GeomEnum::kRigidSetInstance2; }
+  uint32_t GetObjectType() const override { return kObjectType; }
+  void TransformBy(const OgmMatrix2d& matrix) override;
+
+ private:
+  WNxRigidSetInstance2() = default;
+
+  ZObField<ZObRef<WNxSketchRigidSetDef>> m_definition;
+  ZObField<OgmMatrix2d> m_transform;
+  ZObField<uint32_t> m_number;
+  ZOB_FIELDS(m_definition, m_transform, m_number);
+};
+
+/// Stands, in a sketch, for a point or a curve inside one of its blocks, so that constraints can act on it.
+class WNxRigidSetInstanceGeom2 : public WNxGeometry2 {
+  ZOB_CLASS(WNxRigidSetInstanceGeom2, WNxGeometry2);
+
+ public:
+  WNxRigidSetInstanceGeom2(ZObRef<WNxFragment> fragment, const WNxSketchOccGeom& occurrence);
+
+  const WNxSketchOccGeom& GetSketchOccGeom() const { return m_occurrence; }
+
+  GeomEnum GetGeometryEnum() const override { return GeomEnum::kRigidSetInstanceGeom2; }
+  bool CanDelete() const override { return false; }
+  /// It moves with its instance only.
+  void TransformBy(const OgmMatrix2d&) override { MarkMoved(); }
+
+ private:
+  WNxRigidSetInstanceGeom2() = default;
+
+  ZObField<WNxSketchOccGeom> m_occurrence;
+  ZOB_FIELDS(m_occurrence);
+};
