@@ -7,6 +7,7 @@ HBX_MESSAGE(kAssemblyDocumentNeeded, 0xE1070402, u"Components can only be placed
 HBX_MESSAGE(kFeatureKindUnknown, 0xE1070403, u"There is no kind of feature named \"{}\" that takes {} dimensions.");
 HBX_MESSAGE(kFeatureOptionsInvalid, 0xE1070404, u"The feature's operation, axis or body is not valid.");
 HBX_MESSAGE(kDimensionUnknown, 0xE1070405, u"The model has no length named \"{}\".");
+HBX_MESSAGE(kExtrusionNeedsSketch, 0xE1070406, u"An extrusion needs a planar sketch above the end of its own part.");
 
 HBX_MESSAGE(kAddFeatureIdentity, 0x61070401, u"Add Feature");
 HBX_MESSAGE(kSetDimensionIdentity, 0x61070402, u"Set Dimension");

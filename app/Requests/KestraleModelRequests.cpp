@@ -8,6 +8,8 @@
 #include "host/Kernel/Parameters/WNxUnitUtil.h"
 #include "host/Kernel/Parts/WNxFeatureTemplates.h"
 #include "host/Kernel/Parts/WNxPart.h"
+#include "host/Kernel/Sketch/WNxPlanarSketch.h"
+#include "host/Kernel/Sketch/WNxProfile.h"
 #include "host/Kernel/Units/WNxUnitManager.h"
 #include "host/Utility/HBxResultMessageParent.h"
 
@@ -28,8 +30,9 @@ const ZPxRequestRegistration<ZPxUpdateModelRequest> updateModel{kUpdateModel};
 /// In the order of `Operation`.
 constexpr std::array<std::u16string_view, 4> kOperationNames{u"Join", u"Cut", u"Intersect", u"NewBody"};
 
-ZObRef<WNxPrimitiveTemplate> PrimitiveNamed(std::u16string_view name) {
-  return ZObRef<WNxPrimitiveTemplate>::DynamicCast(WNxTemplateMgr::Get().GetTemplate(name));
+bool TakesLengths(const ZObRef<WNxFeatureTemplate>& kind, size_t count) {
+  if (const auto primitive = ZObRef<WNxPrimitiveTemplate>::DynamicCast(kind)) return primitive->TakesLengths(count);
+  return kind.IsKindOf<WNxExtrusion>() && count == 1;
 }
 
 OgmMatrix3d FrameAlong(const OgmPoint3d& origin, const OgmVector3d& axis) {
@@ -53,9 +56,13 @@ VYxAddFeatureRequest::VYxAddFeatureRequest(Feature feature)
 HBxResult VYxAddFeatureRequest::ValidateInputs(ZPxSceneDoc* doc) {
   const auto part = WNxPart::Of(doc->GetZObDb());
   if (!part) return HBxError(kPartDocumentNeeded);
-  const auto kind = PrimitiveNamed(m_feature.kind);
-  if (!kind || !kind->TakesLengths(m_feature.dimensions.size())) {
+  const auto kind = WNxTemplateMgr::Get().GetTemplate(m_feature.kind);
+  if (!TakesLengths(kind, m_feature.dimensions.size())) {
     return HBxError(kFeatureKindUnknown, m_feature.kind, m_feature.dimensions.size());
+  }
+  if (kind.IsKindOf<WNxExtrusion>() &&
+      (!m_feature.sketch || m_feature.sketch->GetOwner() != part || part->IsTruncated(m_feature.sketch))) {
+    return HBxError(kExtrusionNeedsSketch);
   }
   const bool bodyFits = m_feature.body.IsNull() || (m_feature.operation != Operation::kNewBody &&
                                                     std::ranges::count(part->GetSolidBodies(), m_feature.body) > 0);
@@ -65,11 +72,14 @@ HBxResult VYxAddFeatureRequest::ValidateInputs(ZPxSceneDoc* doc) {
 
 HBxResult VYxAddFeatureRequest::_Execute(ZPxSceneDoc* doc) {
   const auto part = WNxPart::Of(doc->GetZObDb());
-  const auto kind = PrimitiveNamed(m_feature.kind);
+  const auto kind = WNxTemplateMgr::Get().GetTemplate(m_feature.kind);
   const Operation operation = kind->GetGuid() == WNxHole::g_guid ? Operation::kCut : m_feature.operation;
   m_made =
       part->GetFragment()->New<WNxFeature>(kind->GetGuid(), operation, FrameAlong(m_feature.origin, m_feature.axis));
   HBX_TRY(m_made->SetState(kind->BodyState(), m_feature.body));
+  if (kind.IsKindOf<WNxExtrusion>()) {
+    HBX_TRY(m_made->SetState(WNxExtrusion::kWireSet, WNxProfileUtil::CreateProfile(m_feature.sketch)->GetWireSet()));
+  }
 
   std::vector<ZObRefBase> lengths;
   for (const std::u16string& expression : m_feature.dimensions) {
@@ -97,6 +107,7 @@ HBxResult VYxAddFeatureRequest::Script(ZPxSceneDoc* doc) {
       .PutIf(m_feature.axis != defaults.axis, u"Axis", m_feature.axis)
       .PutIf(m_feature.operation != defaults.operation, u"Operation", kOperationNames.at(size_t(m_feature.operation)))
       .PutIf(!m_feature.body.IsNull(), u"Body", m_feature.body)
+      .PutIf(!m_feature.sketch.IsNull(), u"Sketch", m_feature.sketch)
       .Write();
 }
 
@@ -109,6 +120,7 @@ HBxResult VYxAddFeatureRequest::InitFromTranscript(ZPxSceneDoc*, const std::u16s
               .Optional(u"Axis", m_feature.axis)
               .Optional(u"Operation", operation)
               .Optional(u"Body", m_feature.body)
+              .Optional(u"Sketch", m_feature.sketch)
               .Result());
   m_feature.operation = Operation(std::ranges::find(kOperationNames, operation) - kOperationNames.begin());
   return {};

@@ -4,13 +4,14 @@
 #include "host/Kernel/Parts/WNxFeature.h"
 
 class WNxComponentInstance;
+class WNxPlanarSketch;
 
-/// "Add Feature": adds a primitive or a hole to a part, with a new parameter for each dimension, and builds it. One
+/// "Add Feature": adds a feature to a part, with a new parameter for each dimension, and builds it. One
 /// that cannot be built is refused. Its slots are the feature, its body, and then the parameters.
 class VYxAddFeatureRequest : public ZPxChangeRequest {
  public:
   struct Feature {
-    /// The name of its template: "Block", "Cylinder", "Cone", "Sphere", "Torus" or "Hole".
+    /// The name of its template: "Block", "Cylinder", "Cone", "Sphere", "Torus", "Hole" or "Extrusion".
     std::u16string kind;
     /// Expressions, in the order of the template.
     std::vector<std::u16string> dimensions;
@@ -20,6 +21,8 @@ class VYxAddFeatureRequest : public ZPxChangeRequest {
     WNxFeature::Operation operation = WNxFeature::Operation::kJoin;
     /// Null for the part's stored solid body, or for a new one.
     ZObRef<WNxBody> body = nullptr;
+    /// An extrusion takes all its closed loops, and has no use for the origin and the axis.
+    ZObRef<WNxPlanarSketch> sketch = nullptr;
   };
 
   VYxAddFeatureRequest() : VYxAddFeatureRequest(Feature{}) {}

@@ -103,6 +103,14 @@ TestFeature TestPart::AddTorus(double majorRadius, double minorRadius, const Tes
 
 TestFeature TestPart::AddHole(double diameter, const TestPlacement& at) const { return Add(u"Hole", {diameter}, at); }
 
+TestFeature TestPart::AddExtrusion(ZObRef<WNxPlanarSketch> sketch, double distance,
+                                   WNxFeature::Operation operation) const {
+  VYxAddFeatureRequest request(
+      {.kind = u"Extrusion", .dimensions = {HBxFormat(u"{} cm", distance)}, .operation = operation, .sketch = sketch});
+  ExpectNoFailure([&] { return Run(request); });
+  return {request.GetFeature()};
+}
+
 TestFeature TestPart::AddBase(const OQxBODY& shape) const {
   ZObRef<WNxFeature> feature;
   Edit([&] {

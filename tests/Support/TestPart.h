@@ -9,6 +9,8 @@
 #include "host/Kernel/Parts/WNxPart.h"
 #include "tests/Support/TestDocument.h"
 
+class WNxPlanarSketch;
+
 /// A part or an assembly under test. Each operation that changes it is one undoable step, and fails the test if it
 /// fails.
 class TestModel : public TestDocument {
@@ -89,6 +91,9 @@ class TestPart : public TestModel {
   TestFeature AddTorus(double majorRadius, double minorRadius, const TestPlacement& at = {}) const;
   /// Through all; by default down the middle of the default block.
   TestFeature AddHole(double diameter = 4, const TestPlacement& at = {{5, 10, 0}}) const;
+  /// Of all the closed loops of the sketch.
+  TestFeature AddExtrusion(ZObRef<WNxPlanarSketch> sketch, double distance,
+                           WNxFeature::Operation operation = WNxFeature::Operation::kJoin) const;
   /// An imported body, as a body of its own. A sheet becomes a surface body.
   TestFeature AddBase(const OQxBODY& shape) const;
 

@@ -160,5 +160,3 @@ class WNxState : public WNxNode {
   ZObField<bool> m_fixed;
   ZOB_FIELDS(m_fixed);
 };
-
-using WNxStateSet = HBxSequentialSet<ZObRef<WNxState>>;

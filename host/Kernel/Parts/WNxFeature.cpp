@@ -6,6 +6,8 @@
 #include "host/Kernel/Identifiers/WNxBrepId.h"
 #include "host/Kernel/Parts/WNxBody.h"
 #include "host/Kernel/Parts/WNxPartMessages.h"
+#include "host/Kernel/Sketch/WNxProfile.h"
+#include "host/Kernel/Sketch/WNxSketch.h"
 #include "host/Modeler/ZObShapeEntityWrapper.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxTopology.h"
@@ -78,6 +80,14 @@ bool WNxFeature::IsSurfaceFeature() const {
   return body && body->GetType() == WNxBody::Type::kSurface;
 }
 
+ZObRefVect<WNxSketch> WNxFeature::GetSketches() const {
+  HBxSequentialSet<ZObRef<WNxSketch>> sketches;
+  for (const auto& wires : WNxFragment::GetImmediateKindOfPredecessors<WNxWireSet>(this)) {
+    if (const auto sketch = wires->GetSketch()) sketches.Insert(sketch);
+  }
+  return sketches.Entries();
+}
+
 OQxBODY WNxFeature::GetResult() const { return m_result ? m_result->GetEntity() : OQxBODY(); }
 
 void WNxFeature::SetResult(const OQxBODY& result) {
@@ -128,6 +138,9 @@ void WNxFeature::Follow(ZObRef<WNxFeature> previous) {
 
 void WNxFeature::OnDelete() {
   for (const auto& id : WNxFragment::GetImmediateKindOfSuccessors<WNxBrepId>(this)) id->AnchorBefore(this);
+  for (const auto& sketch : GetSketches()) {
+    if (WNxFeatureUtil::IsBrowserChild(sketch, this)) sketch->MakeSceneVisible();
+  }
   WNxInstance::OnDelete();
 }
 

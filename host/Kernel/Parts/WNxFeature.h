@@ -7,6 +7,7 @@
 
 class WNxBody;
 class WNxFeature;
+class WNxSketch;
 class ZObShapeEntityWrapper;
 
 /// A kind of feature: the states it takes, and how it makes its solid from them. There is one object of each kind.
@@ -84,6 +85,8 @@ class WNxFeature : public WNxInstance {
   ZObRef<WNxBody> GetOutputBody() const;
   ZObRefVect<WNxBody> GetOutputBodies() const;
   bool IsSurfaceFeature() const;
+  /// Those whose profiles it takes.
+  ZObRefVect<WNxSketch> GetSketches() const;
   /// The shape of the output body just after this feature; null when it has none yet.
   OQxBODY GetResult() const;
 

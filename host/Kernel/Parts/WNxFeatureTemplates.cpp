@@ -4,10 +4,13 @@
 #include "host/Kernel/Parameters/WNxReal.h"
 #include "host/Kernel/Parts/WNxBody.h"
 #include "host/Kernel/Parts/WNxPartMessages.h"
+#include "host/Kernel/Sketch/WNxPlanarSketch.h"
+#include "host/Kernel/Sketch/WNxProfile.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxMeasure.h"
 
 ZOB_DEFINE_TRANSIENT(WNxPrimitiveTemplate);
+ZOB_DEFINE_TRANSIENT(WNxExtrusion);
 ZOB_DEFINE_TRANSIENT(WNxBase);
 
 namespace {
@@ -63,6 +66,18 @@ HBxResult WNxPrimitiveTemplate::MakeTool(const WNxFeature& feature, const OQxBOD
   return m_definition.make(arguments, tool);
 }
 
+WNxExtrusion::WNxExtrusion() : WNxFeatureTemplate(kExtrusionFeatureLabel.Text(), g_guid) {}
+
+HBxResult WNxExtrusion::MakeTool(const WNxFeature& feature, const OQxBODY&, OQxBODY& tool) const {
+  const auto distance = feature.Input<WNxReal>(kDistance);
+  const auto wires = feature.Input<WNxWireSet>(kWireSet);
+  const auto sketch = wires ? ZObRef<WNxPlanarSketch>::DynamicCast(wires->GetSketch()) : nullptr;
+  if (!distance || !sketch) return HBxError(kFeatureIncomplete, feature.GetBrowserLabel());
+  OQxBODY sheet;
+  HBX_TRY(wires->MakeSheet(sheet));
+  return oqx::extrude(sheet, sketch->GetNormal() * distance->GetValue(), feature.GetFeatureId(), tool);
+}
+
 WNxBase::WNxBase() : WNxFeatureTemplate(kBaseFeatureLabel.Text(), g_guid) {}
 
 HBxResult WNxBase::MakeTool(const WNxFeature& feature, const OQxBODY&, OQxBODY& tool) const {
@@ -75,6 +90,7 @@ HBxResult WNxBase::MakeTool(const WNxFeature& feature, const OQxBODY&, OQxBODY& 
 WNxTemplateMgr::WNxTemplateMgr() {
   ZObSegment& segment = ZOb::TemplateSegment();
   for (const auto& definition : kPrimitives) m_templates.push_back(ZObNew<WNxPrimitiveTemplate>(segment, definition));
+  m_templates.push_back(ZObNew<WNxExtrusion>(segment));
   m_templates.push_back(ZObNew<WNxBase>(segment));
 }
 

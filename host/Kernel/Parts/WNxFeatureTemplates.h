@@ -64,6 +64,24 @@ struct WNxHole {
   static constexpr HBxGUID g_guid = HBxGUID::FromName("WNxHole");
 };
 
+/// Sweeps the profile of a planar sketch along the sketch's normal; against it for a negative distance.
+class WNxExtrusion : public WNxFeatureTemplate {
+  ZOB_CLASS(WNxExtrusion, WNxFeatureTemplate);
+
+ public:
+  static constexpr HBxGUID g_guid = HBxGUID::FromName("WNxExtrusion");
+  enum State : size_t { kOutputBody, kDistance = WNxPrimitiveTemplate::kFirstLength, kWireSet };
+
+  WNxExtrusion();
+
+  uint32_t GetObjectType() const override { return kObjectType; }
+  size_t BodyState() const override { return kOutputBody; }
+  HBxResult MakeTool(const WNxFeature& feature, const OQxBODY& blank, OQxBODY& tool) const override;
+
+ private:
+  static constexpr uint32_t kObjectType = 0x5005E00;
+};
+
 /// Brings in a body that was made elsewhere.
 class WNxBase : public WNxFeatureTemplate {
   ZOB_CLASS(WNxBase, WNxFeatureTemplate);

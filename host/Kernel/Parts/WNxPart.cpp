@@ -1,7 +1,9 @@
 #include "host/Kernel/Parts/WNxPart.h"
 
 #include "host/Database/ZObDefine.h"
+#include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Kernel/Parts/WNxPartMessages.h"
+#include "host/Kernel/Sketch/WNxSketch.h"
 #include "host/Modeler/ZObShapeEntityWrapper.h"
 
 ZOB_DEFINE(WNxPart);
@@ -32,6 +34,11 @@ HBxResult WNxPart::AddFeature(ZObRef<WNxFeature> feature) {
   label(*feature, kind->GetName());
   label(*feature->GetOutputBody(), (feature->IsSurfaceFeature() ? kSurfaceBodyLabel : kSolidBodyLabel).Text());
   WNxBrowserUtil::MakeBrowserVisible(feature);
+  for (const auto& sketch : feature->GetSketches()) {
+    if (!WNxFeatureUtil::BrowserConsumptionFilter(sketch)) continue;
+    sketch->MakeSceneInvisible();
+    WNxBrowserUtil::NestBrowserNode(feature, sketch);
+  }
   feature->MarkEdited();
   return {};
 }

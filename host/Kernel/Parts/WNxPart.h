@@ -20,7 +20,8 @@ class WNxPart : public WNxComponent {
   static ZObRef<WNxPart> Of(const ZObDatabase* database);
   uint32_t GetObjectType() const override { return kObjectType; }
 
-  /// Puts the feature just above the stop node, and labels it. Without an output body it gets the stored solid body,
+  /// Puts the feature just above the stop node, labels it, and has it consume its sketches.
+  /// Without an output body it gets the stored solid body,
   /// or a new one if it asks for that and the stored one is taken. The next update builds it.
   HBxResult AddFeature(ZObRef<WNxFeature> feature);
   /// In the order of the history.

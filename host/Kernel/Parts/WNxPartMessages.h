@@ -17,3 +17,4 @@ HBX_MESSAGE(kSphereFeatureLabel, 0x61070006, u"Sphere");
 HBX_MESSAGE(kTorusFeatureLabel, 0x61070007, u"Torus");
 HBX_MESSAGE(kHoleFeatureLabel, 0x61070008, u"Hole");
 HBX_MESSAGE(kBaseFeatureLabel, 0x61070009, u"Base");
+HBX_MESSAGE(kExtrusionFeatureLabel, 0x6107000A, u"Extrusion");

@@ -7,6 +7,7 @@
 #include "host/Kernel/Graph/WNxGraphMessages.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
 #include "host/Kernel/Parts/WNxPartMessages.h"
+#include "host/Kernel/Sketch/WNxSketchBuilder.h"
 #include "host/Modeler/OQxMessages.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxTopology.h"
@@ -163,6 +164,38 @@ TEST(Part, AnImportedBodyTakesFeaturesAndNames) {
   EXPECT_EQ(QFxPartResultUtil::GetBodyManager(&part.Database())->GetFeatures(part.Body()->GetNodeId()),
             (std::vector{base.feature->GetNodeId(), hole.feature->GetNodeId()}));
   ExpectSurvivesSaveAndOpen(part);
+}
+
+TEST(Part, AnExtrusionFollowsTheFaceThatItsSketchLiesOn) {
+  TestPart part;
+  const auto block = part.AddBlock();
+  const auto top = Bind<WNxFacePlaneId, WNxPlane>(part, block.Top());
+  ZObRef<WNxPlanarSketch> sketch;
+  part.Edit([&] { sketch = WNxPlanarSketch::CreateOn(top); });
+  VYxAddFeatureRequest::Feature pocket{.kind = u"Extrusion", .dimensions = {u"-5 cm"}, .operation = Operation::kCut};
+  ExpectRefused(part, VYxAddFeatureRequest(pocket), kExtrusionNeedsSketch);
+  pocket.sketch = sketch;
+  {
+    const HBxResultSuspendUserMessages quiet;
+    EXPECT_TRUE(part.Run(VYxAddFeatureRequest(pocket)).IsError()) << "the sketch is empty";
+  }
+
+  part.Edit([&] {
+    const OgmPoint3d middle = sketch->GetMatrix().inverse() * OgmPoint3d(5, 10, 30);
+    WNxSketchBuilder(sketch).Rectangle({middle.x - 2, middle.y - 3}, {middle.x + 2, middle.y + 3});
+    WNxSketchBuilder(sketch).Circle({middle.x, middle.y}, 1);
+  });
+  VYxAddFeatureRequest request(pocket);
+  ExpectRoundTrip(part, request);
+  EXPECT_THAT(BrowserOf(part), EndsWith("Block1, Extrusion1{Sketch1}, End of Part"));
+  part.SetParameter(block.height, u"40 cm");
+  EXPECT_NEAR(part.Volume(), 8000 - (24 - kPi) * 5, kClose);
+  EXPECT_NEAR(oqx::plane_point(TestFeature{request.GetFeature()}.Top()).z, 35, kClose);
+
+  part.Edit([&] { WNxFeatureUtil::DeleteNodes({request.GetFeature()}, true); });
+  EXPECT_TRUE(sketch->IsSceneVisible());
+  part.AddExtrusion(sketch, 2);
+  EXPECT_NEAR(part.Volume(), 8000 + (24 - kPi) * 2, kClose);
 }
 
 TEST(Identifiers, FollowTheirEntities) {
