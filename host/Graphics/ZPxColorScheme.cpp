@@ -62,6 +62,12 @@ constexpr std::pair<ZPxColorScheme::EColorItem, HWxColor> kDefaultColors[] = {
 
 ZPxColorScheme::ZPxColorScheme() {
   for (const auto& [item, color] : kDefaultColors) SetColor(item, color);
+
+  constexpr uint32_t kOutlined = kHighlightInFront | kHighlightEdges | kHighlightSilhouettes;
+  constexpr uint32_t kFilled = kHighlightShaded | kHighlightFaces;
+  m_highlightOptions.fill(kOutlined);
+  m_highlightOptions[kAmFace] = m_highlightOptions[kPmFace] = kOutlined | kFilled;
+  m_highlightOptions[kSelectionDebug] = kFilled;
 }
 
 ZPxColorSchemePreferences& ZPxColorSchemePreferences::GetColorSchemePreferences() {

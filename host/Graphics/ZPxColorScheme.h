@@ -62,6 +62,35 @@ class ZPxColorScheme {
   };
   enum ELineItem : int32_t { kThinLine = 1, kThickLine = 2, kSelectLine = 3, kLineItemCount };
 
+  /// The bits of a word of highlight options.
+  enum EHighlightOption : uint32_t {
+    kHighlightShaded = 1,
+    kHighlightInFront = 2,
+    kHighlightSilhouettes = 4,
+    kHighlightEdges = 8,
+    kHighlightFaces = 16,
+  };
+  /// What has such a word, in assemblies (Am) and in parts (Pm).
+  enum EHighlightItem : int32_t {
+    kAmPattern,
+    kAmWeldBead,
+    kAmComponent,
+    kAmConstraint,
+    kAmFeature,
+    kAmFace,
+    kAmEdge,
+    kAmAxis,
+    kPmFeature,
+    kPmFace,
+    kPmEdge,
+    kPmAxis,
+    kAmCommon,
+    kPmCommon,
+    /// For components while highlights are kept plain. Its bits of edges and silhouettes say what to leave out.
+    kSelectionDebug,
+    kHighlightItemCount
+  };
+
   ZPxColorScheme();
 
   HWxColor GetColor(EColorItem item) const { return m_colors.at(item); }
@@ -117,7 +146,11 @@ class ZPxColorScheme {
   HWxColor Get3DSketchTriadPlaneBorderColor() const { return GetColor(kSketchTriadPlaneBorder3d); }
   HWxColor Get3DSketchTriadHighlightColor() const { return GetColor(kSketchTriadHighlight3d); }
 
+  uint32_t GetHighlightOptions(EHighlightItem item) const { return m_highlightOptions.at(item); }
+  void SetHighlightOptions(EHighlightItem item, uint32_t options) { m_highlightOptions.at(item) = options; }
+
  private:
+  std::array<uint32_t, kHighlightItemCount> m_highlightOptions;
   std::array<HWxColor, kColorItemCount> m_colors;
   std::array<uint16_t, kLineItemCount> m_lineWidths{0, 1, 2, 3};
 };

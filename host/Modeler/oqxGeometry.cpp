@@ -173,6 +173,12 @@ double edge_length(const OQxEDGE& edge) {
   return Asking(edge, [&] { return EdgeCurve(edge).Length(); });
 }
 
+double loop_length(const OQxLOOP& loop) {
+  double length = 0;
+  for (const OQxEDGE& edge : get_all_edges(loop)) length += edge_length(edge);
+  return length;
+}
+
 std::optional<OQxEllipse> get_def_ellipse(const OQxEDGE& edge) {
   return Asking(is_EllipticalEdge(edge), [&]() -> std::optional<OQxEllipse> {
     const EdgeCurve curve(edge);

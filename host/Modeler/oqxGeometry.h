@@ -71,6 +71,7 @@ double edge_rel_param(const OQxEDGE& edge, const OgmPoint3d& point);
 /// The same by length.
 double edge_length_param(const OQxEDGE& edge, const OgmPoint3d& point);
 double edge_length(const OQxEDGE& edge);
+double loop_length(const OQxLOOP& loop);
 
 inline OgmPoint3d edge_start_position(const OQxEDGE& edge) { return edge_rel_param_position(edge, 0); }
 inline OgmPoint3d edge_mid_position(const OQxEDGE& edge) { return edge_rel_param_position(edge, 0.5); }

@@ -10,6 +10,11 @@ GJxGraphicsContext& GJxDataUtil::GetGlobalGraphicsContext() {
   return context;
 }
 
+ZPxSceneDoc*& GJxDataUtil::GetCachedSceneDoc() {
+  static ZPxSceneDoc* document = nullptr;
+  return document;
+}
+
 double GJxDataUtil::GetSketchShowThrough() {
   return GJxDisplayPreferences::GetDisplayPreferences().GetSketchShowThrough();
 }

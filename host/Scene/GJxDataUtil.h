@@ -4,12 +4,15 @@
 
 class GJxGraphicsContext;
 class HWxWorldCamera;
+class ZPxSceneDoc;
 
 namespace GJxDataUtil {
 
 inline GJxSceneTagMap& GetSceneTagMap() { return GJxSceneTagMap::Get(); }
 /// A context that shows nothing, for measuring the scene where there is no view.
 GJxGraphicsContext& GetGlobalGraphicsContext();
+/// The document whose window is being drawn, which whoever draws it sets for that time; otherwise null.
+ZPxSceneDoc*& GetCachedSceneDoc();
 /// Negative when hidden sketches do not show through the model.
 double GetSketchShowThrough();
 

@@ -3,6 +3,8 @@
 #include "host/Graphics/HWxDrawTarget.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrCtx.h"
 
+class GJxGCAttachedObserverRenderingContext;
+
 /// The switches of a graphics context.
 namespace GJxRenderStyle {
 enum : uint64_t {
@@ -82,6 +84,10 @@ class GJxGraphicsContext {
   bool NeedToResetRenderStyle() const { return m_highlightsChooseStyle; }
   void SetNeedToResetRenderStyle(bool need) { m_highlightsChooseStyle = need; }
 
+  /// The renderer that takes highlights in place of the draw target, or null. It is not owned.
+  GJxGCAttachedObserverRenderingContext* GetObserverRendering() const { return m_observerRendering; }
+  void AttachObserverRendering(GJxGCAttachedObserverRenderingContext* renderer) { m_observerRendering = renderer; }
+
   /// Whether slicing attributes are honoured.
   bool DoSlicing() const { return m_slicing; }
   void SetSlicing(bool slicing) { m_slicing = slicing; }
@@ -93,6 +99,7 @@ class GJxGraphicsContext {
  private:
   HWxDrawTarget* m_target;
   GJxPrimAttrCtx m_primAttrs;
+  GJxGCAttachedObserverRenderingContext* m_observerRendering = nullptr;
   uint64_t m_renderStyles = GJxRenderStyle::kDefault;
   uint32_t m_features = 0;
   bool m_highlightsChooseStyle = true;

@@ -76,6 +76,8 @@ class GJxSceneNode : public ZObIDed, public ZObObjectObserver {
   void SetNodeId(uint32_t id) { m_nodeId = id; }
   /// Whether the node stands for an instance of a component.
   virtual bool IsPJDxInstancing() const { return false; }
+  /// Whether the node shows a part or an assembly, in the real scene or a light-weight one.
+  bool IsComponentNode() const { return NodeType() == kPartNode || NodeType() == kAssemblyNode; }
   /// Whether the node belongs to a light-weight scene.
   virtual bool IsCachedNode() const { return false; }
   bool IsAccessFlagOn(EAccessFlag flag) const { return m_accessFlags & flag; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "host/Foundation/OZxDocument.h"
 #include "host/Utility/HBxResult.h"
 
+class KQxCommandCtx;
 class NZxLocalStylesManager;
 class NZxPropertyManager;
 class PJDxRep;
@@ -61,6 +63,13 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
   ZPxEditContext* GetEditContext() const;
   ZPxInPlaceEditor* GetInPlaceEditor() const;
   ZPxInPlaceEditServer* GetInPlaceEditServer() const;
+
+  /// The editing environments that a document can be in.
+  enum class EEnvironment { kSketch, kSketch3d, kSolidEdit, kConstruction, kFlatPattern, kSurfaceRepair, kTSpline };
+  /// Null until the environment has given the document its context.
+  KQxCommandCtx* GetCommandCtx(EEnvironment environment) const;
+  void SetCommandCtx(EEnvironment environment, std::shared_ptr<KQxCommandCtx> context);
+  KQxCommandCtx* GetSolidEditCtx() const { return GetCommandCtx(EEnvironment::kSolidEdit); }
 
   ZObRef<QLxDocManager> GetBrowserMgr() const;
   ZObSegment& GetBrowserSegment() const;
@@ -131,6 +140,7 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
   std::vector<std::unique_ptr<ZObDatabase>> m_databases;
   std::unique_ptr<ZPxSelectionSetMgr> m_selectionSets;
   std::unique_ptr<InPlaceEdit> m_inPlaceEdit;
+  std::map<EEnvironment, std::shared_ptr<KQxCommandCtx>> m_commandContexts;
   bool m_opening = false;
 };
 

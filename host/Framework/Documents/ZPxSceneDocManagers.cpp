@@ -63,3 +63,12 @@ ZObRef<ZPxDesignViewManager> ZPxSceneDoc::GetDesignViewMgr() const { return ZPxD
 ZPxSelectionSet& ZPxSceneDoc::GetPreSelectionSet() const { return *m_selectionSets->GetPreSelectionSet(); }
 
 ZPxSelectionSet& ZPxSceneDoc::GetPreviewSelectionSet() const { return *m_selectionSets->GetPreviewSelectionSet(); }
+
+KQxCommandCtx* ZPxSceneDoc::GetCommandCtx(EEnvironment environment) const {
+  const auto found = m_commandContexts.find(environment);
+  return found == m_commandContexts.end() ? nullptr : found->second.get();
+}
+
+void ZPxSceneDoc::SetCommandCtx(EEnvironment environment, std::shared_ptr<KQxCommandCtx> context) {
+  m_commandContexts[environment] = std::move(context);
+}

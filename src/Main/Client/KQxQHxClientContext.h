@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+class GJxGraphicsContext;
 class ZPxSceneDoc;
 
 /// What the library asks of the program that hosts it. An interactive host derives from this class; the newest instance
@@ -24,6 +25,8 @@ class KQxQHxClientContext {
   virtual int32_t ShowMessage(std::u16string_view text, uint32_t buttons, uint32_t helpTopic) = 0;
   /// The units of a document or their display have changed.
   virtual void OnUnitsChanged(ZPxSceneDoc* doc) = 0;
+  /// Whether the context draws a view that is rendered realistically, where highlights are kept plain.
+  virtual bool IsRealisticView(const GJxGraphicsContext&) const { return false; }
 
  protected:
   KQxQHxClientContext() { c_pSingleton = this; }

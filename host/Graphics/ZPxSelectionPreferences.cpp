@@ -1,0 +1,6 @@
+#include "host/Graphics/ZPxSelectionPreferences.h"
+
+ZPxSelectionPreferences& ZPxSelectionPreferences::GetSelectionPreferences() {
+  static ZPxSelectionPreferences preferences;
+  return preferences;
+}
