@@ -8,6 +8,7 @@
 #include "host/Kernel/Geometry/WNxPoint3.h"
 #include "host/Kernel/Geometry/WNxSurface.h"
 #include "host/Kernel/Parts/WNxPart.h"
+#include "src/Main/Properties/KQxDTParamUtil.h"
 
 namespace {
 
@@ -78,4 +79,9 @@ HBxResult KestraleModelDoc::OnNewDocument() {
   HBX_TRY(ZPxSceneDoc::OnNewDocument());
   AddRep(PJDxRep::LocalizedPrimaryRepName());
   return {};
+}
+
+HBxResult KestraleModelDoc::OnDocumentReady() {
+  KQxDTParamUtil::CreateDocObservers(this);
+  return ZPxSceneDoc::OnDocumentReady();
 }

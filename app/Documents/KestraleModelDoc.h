@@ -16,4 +16,5 @@ class KestraleModelDoc : public ZPxSceneDoc, public PJDxDocument {
   virtual ZObRef<WNxComponent> MakeComponent(ZObSegment& segment) const = 0;
 
   HBxResult OnNewDocument() override;
+  HBxResult OnDocumentReady() override;
 };

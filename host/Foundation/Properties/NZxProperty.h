@@ -66,6 +66,8 @@ class NZxProperty : public ZObIDed {
   /// Both are false, and change nothing, when the text is no value of the type.
   bool SetValue(std::u16string_view text) { return ChangeTypeAndValue(PropertyValueType(), text); }
   bool ChangeTypeAndValue(Type type, std::u16string_view text);
+  /// Back to the zero of its type.
+  void Clear() { SetValue({}); }
 
  private:
   NZxProperty() = default;

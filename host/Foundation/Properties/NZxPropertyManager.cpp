@@ -158,7 +158,8 @@ NZxPropertyFilenameSupport::NZxPropertyFilenameSupport(const std::filesystem::pa
   ZObFile file;
   if (file.Open(path).Failed() || !file.GetHeader().contains(kHeaderKey)) return;
 
-  const std::u16string& text = file.GetHeader().at(kHeaderKey);
+  m_header = file.GetHeader();
+  const std::u16string& text = m_header.at(kHeaderKey);
   const std::string bytes(text.begin(), text.end());
   HBxCatch([&] {
     const auto records = ZObStream(bytes).Read<std::vector<SetRecord>>();

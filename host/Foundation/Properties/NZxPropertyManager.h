@@ -105,8 +105,10 @@ class NZxPropertyFilenameSupport {
 
   /// Null, and no message, when the file cannot be read.
   const ZObRef<NZxPropertyManager>& PropertyManager() const { return m_manager; }
+  const ZObFile::Header& FileHeader() const { return m_header; }
 
  private:
+  ZObFile::Header m_header;
   std::unique_ptr<ZObDatabase> m_database;
   ZObRef<NZxPropertyManager> m_manager;
 };

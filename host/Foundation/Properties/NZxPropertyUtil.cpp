@@ -102,6 +102,8 @@ std::optional<Location> GetDTPropInfo(int32_t pid) {
   return std::nullopt;
 }
 
+bool IsStandardSet(const HBxGUID& fmtid) { return std::ranges::count(kStandardSets, fmtid, &StandardSet::fmtid) > 0; }
+
 void AddStandardProperties(NZxPropertyManager& manager) {
   for (const auto& [fmtid, name, properties] : kStandardSets) {
     const ZObRef<NZxPropertySet> set = manager.AddPropertySet(fmtid, std::u16string(name));

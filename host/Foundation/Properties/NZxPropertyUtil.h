@@ -48,6 +48,7 @@ struct Location {
 
 /// Where the standard property lies that has this number across all sets.
 std::optional<Location> GetDTPropInfo(int32_t pid);
+bool IsStandardSet(const HBxGUID& fmtid);
 void AddStandardProperties(NZxPropertyManager& manager);
 std::u16string PropDouble2String(double number);
 

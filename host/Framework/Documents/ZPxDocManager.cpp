@@ -60,6 +60,7 @@ HBxResult ZPxDocManager::OpenDocument(const std::filesystem::path& path, ZPxScen
 
   const bool activate = !m_active;
   ZPxSceneDoc& opened = Add(*docTemplate, header[kNameKey]);
+  opened.m_version = VersionIn(header);
   opened.m_path = std::filesystem::absolute(path).lexically_normal();
   HBX_TRY(Fill(opened, &file));
   if (activate) m_active = &opened;
@@ -72,6 +73,11 @@ ZPxSceneDoc& ZPxDocManager::Add(const ZPxDocTemplate& kind, std::u16string name)
   document.m_template = &kind;
   document.m_name = std::move(name);
   return document;
+}
+
+uint32_t ZPxDocManager::VersionIn(const ZObFile::Header& header) {
+  const auto text = header.find(kVersionKey);
+  return text == header.end() ? 0 : static_cast<uint32_t>(HBxString::ToUint64(text->second).value_or(0));
 }
 
 HBxResult ZPxDocManager::Fill(ZPxSceneDoc& document, ZObFile* file) {

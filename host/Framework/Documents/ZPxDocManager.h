@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ class ZPxDocManager {
   /// The keys of the header of a document's file.
   static constexpr const char16_t* kKindKey = u"Kind";
   static constexpr const char16_t* kNameKey = u"Name";
+  static constexpr const char16_t* kVersionKey = u"Version";
+  /// 0 when the header does not say.
+  static uint32_t VersionIn(const std::map<std::u16string, std::u16string>& header);
 
   /// Makes a document and activates it. Without a name it gets its kind and the first free number.
   HBxResult NewDocument(std::u16string_view kind, std::u16string_view name, ZPxSceneDoc*& document);

@@ -73,6 +73,7 @@ HBxResult ZPxSceneDoc::SaveAs(const std::filesystem::path& path) {
   HBX_TRY(OnSaveDocument(path));
   if (const auto views = GetDesignViewMgr()) views->OnPreSave();
   HBX_TRY(SaveCopyAs(path));
+  ++m_version;
   m_path = std::filesystem::absolute(path).lexically_normal();
   for (const auto& database : m_databases) database->SetDirty(false);
   return {};
@@ -82,6 +83,7 @@ HBxResult ZPxSceneDoc::SaveCopyAs(const std::filesystem::path& path) const {
   std::vector<ZObDatabase*> databases;
   for (const auto& database : m_databases) databases.push_back(database.get());
   ZObFile::Header header{{ZPxDocManager::kKindKey, m_template->Kind()}, {ZPxDocManager::kNameKey, m_name}};
+  header[ZPxDocManager::kVersionKey] = HBxFormat(u"{}", m_version + 1);
   DescribeInHeader(*this, header);
   WriteHeader(path, header);
   return ZObFile::Save(path, header, databases);
@@ -99,7 +101,6 @@ std::string ZPxSceneDoc::Dump() const {
 ZObDatabase& ZPxSceneDoc::AddDatabase() {
   ZObDatabase& database = Adopt(std::make_unique<ZObDatabase>());
   CreateCommonManagers(database);
-  // In a segment of their own, they leave the numbers of the model's objects, which transcripts use, alone.
   WNxUnitManager::Install(database);
   NZxPropertyManager::Install(database);
   return database;

@@ -97,6 +97,8 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
 
   bool IsOpening() const { return m_opening; }
   bool IsDirty() const;
+  /// How often the document has been saved.
+  uint32_t CurrentVersionNum() const { return m_version; }
   /// Saves what has changed. The document must have a file.
   HBxResult Save();
   /// Saves, and makes `path` the document's file.
@@ -141,6 +143,7 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
   std::unique_ptr<ZPxSelectionSetMgr> m_selectionSets;
   std::unique_ptr<InPlaceEdit> m_inPlaceEdit;
   std::map<EEnvironment, std::shared_ptr<KQxCommandCtx>> m_commandContexts;
+  uint32_t m_version = 0;
   bool m_opening = false;
 };
 

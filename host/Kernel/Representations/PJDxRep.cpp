@@ -2,6 +2,7 @@
 
 #include "host/Database/ZObDatabase.h"
 #include "host/Database/ZObDefine.h"
+#include "host/Foundation/Properties/NZxPropertyManager.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Representations/PJDxMessages.h"
 
@@ -30,6 +31,10 @@ ZObRef<PJDxRep> PJDxRep::Install(ZObDatabase& database, uint32_t id, std::u16str
 std::u16string PJDxRep::LocalizedPrimaryRepName() { return kPrimaryRepName.Text(); }
 
 ZObRef<WNxComponent> PJDxRep::Component() const { return WNxComponent::Of(Database()); }
+
+ZObRef<NZxPropertyManager> PJDxRep::GetNZxPropertyManager() const {
+  return Database() ? Database()->Root<NZxPropertyManager>() : nullptr;
+}
 
 PJDxDocument* PJDxRep::Document() const {
   return Database() ? dynamic_cast<PJDxDocument*>(Database()->Owner()) : nullptr;

@@ -6,8 +6,12 @@
 #include "host/Database/ZObIDed.h"
 #include "host/Foundation/OZxDocument.h"
 
+class NZxPropertyManager;
 class PJDxDocument;
 class WNxComponent;
+
+/// Where a document stands to the library of standard parts.
+enum class EPJDxContentPartStatus { kUnknown, kNotContent, kStandard, kCustomized };
 
 /// One version of a document's model, with a database of its own. Every document has the primary one; a family or a
 /// set of model states adds more to the same file.
@@ -30,6 +34,7 @@ class PJDxRep : public ZObIDed {
 
   ZObDatabase* Database() const { return ZOb::DatabaseOf(this); }
   ZObRef<WNxComponent> Component() const;
+  ZObRef<NZxPropertyManager> GetNZxPropertyManager() const;
   /// These are null or unknown for a database that no document holds.
   PJDxDocument* Document() const;
   ZPxSceneDoc* SceneDoc() const;
@@ -66,9 +71,16 @@ class PJDxDocument {
   ZObRef<PJDxRep> RepByID(uint32_t id) const;
   ZObRef<PJDxRep> RepByName(std::u16string_view name) const;
 
+  /// As last worked out; it is not saved.
+  EPJDxContentPartStatus ContentPartStatus() const { return m_contentPartStatus; }
+  void SetContentPartStatus(EPJDxContentPartStatus status) { m_contentPartStatus = status; }
+
  protected:
   PJDxDocument();
   ~PJDxDocument();
+
+ private:
+  EPJDxContentPartStatus m_contentPartStatus = EPJDxContentPartStatus::kUnknown;
 };
 
 namespace PJDx {

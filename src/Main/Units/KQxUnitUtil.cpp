@@ -1,10 +1,15 @@
 #include "src/Main/Units/KQxUnitUtil.h"
 
+#include "host/Foundation/Properties/NZxPropertyManager.h"
+#include "host/Framework/Documents/ZPxDocManager.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Framework/QHxUtil.h"
 #include "host/Kernel/Parameters/PJDxBOMSettings.h"
 #include "host/Kernel/Parameters/WNxReal.h"
+#include "host/Kernel/Representations/PJDxRep.h"
 #include "host/Kernel/Units/WNxUnitManager.h"
 #include "host/Kernel/Units/WNxUnitParserUtil.h"
+#include "host/Utility/HBxResultMessageParent.h"
 #include "src/Main/Units/KQxBOMValidUnits.h"
 
 namespace {
@@ -13,6 +18,7 @@ using enum UnitsTypeEnum;
 
 constexpr std::u16string_view kTextType = u"Text";
 constexpr std::u16string_view kBooleanType = u"Boolean";
+constexpr int kNoPrecision = -1;
 constexpr int kFullPrecision = 9;
 constexpr int kFinestPowerOfTwo = 7;
 
@@ -58,6 +64,30 @@ std::optional<std::u16string> LoadTypeString(UnitsTypeEnum type, bool alternate)
     return run.prefix.resource ? load(run.prefix.resource) + base : base;
   }
   return std::nullopt;
+}
+
+std::optional<WNxUnitSimple> UnitOf(const ZPxSceneDoc* doc, WNxUnitIndex baseIndex) {
+  return doc ? doc->GetUnitMgr()->CurrentUnitSystem().Lookup(baseIndex) : std::nullopt;
+}
+
+int PrecisionOf(const ZPxSceneDoc* doc) {
+  return doc ? doc->GetUnitMgr()->DisplaySettings().GetGeneralPrecision() : kNoPrecision;
+}
+
+const ZPxSceneDoc* DocumentOf(const PJDxRep* rep) { return rep ? rep->SceneDoc() : nullptr; }
+
+/// What `read` finds in the properties of a file. Nothing if its document is open, which may have changed since.
+auto ReadFromClosed(const std::filesystem::path& file, const auto& read)
+    -> decltype(read(std::declval<NZxPropertyManager&>())) {
+  if (QHxUtil::GetDocManager().FindDocument(file)) return std::nullopt;
+  const NZxPropertyFilenameSupport closed(file);
+  return closed.PropertyManager() ? read(*closed.PropertyManager()) : std::nullopt;
+}
+
+const ZPxSceneDoc* Open(const std::filesystem::path& file) {
+  const HBxResultSuspendUserMessages quiet;
+  ZPxSceneDoc* doc = nullptr;
+  return QHxUtil::GetDocManager().OpenDocument(file, doc).Failed() ? nullptr : doc;
 }
 
 }  // namespace
@@ -113,6 +143,31 @@ std::optional<std::u16string> KQxUnitUtil::GetStringFromType(const ZObRef<WNxUni
     default:
       return LoadTypeString(type, alternate);
   }
+}
+
+std::optional<WNxUnitSimple> KQxUnitUtil::GetDefaultDocLengthUnit(const PJDxRep* rep) {
+  return UnitOf(DocumentOf(rep), WNxUnitIndex::kLength);
+}
+
+std::optional<WNxUnitSimple> KQxUnitUtil::GetDefaultDocAngleUnit(const PJDxRep* rep) {
+  return UnitOf(DocumentOf(rep), WNxUnitIndex::kAngle);
+}
+
+std::optional<WNxUnitSimple> KQxUnitUtil::GetDefaultDocMassUnit(const PJDxRep* rep) {
+  return UnitOf(DocumentOf(rep), WNxUnitIndex::kMass);
+}
+
+int KQxUnitUtil::GetDefaultDocPrecision(const PJDxRep* rep) { return PrecisionOf(DocumentOf(rep)); }
+
+std::optional<WNxUnitSimple> KQxUnitUtil::GetDefaultDocUnit(const std::filesystem::path& file, WNxUnitIndex baseIndex) {
+  const auto stored =
+      ReadFromClosed(file, [&](auto& properties) { return WNxUnitManager::ReadUnit(properties, baseIndex); });
+  return stored ? stored : UnitOf(Open(file), baseIndex);
+}
+
+int KQxUnitUtil::GetDefaultDocPrecision(const std::filesystem::path& file) {
+  const auto stored = ReadFromClosed(file, WNxUnitManager::ReadGeneralPrecision);
+  return stored ? *stored : PrecisionOf(Open(file));
 }
 
 std::u16string KQxUnitUtil::ConvertValueFormat(WNxUnitContext& context, double value,

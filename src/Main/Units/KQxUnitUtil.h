@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "host/Kernel/Units/UnitsTypeEnum.h"
 #include "host/Kernel/Units/WNxUnitContext.h"
 
@@ -23,6 +25,15 @@ class KQxUnitUtil {
   /// manager says.
   static std::optional<std::u16string> GetStringFromType(const ZObRef<WNxUnitManager>& manager, UnitsTypeEnum type,
                                                          bool alternate = false);
+
+  /// None, or -1, without a representation or a document.
+  static std::optional<WNxUnitSimple> GetDefaultDocLengthUnit(const PJDxRep* rep);
+  static std::optional<WNxUnitSimple> GetDefaultDocAngleUnit(const PJDxRep* rep);
+  static std::optional<WNxUnitSimple> GetDefaultDocMassUnit(const PJDxRep* rep);
+  static int GetDefaultDocPrecision(const PJDxRep* rep);
+  /// The same for a document that may not be open. It is opened only if the properties of its file do not tell.
+  static std::optional<WNxUnitSimple> GetDefaultDocUnit(const std::filesystem::path& file, WNxUnitIndex baseIndex);
+  static int GetDefaultDocPrecision(const std::filesystem::path& file);
 
   /// Writes a length in the context's unit, to nine decimals or 128ths. The context keeps these settings.
   static std::u16string ConvertValueFormat(WNxUnitContext& context, double value,

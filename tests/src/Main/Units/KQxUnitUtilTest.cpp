@@ -1,10 +1,12 @@
+#include "host/Framework/QHxUtil.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"
 #include "host/Kernel/Parameters/PJDxBOMSettings.h"
 #include "host/Kernel/Parameters/WNxUnitUtil.h"
+#include "host/Kernel/Representations/PJDxRep.h"
 #include "host/Kernel/Units/WNxUnitManager.h"
 #include "src/Main/Units/KQxBOMValidUnits.h"
 #include "src/Main/Units/KQxUnitUtil.h"
-#include "tests/Support/TestDocument.h"
+#include "tests/Support/TestPart.h"
 
 namespace {
 
@@ -41,6 +43,28 @@ TEST(UnitTypes, ImperialLengthsAreWrittenInFull) {
   EXPECT_TRUE(KQxUnitUtil::IsImperialUnit(inches, WNxUnitMeter()));
   EXPECT_FALSE(KQxUnitUtil::IsImperialUnit(inches, {WNxUnitInch(), 2}));
   EXPECT_FALSE(KQxUnitUtil::IsImperialUnit(WNxUnitContext(), WNxUnitInch()));
+}
+
+TEST(DefaultUnits, AClosedDocumentIsOpenedOnlyForAnUncommonUnit) {
+  const HBxTemporaryFolder folder;
+  const auto file = folder / "Beam.qpd";
+  {
+    const TestPart part;
+    const WNxUnitSimple yard = *WNxUnitUtil::ParseUnit(u"yd")->IsSimpleUnit();
+    part->GetUnitMgr()->SetCurrentUnitSystem({yard, WNxUnitRadian(), WNxUnitSlug()});
+    part->GetUnitMgr()->EditDisplaySettings().SetGeneralPrecision(5);
+    EXPECT_EQ(KQxUnitUtil::GetDefaultDocLengthUnit(part->GetPJDxRep().Get()), yard);
+    ASSERT_OK(part->SaveAs(file));
+  }
+  ZPxDocManager& documents = QHxUtil::GetDocManager();
+  EXPECT_EQ(KQxUnitUtil::GetDefaultDocUnit(file, WNxUnitIndex::kMass), WNxUnitSlug());
+  EXPECT_EQ(KQxUnitUtil::GetDefaultDocPrecision(file), 5);
+  EXPECT_FALSE(documents.FindDocument(file));
+  EXPECT_EQ(KQxUnitUtil::GetDefaultDocUnit(file, WNxUnitIndex::kLength)->UnitStr(), u"yd");
+  documents.CloseDocument(documents.FindDocument(file));
+
+  EXPECT_FALSE(KQxUnitUtil::GetDefaultDocAngleUnit(nullptr));
+  EXPECT_EQ(KQxUnitUtil::GetDefaultDocPrecision(folder / "Missing.qpd"), -1);
 }
 
 TEST(BOMUnits, AreVolumesLengthsAndMassesInAnyScale) {

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "host/Kernel/Parameters/WNxReal.h"
+
+/// The text of a dimension: the value that it shows, and what is written around that.
+class XLxDimBoxState : public WNxState {
+  ZOB_CLASS(XLxDimBoxState, WNxState);
+
+ public:
+  enum class EDimMeasureType : int32_t { kLength = 0, kAngle = 1, kCount = 4, kLoftWeight = 6 };
+  enum class EToleranceStyleType : int32_t {
+    kNone,
+    kFitsWithValues,
+    kFits,
+    kLimits,
+    kMax,
+    kMin,
+    kSymmetric,
+    kDeviation,
+  };
+  enum class ESymbolType : int32_t { kNone, kDiameter };
+
+  explicit XLxDimBoxState(ZObRef<WNxFragment> fragment = nullptr, ZObRef<WNxReal> value = nullptr)
+      : WNxState(fragment), m_valueRef(value) {}
+
+  const ZObRef<WNxReal>& GetDimValueRef() const { return m_valueRef; }
+  /// Takes the tolerance of the parameter, and the style that shows it.
+  void InitToleranceStyle();
+
+  double GetDimensionValue() const { return m_dimensionValue; }
+  void SetDimensionValue(double value) { m_dimensionValue = value; }
+  EDimMeasureType GetDimMeasure() const { return m_dimMeasure; }
+  void SetDimMeasure(EDimMeasureType type) { m_dimMeasure = type; }
+  ESymbolType GetSymbol() const { return m_symbol; }
+  void SetSymbol(ESymbolType type) { m_symbol = type; }
+  const std::u16string& GetPrefixText() const { return m_prefixText; }
+  void SetPrefixText(const std::u16string& text) { m_prefixText = text; }
+  const std::u16string& GetSuffixText() const { return m_suffixText; }
+  void SetSuffixText(const std::u16string& text) { m_suffixText = text; }
+  EToleranceStyleType GetToleranceStyle() const { return m_toleranceStyle; }
+  void SetToleranceStyle(EToleranceStyleType type) { m_toleranceStyle = type; }
+  double GetMaxTol() const { return m_maxTol; }
+  void SetMaxTol(double value) { m_maxTol = value; }
+  double GetMinTol() const { return m_minTol; }
+  void SetMinTol(double value) { m_minTol = value; }
+  /// Fit classes, such as "H7".
+  const std::u16string& Get1stTolSymbol() const { return m_firstTolSymbol; }
+  void Set1stTolSymbol(const std::u16string& text) { m_firstTolSymbol = text; }
+  const std::u16string& Get2ndTolSymbol() const { return m_secondTolSymbol; }
+  void Set2ndTolSymbol(const std::u16string& text) { m_secondTolSymbol = text; }
+
+ private:
+  ZObField<ZObRef<WNxReal>> m_valueRef;
+  ZObField<double> m_dimensionValue;
+  ZObField<EDimMeasureType> m_dimMeasure;
+  ZObField<ESymbolType> m_symbol;
+  ZObField<std::u16string> m_prefixText;
+  ZObField<std::u16string> m_suffixText;
+  ZObField<EToleranceStyleType> m_toleranceStyle;
+  ZObField<double> m_maxTol;
+  ZObField<double> m_minTol;
+  ZObField<std::u16string> m_firstTolSymbol;
+  ZObField<std::u16string> m_secondTolSymbol;
+  ZOB_FIELDS(m_valueRef, m_dimensionValue, m_dimMeasure, m_symbol, m_prefixText, m_suffixText, m_toleranceStyle,
+             m_maxTol, m_minTol, m_firstTolSymbol, m_secondTolSymbol);
+};
