@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "host/Geometry/OgmMatrix3d.h"
+
 class GJxGraphicsContext;
+class ZObRefBase;
 class ZPxSceneDoc;
 
 /// What the library asks of the program that hosts it. An interactive host derives from this class; the newest instance
@@ -25,6 +28,9 @@ class KQxQHxClientContext {
   virtual int32_t ShowMessage(std::u16string_view text, uint32_t buttons, uint32_t helpTopic) = 0;
   /// The units of a document or their display have changed.
   virtual void OnUnitsChanged(ZPxSceneDoc* doc) = 0;
+  virtual void OnPropertiesChanged(ZPxSceneDoc*) {}
+  /// How the user interface has moved an object for display.
+  virtual OgmMatrix3d GetDisplayTransform(ZPxSceneDoc*, const ZObRefBase&) const { return {}; }
   /// Whether the context draws a view that is rendered realistically, where highlights are kept plain.
   virtual bool IsRealisticView(const GJxGraphicsContext&) const { return false; }
 
