@@ -1,0 +1,5 @@
+#include "host/Drawing/XLxEmblem.h"
+
+#include "host/Database/ZObDefine.h"
+
+ZOB_DEFINE(XLxEmblem);
