@@ -1,3 +1,5 @@
+#include "host/Drawing/OZxPlwnBridgeUtil.h"
+#include "host/Utility/HBxLibrary.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/QHxApp.h"
 #include "host/Utility/HBxPref_Reg.h"
@@ -20,4 +22,12 @@ void KQxUtil::DirtyDatabase(ZPxSceneDoc* doc, std::optional<ZObDirtyKind> kind) 
   if (!IsConsideredDirty(*kind)) return;
   if (!doc->IsDirty()) ZObNotifier::NotifyOf(ZPxFileDirtyEvent(doc, *kind));
   doc->GetZObDb()->SetDirty(true);
+}
+
+OZxPlwnBridgeUtil* KQxUtil::GetOZxPlwnBridgeUtil() {
+  std::u16string library;
+  if (!GetStaticInterface<OZxPlwnBridgeUtil>() && HBxPref_Reg().OpenKey(u"System").Read(u"DrawingTranslator", library)) {
+    HBxLibrary::LoadRunnable(library);
+  }
+  return GetStaticInterface<OZxPlwnBridgeUtil>();
 }

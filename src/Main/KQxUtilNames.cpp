@@ -2,6 +2,12 @@
 #include <clocale>
 
 #include "host/Foundation/Selection/ZPxSelection.h"
+#include "host/Browser/QLxAbsPath.h"
+#include "host/Browser/QLxEntry.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Kernel/Parameters/WNxReal.h"
+#include "host/Kernel/Parts/WNxBody.h"
+#include "host/Kernel/Sketch/WNxSketchBlock.h"
 #include "src/Main/KQxUtil.h"
 #include "src/Main/KQxUtilMessages.h"
 
@@ -41,7 +47,25 @@ bool IsLinkedGroupName(std::u16string_view name) {
   return name.starts_with(pattern.substr(0, pattern.find(u':'))) && name.ends_with(pattern.substr(pattern.rfind(u'(')));
 }
 
+std::u16string EntryLabelOf(const WNxObject& object) {
+  const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(&object);
+  const auto entry = doc ? doc->GetEntryOf(&object) : nullptr;
+  return entry ? entry->GetLabel(QLxContext()) : u"";
+}
+
 }  // namespace
+
+std::u16string KQxUtil::GetBrowserName(const WNxObject* object) {
+  if (!object) return {};
+  // TODO(WNxCompInterfaceConstraint): it has the name that the document's `OZxQueryCompInterface` gives its interface.
+  if (object->IsKindOf<WNxBody>()) {
+    const std::u16string label = EntryLabelOf(*object);
+    return label.empty() ? u"Solid Body" : label;
+  }
+  if (object->IsKindOf<WNxRigidSetInstance2>() || object->IsKindOf<WNxSketchRigidSetDef>()) return EntryLabelOf(*object);
+  const auto* const parameter = ZObDynamicCast<WNxReal>(object);
+  return parameter ? parameter->GetName() : object->GetBrowserLabel();
+}
 
 std::u16string KQxUtil::GetAssemblyFeatureLocalLabel(AssemblyFeatureType type, uint32_t number) {
   const size_t index = static_cast<uint32_t>(type) - static_cast<uint32_t>(AssemblyFeatureType::kExtrude);

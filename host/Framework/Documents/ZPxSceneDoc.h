@@ -20,6 +20,7 @@ class QLxDocManager;
 class QLxEntry;
 class WNxComponent;
 class WNxDesignUnit;
+class WNxModelingSettings;
 class WNxUnitManager;
 class ZPxChangeRequest;
 class ZPxDesignView;
@@ -90,6 +91,7 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
   /// Every database of a document has both from the start; these are the primary one's.
   ZObRef<WNxUnitManager> GetUnitMgr() const;
   ZObRef<NZxPropertyManager> GetNZxPropertyManager() const;
+  ZObRef<WNxModelingSettings> GetModelingSettings() const;
 
   /// Runs a request as one undoable step, and records it.
   HBxResult ProcessChangeRequest(ZPxChangeRequest& request);

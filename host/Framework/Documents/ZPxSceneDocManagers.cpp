@@ -4,6 +4,7 @@
 #include "host/Foundation/Attributes/YKxAttribMgr.h"
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
 #include "host/Foundation/Styles/NZxStylesManager.h"
+#include "host/Kernel/Graph/WNxModelingSettings.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Framework/DesignViews/ZPxDesignViewMessages.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
@@ -35,7 +36,10 @@ void ZPxSceneDoc::CreateCommonManagers(ZObDatabase& database) {
   YKxAttribMgr::Create(database);
   NZxLocalStylesManager::Create(database);
   ZPxDesignViewManager::Create(database);
+  WNxModelingSettings::Create(database);
 }
+
+ZObRef<WNxModelingSettings> ZPxSceneDoc::GetModelingSettings() const { return GetZObDb()->Root<WNxModelingSettings>(); }
 
 HBxResult ZPxSceneDoc::StartDesignViews() {
   const auto manager = GetDesignViewMgr();

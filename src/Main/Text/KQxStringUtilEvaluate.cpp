@@ -1,10 +1,7 @@
-#include "host/Framework/Documents/ZPxDocManager.h"
-#include "host/Framework/Documents/ZPxSceneDoc.h"
-#include "host/Framework/QHxUtil.h"
+#include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Kernel/Text/WNxEmbeddedParameter.h"
 #include "host/Kernel/Units/WNxUnitManager.h"
-#include "host/Scene/GJxSceneNode.h"
-#include "host/Scene/GJxSceneTagMap.h"
+#include "host/Scene/GJxDataUtil.h"
 #include "host/Text/QTVxBaseUtil.h"
 #include "src/Main/Text/KQxStringUtil.h"
 #include "src/Main/Text/KQxTextParameter.h"
@@ -20,11 +17,6 @@ bool IsIn(int32_t index, const auto& list) { return static_cast<size_t>(index) <
 void SetParagraph(WNxString& string, std::u16string text) {
   if (text != string.GetParaValue()) string.SetParaValue(std::move(text));
   string.SetParaStringValid(true);
-}
-
-ZPxSceneDoc* ActiveDocument() {
-  // TODO(ZPxInPlaceEditor::IsConnected): while a component is edited in place, it is that component's document.
-  return QHxUtil::GetDocManager().GetActiveDocument();
 }
 
 /// The values of the model parameters of a string, during one pass over its text.
@@ -109,7 +101,7 @@ std::u16string ReplaceLenientTokens(std::u16string_view text,
 }  // namespace
 
 bool KQxStringUtil::EvaluateParaString(ZPxSceneDoc* doc, String string, OtherStrings others, const WNxUnitComplex& unit) {
-  if (!doc) doc = ActiveDocument();
+  if (!doc) doc = QHxDocUtil::GetActiveServerDocument();
   if (!doc || !string) return false;
   ModelValues model(*string, *doc, unit);
   const auto fields = string->GetTextParameters();
@@ -126,7 +118,7 @@ bool KQxStringUtil::EvaluateParaString(ZPxSceneDoc* doc, String string, OtherStr
 
 void KQxStringUtil::RebuildParaString(String string, ZPxSceneDoc* doc, const WNxUnitComplex& unit, Placeholders placeholders) {
   if (!doc) doc = ZPxSceneDoc::Of(string);
-  if (!doc) doc = ActiveDocument();
+  if (!doc) doc = QHxDocUtil::GetActiveServerDocument();
   if (!doc || !string) return;
   const auto fields = string->GetTextParameters();
   if (fields.empty() && string->GetParameters().empty()) return SetParagraph(*string, string->GetParsableValue());
@@ -140,7 +132,7 @@ void KQxStringUtil::RebuildParaString(String string, ZPxSceneDoc* doc, const WNx
     return links[index] ? HBxFormat(u"<{}>", links[index]->GetVisibleName()) : u"";
   });
   SetParagraph(*string, model.Outcome(std::move(text)));
-  if (const auto node = SKETCH_NODE(string->GetSketch())) node->Invalidate();
+  if (const auto node = SceneOf<GJxSceneNode>(string->GetSketch())) node->Invalidate(false, GJxSceneNode::kGeometryChanged);
 }
 
 void KQxStringUtil::SubstituteCachedFieldValues(String string, OtherStrings others) {

@@ -4,6 +4,8 @@
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Representations/JWxComponent.h"
 #include "host/Kernel/Representations/PJDxRep.h"
+#include "host/Foundation/Properties/NZxPropertyUtil.h"
+#include "host/Modeler/oqxGeometry.h"
 #include "host/Text/QTVxBaseUtil.h"
 #include "src/Main/KQxUtil.h"
 #include "src/Main/Properties/KQxDTUtil.h"
@@ -59,10 +61,6 @@ ZObRef<PJDxRep> TargetOf(const PJDxRepPath& shown) {
   return PJDx::RepOf(shown.path.ActiveOccPath(shown.rep->Component()).GetComponent());
 }
 
-ZObRef<NZxPropertyManager> PropertiesOf(const ZObRef<PJDxRep>& rep) {
-  return rep ? rep->Database()->Root<NZxPropertyManager>() : nullptr;
-}
-
 std::u16string SheetValue(ZPxSceneDoc* doc, OZxDrawUtil::Sheet sheet, int32_t defId) {
   const OZxDrawUtil* const drawings = DrawUtilFor(doc);
   if (!drawings) return {};
@@ -96,12 +94,13 @@ std::u16string MassValue(const ZObRef<PJDxRep>& rep, int32_t defId, int32_t prec
 
 std::u16string SheetMetalValue(const ZObRef<PJDxRep>& rep, int32_t defId, int32_t precision) {
   const Measure* const measure = FindMeasure(kFlatPatternMeasures, defId);
-  const auto properties = PropertiesOf(rep);
+  const auto properties = KQxDTUtil::Source(rep.Get()).Manager();
   const auto* const units = GetStaticInterface<OZxUnitUtil>();
   if (!properties || !measure || !units) return {};
-  const auto property = properties->Property(kDesignTrackingSet, measure->property);
-  const double value = property ? DOUBLE_OF(property) : 0;
-  return value > oqx::get_resabs() ? units->GetValueString(rep, measure->kind, value, precision) : kValueNotAvailable.Text();
+  const auto property = properties->Property(NZxPropertyUtil::DesignTrackingPropertiesFMTID, measure->property);
+  const double* const value = property ? property->RawDataAs<double>() : nullptr;
+  if (!value || *value <= oqx::get_resabs()) return kValueNotAvailable.Text();
+  return units->GetValueString(rep, measure->kind, *value, precision);
 }
 
 std::u16string BomValue(const WNxLBOMTextPropertyInfo& cell) {
@@ -117,7 +116,7 @@ std::u16string BomValue(const WNxLBOMTextPropertyInfo& cell) {
 std::u16string ModelValue(const ZObRef<PJDxRep>& rep, ECategory category, int32_t defId) {
   KQxTextParameter::HandlePropertyMapping(rep, category, defId);
   // TODO(KQxDesignViewUtil::GetPartColor): property 72 is first of all the name of the document's rendering style.
-  return KQxDTUtil::GetValueString(PropertiesOf(rep), category, defId);
+  return KQxDTUtil::GetValueString(rep.Get(), category, defId);
 }
 
 }  // namespace
@@ -146,11 +145,11 @@ std::u16string KQxTextParameter::GetCurrentValueStr(ZPxSceneDoc* doc, const PJDx
   switch (field.category) {
     case kDTGeneral:
     case kDTDrawing:
-      return KQxDTUtil::GetValueString(doc->GetNZxPropertyManager(), field.category, field.defId);
+      return KQxDTUtil::GetValueString(doc, field.category, field.defId);
     case kDTCustom:
-      return KQxDTUtil::GetValueStringS(doc->GetNZxPropertyManager(), kDTCustom, field.primString);
+      return KQxDTUtil::GetValueStringS(doc, field.primString);
     case kModelCustom:
-      return KQxDTUtil::GetValueStringS(PropertiesOf(TargetOf(shown)), kDTCustom, field.primString);
+      return KQxDTUtil::GetValueStringS(TargetOf(shown).Get(), field.primString);
     case kModelGeneral:
     case kModelDrawing:
       return ModelValue(TargetOf(shown), field.category, field.defId);

@@ -57,11 +57,12 @@ HBxResult TranscriptArrowHeadService(Exchange& exchange, Key key, ZObRef<WNxTemp
   return exchange.Result();
 }
 
-// The identifiers are those of the whole path, from the document's assembly down: that is where reading starts.
 HBxResult Transcript(Exchange& exchange, Key key, WNxOccurrencePath& path, const ZObRef<WNxComponent>& component) {
   if (exchange.Result().Failed() || IsAbsent(exchange, key)) return exchange.Result();
   if (exchange.IsWriting()) {
-    PJDxPassiveOccPath ids = path.MakePassiveOccPath();
+    WNxOccurrencePath relative = path;
+    relative.MakeRootRelativeTo(component);
+    PJDxPassiveOccPath ids = relative.MakePassiveOccPath();
     exchange.Exchange(key, ids, !path.empty());
     return exchange.Result();
   }
@@ -69,9 +70,13 @@ HBxResult Transcript(Exchange& exchange, Key key, WNxOccurrencePath& path, const
   std::vector<uint32_t> ids;
   HBX_TRY(exchange.Result() = KQxTranscriptUtil::GetUint32List(exchange.Line(), key, ids));
   if (ids.empty()) return exchange.Result();
-  const auto root = exchange.Document() ? WNxComponent::Of(exchange.Document()->GetZObDb()) : nullptr;
-  WNxOccurrencePath read = PJDxPassiveOccPath(ids.begin(), ids.end()).ActiveOccPath(root);
-  read.MakeRootRelativeTo(component);
+  const PJDxPassiveOccPath passive(ids.begin(), ids.end());
+  WNxOccurrencePath read = passive.ActiveOccPath(component);
+  if (read.empty() && exchange.Document()) {
+    // A record may also have the whole path, from the document's own assembly down.
+    read = passive.ActiveOccPath(exchange.Document()->GetComponent());
+    read.MakeRootRelativeTo(component);
+  }
   if (read.empty()) return exchange.Result() = HBxError(kTranscriptFailed);
   path = std::move(read);
   return exchange.Result();

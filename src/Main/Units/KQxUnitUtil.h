@@ -9,6 +9,7 @@ class KQxBOMValidUnits;
 class PJDxBOMSettings;
 class PJDxRep;
 class WNxObject;
+class ZPxSceneDoc;
 
 /// The units of documents and parameters, as services and client programs ask for them.
 class KQxUnitUtil {
@@ -46,4 +47,15 @@ class KQxUnitUtil {
   static BOMUnitType GetUnitType(const ZObRef<WNxReal>& parameter);
   static BOMUnitType GetUnitType(const PJDxBOMSettings* settings);
   static uint32_t GetValidUnitIndex(const KQxBOMValidUnits& units, const ZObRef<WNxReal>& parameter);
+
+  // Settings and values: KQxUnitUtilSettings.cpp. Each change is one undoable step.
+
+  /// The units, the precisions and the display options.
+  static bool CopyUnitAttributes(const ZPxSceneDoc* source, ZPxSceneDoc* target);
+  static void ProcessMeasureDualUnitChange(ZPxSceneDoc* doc, int16_t dualUnit);
+  enum class MeasuredQuantity { kAngle, kLength };
+  static void ProcessMeasurePrecesionChange(ZPxSceneDoc* doc, int16_t precision, MeasuredQuantity quantity);
+
+  /// Without its sign. A plain number is shown as it was typed, and any other value in the document's unit.
+  static std::u16string GetParameterValue(const ZPxSceneDoc& doc, const WNxReal& parameter);
 };

@@ -1,0 +1,5 @@
+#include "host/Foundation/Styles/ZPxMaterialStyle.h"
+
+#include "host/Database/ZObDefine.h"
+
+ZOB_DEFINE(ZPxMaterialStyle);

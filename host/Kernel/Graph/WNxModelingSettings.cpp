@@ -1,0 +1,10 @@
+#include "host/Kernel/Graph/WNxModelingSettings.h"
+
+#include "host/Database/ZObDefine.h"
+#include "host/Database/ZObDatabase.h"
+
+ZOB_DEFINE(WNxModelingSettings);
+
+void WNxModelingSettings::Create(ZObDatabase& database) {
+  database.SetRoot(ZObNew<WNxModelingSettings>(database.Segment(u"Units")));
+}

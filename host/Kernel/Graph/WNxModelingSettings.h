@@ -1,0 +1,33 @@
+#pragma once
+
+#include "host/Database/ZObIDed.h"
+
+/// The choices of a document about how its model is shown and solved.
+class WNxModelingSettings : public ZObIDed {
+  ZOB_CLASS(WNxModelingSettings, ZObIDed);
+
+ public:
+  enum class EDimensionDisplayType : uint16_t { kName, kValue, kExpression, kTolerance, kPreciseValue };
+  /// What the field for a parameter first shows.
+  enum class EParameterDisplayType : uint16_t { kValue, kExpression };
+
+  /// Gives a new database its settings.
+  static void Create(ZObDatabase& database);
+
+  EDimensionDisplayType GetDimensionDisplayType() const { return m_dimensionDisplay; }
+  void SetDimensionDisplayType(EDimensionDisplayType type) { m_dimensionDisplay = type; }
+  EParameterDisplayType GetParameterDisplayType() const { return m_parameterDisplay; }
+  void SetParameterDisplayType(EParameterDisplayType type) { m_parameterDisplay = type; }
+
+  bool GetShowConstraintStatus() const { return m_showConstraintStatus; }
+  void SetShowConstraintStatus(bool show) { m_showConstraintStatus = show; }
+  int32_t GetContactSurfaceComplexity() const { return m_contactSurfaceComplexity; }
+  void SetContactSurfaceComplexity(int32_t complexity) { m_contactSurfaceComplexity = complexity; }
+
+ private:
+  ZObField<EDimensionDisplayType> m_dimensionDisplay{EDimensionDisplayType::kValue};
+  ZObField<EParameterDisplayType> m_parameterDisplay;
+  ZObField<bool> m_showConstraintStatus;
+  ZObField<int32_t> m_contactSurfaceComplexity;
+  ZOB_FIELDS(m_dimensionDisplay, m_parameterDisplay, m_showConstraintStatus, m_contactSurfaceComplexity);
+};

@@ -1,0 +1,5 @@
+#include "host/Kernel/Parts/WNxMeshBody.h"
+
+#include "host/Database/ZObDefine.h"
+
+ZOB_DEFINE(WNxMeshBody);

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "host/Utility/HBxMessageId.h"
+
+HBX_MESSAGE(kSetUnitSystemIdentity, 0x604B2988, u"Set Units");
