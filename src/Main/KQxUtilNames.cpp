@@ -50,7 +50,7 @@ bool IsLinkedGroupName(std::u16string_view name) {
 std::u16string EntryLabelOf(const WNxObject& object) {
   const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(&object);
   const auto entry = doc ? doc->GetEntryOf(&object) : nullptr;
-  return entry ? entry->GetLabel(QLxContext()) : u"";
+  return entry ? entry->Text() : u"";
 }
 
 }  // namespace
