@@ -33,7 +33,8 @@ class XLxLocalBOM : public WNxObject {
  public:
   virtual ZObRef<PJDxRep> RefdRep() const = 0;
   /// Empty when the cookie names no visible row.
-  virtual std::u16string GetCellText(std::u16string_view rowCookie, const XLxStyleFormatColumnPropertyID& column) const = 0;
+  virtual std::u16string GetCellText(std::u16string_view rowCookie,
+                                     const XLxStyleFormatColumnPropertyID& column) const = 0;
 };
 
 inline constexpr HBxGUID HBxGuidForOZxDrawUtil = HBxGUID::FromName("OZxDrawUtil");

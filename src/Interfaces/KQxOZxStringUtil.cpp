@@ -21,8 +21,9 @@ class KQxOZxStringUtil : public ZObStaticInterface<OZxStringUtil> {
   }
 
   int32_t AddTextParameter(const ZObRef<WNxString>& string, const WNxTextPropertyInfo& field) const override {
-    const auto parameter = ZObNew<KQxTextParameter>(string->Segment(), string->GetFragment(), field.category,
-                                                    field.propSetName, field.defId, field.primString, field.cachedValue);
+    const auto parameter =
+        ZObNew<KQxTextParameter>(string->Segment(), string->GetFragment(), field.category, field.propSetName,
+                                 field.defId, field.primString, field.cachedValue);
     if (field.category == KQxTextParamEnums::kGraphicImage) parameter->SetImage(field.image);
     parameter->SetUniqueID(field.uniqueId);
     parameter->SetFlag(static_cast<uint32_t>(field.objectFlags));
@@ -38,7 +39,8 @@ class KQxOZxStringUtil : public ZObStaticInterface<OZxStringUtil> {
     if (static_cast<size_t>(index) >= entries.size()) return std::nullopt;
     const auto parameter = ZObRef<KQxTextParameter>::DynamicCast(entries[index]);
     if (!parameter) return std::nullopt;
-    const bool bracketed = (options & QTVxParserContext::kBracketed) && parameter->GetCategory() != KQxTextParamEnums::kPrompted;
+    const bool bracketed =
+        (options & QTVxParserContext::kBracketed) && parameter->GetCategory() != KQxTextParamEnums::kPrompted;
     return bracketed ? HBxFormat(u"<{0}>", parameter->GetPrimString()) : parameter->GetPrimString();
   }
 

@@ -53,8 +53,8 @@ class KQxUtil {
   static void SetConstraintSolvingAttrib(WNxComputeContext& context, const ZPxSceneDoc* doc,
                                          const ZObRef<WNxAssyConstraint>& constraint, bool isNew, bool isPreview);
   static void SetDrivingConstraintAttrib(WNxComputeContext* context, const ZObRef<WNxAssyConstraint>& constraint);
-  // TODO(WNxPositionOverrideUtil::GetPositionOverrideInfo): `GetPositionOverrideState` gives the state of an instance in
-  // the positional representation that overrides it.
+  // TODO(WNxPositionOverrideUtil::GetPositionOverrideInfo): `GetPositionOverrideState` gives the state of an instance
+  // in the positional representation that overrides it.
 
   // The scene: KQxUtilScene.cpp.
 
@@ -63,7 +63,8 @@ class KQxUtil {
   static OQxBODY GetBody(const ZObRef<WNxPart>& part, const ZObRef<WNxBody>& body);
   static OQxBODY GetBody(const ZObRef<WNxPart>& part, const ZObRef<WNxBody>& body, size_t index);
   /// The instances from `component` down to what was picked; none when the pick does not lie within the component.
-  static std::optional<WNxOccurrencePath> GetOccurrence(const ZObRef<WNxComponent>& component, const GJxSelection* selection);
+  static std::optional<WNxOccurrencePath> GetOccurrence(const ZObRef<WNxComponent>& component,
+                                                        const GJxSelection* selection);
 
   struct DisplayNode {
     ZObRef<GJxSceneNode> node;
@@ -77,7 +78,8 @@ class KQxUtil {
   /// The one colour that best stands for the style.
   static HWxColor GetColorFromRenderingStyle(const ZObRef<ZPxRenderingStyle>& style);
   /// By its own name, or by the name that the library has for it in any language.
-  static ZObRef<ZPxStyle> GetStyleByAnyName(const ZPxSceneDoc* doc, std::string_view collection, std::u16string_view name);
+  static ZObRef<ZPxStyle> GetStyleByAnyName(const ZPxSceneDoc* doc, std::string_view collection,
+                                            std::u16string_view name);
   /// Has the scenes of the documents that have a rendering style of this name drawn anew.
   static void NotifyStyleChangeToAllDocuments(std::u16string_view styleName);
 

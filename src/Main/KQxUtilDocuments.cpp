@@ -1,7 +1,7 @@
 #include "host/Drawing/OZxPlwnBridgeUtil.h"
-#include "host/Utility/HBxLibrary.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/QHxApp.h"
+#include "host/Utility/HBxLibrary.h"
 #include "host/Utility/HBxPref_Reg.h"
 #include "src/Main/KQxUtil.h"
 
@@ -26,7 +26,8 @@ void KQxUtil::DirtyDatabase(ZPxSceneDoc* doc, std::optional<ZObDirtyKind> kind) 
 
 OZxPlwnBridgeUtil* KQxUtil::GetOZxPlwnBridgeUtil() {
   std::u16string library;
-  if (!GetStaticInterface<OZxPlwnBridgeUtil>() && HBxPref_Reg().OpenKey(u"System").Read(u"DrawingTranslator", library)) {
+  if (!GetStaticInterface<OZxPlwnBridgeUtil>() &&
+      HBxPref_Reg().OpenKey(u"System").Read(u"DrawingTranslator", library)) {
     HBxLibrary::LoadRunnable(library);
   }
   return GetStaticInterface<OZxPlwnBridgeUtil>();

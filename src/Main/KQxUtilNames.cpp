@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <clocale>
 
-#include "host/Foundation/Selection/ZPxSelection.h"
 #include "host/Browser/QLxAbsPath.h"
 #include "host/Browser/QLxEntry.h"
+#include "host/Foundation/Selection/ZPxSelection.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Parameters/WNxReal.h"
 #include "host/Kernel/Parts/WNxBody.h"
@@ -62,7 +62,8 @@ std::u16string KQxUtil::GetBrowserName(const WNxObject* object) {
     const std::u16string label = EntryLabelOf(*object);
     return label.empty() ? u"Solid Body" : label;
   }
-  if (object->IsKindOf<WNxRigidSetInstance2>() || object->IsKindOf<WNxSketchRigidSetDef>()) return EntryLabelOf(*object);
+  if (object->IsKindOf<WNxRigidSetInstance2>() || object->IsKindOf<WNxSketchRigidSetDef>())
+    return EntryLabelOf(*object);
   const auto* const parameter = ZObDynamicCast<WNxReal>(object);
   return parameter ? parameter->GetName() : object->GetBrowserLabel();
 }

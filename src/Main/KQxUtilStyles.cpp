@@ -12,7 +12,8 @@ void NotifyStyleChangeToDocument(std::u16string_view styleName, const PJDxDocume
     const auto root = rep->Database()->Root<GJxSceneNode>();
     const auto styles = NZxLocalStylesManager::Of(rep->Database());
     const auto appearances = styles ? styles->FindCollection(NZxStylesManager::c_RenderingCollection) : nullptr;
-    if (root && appearances && appearances->GetStyleByName(styleName)) root->Invalidate(true, GJxSceneNode::kAttributesChanged);
+    if (root && appearances && appearances->GetStyleByName(styleName))
+      root->Invalidate(true, GJxSceneNode::kAttributesChanged);
   }
 }
 
@@ -29,7 +30,8 @@ HWxColor KQxUtil::GetColorFromRenderingStyle(const ZObRef<ZPxRenderingStyle>& st
   return HWxUtil::Blend(ambient == kBlack ? emissive : ambient, diffuse, 0.5f).WithAlpha(1);
 }
 
-ZObRef<ZPxStyle> KQxUtil::GetStyleByAnyName(const ZPxSceneDoc* doc, std::string_view collection, std::u16string_view name) {
+ZObRef<ZPxStyle> KQxUtil::GetStyleByAnyName(const ZPxSceneDoc* doc, std::string_view collection,
+                                            std::u16string_view name) {
   const auto* const styles = GetDocInterface<OZxStyles>(doc);
   if (!styles) return nullptr;
   const auto own = styles->GetCollection(collection);
@@ -46,5 +48,6 @@ ZObRef<ZPxStyle> KQxUtil::GetStyleByAnyName(const ZPxSceneDoc* doc, std::string_
 }
 
 void KQxUtil::NotifyStyleChangeToAllDocuments(std::u16string_view styleName) {
-  for (const PJDxDocument* const document : PJDxDocument::GetAllDocuments()) NotifyStyleChangeToDocument(styleName, *document);
+  for (const PJDxDocument* const document : PJDxDocument::GetAllDocuments())
+    NotifyStyleChangeToDocument(styleName, *document);
 }

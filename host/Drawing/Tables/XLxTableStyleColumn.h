@@ -15,6 +15,10 @@ class XLxStyleFormatColumnPropertyID {
   const std::u16string& GetPropertyID() const { return m_propertyId; }
   void SetPropertyID(std::u16string_view id) { m_propertyId = id; }
 
+  /// The member of a family whose value is shown; empty for the active one.
+  const std::u16string& GetMemberID() const { return m_memberId; }
+  void SetMemberID(std::u16string_view id) { m_memberId = id; }
+
   /// What the user reads.
   const std::u16string& GetPropertyExternalName() const { return m_externalName; }
   void SetPropertyExternalName(std::u16string_view name) { m_externalName = name; }
@@ -22,6 +26,7 @@ class XLxStyleFormatColumnPropertyID {
  private:
   std::u16string m_propertySet;
   std::u16string m_propertyId;
+  std::u16string m_memberId;
   std::u16string m_externalName;
 };
 

@@ -8,7 +8,8 @@ class NZxLayerStyle : public ZPxStyle {
   ZOB_CLASS(NZxLayerStyle, ZPxStyle);
 
  public:
-  explicit NZxLayerStyle(const std::u16string& name = {}, const HWxColor& color = {}) : ZPxStyle(name), m_color(color) {}
+  explicit NZxLayerStyle(const std::u16string& name = {}, const HWxColor& color = {})
+      : ZPxStyle(name), m_color(color) {}
 
   static std::string_view GetInternalStylesCollectionNameStatic() { return NZxStylesManager::c_LayersCollection; }
 

@@ -4,10 +4,10 @@
 #include "host/Foundation/Attributes/YKxAttribMgr.h"
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
 #include "host/Foundation/Styles/NZxStylesManager.h"
-#include "host/Kernel/Graph/WNxModelingSettings.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Framework/DesignViews/ZPxDesignViewMessages.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Kernel/Graph/WNxModelingSettings.h"
 
 namespace {
 

@@ -12,8 +12,8 @@ class GJxDisplayListText;
 /// Measures, draws and edits formatted strings. A null document stands for the string's own. A null string gives an
 /// empty answer and changes nothing.
 ///
-/// "Local" coordinates are those of the layout: the text begins at x = 0 and has its first baseline at y = 0. The others
-/// are those of the plane that the string is placed in.
+/// "Local" coordinates are those of the layout: the text begins at x = 0 and has its first baseline at y = 0. The
+/// others are those of the plane that the string is placed in.
 class QTVxStringUtil {
  public:
   using String = const ZObRef<WNxString>&;
@@ -121,7 +121,8 @@ class QTVxStringUtil {
   static double GetLineHeight(String string, int32_t index, ZPxSceneDoc* doc);
 
   enum class Frame { kWithout, kWith };
-  static BBox GetBBox(String string, ZPxSceneDoc* doc, QTVxUtilContext* context = nullptr, Frame frame = Frame::kWithout);
+  static BBox GetBBox(String string, ZPxSceneDoc* doc, QTVxUtilContext* context = nullptr,
+                      Frame frame = Frame::kWithout);
   static OgmPoint3d GetRefPoint(String string, RefPoint type, ZPxSceneDoc* doc);
   /// Where the first baseline begins.
   static OgmPoint3d CalcInsertPoint(String string, ZPxSceneDoc* doc, QTVxUtilContext* context = nullptr);

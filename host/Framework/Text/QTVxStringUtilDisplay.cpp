@@ -138,7 +138,8 @@ bool QTVxStringUtil::GetGeometryTextDisplayList(String string, List list, ZPxSce
         const std::u16string character(rest.substr(0, CharacterLength(rest)));
         const double width = layout.FontOf(fragment).GetTextWidth(character);
         const OgmMatrix3d place = PlaceOnArc(*string, x + width / 2);
-        pen.Text(character, fragment.attributes.styleIndex, place * OgmPoint3d(0, line.baseline - anchor.y, 0), place.xAxis())
+        pen.Text(character, fragment.attributes.styleIndex, place * OgmPoint3d(0, line.baseline - anchor.y, 0),
+                 place.xAxis())
             ->SetHotspot(GJxDisplayListText::kLowerCenter);
         x += width;
       }

@@ -50,7 +50,8 @@ void QTVxStringUtil::ChangeAllDefaultFont(String string, int32_t font, int32_t s
   doc = QTVxStringLayout::DocumentFor(string, doc);
   const HWxTextStyle* const symbols = KQxFontUtil::GetStyle(symbolFont, doc);
   MapFonts(*string, [&](int32_t each) {
-    const bool isSymbol = symbols && HBxString::EqualsNoCase(FontOf(each, doc).GetFontFaceName(), symbols->GetFontFaceName());
+    const bool isSymbol =
+        symbols && HBxString::EqualsNoCase(FontOf(each, doc).GetFontFaceName(), symbols->GetFontFaceName());
     return isSymbol ? symbolFont : font;
   });
   string->SetFont(font);
@@ -129,24 +130,27 @@ QTVxStringUtil::Overrides QTVxStringUtil::CompareTextSettings(String string, con
   HWxTextStyle font = FontOf(string->GetFont(), doc);
   const float aspectRatio = font.GetAspectRatio();
   font.SetAspectRatio(styleFont.GetAspectRatio());
-  return {.font = !font.IsSameFont(styleFont),
-          .aspectRatio = !HWxTextStyle::IsSameSize(aspectRatio, styleFont.GetAspectRatio()),
-          .horizontalJustification = string->GetHorizontalJust() != values.horizontalJustification,
-          .verticalJustification = string->GetVerticalJust() != values.verticalJustification,
-          .color = string->GetColor() != ColorOf(values, layer),
-          .rotation = string->GetRotation() != values.rotation,
-          .lineSpacing = string->GetLineSpacingType() != spacing.type || string->GetLineSpacingValue() != spacing.value};
+  return {
+      .font = !font.IsSameFont(styleFont),
+      .aspectRatio = !HWxTextStyle::IsSameSize(aspectRatio, styleFont.GetAspectRatio()),
+      .horizontalJustification = string->GetHorizontalJust() != values.horizontalJustification,
+      .verticalJustification = string->GetVerticalJust() != values.verticalJustification,
+      .color = string->GetColor() != ColorOf(values, layer),
+      .rotation = string->GetRotation() != values.rotation,
+      .lineSpacing = string->GetLineSpacingType() != spacing.type || string->GetLineSpacingValue() != spacing.value};
 }
 
 bool QTVxStringUtil::IsStringFontModified(ZPxSceneDoc* doc, String string, const XLxTextStyle& style) {
   if (!string) return false;
-  return std::ranges::any_of(GetStringTypeFrags(string, string->GetOriginalValue(), doc), [&](const StringFrag& fragment) {
-    const int32_t font = fragment.attributes.styleIndex;
-    return font != style.GetValues().fontId && font != style.GetValues().gdtFontId;
-  });
+  return std::ranges::any_of(GetStringTypeFrags(string, string->GetOriginalValue(), doc),
+                             [&](const StringFrag& fragment) {
+                               const int32_t font = fragment.attributes.styleIndex;
+                               return font != style.GetValues().fontId && font != style.GetValues().gdtFontId;
+                             });
 }
 
-void QTVxStringUtil::LoadTextStyleSettings(String string, const XLxTextStyle& style, const ZObRef<NZxLayerStyle>& layer) {
+void QTVxStringUtil::LoadTextStyleSettings(String string, const XLxTextStyle& style,
+                                           const ZObRef<NZxLayerStyle>& layer) {
   if (!string) return;
   const XLxTextStyle::Values& values = style.GetValues();
   const LineSpacing spacing = ConvertLineSpacingType(values.lineSpacingType, values.lineSpacingValue);

@@ -73,7 +73,8 @@ BBox QTVxStringLayout::LocalFrame() const {
 
 OgmPoint3d QTVxStringLayout::LocalPoint(WNxBaseString::ERefPointType type) const {
   const std::array rows{m_layout.Bottom(), m_layout.LastBaseline(), LocalBox().Center().y, m_layout.Top(), 0.0};
-  if (type < WNxBaseString::kBottomLeft || type > WNxBaseString::kFirstBaselineRight) type = JustificationPoint(m_string);
+  if (type < WNxBaseString::kBottomLeft || type > WNxBaseString::kFirstBaselineRight)
+    type = JustificationPoint(m_string);
   return {m_layout.Width() * ShareOfWidth(type % kPointsPerRow), rows[type / kPointsPerRow], 0};
 }
 
@@ -136,7 +137,9 @@ OgmPoint3d QTVxStringUtil::CalcInsertPoint(String string, ZPxSceneDoc* doc, QTVx
 ZObRef<WNxString> QTVxStringUtil::Resize(String string, const BBox& box, ZPxSceneDoc* doc, QTVxUtilContext* context) {
   if (!string) return nullptr;
   const auto parser = QTVxStringLayout::MakeParser(string, doc, context);
-  const auto measure = [&](const TextEditorInputState& state, QTVx::EFragType type) { return parser->Measure(state, type); };
+  const auto measure = [&](const TextEditorInputState& state, QTVx::EFragType type) {
+    return parser->Measure(state, type);
+  };
   const ZPxSceneDoc* const home = QTVxStringLayout::DocumentFor(string, doc);
   const auto copy =
       ZObNew<WNxString>(home ? home->GetZObDb()->TransientSegment(ZOb::ETransacted::kNo) : ZOb::TransientSegment());

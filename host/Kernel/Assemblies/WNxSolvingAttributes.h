@@ -35,7 +35,8 @@ class WNxAssemblyDrivingConstraintAttribute : public WNxAttribute {
   ZOB_CLASS(WNxAssemblyDrivingConstraintAttribute, WNxAttribute);
 
  public:
-  explicit WNxAssemblyDrivingConstraintAttribute(const ZObRef<WNxAssyConstraint>& constraint) : m_constraint(constraint) {}
+  explicit WNxAssemblyDrivingConstraintAttribute(const ZObRef<WNxAssyConstraint>& constraint)
+      : m_constraint(constraint) {}
 
   const ZObRef<WNxAssyConstraint>& GetConstraint() const { return m_constraint; }
 

@@ -1,7 +1,7 @@
 #include "host/Kernel/Graph/WNxModelingSettings.h"
 
-#include "host/Database/ZObDefine.h"
 #include "host/Database/ZObDatabase.h"
+#include "host/Database/ZObDefine.h"
 
 ZOB_DEFINE(WNxModelingSettings);
 

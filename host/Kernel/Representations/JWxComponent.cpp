@@ -32,6 +32,9 @@ std::optional<std::u16string> JWxComponent::GetMassProperty(OZxUnitUtil::ValueKi
   if (!units || !m_rep || kind == kLength) return std::nullopt;
   const OQxMassPropState sums = SumsOf(m_rep->Component());
   if (sums.Volume() <= 0) return std::nullopt;
-  const double value = kind == kMass ? sums.Mass() : kind == kVolume ? sums.Volume() : kind == kArea ? sums.Area() : sums.Density();
+  const double value = kind == kMass     ? sums.Mass()
+                       : kind == kVolume ? sums.Volume()
+                       : kind == kArea   ? sums.Area()
+                                         : sums.Density();
   return units->GetValueString(m_rep, kind, value, precision);
 }

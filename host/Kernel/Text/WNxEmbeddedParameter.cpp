@@ -31,7 +31,8 @@ WNxEmbeddedParameter::WNxEmbeddedParameter(const ZObRef<WNxScalar>& parameter, c
 
 WNxEmbeddedParameter::Value WNxEmbeddedParameter::CurrentValue() const {
   if (const auto real = ZObRef<WNxReal>::DynamicCast(m_parameter)) return Number{real->GetValue(), real->GetUnitType()};
-  if (const auto count = ZObRef<WNxInt>::DynamicCast(m_parameter)) return Number{1.0 * count->GetValue(), WNxUnitConstant()};
+  if (const auto count = ZObRef<WNxInt>::DynamicCast(m_parameter))
+    return Number{1.0 * count->GetValue(), WNxUnitConstant()};
   if (const auto flag = ZObRef<WNxBool>::DynamicCast(m_parameter)) return flag->GetValue();
   if (const auto text = ZObRef<WNxSimpleString>::DynamicCast(m_parameter)) return text->GetValue();
   return IsCacheNeeded() ? *m_cache : Value();

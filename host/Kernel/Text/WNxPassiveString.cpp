@@ -87,7 +87,8 @@ ZObRef<WNxString> WNxPassiveString::Activate() {
   m_passive = false;
   if (!m_string) return nullptr;
   for (const auto& record : records.parameters) m_string->AddParameter(record.FindParameter(), record.format);
-  for (const auto& link : records.hyperlinks) m_string->AddHyperlinkParameter(link.visibleName, link.destination, link.type);
+  for (const auto& link : records.hyperlinks)
+    m_string->AddHyperlinkParameter(link.visibleName, link.destination, link.type);
   if (const auto* const strings = GetStaticInterface<OZxStringUtil>()) {
     for (const auto& field : records.textProperties) strings->AddTextParameter(m_string, field);
   }

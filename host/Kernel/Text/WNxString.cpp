@@ -58,8 +58,9 @@ void WNxString::Assign(const WNxString& source) {
 
   DeleteEntries(m_parameters);
   for (const auto& parameter : source.m_parameters) {
-    const auto copy = parameter ? ZObNew<WNxEmbeddedParameter>(Segment(), parameter->GetParameter(), parameter->GetFormat())
-                                : nullptr;
+    const auto copy = parameter
+                          ? ZObNew<WNxEmbeddedParameter>(Segment(), parameter->GetParameter(), parameter->GetFormat())
+                          : nullptr;
     if (copy) copy->CopyCachedValues(*parameter);
     m_parameters.push_back(copy);
   }

@@ -2,40 +2,9 @@
 
 #include <string>
 
+#include "host/Foundation/Properties/KQxTextParamEnums.h"
 #include "host/Geometry/OgmPoint3d.h"
 #include "host/Kernel/Assemblies/WNxOccurrence.h"
-
-namespace KQxTextParamEnums {
-
-/// Where the text of a field comes from.
-enum ECategory : int32_t {
-  kDTGeneral,
-  kDTDrawing,
-  kDTCustom,
-  kDrawing,
-  kSheet,
-  kView,
-  kStatic,
-  kPrompted,
-  kGraphicImage,
-  kExternal,
-  kMassProperty,
-  kSheetMetal,
-  kModelConfiguration,
-  kLocalBOM,
-  kDisplayList,
-
-  /// Added to a category for a property of the model that is shown, not of the document that shows it.
-  kModelBased = 1000,
-  kModelGeneral = kModelBased + kDTGeneral,
-  kModelDrawing = kModelBased + kDTDrawing,
-  kModelCustom = kModelBased + kDTCustom,
-};
-
-/// A bit for each category that the user can insert.
-constexpr uint32_t AllTextParamTypesMask() { return (1u << kDisplayList) - 1; }
-
-}  // namespace KQxTextParamEnums
 
 /// A cell of a bill of materials.
 struct WNxLBOMTextPropertyInfo {

@@ -10,7 +10,8 @@ class KQxDepthRangeAttributeCleaner : public ZObSegmentMigrator {
 
   HBxResult Migrate(const ZObSegmentMigrationContextZObRef& context, ZObRestoreContext&) const override {
     for (size_t i = 0; i < context.Objects(); ++i) {
-      if (const auto symbol = ZObRef<KQxWeldSymbolNode>::DynamicCast(context.Object(i))) Clean(*symbol->GetDisplayList());
+      if (const auto symbol = ZObRef<KQxWeldSymbolNode>::DynamicCast(context.Object(i)))
+        Clean(*symbol->GetDisplayList());
     }
     return {};
   }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 
+#include "host/Foundation/Properties/KQxTextParamEnums.h"
 #include "host/Foundation/Properties/NZxProperty.h"
 #include "host/Utility/HBxMessageId.h"
 
@@ -19,23 +20,7 @@ class ZPxSceneDoc;
 /// standard sets; a custom one by its name. Readers give a neutral value for what is missing.
 namespace KQxDTUtil {
 
-enum Category : int32_t {
-  kDTGeneral,
-  kDTDrawing,
-  kDTCustom,
-  kDrawing,
-  kSheet,
-  kView,
-  kStatic,
-  kPrompted,
-  kGraphicImage,
-  kExternal,
-  kMassProperty,
-  kSheetMetal,
-  kModelConfiguration,
-  kLocalBOM,
-  kDisplayList,
-};
+using enum KQxTextParamEnums::ECategory;
 enum class ValueType { kNone, kText, kInteger, kReal, kBoolean, kDate };
 /// What a list of properties is offered for.
 enum class EDTUsage { kOther, kText, kTables, kModelText };

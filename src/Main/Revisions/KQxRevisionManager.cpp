@@ -60,7 +60,8 @@ int32_t KQxRevisionManager::GetRevisionNumber() const {
 }
 
 std::u16string KQxRevisionManager::GetRevisionString(int32_t n) const {
-  if (KQxUtil::GetDocType(QHxDocUtil::DocumentOf(ZObRefBase(this))) != OZxDocument::kDrawing || n > m_revisionLimit) return {};
+  if (KQxUtil::GetDocType(QHxDocUtil::DocumentOf(ZObRefBase(this))) != OZxDocument::kDrawing || n > m_revisionLimit)
+    return {};
   const int32_t reached = std::clamp(n, 0, GetRevisionNumber());
   if (!m_isAlpha) return HBxFormat(u"{}", std::max(reached, 1));
   std::u16string label(1, u'A' - 1);

@@ -42,7 +42,8 @@ void CopyModelValues(const WNxString& source, const WNxString& target) {
   const auto takers = target.GetParameters();
   for (const auto& donor : source.GetParameters()) {
     if (!donor) continue;
-    const auto taker = std::ranges::find_if(takers, [&](const auto& each) { return each && each->HaveSameReference(*donor); });
+    const auto taker =
+        std::ranges::find_if(takers, [&](const auto& each) { return each && each->HaveSameReference(*donor); });
     if (taker != takers.end()) (*taker)->CopyCachedValues(*donor);
   }
 }
@@ -121,11 +122,13 @@ OgmPoint3d KQxStringUtil::CalculateRotationPoint(String string, std::span<const 
   if (!string) return {};
   if (corners.size() < kCornerCount) return string->GetPosition();
   const double left = SideOf(string->GetHorizontalJust()), top = SideOf(string->GetVerticalJust());
-  const bool centred = string->GetHorizontalJust() == WNxString::kCenter && string->GetVerticalJust() == WNxString::kMiddle;
+  const bool centred =
+      string->GetHorizontalJust() == WNxString::kCenter && string->GetVerticalJust() == WNxString::kMiddle;
   const OgmVector3d inwards = (corners[kUpperRight] - corners[kUpperLeft]) * left +
                               (corners[kLowerLeft] - corners[kUpperLeft]) * (centred ? 1 : top);
   const double gap = string->GetBoxType() == WNxString::kRectangularBox ? string->GetBoxGap() : 0;
-  const OgmVector3d toFrame = OgmVector3d(-gap * left, gap * top, 0).rotateBy(string->GetRotation(), OgmVector3d::kZAxis);
+  const OgmVector3d toFrame =
+      OgmVector3d(-gap * left, gap * top, 0).rotateBy(string->GetRotation(), OgmVector3d::kZAxis);
   return string->GetPosition() + toFrame - inwards * kRotationHandleShare;
 }
 

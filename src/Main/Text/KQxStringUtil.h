@@ -16,7 +16,8 @@ class KQxStringUtil : public QTVxStringUtil {
 
   /// Fills in every field, text parameters from their cached values unless there are other strings. False when a model
   /// parameter is lost, and without a document, which is the active one unless given.
-  static bool EvaluateParaString(ZPxSceneDoc* doc, String string, OtherStrings others = {}, const WNxUnitComplex& unit = {});
+  static bool EvaluateParaString(ZPxSceneDoc* doc, String string, OtherStrings others = {},
+                                 const WNxUnitComplex& unit = {});
   /// The form for editing, which shows the names of text parameters and hyperlinks between angle brackets.
   enum class Placeholders { kPrimaryString, kLocalized };
   static void RebuildParaString(String string, ZPxSceneDoc* doc, const WNxUnitComplex& unit = {},

@@ -58,7 +58,8 @@ Replacement FieldValue(const ZObRefVect<WNxState>& fields, int32_t index, KQxStr
   const auto field = ZObRef<KQxTextParameter>::DynamicCast(fields[index]);
   if (!field) return u"";
   if (others.empty()) return field->GetCachedValString();
-  const auto supplier = std::ranges::find_if(others, [&](const auto& other) { return other && other->GetId() == field->GetUniqueID(); });
+  const auto supplier =
+      std::ranges::find_if(others, [&](const auto& other) { return other && other->GetId() == field->GetUniqueID(); });
   return supplier == others.end() ? u"" : (*supplier)->GetParsableValue();
 }
 
@@ -71,8 +72,8 @@ Replacement FieldName(const ZObRefVect<WNxState>& fields, int32_t index, KQxStri
   return field->GetCategory() == KQxTextParamEnums::kPrompted ? name : HBxFormat(u"<{}>", name);
 }
 
-/// The editing form is lenient: blanks and a sign may come before the digits, and anything after them. But only a single
-/// character can mean 0.
+/// The editing form is lenient: blanks and a sign may come before the digits, and anything after them. But only a
+/// single character can mean 0.
 std::optional<int32_t> LenientIndex(std::u16string_view text) {
   std::u16string_view number = text.substr(std::min(text.find_first_not_of(u" \t"), text.size()));
   const size_t signLength = number.starts_with(u'+') || number.starts_with(u'-') ? 1 : 0;
@@ -100,7 +101,8 @@ std::u16string ReplaceLenientTokens(std::u16string_view text,
 
 }  // namespace
 
-bool KQxStringUtil::EvaluateParaString(ZPxSceneDoc* doc, String string, OtherStrings others, const WNxUnitComplex& unit) {
+bool KQxStringUtil::EvaluateParaString(ZPxSceneDoc* doc, String string, OtherStrings others,
+                                       const WNxUnitComplex& unit) {
   if (!doc) doc = QHxDocUtil::GetActiveServerDocument();
   if (!doc || !string) return false;
   ModelValues model(*string, *doc, unit);
@@ -116,7 +118,8 @@ bool KQxStringUtil::EvaluateParaString(ZPxSceneDoc* doc, String string, OtherStr
   return model.IsComplete();
 }
 
-void KQxStringUtil::RebuildParaString(String string, ZPxSceneDoc* doc, const WNxUnitComplex& unit, Placeholders placeholders) {
+void KQxStringUtil::RebuildParaString(String string, ZPxSceneDoc* doc, const WNxUnitComplex& unit,
+                                      Placeholders placeholders) {
   if (!doc) doc = ZPxSceneDoc::Of(string);
   if (!doc) doc = QHxDocUtil::GetActiveServerDocument();
   if (!doc || !string) return;
@@ -125,14 +128,16 @@ void KQxStringUtil::RebuildParaString(String string, ZPxSceneDoc* doc, const WNx
 
   ModelValues model(*string, *doc, unit);
   const auto links = string->GetHyperlinkParameters();
-  std::u16string text = ReplaceLenientTokens(string->GetOriginalValue(), [&](char16_t letter, int32_t index) -> Replacement {
-    if (letter == u'X' || letter == u'x') return model.TextOf(index);
-    if (letter == u'Y' || letter == u'y') return FieldName(fields, index, placeholders);
-    if (letter != QTVx::kHyperlinkToken || !IsIn(index, links)) return std::nullopt;
-    return links[index] ? HBxFormat(u"<{}>", links[index]->GetVisibleName()) : u"";
-  });
+  std::u16string text =
+      ReplaceLenientTokens(string->GetOriginalValue(), [&](char16_t letter, int32_t index) -> Replacement {
+        if (letter == u'X' || letter == u'x') return model.TextOf(index);
+        if (letter == u'Y' || letter == u'y') return FieldName(fields, index, placeholders);
+        if (letter != QTVx::kHyperlinkToken || !IsIn(index, links)) return std::nullopt;
+        return links[index] ? HBxFormat(u"<{}>", links[index]->GetVisibleName()) : u"";
+      });
   SetParagraph(*string, model.Outcome(std::move(text)));
-  if (const auto node = SceneOf<GJxSceneNode>(string->GetSketch())) node->Invalidate(false, GJxSceneNode::kGeometryChanged);
+  if (const auto node = SceneOf<GJxSceneNode>(string->GetSketch()))
+    node->Invalidate(false, GJxSceneNode::kGeometryChanged);
 }
 
 void KQxStringUtil::SubstituteCachedFieldValues(String string, OtherStrings others) {

@@ -51,11 +51,12 @@ KQxTextParameter::LegacyFormat ReadLegacyFormat(ZObStream& stream, uint32_t revi
   return format;
 }
 
-std::string NameOf(int32_t category) {
-  static constexpr std::array kNames{"DTGeneral",    "DTDrawing",  "DTCustom",           "Drawing",      "Sheet",
-                                     "View",         "Static",     "Prompted",           "GraphicImage", "External",
-                                     "MassProperty", "SheetMetal", "ModelConfiguration", "LocalBOM",     "DisplayList"};
-  return static_cast<size_t>(category) < kNames.size() ? kNames[category] : "???";
+std::u16string NameOf(int32_t category) {
+  static constexpr std::array kNames{
+      u"DTGeneral",    u"DTDrawing",  u"DTCustom",           u"Drawing",      u"Sheet",
+      u"View",         u"Static",     u"Prompted",           u"GraphicImage", u"External",
+      u"MassProperty", u"SheetMetal", u"ModelConfiguration", u"LocalBOM",     u"DisplayList"};
+  return static_cast<size_t>(category) < kNames.size() ? kNames[category] : u"???";
 }
 
 template <class T>
@@ -75,7 +76,8 @@ KQxTextParameter::KQxTextParameter(ZObRef<WNxFragment> owner, Category category,
                .primString = std::move(primString),
                .cachedValue = std::move(cachedValue),
                .image = {.origin = origin, .lowerLeft = origin, .upperRight = upperRight}}) {
-  if (ZPxSceneDoc* const doc = ZPxSceneDoc::Of(this); KQxUtil::GetDocType(doc) == OZxDocument::kDrawing) TellDrawing(doc);
+  if (ZPxSceneDoc* const doc = ZPxSceneDoc::Of(this); KQxUtil::GetDocType(doc) == OZxDocument::kDrawing)
+    TellDrawing(doc);
 }
 
 void KQxTextParameter::TellDrawing(ZPxSceneDoc* doc) const {
@@ -113,10 +115,12 @@ bool KQxTextParameter::IsLastUserOfImage() const {
   if (GetCategory() != kGraphicImage || !Segment().IsStored()) return false;
   const auto sharesImage = [this](const ZObRefBase& object) {
     const auto* const other = ZObDynamicCast<KQxTextParameter>(object.GetTarget());
-    return other && other != this && other->GetCategory() == kGraphicImage && other->GetDefinitionID() == GetDefinitionID();
+    return other && other != this && other->GetCategory() == kGraphicImage &&
+           other->GetDefinitionID() == GetDefinitionID();
   };
-  return std::ranges::none_of(Segment().Database()->StoredSegments(),
-                              [&](const auto& segment) { return std::ranges::any_of(segment->Objects(), sharesImage); });
+  return std::ranges::none_of(Segment().Database()->StoredSegments(), [&](const auto& segment) {
+    return std::ranges::any_of(segment->Objects(), sharesImage);
+  });
 }
 
 void KQxTextParameter::OnDelete() {
@@ -178,20 +182,20 @@ void KQxTextParameter::PostClone(const ZObVMeta& source, ZObCloneCommander& comm
   WNxState::PostClone(source, commander);
   const ZObDatabase* const origin = ZOb::DatabaseOf(&source);
   if (origin && origin->Owner() && origin->Owner() != ZPxSceneDoc::Of(this)) TellDrawing(ZPxSceneDoc::Of(this));
-  // TODO(ZPxCreateCntrItemRequest): a picture gets a container item of its own in its document, copied from the source's
-  // or made anew from the file that the primary string names.
+  // TODO(ZPxCreateCntrItemRequest): a picture gets a container item of its own in its document, copied from the
+  // source's or made anew from the file that the primary string names.
 }
 
 void KQxTextParameter::Dump_Attributes(ZObStream& dump) const {
   const WNxTextField& field = m_field;
-  if (IsDrawOnTop()) DumpAttribute(dump, "Flags", std::string("DrawOnTop"));
+  if (IsDrawOnTop()) DumpAttribute(dump, "Flags", std::u16string(u"DrawOnTop"));
   if (HasPathOverride()) {
-    DumpAttribute(dump, "Flags", std::string("OverridesPath"));
+    DumpAttribute(dump, "Flags", std::u16string(u"OverridesPath"));
     DumpAttribute(dump, "PathOverride", field.pathOverride);
   }
   DumpAttribute(dump, "CachedValueString", field.cachedValue);
   const bool modelBased = field.category >= kModelBased;
-  if (modelBased) DumpAttribute(dump, "Category", std::string("ModelBased"));
+  if (modelBased) DumpAttribute(dump, "Category", std::u16string(u"ModelBased"));
   DumpAttribute(dump, "Category", NameOf(modelBased ? field.category - kModelBased : field.category));
   DumpAttribute(dump, "PropSetName", field.propSetName);
   DumpAttribute(dump, "DefID", field.defId);

@@ -1,10 +1,10 @@
 #include "host/Drawing/Tables/XLxTableStyleColumn.h"
 #include "host/Foundation/Properties/NZxPropertyManager.h"
+#include "host/Foundation/Properties/NZxPropertyUtil.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Representations/JWxComponent.h"
 #include "host/Kernel/Representations/PJDxRep.h"
-#include "host/Foundation/Properties/NZxPropertyUtil.h"
 #include "host/Modeler/oqxGeometry.h"
 #include "host/Text/QTVxBaseUtil.h"
 #include "src/Main/KQxUtil.h"
@@ -25,11 +25,25 @@ constexpr int32_t kWeldMaterialId = 57;
 constexpr int32_t kDefaultPrecision = 3;
 
 /// By the code of a sheet's size.
-constexpr std::array kSheetSizes{kSheetSizeA,     kSheetSizeB,     kSheetSizeC,      kSheetSizeD,
-                                 kSheetSizeE,     kSheetSizeF,     kSheetSizeCustom, kSheetSizeA0,
-                                 kSheetSizeA1,    kSheetSizeA2,    kSheetSizeA3,     kSheetSizeA4,
-                                 kSheetSizeCustomMetric, kSheetSize9x12, kSheetSize12x18, kSheetSize18x24,
-                                 kSheetSize24x36, kSheetSize36x48, kSheetSize30x42};
+constexpr std::array kSheetSizes{kSheetSizeA,
+                                 kSheetSizeB,
+                                 kSheetSizeC,
+                                 kSheetSizeD,
+                                 kSheetSizeE,
+                                 kSheetSizeF,
+                                 kSheetSizeCustom,
+                                 kSheetSizeA0,
+                                 kSheetSizeA1,
+                                 kSheetSizeA2,
+                                 kSheetSizeA3,
+                                 kSheetSizeA4,
+                                 kSheetSizeCustomMetric,
+                                 kSheetSize9x12,
+                                 kSheetSize12x18,
+                                 kSheetSize18x24,
+                                 kSheetSize24x36,
+                                 kSheetSize36x48,
+                                 kSheetSize30x42};
 
 struct Measure {
   int32_t defId;
@@ -97,7 +111,7 @@ std::u16string SheetMetalValue(const ZObRef<PJDxRep>& rep, int32_t defId, int32_
   const auto properties = KQxDTUtil::Source(rep.Get()).Manager();
   const auto* const units = GetStaticInterface<OZxUnitUtil>();
   if (!properties || !measure || !units) return {};
-  const auto property = properties->Property(NZxPropertyUtil::DesignTrackingPropertiesFMTID, measure->property);
+  const auto property = properties->Property(ZObPropertyMgr::DesignTrackingPropertiesFMTID, measure->property);
   const double* const value = property ? property->RawDataAs<double>() : nullptr;
   if (!value || *value <= oqx::get_resabs()) return kValueNotAvailable.Text();
   return units->GetValueString(rep, measure->kind, *value, precision);
@@ -181,8 +195,8 @@ void KQxTextParameter::HandlePropertyMapping(const ZObRef<PJDxRep>& rep, Categor
 }
 
 std::u16string KQxTextParameter::GetLocalizedPlaceholderStr(bool bracketed) const {
-  static constexpr std::array kNamedByNumber{kDTGeneral,    kDTDrawing,  kDrawing,            kSheet,       kView,
-                                             kMassProperty, kSheetMetal, kModelConfiguration, kModelGeneral};
+  static constexpr std::array kNamedByNumber{
+      kDTGeneral, kDTDrawing, kDrawing, kSheet, kView, kMassProperty, kSheetMetal, kModelConfiguration, kModelGeneral};
   const Category category = GetCategory();
   const std::u16string name =
       std::ranges::count(kNamedByNumber, category)
@@ -228,8 +242,8 @@ bool KQxTextParameter::IsSameProperty(const KQxTextParameter& other) const {
       return EqualsNoCase(a.propSetName, b.propSetName) && EqualsNoCase(a.primString, b.primString);
     case kLocalBOM:
       return a.bomCell.localBom == b.bomCell.localBom && a.bomCell.rowCookie == b.bomCell.rowCookie &&
-             EqualsNoCase(a.bomCell.propertySet, b.bomCell.propertySet) && a.bomCell.propertyId == b.bomCell.propertyId &&
-             a.bomCell.memberId == b.bomCell.memberId;
+             EqualsNoCase(a.bomCell.propertySet, b.bomCell.propertySet) &&
+             a.bomCell.propertyId == b.bomCell.propertyId && a.bomCell.memberId == b.bomCell.memberId;
     default:
       return false;
   }

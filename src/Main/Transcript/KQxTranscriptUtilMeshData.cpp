@@ -49,7 +49,8 @@ HBxResult KQxTranscriptUtil::GetMeshFaceParam(const Line& line, std::vector<uint
                                               double& sphereRadius, BBox& box) {
   box = BBox(OgmPoint3d::kOrigin);
   ZPxRecordReader record(line);
-  HBX_TRY(record.Get(kBrushedFacets, facets).Get(kSphereCenter, sphereCenter).Get(kSphereRadius, sphereRadius).Result());
+  HBX_TRY(
+      record.Get(kBrushedFacets, facets).Get(kSphereCenter, sphereCenter).Get(kSphereRadius, sphereRadius).Result());
   return GetBoxCorners(line, {}, box);
 }
 

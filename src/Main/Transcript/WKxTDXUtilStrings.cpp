@@ -61,8 +61,8 @@ void ExchangeTextAndSettings(Exchange& exchange, Key key, WNxString& string) {
   setting(u"BoxType", &S::GetBoxType, &S::SetBoxType, addedLater);
 }
 
-/// The count, then `item(key, entry)` for each; when reading, the entry is null. An entry without a target is written as
-/// a blank one and read as such, so that the tokens of the text keep their meaning.
+/// The count, then `item(key, entry)` for each; when reading, the entry is null. An entry without a target is written
+/// as a blank one and read as such, so that the tokens of the text keep their meaning.
 template <class T>
 void ExchangeEntries(Exchange& exchange, Key key, Key countSuffix, Key itemSuffix, bool required,
                      const ZObRefVect<T>& entries, auto&& item) {
@@ -73,7 +73,8 @@ void ExchangeEntries(Exchange& exchange, Key key, Key countSuffix, Key itemSuffi
   }
 }
 
-void TDX_WNxEmbeddedParameter(Exchange& exchange, Key key, const ZObRef<WNxEmbeddedParameter>& entry, WNxString& string) {
+void TDX_WNxEmbeddedParameter(Exchange& exchange, Key key, const ZObRef<WNxEmbeddedParameter>& entry,
+                              WNxString& string) {
   ZObRefBase parameter = entry ? entry->GetParameter() : nullptr;
   WNxNumberFormat format = entry ? entry->GetFormat() : WNxNumberFormat();
   exchange.Exchange(key, parameter);
@@ -84,7 +85,8 @@ void TDX_WNxEmbeddedParameter(Exchange& exchange, Key key, const ZObRef<WNxEmbed
   if (HasRead(exchange)) string.AddParameter(ZObRef<WNxScalar>::DynamicCast(parameter), format);
 }
 
-void TDX_WNxHyperlinkParameter(Exchange& exchange, Key key, const ZObRef<WNxHyperlinkParameter>& entry, WNxString& string) {
+void TDX_WNxHyperlinkParameter(Exchange& exchange, Key key, const ZObRef<WNxHyperlinkParameter>& entry,
+                               WNxString& string) {
   WNxHyperlinkInfo link = entry ? entry->GetInfo() : WNxHyperlinkInfo();
   exchange.Exchange(SubKey(key, u"VisibleName"), link.visibleName);
   exchange.Exchange(SubKey(key, u"DestinationString"), link.destination);
@@ -123,7 +125,8 @@ void TDX_KQxTextParameter(Exchange& exchange, Key key, const ZObRef<WNxState>& e
   }
   if (!IsAbsent(exchange, key)) return void(string.AddTextParameter(nullptr));
   // Its values are all optional, but a count must not call up fields of which the record has no trace.
-  if (exchange.Line().find(key) == std::u16string::npos) return void(exchange.Result() = HBxError(kArgumentMissing, key));
+  if (exchange.Line().find(key) == std::u16string::npos)
+    return void(exchange.Result() = HBxError(kArgumentMissing, key));
 
   WNxTextField field{.category = static_cast<ECategory>(-1), .defId = -1, .uniqueId = -1};
   ExchangeField(exchange, key, field);

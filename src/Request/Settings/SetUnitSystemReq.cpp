@@ -87,7 +87,8 @@ HBxResult SetUnitSystemReq::_Execute(ZPxSceneDoc* doc) {
 
   // TODO(KVxSketchNode): the nodes of sketches, 3-D sketches and annotations in the scene are drawn anew.
   // TODO(KQxFeatureDimUtil::InvalidateFeatureDimNode): so are the feature dimensions of the component.
-  // TODO(KQx3daAnnoUtil::ComputeAnnotationSubfragments): its annotations are computed, and hole notes take the precisions.
+  // TODO(KQx3daAnnoUtil::ComputeAnnotationSubfragments): its annotations are computed, and hole notes take the
+  // precisions.
   if (KQxQHxClientContext* const client = KQxQHxClientContext::Get()) client->OnUnitsChanged(doc);
   KQxDTParamUtil::SyncDesignParamsToProperties(doc);
   // TODO(KQxPartDeselUtil::FindAndImportDeselTable): once all members have the new units, the tolerance columns of the

@@ -28,7 +28,8 @@ TEST(FormattedText, TokensInBothForms) {
       {u"\\X0; \\x1; \\X2;", u",500 True steel", u",500 True steel"},
       {u"\\Y0;\\Y1;!", u"Ann!", u"Who?!"},
       {u"\\@0;s", u"Sites", u"<Site>s"},
-      {u"\\X3;\\Y2;\\@1;\\X;\\Xab;\\X-1;\\", u"\\X3;\\Y2;\\@1;\\X;\\Xab;\\X-1;\\", u"\\X3;\\Y2;\\@1;\\X;\\Xab;\\X-1;\\"},
+      {u"\\X3;\\Y2;\\@1;\\X;\\Xab;\\X-1;\\", u"\\X3;\\Y2;\\@1;\\X;\\Xab;\\X-1;\\",
+       u"\\X3;\\Y2;\\@1;\\X;\\Xab;\\X-1;\\"},
       {u"\\X +1st;\\X00;", u"\\X +1st;,500", u"True\\X00;"},
       {u"\\\\Y0;", u"\\\\Y0;", u"\\\\Y0;"}};
   for (const auto& [value, evaluated, rebuilt] : cases) {

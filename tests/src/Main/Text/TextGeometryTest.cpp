@@ -94,7 +94,8 @@ TEST_F(TextGeometry, FontsAreChangedTogether) {
   Util::CheckAspect(text, 3, part);
   EXPECT_THAT(Util::GetLocalBBox(text, part).max, At(3, 4));
 
-  const int32_t symbols = KQxFontUtil::CreateFontID({u"WLGDT", 1}, part), large = KQxFontUtil::CreateFontID({u"WLGDT", 5}, part);
+  const int32_t symbols = KQxFontUtil::CreateFontID({u"WLGDT", 1}, part),
+                large = KQxFontUtil::CreateFontID({u"WLGDT", 5}, part);
   text->SetFormattedValue(HBxFormat(u"\\F{};n\\F99;a", large));
   Util::FixEmbeddedFontIDs(text);
   EXPECT_EQ(Util::FindCurrentFontID(text), text->GetFont());
@@ -107,7 +108,8 @@ TEST_F(TextGeometry, FollowsItsStyleAndLayer) {
   XLxTextStyle::Values values{.fontId = part.Font(2), .lineSpacingType = XLxTextStyleUtil::LineSpacing::kDouble};
   const auto style = ZObNew<XLxTextStyle>(part.Segment(), u"Notes", values);
   const auto layer = ZObNew<NZxLayerStyle>(part.Segment(), u"Red", HWxColor{1, 0, 0});
-  EXPECT_EQ(Util::CompareTextSettings(text, *style, layer), (Util::Overrides{.font = true, .color = true, .lineSpacing = true}));
+  EXPECT_EQ(Util::CompareTextSettings(text, *style, layer),
+            (Util::Overrides{.font = true, .color = true, .lineSpacing = true}));
   EXPECT_TRUE(Util::IsStringFontModified(part, text, *style));
 
   Util::LoadTextStyleSettings(text, *style, layer);

@@ -2,6 +2,7 @@
 #include "host/Database/ZObStream.h"
 #include "host/Foundation/Properties/NZxPropertyManager.h"
 #include "host/Foundation/Properties/NZxPropertyUtil.h"
+#include "host/Framework/QHxUtil.h"
 #include "src/Main/Properties/KQxDTUtil.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/src/Main/Text/TextPart.h"
@@ -61,8 +62,9 @@ TEST(TextParameter, OlderRevisionsAreBroughtUpToDate) {
     std::u16string set, primary, cached;
     int32_t transparencyMode;
     bool hasPath = false;
-  } cases[] = {{{0, 1, 2, 3, 4}, u"P", u"{C}", u"", 0}, {{5}, u"{C}", u"P", u"", 0},  {{6}, u"S", u"P", u"\\{C\\}", 0},
-               {{7}, u"S", u"P", u"\\{C\\}", 1},        {{8}, u"S", u"P", u"{C}", 2}, {{9}, u"S", u"P", u"{C}", 2, true}};
+  } cases[] = {
+      {{0, 1, 2, 3, 4}, u"P", u"{C}", u"", 0}, {{5}, u"{C}", u"P", u"", 0},  {{6}, u"S", u"P", u"\\{C\\}", 0},
+      {{7}, u"S", u"P", u"\\{C\\}", 1},        {{8}, u"S", u"P", u"{C}", 2}, {{9}, u"S", u"P", u"{C}", 2, true}};
   for (const auto& expected : cases) {
     for (const uint32_t revision : expected.revisions) {
       SCOPED_TRACE(revision);
@@ -126,7 +128,7 @@ TEST(TextParameter, ShowsThePropertiesAndMeasuresOfAModel) {
   part.AddBlock();
   KQxDTUtil::SetStringValueS(part, kDTCustom, u"Finish", u"{Matt}");
   KQxDTUtil::SetValueString(part, kDTGeneral, 5, u"P-100");
-  part->GetNZxPropertyManager()->PropertySet(NZxPropertyUtil::DesignTrackingPropertiesFMTID)->Put(63, 2.5);
+  part->GetNZxPropertyManager()->PropertySet(ZObPropertyMgr::DesignTrackingPropertiesFMTID)->Put(63, 2.5);
 
   const std::pair<ZObRef<KQxTextParameter>, std::u16string> cases[] = {
       {part.Field(kDTCustom, 0, u"Finish"), u"\\{Matt\\}"},
@@ -172,7 +174,8 @@ TEST(TextParameter, AsksTheDrawingServiceAboutSheets) {
   Sheets sheets;
   TestDocument drawing(u"Sheets");
   const auto valueOf = [&](ECategory category, int32_t defId) {
-    return ZObNew<KQxTextParameter>(drawing.Segment(), nullptr, category, u"Set", defId, u"Name", u"")->GetValString(drawing);
+    return ZObNew<KQxTextParameter>(drawing.Segment(), nullptr, category, u"Set", defId, u"Name", u"")
+        ->GetValString(drawing);
   };
   EXPECT_EQ(valueOf(kDrawing, 0), u"3");
   EXPECT_EQ(valueOf(kSheet, 0), u" ");

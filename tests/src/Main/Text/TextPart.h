@@ -26,7 +26,8 @@ class TextPart : public TestPart {
     text->SetFont(Font(1));
     return text;
   }
-  ZObRef<KQxTextParameter> Field(ECategory category, int32_t defId, std::u16string name = {}, std::u16string cached = {}) const {
+  ZObRef<KQxTextParameter> Field(ECategory category, int32_t defId, std::u16string name = {},
+                                 std::u16string cached = {}) const {
     return Fragment()->New<KQxTextParameter>(category, u"", defId, std::move(name), std::move(cached));
   }
   ZObRef<WNxReal> AddLength(std::u16string name, std::u16string_view expression) const {

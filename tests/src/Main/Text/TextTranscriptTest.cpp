@@ -12,7 +12,9 @@ namespace {
 /// Adds a copy of a text to the model.
 class AddNoteRequest : public ZPxChangeRequest {
  public:
-  explicit AddNoteRequest(const ZObRef<WNxString>& text = {}) : ZPxChangeRequest(kUndoIdentity) { m_text.SetString(text); }
+  explicit AddNoteRequest(const ZObRef<WNxString>& text = {}) : ZPxChangeRequest(kUndoIdentity) {
+    m_text.SetString(text);
+  }
 
   HBxResult Script(ZPxSceneDoc* doc) override {
     return ZPxRecordWriter(doc, u"Test Note").With([&](auto& line) { return ExchangeText(line, doc, true); }).Write();
@@ -118,7 +120,8 @@ TEST_F(StringTranscript, OlderRecordsAreRead) {
   text->SetBoxType(WNxString::kRectangularBox);
   text->AddHyperlinkParameter(u"Site", u"", 0);
   text->AddTextParameter(part.Field(kExternal, 0, u"Name", u"Set"));
-  std::u16string line = Without(Written(text), {u"TBoxType", u"TBgColorRed", u"TNumHyperlinkParams", u"T_TextParam0_PropSetName"});
+  std::u16string line =
+      Without(Written(text), {u"TBoxType", u"TBgColorRed", u"TNumHyperlinkParams", u"T_TextParam0_PropSetName"});
 
   WNxPassiveString passive;
   HBxResult result;
