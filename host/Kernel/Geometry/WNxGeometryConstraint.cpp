@@ -14,14 +14,14 @@ ZOB_DEFINE(WNxPlaneConstraint);
 
 namespace {
 
-bool StartsElsewhere(const WNxNodes& inputs, ZObRef<WNxGeometry3> output) {
-  if (inputs.empty() || !inputs.front() || !output) return false;
-  const ZObRef<WNxComponent> component = output->GetOccurrence().GetComponent();
-  return component && inputs.front()->GetOwner() == component;
+bool IsForeign(ZObRef<WNxNode> input, ZObRef<WNxGeometry3> output) {
+  const ZObRef<WNxComponent> component = output ? output->GetOccurrence().GetComponent() : nullptr;
+  return component && input && input->GetOwner() == component;
 }
 
 WNxNodes OwnInputs(WNxNodes inputs, ZObRef<WNxGeometry3> output) {
-  if (StartsElsewhere(inputs, output)) inputs.front() = nullptr;
+  std::ranges::replace_if(
+      inputs, [&](const auto& input) { return IsForeign(input, output); }, nullptr);
   return inputs;
 }
 
@@ -29,28 +29,37 @@ WNxNodes OwnInputs(WNxNodes inputs, ZObRef<WNxGeometry3> output) {
 
 WNxGeometryConstraint::WNxGeometryConstraint(ZObRef<WNxFragment> fragment, const WNxNodes& inputs,
                                              ZObRef<WNxGeometry3> output)
-    : WNxDirectedConstraint(fragment, OwnInputs(inputs, output), {output}),
-      m_foreignSourceId(StartsElsewhere(inputs, output) ? inputs.front()->GetNodeId() : kNoNodeId) {}
+    : WNxDirectedConstraint(fragment, OwnInputs(inputs, output), {output}) {
+  for (uint32_t slot = 0; slot < inputs.size(); ++slot) {
+    if (IsForeign(inputs[slot], output)) m_foreignInputs.Set(slot, inputs[slot]->GetNodeId());
+  }
+}
 
-ZObRef<WNxNode> WNxGeometryConstraint::FindForeignSource() const {
+ZObRef<WNxNode> WNxGeometryConstraint::FindInput(size_t slot) const {
+  const uint32_t* const id = m_foreignInputs.Find(static_cast<uint32_t>(slot));
+  if (!id) return WNxConstraint::Input<WNxNode>(slot);
   const ZObRef<WNxComponent> component = GetGeometry() ? GetGeometry()->GetOccurrence().GetComponent() : nullptr;
-  return component ? component->GetFragment()->GetNode(m_foreignSourceId, /*inSubFragments=*/true) : nullptr;
+  return component ? component->GetFragment()->GetNode(*id, /*inSubFragments=*/true) : nullptr;
+}
+
+WNxNodes WNxGeometryConstraint::FindInputs() const {
+  WNxNodes inputs;
+  for (size_t slot = 0; slot < Inputs().size(); ++slot) inputs.push_back(FindInput(slot));
+  return inputs;
 }
 
 ZObRefVect<WNxGeometry3> WNxGeometryConstraint::GetInputGeometries() const {
-  ZObRefVect<WNxGeometry3> geometries;
-  for (size_t slot = 0; slot < Inputs().size(); ++slot) {
-    if (const auto geometry = Input<WNxGeometry3>(slot)) geometries.push_back(geometry);
-  }
-  return geometries;
+  return ZObOfKind<WNxGeometry3>(FindInputs());
 }
 
 HBxResult WNxGeometryConstraint::Compute(WNxComputeContext&) {
-  if (const auto source = Input<WNxNode>(0); HasForeignSource() && source && source->IsSick()) {
-    return HBxError(kNodeInputSick);
+  if (IsSinker()) return {};
+  for (const auto& [slot, id] : m_foreignInputs) {
+    const auto input = FindInput(slot);
+    if (!input || input->IsSick()) return HBxError(input ? kNodeInputSick : kNodeInputLost);
   }
   try {
-    return Define(HasForeignSource() ? WNxSpace::kNative : WNxSpace::kOwner);
+    return Define(m_foreignInputs.empty() ? WNxSpace::kOwner : WNxSpace::kNative);
   } catch (const MissingInput&) {
     return HBxError(kGeometryInputMissing);
   }
@@ -59,20 +68,20 @@ HBxResult WNxGeometryConstraint::Compute(WNxComputeContext&) {
 HBxResult WNxPointConstraint::Define(WNxSpace space) {
   const auto point = Solve();
   if (!point) return HBxError(kNoSuchPoint);
-  if (GetPoint()) GetPoint()->SetPoint(*point, space);
+  GetPoint()->SetPoint(*point, space);
   return {};
 }
 
 HBxResult WNxVectorConstraint::Define(WNxSpace space) {
   const OgmVector3d vector = Solve();
   if (vector.isZeroLength()) return HBxError(kNoSuchDirection);
-  if (GetVector3()) GetVector3()->SetVector(vector, space);
+  GetVector3()->SetVector(vector, space);
   return {};
 }
 
 HBxResult WNxCurveConstraint::Define(WNxSpace space) {
   const auto curve = Solve();
-  if (!curve || (GetCurve() && !GetCurve()->SetCurve(*curve, space))) return HBxError(kNoSuchCurve);
+  if (!curve || !GetCurve()->SetCurve(*curve, space)) return HBxError(kNoSuchCurve);
   return {};
 }
 
@@ -80,9 +89,9 @@ HBxResult WNxLineConstraint::Define(WNxSpace space) {
   const auto line = Solve();
   if (!line || line->span().isZeroLength()) return HBxError(kNoSuchLine);
   const auto output = GetLine();
-  if (output && output->IsBounded()) {
+  if (output->IsBounded()) {
     output->SetLine3(OgmLineSeg3d(line->pointOnLine(), line->span()), space);
-  } else if (output) {
+  } else {
     output->SetLine3(*line, space);
   }
   return {};
@@ -92,6 +101,6 @@ HBxResult WNxPlaneConstraint::Define(WNxSpace space) {
   auto plane = Solve();
   if (!plane) return HBxError(kNoSuchPlane);
   if (m_axes == WNxPlaneAxes::kFromNormal) plane->set(plane->pointOnPlane(), plane->normal());
-  if (GetPlane()) GetPlane()->SetPlane(*plane, space);
+  GetPlane()->SetPlane(*plane, space);
   return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Database/ZObMap.h"
 #include "host/Kernel/Geometry/WNxConstructions.h"
 #include "host/Kernel/Geometry/WNxCurve3.h"
 #include "host/Kernel/Geometry/WNxPoint3.h"
@@ -10,19 +11,19 @@
 /// A constraint that defines one piece of geometry. A subclass only says what follows from its inputs, in `Solve`;
 /// when that is nothing, the constraint turns sick and the geometry keeps its last value.
 ///
-/// When the geometry has an occurrence, the first input may lie in that occurrence's component. No edge then leads into
-/// the other document: the input is looked up by its identifier, and the assembly says when to compute again.
+/// When the geometry has an occurrence, inputs may lie in that occurrence's component. No edge then leads into the
+/// other document: they are looked up by their identifiers, and the assembly says when to compute again.
 class WNxGeometryConstraint : public WNxDirectedConstraint {
   ZOB_CLASS(WNxGeometryConstraint, WNxDirectedConstraint);
 
  public:
   ZObRef<WNxGeometry3> GetGeometry() const { return Output<WNxGeometry3>(); }
-  /// Also finds a first input in another document.
+  /// These two also find the inputs in another document.
   template <class T>
   ZObRef<T> Input(size_t slot) const {
-    return slot == 0 && HasForeignSource() ? ZObRef<T>::DynamicCast(FindForeignSource())
-                                           : WNxConstraint::Input<T>(slot);
+    return ZObRef<T>::DynamicCast(FindInput(slot));
   }
+  WNxNodes FindInputs() const;
   /// The inputs that are geometry, in order.
   ZObRefVect<WNxGeometry3> GetInputGeometries() const;
 
@@ -51,11 +52,11 @@ class WNxGeometryConstraint : public WNxDirectedConstraint {
 
   /// Solves, and stores the answer as being in `space`.
   virtual HBxResult Define(WNxSpace space) = 0;
-  bool HasForeignSource() const { return m_foreignSourceId != kNoNodeId; }
-  ZObRef<WNxNode> FindForeignSource() const;
+  ZObRef<WNxNode> FindInput(size_t slot) const;
 
-  ZObField<uint32_t> m_foreignSourceId;
-  ZOB_FIELDS(m_foreignSourceId);
+  /// By slot, the identifiers of the inputs that lie in the occurrence's component.
+  ZObMap<uint32_t, uint32_t> m_foreignInputs;
+  ZOB_FIELDS(m_foreignInputs);
 };
 
 class WNxPointConstraint : public WNxGeometryConstraint {
