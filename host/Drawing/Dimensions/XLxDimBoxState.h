@@ -34,9 +34,9 @@ class XLxDimBoxState : public WNxState {
   ESymbolType GetSymbol() const { return m_symbol; }
   void SetSymbol(ESymbolType type) { m_symbol = type; }
   const std::u16string& GetPrefixText() const { return m_prefixText; }
-  void SetPrefixText(const std::u16string& text) { m_prefixText = text; }
+  void SetPrefixText(std::u16string_view text) { m_prefixText = std::u16string(text); }
   const std::u16string& GetSuffixText() const { return m_suffixText; }
-  void SetSuffixText(const std::u16string& text) { m_suffixText = text; }
+  void SetSuffixText(std::u16string_view text) { m_suffixText = std::u16string(text); }
   EToleranceStyleType GetToleranceStyle() const { return m_toleranceStyle; }
   void SetToleranceStyle(EToleranceStyleType type) { m_toleranceStyle = type; }
   double GetMaxTol() const { return m_maxTol; }
@@ -45,9 +45,9 @@ class XLxDimBoxState : public WNxState {
   void SetMinTol(double value) { m_minTol = value; }
   /// Fit classes, such as "H7".
   const std::u16string& Get1stTolSymbol() const { return m_firstTolSymbol; }
-  void Set1stTolSymbol(const std::u16string& text) { m_firstTolSymbol = text; }
+  void Set1stTolSymbol(std::u16string_view text) { m_firstTolSymbol = std::u16string(text); }
   const std::u16string& Get2ndTolSymbol() const { return m_secondTolSymbol; }
-  void Set2ndTolSymbol(const std::u16string& text) { m_secondTolSymbol = text; }
+  void Set2ndTolSymbol(std::u16string_view text) { m_secondTolSymbol = std::u16string(text); }
 
  private:
   ZObField<ZObRef<WNxReal>> m_valueRef;

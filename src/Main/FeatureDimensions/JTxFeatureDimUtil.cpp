@@ -59,6 +59,12 @@ void CreateFilletDimStates(const ZObRefVect<WNxReal>& edgeRadii, const std::vect
   for (const auto& radii : pointRadii) AppendAll(radii, Kind::kRadius, infos);
 }
 
+void CreatePolarArrayDimStates(Real angle, Infos infos) { Append(angle, Kind::kAngle, infos); }
+
+void CreateRectangularArrayDimStates(Real firstDistance, Real secondDistance, Infos infos) {
+  AppendAll({firstDistance, secondDistance}, Kind::kLinear, infos);
+}
+
 void CreateShellDimStates(const ZObRefVect<WNxReal>& overrides, Real thickness, Infos infos) {
   AppendAll(overrides, Kind::kLinear, infos);
   Append(thickness, Kind::kLinear, infos);

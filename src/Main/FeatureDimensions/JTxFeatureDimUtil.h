@@ -27,6 +27,8 @@ inline void CreateSweepDimStates(Real taper, Infos infos) { CreateTaperDimStates
 /// `pointRadii` has, for each edge of varying radius, the radii at its points.
 void CreateFilletDimStates(const ZObRefVect<WNxReal>& edgeRadii, const std::vector<ZObRefVect<WNxReal>>& pointRadii,
                            Infos infos);
+void CreatePolarArrayDimStates(Real angle, Infos infos);
+void CreateRectangularArrayDimStates(Real firstDistance, Real secondDistance, Infos infos);
 void CreateShellDimStates(const ZObRefVect<WNxReal>& overrides, Real thickness, Infos infos);
 void CreateThreadDimStates(Real first, Real second, Infos infos);
 

@@ -10,8 +10,8 @@ using Kind = WNxFeatureDimInfo::Kind;
 using DimType = KQxBaseDimensionStateAttr::EDimTypes;
 using Measure = XLxDimBoxState::EDimMeasureType;
 
-constexpr char16_t kCountPrefix[] = u"#";
-constexpr char16_t kDiameterSuffix[] = u"...";
+constexpr std::u16string_view kCountPrefix = u"#";
+constexpr std::u16string_view kDiameterSuffix = u"...";
 /// How far the text stands beyond the second anchor, in radii.
 constexpr double kRadiusTextReach = 3;
 constexpr double kDiameterTextReach = 4;
@@ -21,7 +21,6 @@ constexpr double kExtensionLineGap = 0.15;
 /// What a layout is made from. The anchors are in the frame of the dimension.
 struct Dimension {
   const WNxFeatureDimInfo& info;
-  ZObRef<WNxNode> feature;
   std::vector<OgmPoint3d> anchors;
 
   double Nominal() const { return info.GetDimenValue()->GetNominalValue(); }
@@ -123,6 +122,7 @@ std::optional<OgmPoint3d> Crossing(const Leg& first, const Leg& second) {
 
 double SweptAngle(const Dimension& dimension, const OgmVector3d& first, const OgmVector3d& second) {
   if (dimension.info.GetKind() != Kind::kAngularCount) return dimension.Nominal();
+  // TODO(WNxPolarPattern): half a turn is added when the pattern's flip flag and the sense of the turn agree.
   const double turn = first.crossProduct(second).z;
   return std::abs(std::atan2(turn, first.dotProduct(second)));
 }
@@ -185,7 +185,7 @@ bool PopulateDimensionStates(const ZObRef<KQxFeatureDimensionStateAttr>& attribu
   const ZObRef<WNxFeatureDimInfo> info = attribute->GetFeatureDimInfo();
   if (!info || info->GetAnchorPoints().empty()) return false;
 
-  const Dimension dimension{*info, attribute->OwnerNode(), attribute->GetAnchorPoints()};
+  const Dimension dimension{*info, attribute->GetAnchorPoints()};
   const ZObRef<XLxDimState>& state = attribute->GetDimState();
   switch (attribute->GetDimType()) {
     case DimType::kLinear:

@@ -186,6 +186,7 @@ HBxResult KQxEditParamEqnReq::_Execute(ZPxSceneDoc* doc) {
   HBX_TRY(Convert());
   if (m_delete) Delete();
 
+  // TODO(WNxAssyConstraintModifier): giving the resting position of a constraint switches that position on.
   // TODO(WNxTemplateTableCons): a parameter that a catalog table drives brings the table's state into step.
   if (m_target && HBxUtil::IsServer()) KQxDTParamUtil::SyncDesignParamsToProperties(doc);
   // An equation that fails elsewhere turns sick and says so; the edit stands.
