@@ -30,6 +30,10 @@ ZObRef<T> SceneOf(const ZObRefBase& object) {
   return GJxSceneTagMap::Get().GetScene<T>(object);
 }
 
+inline ZObRef<GJxSceneNode> SceneOf(const ZObRefBase& object, GJxSceneNode::ENodeType type) {
+  return GJxSceneTagMap::Get().GetScene(object, type);
+}
+
 namespace GJxCameraUtil {
 
 /// Moves and zooms the camera until all that is seen below `root` is in view.

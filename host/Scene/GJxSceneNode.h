@@ -30,7 +30,8 @@ class GJxSceneNode : public ZObIDed, public ZObObjectObserver {
   ZOB_CLASS(GJxSceneNode, ZObIDed);
 
  public:
-  /// With the node id, what tells a node from its siblings and matches it to its light-weight counterpart.
+  /// What a node shows. With the node id, it tells a node from its siblings and matches it to its light-weight
+  /// counterpart; visibility and rollback go by it as well.
   enum ENodeType : int32_t {
     kPlainNode = 0,
     kGroupNode = 1,
@@ -49,7 +50,14 @@ class GJxSceneNode : public ZObIDed, public ZObObjectObserver {
     kWorkplaneNode = 16,
     kSketchNode = 18,
     kSketch3dNode = 19,
+    kSketchPlaneNode = 20,
+    kSketchImageNode = 21,
+    kRigidSetInstanceNode = 22,
     kDisplayListNode = 24,
+    kUCSNode = 25,
+    kUnderlayNode = 26,
+    kPointCloudNode = 27,
+    kAnnotationNode = 28,
   };
 
   /// What has changed about a node.

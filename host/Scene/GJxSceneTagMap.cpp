@@ -14,6 +14,13 @@ void GJxSceneTagMap::AttachScene(const ZObRefBase& object, GJxSceneNode& node) {
 
 void GJxSceneTagMap::DetachScene(GJxSceneNode& node) { node.m_tag = nullptr; }
 
+ZObRef<GJxSceneNode> GJxSceneTagMap::GetScene(const ZObRefBase& object, GJxSceneNode::ENodeType type) const {
+  for (const auto nodes = GetScenes(object); const auto& node : nodes | std::views::reverse) {
+    if (node->NodeType() == type) return node;
+  }
+  return nullptr;
+}
+
 ZObRefVect<GJxSceneNode> GJxSceneTagMap::GetScenes(const ZObRefBase& object) const {
   ZObRefVect<GJxSceneNode> nodes;
   if (const auto found = m_candidates.find(object); found != m_candidates.end()) {

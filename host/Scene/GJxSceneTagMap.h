@@ -16,6 +16,7 @@ class GJxSceneTagMap {
   ZObRef<T> GetScene(const ZObRefBase& object) const {
     return static_cast<T*>(Find(object, T::_GetMeta()));
   }
+  ZObRef<GJxSceneNode> GetScene(const ZObRefBase& object, GJxSceneNode::ENodeType type) const;
   /// In the order of their attaching.
   ZObRefVect<GJxSceneNode> GetScenes(const ZObRefBase& object) const;
   /// Takes the tag from the node that `GetScene` gives.
