@@ -106,5 +106,5 @@ void GJxInstanceNode::SetMatrix(const OgmMatrix3d& matrix) {
 }
 
 void GJxInstanceNode::ForEachChild(const std::function<void(GJxSceneNode&)>& visit) const {
-  if (m_instanced) visit(*m_instanced);
+  if (const auto instanced = InstancedNode()) visit(*instanced);
 }

@@ -72,10 +72,10 @@ class GJxInstanceNode : public GJxSceneNode {
 
   ENodeType NodeType() const override { return kInstanceNode; }
 
-  ZObRef<GJxSceneNode> InstancedNode() const { return m_instanced; }
+  virtual ZObRef<GJxSceneNode> InstancedNode() const { return m_instanced; }
   void SetInstancedNode(const ZObRef<GJxSceneNode>& node);
   /// Whether the instanced node is in a document that is not open.
-  bool IsInstancedNodeUnresolved() const { return m_instanced.IsTargetUnresolved(); }
+  virtual bool IsInstancedNodeUnresolved() const { return m_instanced.IsTargetUnresolved(); }
 
   OgmMatrix3d Matrix(const GJxSceneContext* = nullptr) const override { return m_matrix; }
   void SetMatrix(const OgmMatrix3d& matrix);

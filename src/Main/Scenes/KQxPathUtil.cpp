@@ -1,0 +1,163 @@
+#include "src/Main/Scenes/KQxPathUtil.h"
+
+#include "host/Browser/QLxBrowserUtil.h"
+#include "host/Browser/QLxDocManager.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Scene/Components/KqSmPathUtil.h"
+#include "host/Scene/Components/OZxAssemblyPathUtil.h"
+#include "host/Scene/Components/VYxPartNode.h"
+#include "host/Scene/Components/ZJxAssmNode.h"
+#include "host/Scene/Components/ZJxComponentInstanceNode.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "src/Scene/Components/VYxPartNodeUtil.h"
+
+namespace {
+
+bool HasBrowserEntry(const GJxSceneNode& node) {
+  using enum GJxSceneNode::ENodeType;
+  constexpr GJxSceneNode::ENodeType kTypes[] = {kPatternNode,  kPatternElementNode, kWorkpointNode, kWorkplaneNode,
+                                                kWorkaxisNode, kUCSNode,            kSketchNode};
+  return node.IsPJDxInstancing() || std::ranges::count(kTypes, node.NodeType()) > 0;
+}
+
+/// The entry of `object` at or below the children of `path`, without going into another occurrence. It may lie in a
+/// folder, or under the feature that consumes it.
+QLxAbsPath FindBelow(const QLxAbsPath& path, const ZObRefBase& object) {
+  const QLxAbsPaths children = QLxBrowserUtil::GetBrowserChildrenPaths(path);
+  for (const QLxAbsPath& child : children) {
+    if (child.Entry()->Subject() == object) return child;
+  }
+  for (const QLxAbsPath& child : children) {
+    if (child.Entry()->Subject().IsKindOf<WNxComponentInstance>()) continue;
+    if (QLxAbsPath found = FindBelow(child, object); !found.IsEmpty()) return found;
+  }
+  return {};
+}
+
+class KQxOZxAssemblyPathUtil : public ZObStaticInterface<OZxAssemblyPathUtil> {
+ public:
+  GJxScenePath ToScenePath(const WNxOccurrencePath& occurrence) const override {
+    GJxScenePath path;
+    return KQxPathUtil::PathToPath(occurrence, path, KQxPathUtil::Start::kAtAssembly) ? path : GJxScenePath();
+  }
+
+  GJxScenePath ToScenePath(const QLxAbsPath& browserPath) const override {
+    const ZPxSceneDoc* const doc = browserPath.IsValid() ? ZPxSceneDoc::Of(browserPath.RelPath().front()) : nullptr;
+    if (!doc) return {};
+    const WNxOccurrencePath occurrence = ToOccurrencePath(browserPath);
+    GJxScenePath path = occurrence.empty() ? GJxScenePath{doc->GetSceneRoot()} : ToScenePath(occurrence);
+    const auto component = ZObRef<KQxComponentNode>::DynamicCast(path.Top());
+    for (QLxAbsPath rest = browserPath; component && !rest.IsEmpty(); rest.Pop()) {
+      const auto object = ZObRef<WNxNode>::DynamicCast(rest.Entry()->Subject());
+      if (!object || object->GetOwner() != component->GetLogicalComponent()) continue;
+      if (const GJxScenePath below = component->GetNodeScenePath(object->GetNodeId()); !below.IsEmpty()) return path + below;
+    }
+    return path;
+  }
+
+  WNxOccurrencePath ToOccurrencePath(const GJxScenePath& path) const override {
+    WNxOccurrencePath occurrence;
+    return KQxPathUtil::PathToPath(path, occurrence) ? occurrence : WNxOccurrencePath();
+  }
+
+  WNxOccurrencePath ToOccurrencePath(const QLxAbsPath& path) const override {
+    WNxOccurrencePath occurrence;
+    for (const auto& entry : path.RelPath()) {
+      if (!entry) return {};
+      if (const auto instance = ZObRef<WNxComponentInstance>::DynamicCast(entry->Subject())) occurrence.push_back(instance);
+    }
+    return occurrence;
+  }
+
+  QLxAbsPath ToBrowserPath(const GJxScenePath& path) const override {
+    const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(path.Root());
+    QLxAbsPath browserPath;
+    return doc && KQxPathUtil::PathToPath(*doc, path, browserPath) ? browserPath : QLxAbsPath();
+  }
+
+  QLxAbsPath ToBrowserPath(const WNxOccurrencePath& path) const override { return ToBrowserPath(ToScenePath(path)); }
+};
+
+KQxOZxAssemblyPathUtil service;
+
+}  // namespace
+
+bool KQxPathUtil::IsCachePath(const GJxScenePath& path) {
+  // That scene starts with an instance node and the component node that it places, maybe under the real root.
+  const auto isCached = [&](size_t index) { return index < path.Size() && path[index] && path[index]->IsCachedNode(); };
+  const auto startsAt = [&](size_t index) {
+    return isCached(index) && path[index].IsKindOf<GJxInstanceNode>() && !path[index]->IsPJDxInstancing() && isCached(index + 1);
+  };
+  return startsAt(0) || startsAt(1);
+}
+
+bool KQxPathUtil::PathToPath(const WNxOccurrencePath& occurrence, GJxScenePath& path, Start start) {
+  if (occurrence.empty()) return false;
+  if (start == Start::kAtAssembly) {
+    if (!occurrence.front()) return false;
+    if (const auto assembly = SceneOf<ZJxAssmNode>(occurrence.GetOwner())) path.Push(assembly);
+  }
+  for (const auto& instance : occurrence) {
+    const auto node = SceneOf<ZJxComponentInstanceNode>(instance);
+    if (!node) return false;
+    path.Append(node->RelativePath());
+    if (node->InstancedNode()) path.Push(node->InstancedNode());
+  }
+  return true;
+}
+
+bool KQxPathUtil::PathToPath(const GJxScenePath& path, WNxOccurrencePath& occurrence) {
+  for (const auto& node : path) {
+    if (node.IsTargetUnresolved()) return false;
+    if (!node || !node->IsPJDxInstancing()) continue;
+    if (const auto instance = ZObRef<WNxComponentInstance>::DynamicCast(node->Logical())) occurrence.push_back(instance);
+  }
+  return !occurrence.empty();
+}
+
+bool KQxPathUtil::PathToPath(const GJxScenePath& path, WNxPassiveOccPath& occurrence) {
+  for (const uint32_t id : KqSmPathUtil::PathToPath(path)) occurrence.push_back(id);
+  return path.IsValid();
+}
+
+bool KQxPathUtil::PathToPath(const WNxPassiveOccPath& occurrence, const ZObRef<ZJxAssmNode>& assembly, GJxScenePath& path,
+                             Start start, End end) {
+  if (occurrence.empty() || !assembly) return false;
+  path = assembly->GetInstanceScenePath(occurrence, end == End::kAtComponent);
+  if (KqSmPathUtil::PathToPath(path).size() < occurrence.size()) return false;
+  if (start == Start::kBelowAssembly) path.MakeRelativeTo(assembly);
+  return true;
+}
+
+bool KQxPathUtil::PathToPath(const WNxPassiveOccPath& occurrence, uint32_t nodeId, const ZObRef<ZJxAssmNode>& assembly,
+                             GJxScenePath& path, Start start) {
+  if (!assembly || (occurrence.empty() && nodeId == WNxNode::kNoNodeId)) return false;
+  path = assembly->GetInstanceScenePath(occurrence, true);
+  const auto component = ZObRef<KQxComponentNode>::DynamicCast(path.Top());
+  if (!component || KqSmPathUtil::PathToPath(path) != occurrence) {
+    path.Clear();
+    return false;
+  }
+  path.Append(component->GetNodeScenePath(nodeId));
+  if (start == Start::kBelowAssembly) path.MakeRelativeTo(assembly);
+  return true;
+}
+
+bool KQxPathUtil::PathToPath(const ZPxSceneDoc& doc, const GJxScenePath& path, QLxAbsPath& browserPath) {
+  browserPath = doc.GetDefaultArrangement()->RootPath();
+  for (const auto& node : path.WithoutRoot()) {
+    if (!node) return false;
+    // Annotations nest in the scene otherwise than in the browser: only the last is looked for.
+    const bool isAnnotation = node->NodeType() == GJxSceneNode::kAnnotationNode && node == path.Top();
+    if (!isAnnotation && !HasBrowserEntry(*node)) continue;
+    browserPath = FindBelow(browserPath, node->Logical());
+    if (browserPath.IsEmpty()) return false;
+  }
+  return true;
+}
+
+void KQxPathUtil::AppendRoot(const ZPxSceneDoc& doc, GJxScenePath& path) {
+  path.Push(doc.GetSceneRoot());
+  VYxPartNodeUtil::AddSceneSpecificPathElements(ZObRef<VYxPartNode>::DynamicCast(path.Top()), path);
+}

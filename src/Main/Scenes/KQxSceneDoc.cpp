@@ -1,0 +1,62 @@
+#include "src/Main/Scenes/KQxSceneDoc.h"
+
+#include "host/Scene/GJxGroupNode.h"
+#include "host/Text/GJxTextStyleManager.h"
+
+namespace {
+
+/// The bits of a document's lock information that allow it to be edited, and the one that says a mirror has locked it.
+constexpr uint32_t kEditRights = 0x00200241;
+constexpr uint32_t kLockedByMirror = 0x10000000;
+
+uint32_t WithLock(uint32_t lockInfo, bool locked) {
+  return locked ? (lockInfo & ~kEditRights) | kLockedByMirror : (lockInfo & ~kLockedByMirror) | kEditRights;
+}
+
+}  // namespace
+
+void KQxSceneDoc::RegisterNonTransactedGraphics(const ZObRef<GJxSceneNode>& node, const ZObRef<GJxGroupNode>& group) {
+  m_nonTransactedGraphics.emplace(node, group);
+}
+
+void KQxSceneDoc::UnRegisterNonTransactedGraphics(const ZObRef<GJxSceneNode>& node, const ZObRef<GJxGroupNode>& group) {
+  std::erase_if(m_nonTransactedGraphics, [&](const auto& entry) { return entry.first == node && entry.second == group; });
+}
+
+void KQxSceneDoc::RemoveAllNonTransactedGraphics() {
+  // Taken out first, since a node may unregister itself as it goes.
+  for (const auto& [node, group] : std::exchange(m_nonTransactedGraphics, {})) {
+    if (group) group->RemoveChild(node);
+    if (node) node->Destroy(false);
+  }
+}
+
+HBxResult KQxSceneDoc::AddDefaultModifiers(const ZObRef<ZPxDesignView>& view) {
+  // TODO(KQxDesignViewDisplayCfgModifier): unless the view has one, add it from the home view or the displayed camera.
+  // TODO(KQxDesignViewBrowserStateModifier): likewise, from the default or the displayed state of the browser.
+  return ZPxSceneDoc::AddDefaultModifiers(view);
+}
+
+GJxTextStyleManager& KQxSceneDoc::GetTextStyleManager() const { return GJxTextStyleManager::Of(nullptr); }
+
+KQxMirrorTargetDocLocker::KQxMirrorTargetDocLocker(ZPxSceneDoc* doc, bool keepLocked)
+    : m_doc(doc && doc->IsAssociativelyMirrored() ? doc : nullptr) {
+  if (!m_doc) return;
+  m_savedLockInfo = m_doc->GetLockInfo();
+  m_doc->SetLockInfo(WithLock(m_savedLockInfo, keepLocked));
+}
+
+KQxMirrorTargetDocLocker::~KQxMirrorTargetDocLocker() {
+  if (m_doc) m_doc->SetLockInfo(m_savedLockInfo);
+}
+
+bool KQxMirrorTargetDocLocker::SyncLockInfo(const ZPxSceneDoc* source, ZPxSceneDoc* target, bool keepLocked) {
+  if (!source || !target) return false;
+  const uint32_t lockInfo = source->GetLockInfo();
+  target->SetLockInfo(keepLocked || source->IsAssociativelyMirrored() ? WithLock(lockInfo, keepLocked) : lockInfo);
+  return true;
+}
+
+void KQxMirrorTargetDocLocker::Unlock(ZPxSceneDoc* doc) {
+  if (doc) doc->SetLockInfo(doc->GetLockInfo() | kEditRights);
+}

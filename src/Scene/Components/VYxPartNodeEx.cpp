@@ -1,0 +1,236 @@
+#include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Framework/Documents/ZPxInPlaceEditor.h"
+#include "host/Framework/QHxErrorLogger.h"
+#include "host/Kernel/Geometry/WNxGeometry3.h"
+#include "host/Kernel/Parts/WNxPart.h"
+#include "host/Modeler/oqxAttributes.h"
+#include "host/Modeler/oqxBuild.h"
+#include "host/Scene/Components/VYxPartNode.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/GJxSceneContext.h"
+#include "src/Main/Scenes/KQxSceneNodeUtil.h"
+#include "src/Scene/Components/KQxVisibilityAttribs.h"
+#include "src/Scene/Components/VYxPartNodeUtil.h"
+#include "src/Scene/Components/ZJxSceneUtil.h"
+
+namespace {
+
+using enum GJxSceneNode::ENodeType;
+using VisibilityList = std::vector<std::pair<ZObRef<GJxSceneNode>, bool>>;
+
+constexpr GJxAttributePriority kRollPriority = GJxVisibilityPriority::kOccurrence;
+
+/// The attributes of the active design view lie on the root, so the scene itself knows what that view shows.
+bool IsShownAt(const GJxScenePath& path) { return GJxSceneContext(nullptr, path).IsVisible(); }
+
+bool IsBodyNodeShown(const ZObRef<VYxPartNode>& part, const ZObRef<VYxBodyNode>& node) {
+  const GJxScenePath edited = ZJxSceneUtil::GetEditTargetScenePath(QHxDocUtil::GetEditingDocument(QHxDocUtil::DocumentOf(part)));
+  return IsShownAt((edited.Top() == part ? edited : GJxScenePath{part}) + node);
+}
+
+/// Those of the node's shapes that the map has, up to the first that it lacks.
+std::vector<OQxBODY> ShapesOf(const VYxBodyNode& node, const BodyDataMap& map) {
+  std::vector<OQxBODY> shapes;
+  for (const uint32_t id : node.GetNodeIds()) {
+    if (!map.contains(id)) break;
+    shapes.push_back(map.at(id).body);
+  }
+  return shapes;
+}
+
+enum class Tagging : bool { kNo, kYes };
+
+bool CreateRollBodyNode(VYxPartNode& surrogate, const ZObRef<VYxBodyNode>& source, const BodyDataMap& map, Tagging tagging) {
+  std::vector<OQxBODY> shapes = ShapesOf(*source, map);
+  if (shapes.empty()) return false;
+  for (size_t i = 0; source->IsMultiBody() && tagging == Tagging::kYes && i < shapes.size(); ++i) {
+    // On a copy, since the shape may be the document's own.
+    shapes[i] = oqx::copy_body(shapes[i]);
+    oqx::CreateGenericIntAttribute(shapes[i], u"BodyId", source->GetNodeIds()[i]);
+  }
+  const auto node = ZObNew<VYxBodyNode>(surrogate.Segment(), &surrogate, *source, std::move(shapes));
+  if (!source->IsMultiBody()) {
+    const bool isSurface = map.at(source->GetNodeId()).isCachedSurface;
+    node->SetTypeAndUse(isSurface ? WNxBody::Type::kSurface : WNxBody::Type::kSolid, source->GetUse());
+  }
+  if (const auto color = KQxSceneNodeUtil::GetCurrentBodyColor(source)) node->SetColor(color);
+  surrogate.AddChild(node);
+  return true;
+}
+
+void CollectNodeVisibility(const GJxScenePath& path, const ZObRef<WNxNode>& node, VisibilityList& list) {
+  for (const auto& scene : GJxDataUtil::GetSceneTagMap().GetScenes(node)) {
+    switch (scene->NodeType()) {
+      case kSketchNode:
+      case kSketch3dNode:
+      case kWorkplaneNode:
+      case kWorkaxisNode:
+      case kWorkpointNode:
+      case kUCSNode:
+        list.emplace_back(scene, IsShownAt(path + scene));
+        break;
+      case kSketchPlaneNode:
+      case kUnderlayNode:
+      case kMeshGroupNode:
+      case kPointCloudNode:
+        list.emplace_back(scene, KQxUserVisibilityAttr::IsNodeUserVisible(scene));
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void ShowUnderSurrogate(const GJxScenePath& surrogatePath, const ZObRef<GJxSceneNode>& node, bool visible, bool markRoot) {
+  const auto surrogate = ZObRef<VYxPartNode>::DynamicCast(surrogatePath.Top());
+  if (surrogate->HasChild(node)) return;
+  surrogate->AddChild(node);
+  KQxSceneNodeUtil::MakeNodeOccurenceVisible(node, surrogatePath + node, {.occurrence = visible, .markRoot = markRoot});
+}
+
+void AddRollbackAttributesAndAttach(const GJxScenePath& path, VYxPartNode& part, const ZObRef<VYxPartNode>& surrogate,
+                                    ZObSegment& segment, const ZObRef<WNxNode>& rolledTo) {
+  part.AddChild(surrogate);
+  part.SetSurrogateNode(surrogate);
+  const ZObRef<GJxSceneNode> root = path.Root();
+  const GJxScenePath inner = path.WithoutRoot();
+  const auto push = [&](GJxSceneNode& holder, bool visible, const auto& target) {
+    holder.PushAttribute(ZObNew<KQxRollbackVisibilityAttrib>(segment, visible, kRollPriority, target));
+  };
+  if (KQxSceneNodeUtil::IsBlockDefinition(rolledTo) && root->NodeType() == kAssemblyNode) push(*root, false, root);
+  // The surrogate is hidden in all occurrences of the part but the one that is rolled back, where it alone is seen.
+  push(*surrogate, false, root);
+  push(*root, false, inner);
+  push(*root, true, inner + surrogate);
+  // TODO(GJxClientGraphicsCollectionNode): keep client graphics visible, but for those of later client features.
+}
+
+void RemoveAttributesThrough(GJxSceneNode& root, const ZObRef<VYxPartNode>& surrogate) {
+  const auto passes = [&](const GJxScenePath& path) { return path.Contains(surrogate); };
+  root.EnsureAttributeStack().RemoveAll<KQxRollbackVisibilityAttrib>();
+  root.EnsureAttributeStack().RemoveIf<GJxOccSpecAttribute>([&](const GJxOccSpecAttribute& attribute) {
+    return passes(attribute.GetOccurrencePath()) || std::ranges::any_of(attribute.GetExceptionPaths(), passes);
+  });
+  root.Invalidate(false, GJxSceneNode::kAttributesChanged);
+}
+
+/// Shows a part as it was at an earlier node, through a surrogate part node.
+class VYxPartNodeEx : public VYxPartNode::Extra {
+ public:
+  bool IsKestrale() const override { return true; }
+
+  ZObRef<VYxPartNode> CreateSurrogateNode(VYxPartNode& part, ZObSegment& segment, const BodyDataMap& map,
+                                          const SetOfBodyRefs& bodies) override {
+    return part.GetPart() ? ZObNew<VYxPartNode>(segment, part, map, bodies) : nullptr;
+  }
+
+  bool DestroySurrogateNode(VYxPartNode& surrogate, bool clearBodies) override {
+    VYxPartNodeUtil::DestroyRollNode(surrogate, clearBodies);
+    return true;
+  }
+
+  void CreateRollBodyNodes(VYxPartNode& surrogate, VYxPartNode& part, const BodyDataMap& map,
+                           const SetOfBodyRefs& bodies) override {
+    const bool editsBase = std::ranges::any_of(map, [](const auto& entry) { return entry.second.isEditingBase; });
+    for (const auto& node : part.GetBodyNodes()) {
+      if (!IsBodyNodeShown(&part, node)) continue;
+      if (CreateRollBodyNode(surrogate, node, map, editsBase ? Tagging::kNo : Tagging::kYes) && editsBase) break;
+    }
+    for (const auto& body : bodies) {
+      const auto node = body ? part.GetBodyNode(body->GetNodeId()) : nullptr;
+      if (node && !IsBodyNodeShown(&part, node)) CreateRollBodyNode(surrogate, node, map, Tagging::kNo);
+    }
+  }
+
+  bool ApplyRollToScene(VYxPartNode& part, ZObSegment& segment, const ZObRef<VYxPartNode>& surrogate,
+                        const ZObRef<WNxNode>& rolledTo, GJxScenePath path, bool showFeatureSketches) override {
+    if (path.IsEmpty()) QHxErrorLogger::Get().LogError(u"Empty Scene Path at AddRollbackAttributesAndAttach()");
+    if (!path.IsValid() || !surrogate || !part.GetPart()) return false;
+
+    VisibilityList visibility;
+    ZObRef<WNxFeature> feature;
+    bool reached = false;
+    for (const auto& node : WNxBrowserUtil::GetAllBrowserNodesInOrderNoDups(part.GetPart()->GetFragment())) {
+      if (!reached && node.IsKindOf<WNxStopNode>()) return false;
+      reached |= node == rolledTo;
+      if (reached && (feature = ZObRef<WNxFeature>::DynamicCast(node))) break;
+      if (!reached && !IsOccurrenceOf(node, rolledTo)) CollectNodeVisibility(path, node, visibility);
+    }
+    if (const auto placed = part.GetEEInstanceNode(); placed && placed->IsVisible() && KQxSceneNodeUtil::SketchNodeOf(rolledTo)) {
+      visibility.emplace_back(placed, true);
+    }
+
+    AddRollbackAttributesAndAttach(path, part, surrogate, segment, rolledTo);
+    const ZPxSceneDoc* const top = QHxDocUtil::DocumentOf(path.Root());
+    const bool markRoot = !top || !top->GetInPlaceEditor()->IsConnected();
+    path.Push(surrogate);
+    if (showFeatureSketches) {
+      for (const auto& sketch : KQxSceneNodeUtil::HiddenSketchNodesOf(feature)) ShowUnderSurrogate(path, sketch, true, true);
+    }
+    for (const auto& [node, visible] : visibility) {
+      ShowUnderSurrogate(path, node, visible && !KQxSceneNodeUtil::IsBlockDefinition(node->Logical()), markRoot);
+    }
+    return true;
+  }
+
+  bool ClearRollFromScene(VYxPartNode& part) override {
+    const ZObRef<VYxPartNode> surrogate = part.GetSurrogateNode();
+    if (!surrogate) return true;
+    const ZPxSceneDoc* const doc = QHxDocUtil::DocumentOf(&part);
+    using Refresh = KQxSceneNodeUtil::RootRefresh;
+    const Refresh refresh = doc && doc->GetInPlaceEditServer()->IsConnectedTo() ? Refresh::kNone : Refresh::kDirty;
+    KQxSceneNodeUtil::RemoveChildrenOccurenceVisibilityAttribute(surrogate->GetChildren(), refresh);
+
+    if (const auto own = surrogate->FindAttribute<KQxRollbackVisibilityAttrib>()) {
+      surrogate->RemoveAttribute(own);
+      if (own->GetRootNode()) RemoveAttributesThrough(*own->GetRootNode(), surrogate);
+    }
+    // TODO(KQxFeatureDimUtil::DeleteFeatureDimNode): delete the part's feature dimensions.
+
+    for (const auto& child : std::vector(surrogate->GetChildren())) {
+      if (!child.IsKindOf<VYxBodyNode>()) surrogate->RemoveChild(child);
+    }
+    part.ClearSurrogateNode();
+    part.RemoveChild(surrogate);
+    return true;
+  }
+
+  void SetSurrogateBodyDisplayLists(VYxPartNode& part, const BodyDataMap& map) override {
+    bool editsBase = false;
+    const auto solids = part.GetSolidBodyNodes();
+    for (const auto& [id, data] : map) {
+      editsBase |= data.isEditingBase;
+      if (data.isEditingBase && !solids.empty()) solids.front()->SetSurrogateBodyDL({data.body});
+    }
+    if (editsBase) return;
+    for (const auto& node : part.GetBodyNodes()) {
+      if (auto shapes = ShapesOf(*node, map); !shapes.empty()) node->SetSurrogateBodyDL(std::move(shapes));
+    }
+  }
+
+  void InvalidateBodyNodes(VYxPartNode& part, const BodyChangeMap& changes) override {
+    for (const auto& node : part.GetBodyNodes()) {
+      // A changed body is a new shape with new entities, so a few changed faces cost as much as all.
+      const auto change = changes.find(node->GetNodeId());
+      if (change != changes.end() && (change->second.wholeBody || !change->second.faces.empty())) {
+        node->Invalidate(true, GJxSceneNode::kGeometryChanged);
+      }
+    }
+  }
+
+  void AddToDump(const VYxPartNode& part, std::vector<std::u16string>& lines) override {
+    part.KQxComponentNode::AddToDump(lines);
+    lines.insert(lines.end(), {u"VYxPartNode info", u"(still in design)"});
+  }
+
+ private:
+  /// Whether `node` is work geometry that the pattern `rolledTo` has made.
+  static bool IsOccurrenceOf(const ZObRef<WNxNode>& node, const ZObRef<WNxNode>& rolledTo) {
+    const auto geometry = ZObRef<WNxGeometry3>::DynamicCast(node);
+    return geometry && geometry->IsPatternOccurrenceWorkFeature() && WNxFragment::IsNodePredecessor(node, rolledTo);
+  }
+};
+
+VYxPartNodeEx partNodeHook;
+
+}  // namespace

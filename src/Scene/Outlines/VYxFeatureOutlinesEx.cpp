@@ -1,0 +1,136 @@
+#include "host/Kernel/Assemblies/WNxAssemblyFeature.h"
+#include "host/Kernel/Graph/WNxBrowserUtil.h"
+#include "host/Kernel/Graph/WNxFeatureUtil.h"
+#include "host/Kernel/Parts/WNxFeatureTemplates.h"
+#include "host/Modeler/oqxGeometry.h"
+#include "host/Modeler/oqxMeasure.h"
+#include "host/Modeler/oqxTopology.h"
+#include "host/Scene/Outlines/ZJxAssemblyFeatureOutline.h"
+#include "src/Scene/Outlines/VYxOutlineFactory.h"
+
+namespace {
+
+using EdgeSet = HBxSequentialSet<OQxEDGE>;
+
+/// Free-form edges become what `tessellate` makes of them.
+void AddEdges(VYxWireframe& wireframe, const EdgeSet& edges, auto&& tessellate) {
+  wireframe.curves.reserve(edges.size());
+  for (const OQxEDGE& edge : edges) {
+    if (oqx::is_IntcurveEdge(edge)) {
+      if (oqx::edge_length(edge) < oqx::get_resabs()) continue;
+      wireframe.box.Extend(BBox::Around(wireframe.polylines.emplace_back(tessellate(edge))));
+    } else if (auto curve = oqx::make_curve3d(edge)) {
+      wireframe.box.Extend(curve->boundBlock());
+      wireframe.curves.push_back(std::move(curve));
+    }
+  }
+}
+
+class VYxSingleFeatureOutlineEx : public VYxSingleFeatureOutline::Extra {
+ public:
+  bool IsKestrale() const override { return true; }
+
+  void Refresh(VYxSingleFeatureOutline& outline, VYxWireframe& wireframe) override {
+    const ZObRef<WNxFeature> feature = outline.GetFeature();
+    std::vector<OQxBODY> shapes;
+    for (const auto& body : feature->GetOutputBodies()) std::ranges::copy(body->GetModelerBodies(), std::back_inserter(shapes));
+    outline.SetSurfaceFlag(feature->IsSurfaceFeature());
+
+    EdgeSet edges;
+    const bool ownsAllEdges = feature->GetTemplateGUID() == WNxBase::g_guid;
+    for (const OQxBODY& shape : shapes) {
+      edges.InsertAll(ownsAllEdges ? oqx::get_all_edges(shape) : WNxFeatureUtil::GetFeatureEdges(shape, feature));
+    }
+    std::optional<double> tolerance;
+    AddEdges(wireframe, edges, [&](const OQxEDGE& edge) {
+      if (!tolerance) tolerance = oqx::get_entity_box(oqx::get_owner_entity(edge)).Diagonal().length() / kDiagonalsPerTolerance;
+      return oqx::tessellate_edge(edge, *tolerance, kMostPoints);
+    });
+    std::erase_if(wireframe.polylines, [](const auto& polyline) { return polyline.empty(); });
+
+    // What is round all over, such as a sphere, has no edge.
+    if (!wireframe.box.IsEmpty()) return;
+    for (const OQxBODY& shape : shapes) {
+      for (const OQxFACE& face : WNxFeatureUtil::GetFeatureFaces(shape, feature)) wireframe.box.Extend(oqx::get_entity_box(face));
+    }
+  }
+
+ private:
+  static constexpr double kDiagonalsPerTolerance = 100;
+  static constexpr size_t kMostPoints = 500;
+};
+
+class VYxBodyOutlineEx : public VYxBodyOutline::Extra {
+ public:
+  bool IsKestrale() const override { return true; }
+
+  void Refresh(const VYxBodyOutline& outline, VYxWireframe& wireframe) override {
+    constexpr size_t kPointsPerEdge = 24;
+    if (!outline.GetBody()) return;
+    EdgeSet edges;
+    for (const OQxBODY& shape : outline.GetBody()->GetModelerBodies()) edges.InsertAll(oqx::get_all_edges(shape));
+    AddEdges(wireframe, edges, [](const OQxEDGE& edge) { return oqx::sample_edge(edge, kPointsPerEdge); });
+  }
+};
+
+class VYxCompositeFeatureOutlineEx : public VYxCompositeFeatureOutline::Extra {
+ public:
+  bool IsKestrale() const override { return true; }
+
+  void Refresh(VYxCompositeFeatureOutline& outline, VYxFeatureOutlines& members) override {
+    for (const auto& child : outline.GetCompositeFeature()->GetChildren()) {
+      const auto member = child.IsKindOf<WNxFeature>() ? outline.FindOutline(child) : nullptr;
+      if (!member) continue;
+      members.push_back(member);
+      // TODO(WNxImportFileObjectCollector): the members of such a collector are not composited.
+      member->SetComposited(true);
+    }
+  }
+
+  bool Composites(const VYxCompositeFeatureOutline& outline, VYxFeatureOutline& candidate) override {
+    return std::ranges::count(outline.GetMembers(), ZObRef(&candidate)) > 0;
+  }
+};
+
+class VYxFeatureOutlineCollectorEx : public VYxFeatureOutlineCollector::Extra {
+ public:
+  bool IsKestrale() const override { return true; }
+
+  ZObRef<VYxFeatureOutline> GetOutlineForNode(VYxFeatureOutlineCollector& collector, const ZObRef<WNxNode>& node) override {
+    if (!node) return nullptr;
+    if (const auto known = collector.Find(node->GetNodeId())) return known;
+    const auto outline = MakeFeatureOutline(ZOb::TransientSegment(ZOb::ETransacted::kYes), collector, node);
+    if (outline) collector.Add(node->GetNodeId(), outline);
+    return outline;
+  }
+};
+
+class ZJxAssemblyFeatureOutlineEx : public ZJxAssemblyFeatureOutline::Extra {
+ public:
+  bool IsKestrale() const override { return true; }
+
+  void Refresh(ZJxAssemblyFeatureOutline& outline, VYxFeatureOutlines& members) override {
+    const auto feature = ZObRef<WNxBodyModifyingFeature>::DynamicCast(outline.GetAssemblyFeature());
+    if (!feature) return;
+    for (const auto& primitive : feature->GetPrimitiveFeatures()) {
+      if (const auto member = outline.FindOutline(primitive)) members.emplace_back(member)->SetAssemblyFeatureFlag(true);
+    }
+  }
+};
+
+VYxSingleFeatureOutlineEx singleFeatureHook;
+VYxBodyOutlineEx bodyHook;
+VYxCompositeFeatureOutlineEx compositeHook;
+VYxFeatureOutlineCollectorEx collectorHook;
+ZJxAssemblyFeatureOutlineEx assemblyFeatureHook;
+
+}  // namespace
+
+ZObRef<VYxFeatureOutline> MakeFeatureOutline(ZObSegment& segment, VYxFeatureOutline::Owner owner, const ZObRef<WNxNode>& node) {
+  if (const auto composite = ZObRef<WNxBrowserCollector>::DynamicCast(node)) {
+    // TODO(WNxDerivedOccDataCollector): its outline is of type kDerivedOccurrenceFeature.
+    return ZObNew<VYxCompositeFeatureOutline>(segment, owner, composite, VYxFeatureOutline::kCompositeFeature);
+  }
+  const auto feature = ZObRef<WNxFeature>::DynamicCast(node);
+  return feature ? ZObNew<VYxSingleFeatureOutline>(segment, owner, feature) : nullptr;
+}
