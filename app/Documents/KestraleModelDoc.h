@@ -1,11 +1,10 @@
 #pragma once
 
-#include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Representations/PJDxRep.h"
+#include "src/Main/Scenes/KQxSceneDoc.h"
 
 /// What part and assembly documents have in common: representations, each with a component, its origin and its browser.
-// TODO(KQxSceneDoc): derive from the library's scene document.
-class KestraleModelDoc : public ZPxSceneDoc, public PJDxDocument {
+class KestraleModelDoc : public KQxSceneDoc, public PJDxDocument {
  public:
   ZObRefVect<PJDxRep> Reps() const override;
   const std::filesystem::path& PathLocation() const override { return GetPathName(); }

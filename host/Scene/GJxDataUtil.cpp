@@ -1,8 +1,15 @@
 #include "host/Scene/GJxDataUtil.h"
 
+#include "host/Database/ZObDatabase.h"
 #include "host/Graphics/GJxDisplayPreferences.h"
+#include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/GJxSceneContext.h"
+
+ZObRef<GJxSceneNode> GJxDataUtil::GetSceneRoot(const ZObDatabase* database) {
+  const auto root = ZObRef<GJxSceneNode>(SceneOf<KQxComponentNode>(WNxComponent::Of(database)));
+  return root || !database ? root : database->Root<GJxSceneNode>();
+}
 
 GJxGraphicsContext& GJxDataUtil::GetGlobalGraphicsContext() {
   static HWxNullDrawTarget target;

@@ -9,6 +9,8 @@ class ZPxSceneDoc;
 namespace GJxDataUtil {
 
 inline GJxSceneTagMap& GetSceneTagMap() { return GJxSceneTagMap::Get(); }
+/// The node of the database's component, else its `Root<GJxSceneNode>()`; null without either.
+ZObRef<GJxSceneNode> GetSceneRoot(const ZObDatabase* database);
 /// A context that shows nothing, for measuring the scene where there is no view.
 GJxGraphicsContext& GetGlobalGraphicsContext();
 /// The document whose window is being drawn, which whoever draws it sets for that time; otherwise null.

@@ -23,7 +23,7 @@ ZObRef<GJxSceneNode> GJxGroupNode::FindChildNode(uint32_t nodeId, ENodeType type
 }
 
 bool GJxGroupNode::HasChild(const ZObRef<GJxSceneNode>& node) const {
-  if (!node || std::ranges::count(node->GetParents(), ZObRef(this)) == 0) return false;
+  if (!node || !node->HasParent(this)) return false;
   // An undo takes a node out of an undoable group without telling a node that is not undoable itself.
   return std::ranges::find(GetChildren(), node) != GetChildren().end();
 }

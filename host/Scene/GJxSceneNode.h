@@ -105,6 +105,9 @@ class GJxSceneNode : public ZObIDed, public ZObObjectObserver {
 
   /// The groups that hold the node; instance nodes are not among them.
   const ZObRefVect<GJxGroupNode>& GetParents() const { return m_parents.Get(); }
+  bool HasParent(const ZObRefBase& group) const {
+    return std::ranges::count(GetParents(), group.Word(), &ZObRefBase::Word) > 0;
+  }
   /// Calls `visit` for what a path may go on with.
   virtual void ForEachChild(const std::function<void(GJxSceneNode&)>& /*visit*/) const {}
   /// From the node's coordinates to those of its parent.

@@ -17,7 +17,7 @@ class GJxScenePath : public HBxHierPath {
 
   GJxScenePath() = default;
   GJxScenePath(std::initializer_list<Node> nodes) : m_nodes(nodes) {}
-  /// From the root of the scene where `path` starts, which is that database's `Root<GJxSceneNode>()`, to the node of
+  /// From the root of the scene where `path` starts to the node of
   /// the component where it ends. Empty when an occurrence on the way is not in the scene.
   explicit GJxScenePath(const NZxPath& path);
   /// Gives `path` this one's start and occurrences. A path that is not valid leaves it as it is.

@@ -2,12 +2,20 @@
 
 #include "host/Database/ZObDatabase.h"
 #include "host/Foundation/Selection/NZxPathedObject.h"
+#include "host/Scene/Components/ZJxAssmNode.h"
+#include "host/Scene/Components/ZJxComponentInstanceNode.h"
+#include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxSceneNode.h"
 
 namespace {
 
 /// Pushes the way to the instance with this number, through the groups that are no instances themselves.
 bool PushInstance(GJxScenePath& path, uint32_t id) {
+  if (const auto assembly = ZObRef<ZJxAssmNode>::DynamicCast(path.Top())) {
+    const auto instance = assembly->GetInstanceNodeOf(id);
+    if (instance) path.Append(instance->RelativePath());
+    return instance.IsLoaded();
+  }
   bool found = false;
   path.Top()->ForEachChild([&](GJxSceneNode& child) {
     if (found) return;
@@ -30,7 +38,7 @@ bool PushInstancedNode(GJxScenePath& path) {
 }  // namespace
 
 GJxScenePath::GJxScenePath(const NZxPath& path) {
-  const auto root = path.Start() ? path.Start()->Root<GJxSceneNode>() : nullptr;
+  const auto root = GJxDataUtil::GetSceneRoot(path.Start());
   if (!root) return;
   Push(root);
   for (const uint32_t id : path.InstanceIds()) {

@@ -23,6 +23,6 @@ struct TestPick : GJxPickHit {
 
 /// What the user gets by pointing at `point`, in world coordinates, while looking along `direction`.
 TestPick Pick(ZPxSceneDoc* doc, const OgmPoint3d& point, const OgmVector3d& direction);
-/// Points at the middle of a face or an edge of a part, in one of its occurrences if `doc` is an assembly, from wherever
-/// that meets it. Fails the test if it is not in the scene.
+/// Points at the middle of a face or an edge of a part, in one of its occurrences if `doc` is an assembly, from
+/// wherever that meets it. Fails the test if it is not in the scene.
 TestPick Pick(ZPxSceneDoc* doc, const OQxENTITY& entity, const WNxOccurrencePath& occurrence = {});

@@ -94,6 +94,7 @@ HBxResult ZPxDocManager::Fill(ZPxSceneDoc& document, ZObFile* file) {
       document.AddDatabase();
       HBX_TRY(document.OnNewDocument());
     }
+    document.BuildScenes();
     HBX_TRY(document.OnDocumentReady());
     return document.StartDesignViews();
   });

@@ -12,6 +12,8 @@
 #include "host/Utility/HBxResult.h"
 
 class KQxCommandCtx;
+class GJxGroupNode;
+class GJxSceneNode;
 class NZxLocalStylesManager;
 class NZxPropertyManager;
 class PJDxRep;
@@ -71,6 +73,22 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
   KQxCommandCtx* GetCommandCtx(EEnvironment environment) const;
   void SetCommandCtx(EEnvironment environment, std::shared_ptr<KQxCommandCtx> context);
   KQxCommandCtx* GetSolidEditCtx() const { return GetCommandCtx(EEnvironment::kSolidEdit); }
+
+  /// The node of the document's component, or a plain group in a document that has none. The scene is not saved.
+  ZObRef<GJxGroupNode> GetSceneRoot() const;
+  /// Where the nodes of the scene are made.
+  ZObSegment& GetGraphicsSegment() const { return GetZObDb()->TransientSegment(); }
+  /// For graphics that are put into the scene outside transactions. The framework itself keeps no account of them.
+  virtual void RegisterNonTransactedGraphics(const ZObRef<GJxSceneNode>&, const ZObRef<GJxGroupNode>&) {}
+  virtual void UnRegisterNonTransactedGraphics(const ZObRef<GJxSceneNode>&, const ZObRef<GJxGroupNode>&) {}
+  virtual void RemoveAllNonTransactedGraphics() {}
+
+  /// Bits that say which edits the document allows, and why not. They last for the session.
+  uint32_t GetLockInfo() const { return m_lockInfo; }
+  void SetLockInfo(uint32_t lockInfo) { m_lockInfo = lockInfo; }
+  /// Whether the document is the mirror image of another, which it follows.
+  bool IsAssociativelyMirrored() const { return m_mirrored; }
+  void SetAssociativelyMirrored(bool mirrored) { m_mirrored = mirrored; }
 
   ZObRef<QLxDocManager> GetBrowserMgr() const;
   ZObSegment& GetBrowserSegment() const;
@@ -136,6 +154,7 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
   ZObDatabase& Adopt(std::unique_ptr<ZObDatabase> database);
   void InstallCommonInterfaces(ZObDatabase& database);
   static void CreateCommonManagers(ZObDatabase& database);
+  void BuildScenes();
   HBxResult StartDesignViews();
 
   const ZPxDocTemplate* m_template = nullptr;
@@ -146,6 +165,9 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
   std::unique_ptr<InPlaceEdit> m_inPlaceEdit;
   std::map<EEnvironment, std::shared_ptr<KQxCommandCtx>> m_commandContexts;
   uint32_t m_version = 0;
+  ZObRefBase m_plainSceneRoot;
+  uint32_t m_lockInfo = 0;
+  bool m_mirrored = false;
   bool m_opening = false;
 };
 

@@ -74,7 +74,8 @@ ZObRefVect<WNxFeature> WNxBodyModifyingFeature::GetPrimitiveFeatures() const {
 
 OQxBODY WNxBodyModifyingFeature::GetTool() const {
   const auto primitives = GetPrimitiveFeatures();
-  return !primitives.empty() && IsHealthy() && IsUnsuppressed() && !IsComatose() ? primitives[0]->GetResult() : OQxBODY();
+  return !primitives.empty() && IsHealthy() && IsUnsuppressed() && !IsComatose() ? primitives[0]->GetResult()
+                                                                                 : OQxBODY();
 }
 
 HBxResult WNxBodyModifyingFeature::Compute(WNxComputeContext&) {
@@ -169,7 +170,8 @@ ZObRef<WNxBodyModifyingFeature> GetOwningAssemblyFeature(ZObRef<WNxFeature> prim
 ZObRefVect<WNxParticipant> GetParticipantsForAssembly(ZObRef<WNxFragment> fragment) {
   ZObRefVect<WNxParticipant> participants;
   for (const auto& feature : WNxAssemblyFeature::AllOf(fragment)) {
-    std::ranges::copy(WNxFragment::GetImmediateKindOfSuccessors<WNxParticipant>(feature), std::back_inserter(participants));
+    std::ranges::copy(WNxFragment::GetImmediateKindOfSuccessors<WNxParticipant>(feature),
+                      std::back_inserter(participants));
   }
   return participants;
 }

@@ -58,7 +58,9 @@ class KQxComponentNode : public GJxExtended<KQxComponentNode, GJxGroupNode> {
   void AddFeatureOutline(uint32_t nodeId, const ZObRef<VYxFeatureOutline>& outline);
   /// Hands the outline back to the caller.
   void RemoveFeatureOutline(uint32_t nodeId) { m_outlines.Erase(nodeId); }
-  void InvalidateFeatureOutline(const ZObRef<WNxFeature>& feature) { Extra::Head().InvalidateFeatureOutline(*this, feature); }
+  void InvalidateFeatureOutline(const ZObRef<WNxFeature>& feature) {
+    Extra::Head().InvalidateFeatureOutline(*this, feature);
+  }
   void InvalidateCompositeFeatureOutline(const ZObRef<WNxBrowserCollector>& collector) {
     Extra::Head().InvalidateCompositeFeatureOutline(*this, collector);
   }

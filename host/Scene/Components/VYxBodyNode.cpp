@@ -33,7 +33,12 @@ VYxBodyNode::VYxBodyNode(const ZObRef<VYxPartNode>& part, const ZObRef<WNxBody>&
 
 VYxBodyNode::VYxBodyNode(const ZObRef<VYxPartNode>& part, const VYxBodyNode& source, std::vector<OQxBODY> shapes,
                          SubType subType)
-    : m_part(part), m_body(source.m_body), m_subType(subType), m_type(source.m_type), m_use(source.m_use), m_isSurrogate(true) {
+    : m_part(part),
+      m_body(source.m_body),
+      m_subType(subType),
+      m_type(source.m_type),
+      m_use(source.m_use),
+      m_isSurrogate(true) {
   SetNodeId(source.GetNodeId());
   SetNodeIds(source.m_nodeIds, source.m_multiBody);
   SetModelerBodies(std::move(shapes));
@@ -121,7 +126,8 @@ void VYxBodyNode::DropGraphics() {
 std::vector<OQxEDGE> VYxBodyNode::GetFaceEdges(const OQxDualCurrency& face) const {
   const auto item = GetBodyDL().GetEntityItem(face);
   const auto found = item ? m_faceEdges.find(OQxFACE(item->GetEntity())) : m_faceEdges.end();
-  return found == m_faceEdges.end() ? std::vector<OQxEDGE>() : std::vector(found->second.rbegin(), found->second.rend());
+  return found == m_faceEdges.end() ? std::vector<OQxEDGE>()
+                                    : std::vector(found->second.rbegin(), found->second.rend());
 }
 
 void VYxBodyNode::DrawEdges(const OQxDualCurrency& face, GJxGraphicsContext& graphics) const {

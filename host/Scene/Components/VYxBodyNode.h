@@ -33,7 +33,8 @@ class VYxBodyNode : public GJxExtended<VYxBodyNode, GJxBodyDLNode> {
   static inline bool c_bColorTagChanges = false;
 
   /// `part` is null for a body of an assembly.
-  VYxBodyNode(const ZObRef<VYxPartNode>& part, const ZObRef<WNxBody>& body, bool visible, SubType subType = SubType::kPlain);
+  VYxBodyNode(const ZObRef<VYxPartNode>& part, const ZObRef<WNxBody>& body, bool visible,
+              SubType subType = SubType::kPlain);
   /// A surrogate for `source`.
   VYxBodyNode(const ZObRef<VYxPartNode>& part, const VYxBodyNode& source, std::vector<OQxBODY> shapes,
               SubType subType = SubType::kPlain);
@@ -45,7 +46,9 @@ class VYxBodyNode : public GJxExtended<VYxBodyNode, GJxBodyDLNode> {
   WNxBody::Type GetType() const { return m_type; }
   WNxBody::Use GetUse() const { return m_use; }
   void SetTypeAndUse(WNxBody::Type type, WNxBody::Use use);
-  bool IsConstructionSurface() const { return m_type == WNxBody::Type::kSurface && m_use == WNxBody::Use::kConstruction; }
+  bool IsConstructionSurface() const {
+    return m_type == WNxBody::Type::kSurface && m_use == WNxBody::Use::kConstruction;
+  }
 
   /// One for each of the node's shapes.
   const std::vector<uint32_t>& GetNodeIds() const { return m_nodeIds; }
@@ -86,8 +89,12 @@ class VYxBodyNode : public GJxExtended<VYxBodyNode, GJxBodyDLNode> {
   /// For highlights: see `GJxBodyDisplayList`.
   void DrawFaces(GJxGraphicsContext& graphics) const { GetBodyDL().DrawFaces(graphics); }
   void DrawEdges(GJxGraphicsContext& graphics) const { GetBodyDL().DrawEdges(graphics); }
-  void DrawFace(const OQxDualCurrency& face, GJxGraphicsContext& graphics) const { GetBodyDL().DrawFace(face, graphics); }
-  void DrawEdge(const OQxDualCurrency& edge, GJxGraphicsContext& graphics) const { GetBodyDL().DrawEdge(edge, graphics); }
+  void DrawFace(const OQxDualCurrency& face, GJxGraphicsContext& graphics) const {
+    GetBodyDL().DrawFace(face, graphics);
+  }
+  void DrawEdge(const OQxDualCurrency& edge, GJxGraphicsContext& graphics) const {
+    GetBodyDL().DrawEdge(edge, graphics);
+  }
   void DrawEdges(const OQxDualCurrency& face, GJxGraphicsContext& graphics) const;
   void DrawSilhouettes(const OQxDualCurrency& face, GJxGraphicsContext& graphics) const {
     GetBodyDL().DrawSilhouettes(face, graphics);

@@ -13,11 +13,13 @@ class VYxPartNode : public KQxComponentNode {
  public:
   class Extra : public GJxExtraChain<Extra> {
    public:
-    virtual void CreateRollBodyNodes(VYxPartNode& /*surrogate*/, VYxPartNode&, const BodyDataMap&, const SetOfBodyRefs&) {}
+    virtual void CreateRollBodyNodes(VYxPartNode& /*surrogate*/, VYxPartNode&, const BodyDataMap&,
+                                     const SetOfBodyRefs&) {}
     virtual void SetSurrogateBodyDisplayLists(VYxPartNode&, const BodyDataMap&) {}
     virtual void InvalidateBodyNodes(VYxPartNode&, const BodyChangeMap&) {}
     virtual void AddToDump(const VYxPartNode&, std::vector<std::u16string>&) {}
-    virtual ZObRef<VYxPartNode> CreateSurrogateNode(VYxPartNode&, ZObSegment&, const BodyDataMap&, const SetOfBodyRefs&) {
+    virtual ZObRef<VYxPartNode> CreateSurrogateNode(VYxPartNode&, ZObSegment&, const BodyDataMap&,
+                                                    const SetOfBodyRefs&) {
       return nullptr;
     }
     virtual bool DestroySurrogateNode(VYxPartNode& /*surrogate*/, bool /*clearBodies*/) { return false; }
@@ -44,7 +46,9 @@ class VYxPartNode : public KQxComponentNode {
 
   using KQxComponentNode::Invalidate;
   void Invalidate(const BodyChangeMap& changes) { Extra::Head().InvalidateBodyNodes(*this, changes); }
-  void SetSurrogateBodyDisplayLists(const BodyDataMap& shapes) { Extra::Head().SetSurrogateBodyDisplayLists(*this, shapes); }
+  void SetSurrogateBodyDisplayLists(const BodyDataMap& shapes) {
+    Extra::Head().SetSurrogateBodyDisplayLists(*this, shapes);
+  }
 
   bool HasSurrogateNode() const { return m_surrogate.IsLoaded(); }
   ZObRef<VYxPartNode> GetSurrogateNode() const { return m_surrogate; }
@@ -53,7 +57,8 @@ class VYxPartNode : public KQxComponentNode {
   /// The child that places another document's model while a sketch on it is edited, or null.
   ZObRef<GJxInstanceNode> GetEEInstanceNode() const { return FindChildOfKind<GJxInstanceNode>(); }
 
-  ZObRef<KQxComponentNode> CreateRollNode(ZObSegment& segment, const BodyDataMap& shapes, const SetOfBodyRefs& bodies) override;
+  ZObRef<KQxComponentNode> CreateRollNode(ZObSegment& segment, const BodyDataMap& shapes,
+                                          const SetOfBodyRefs& bodies) override;
   bool ApplyRollToScene(ZObSegment& segment, const ZObRef<KQxComponentNode>& rollNode, const ZObRef<WNxNode>& rolledTo,
                         GJxScenePath path, bool showFeatureSketches) override;
   bool ClearRollFromScene() override { return Extra::Head().ClearRollFromScene(*this); }

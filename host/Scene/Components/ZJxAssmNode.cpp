@@ -9,7 +9,8 @@
 ZOB_DEFINE_TRANSIENT(ZJxAssmNode);
 ZOB_DEFINE_TRANSIENT(ZJxNodeOverrideAttribute);
 
-ZJxAssmNode::ZJxAssmNode(const ZObRef<WNxAssembly>& assembly, bool isSurrogate) : KQxComponentNode(assembly, isSurrogate) {}
+ZJxAssmNode::ZJxAssmNode(const ZObRef<WNxAssembly>& assembly, bool isSurrogate)
+    : KQxComponentNode(assembly, isSurrogate) {}
 
 ZObRef<WNxAssembly> ZJxAssmNode::GetAssembly() const { return ZObRef<WNxAssembly>::DynamicCast(GetLogicalComponent()); }
 

@@ -47,7 +47,8 @@ class ZJxAssmNode : public KQxComponentNode {
     Extra::Head().InvalidateAssemblyFeatureOutline(*this, feature);
   }
 
-  ZObRef<KQxComponentNode> CreateRollNode(ZObSegment& segment, const BodyDataMap& shapes, const SetOfBodyRefs&) override {
+  ZObRef<KQxComponentNode> CreateRollNode(ZObSegment& segment, const BodyDataMap& shapes,
+                                          const SetOfBodyRefs&) override {
     return Extra::Head().CreateRollBodyNodes(*this, segment, shapes);
   }
   bool ApplyRollToScene(ZObSegment& segment, const ZObRef<KQxComponentNode>& rollNode, const ZObRef<WNxNode>& rolledTo,

@@ -73,7 +73,8 @@ void GJxBodyDLEntity::DrawSilhouettes(HWxDrawTarget& target) const {
   for (size_t corner = 0; corner < facets.indices.size(); ++corner) {
     const uint32_t from = facets.indices[corner], to = facets.indices[corner % 3 == 2 ? corner - 2 : corner + 1];
     const double a = facing(from), b = facing(to);
-    if ((a < 0) != (b < 0)) ends.push_back(facets.points[from] + (facets.points[to] - facets.points[from]) * (a / (a - b)));
+    if ((a < 0) != (b < 0))
+      ends.push_back(facets.points[from] + (facets.points[to] - facets.points[from]) * (a / (a - b)));
   }
   if (!ends.empty()) target.DrawLines(ends);
 }

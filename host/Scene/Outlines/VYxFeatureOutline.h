@@ -152,7 +152,8 @@ class VYxFeatureOutlineCollector : public ZObIDed {
   };
 
   /// `featureIds` are those of the enclosing features, outermost first.
-  explicit VYxFeatureOutlineCollector(std::vector<QFxFeatureId> featureIds = {}) : m_featureIds(std::move(featureIds)) {}
+  explicit VYxFeatureOutlineCollector(std::vector<QFxFeatureId> featureIds = {})
+      : m_featureIds(std::move(featureIds)) {}
 
   const std::vector<QFxFeatureId>& GetFeatureIds() const { return m_featureIds; }
   /// Null for a node that is no feature.

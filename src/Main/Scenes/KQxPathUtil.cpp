@@ -16,8 +16,8 @@ namespace {
 
 bool HasBrowserEntry(const GJxSceneNode& node) {
   using enum GJxSceneNode::ENodeType;
-  constexpr GJxSceneNode::ENodeType kTypes[] = {kPatternNode,  kPatternElementNode, kWorkpointNode, kWorkplaneNode,
-                                                kWorkaxisNode, kUCSNode,            kSketchNode};
+  constexpr GJxSceneNode::ENodeType kTypes[] = {
+      kPatternNode, kPatternElementNode, kWorkpointNode, kWorkplaneNode, kWorkaxisNode, kUCSNode, kSketchNode};
   return node.IsPJDxInstancing() || std::ranges::count(kTypes, node.NodeType()) > 0;
 }
 
@@ -51,7 +51,8 @@ class KQxOZxAssemblyPathUtil : public ZObStaticInterface<OZxAssemblyPathUtil> {
     for (QLxAbsPath rest = browserPath; component && !rest.IsEmpty(); rest.Pop()) {
       const auto object = ZObRef<WNxNode>::DynamicCast(rest.Entry()->Subject());
       if (!object || object->GetOwner() != component->GetLogicalComponent()) continue;
-      if (const GJxScenePath below = component->GetNodeScenePath(object->GetNodeId()); !below.IsEmpty()) return path + below;
+      if (const GJxScenePath below = component->GetNodeScenePath(object->GetNodeId()); !below.IsEmpty())
+        return path + below;
     }
     return path;
   }
@@ -65,7 +66,8 @@ class KQxOZxAssemblyPathUtil : public ZObStaticInterface<OZxAssemblyPathUtil> {
     WNxOccurrencePath occurrence;
     for (const auto& entry : path.RelPath()) {
       if (!entry) return {};
-      if (const auto instance = ZObRef<WNxComponentInstance>::DynamicCast(entry->Subject())) occurrence.push_back(instance);
+      if (const auto instance = ZObRef<WNxComponentInstance>::DynamicCast(entry->Subject()))
+        occurrence.push_back(instance);
     }
     return occurrence;
   }
@@ -87,7 +89,8 @@ bool KQxPathUtil::IsCachePath(const GJxScenePath& path) {
   // That scene starts with an instance node and the component node that it places, maybe under the real root.
   const auto isCached = [&](size_t index) { return index < path.Size() && path[index] && path[index]->IsCachedNode(); };
   const auto startsAt = [&](size_t index) {
-    return isCached(index) && path[index].IsKindOf<GJxInstanceNode>() && !path[index]->IsPJDxInstancing() && isCached(index + 1);
+    return isCached(index) && path[index].IsKindOf<GJxInstanceNode>() && !path[index]->IsPJDxInstancing() &&
+           isCached(index + 1);
   };
   return startsAt(0) || startsAt(1);
 }
@@ -111,7 +114,8 @@ bool KQxPathUtil::PathToPath(const GJxScenePath& path, WNxOccurrencePath& occurr
   for (const auto& node : path) {
     if (node.IsTargetUnresolved()) return false;
     if (!node || !node->IsPJDxInstancing()) continue;
-    if (const auto instance = ZObRef<WNxComponentInstance>::DynamicCast(node->Logical())) occurrence.push_back(instance);
+    if (const auto instance = ZObRef<WNxComponentInstance>::DynamicCast(node->Logical()))
+      occurrence.push_back(instance);
   }
   return !occurrence.empty();
 }
@@ -121,8 +125,8 @@ bool KQxPathUtil::PathToPath(const GJxScenePath& path, WNxPassiveOccPath& occurr
   return path.IsValid();
 }
 
-bool KQxPathUtil::PathToPath(const WNxPassiveOccPath& occurrence, const ZObRef<ZJxAssmNode>& assembly, GJxScenePath& path,
-                             Start start, End end) {
+bool KQxPathUtil::PathToPath(const WNxPassiveOccPath& occurrence, const ZObRef<ZJxAssmNode>& assembly,
+                             GJxScenePath& path, Start start, End end) {
   if (occurrence.empty() || !assembly) return false;
   path = assembly->GetInstanceScenePath(occurrence, end == End::kAtComponent);
   if (KqSmPathUtil::PathToPath(path).size() < occurrence.size()) return false;

@@ -20,7 +20,8 @@ void KQxSceneDoc::RegisterNonTransactedGraphics(const ZObRef<GJxSceneNode>& node
 }
 
 void KQxSceneDoc::UnRegisterNonTransactedGraphics(const ZObRef<GJxSceneNode>& node, const ZObRef<GJxGroupNode>& group) {
-  std::erase_if(m_nonTransactedGraphics, [&](const auto& entry) { return entry.first == node && entry.second == group; });
+  std::erase_if(m_nonTransactedGraphics,
+                [&](const auto& entry) { return entry.first == node && entry.second == group; });
 }
 
 void KQxSceneDoc::RemoveAllNonTransactedGraphics() {

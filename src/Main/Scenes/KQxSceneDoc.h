@@ -8,7 +8,8 @@ class GJxSceneNode;
 class GJxTextStyleManager;
 
 /// The base of part and assembly documents: what this library adds to the framework's.
-// TODO(KQxSetToMemberRequest): OnFinalInitializeFactoryMember sets up a new member of a family from its factory's table.
+// TODO(KQxSetToMemberRequest): OnFinalInitializeFactoryMember sets up a new member of a family from its factory's
+// table.
 // TODO(KQxLODUtil): OnPostOpen settles the active level of detail; OnPostOpenTemplate may remove the model states.
 class KQxSceneDoc : public ZPxSceneDoc {
  public:

@@ -7,6 +7,7 @@
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
 #include "host/Kernel/Parts/WNxFeature.h"
+#include "host/Kernel/Sketch/WNxSketchBlock.h"
 #include "host/Scene/Components/VYxPartDrawAttr.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxDataUtil.h"
@@ -21,7 +22,8 @@ constexpr GJxAttributePriority kSlicePriority = 1001;
 
 GJxAttributePriority HidingPriorityOf(const GJxSceneNode& node) {
   if (node.NodeType() == kRigidSetInstanceNode) return GJxVisibilityPriority::kUserHiddenBlock;
-  return node.NodeType() == kSketchImageNode ? GJxVisibilityPriority::kUserHiddenImage : GJxVisibilityPriority::kUserHidden;
+  return node.NodeType() == kSketchImageNode ? GJxVisibilityPriority::kUserHiddenImage
+                                             : GJxVisibilityPriority::kUserHidden;
 }
 
 void PostVisibilityChanged(const WNxNode& object) {
@@ -58,7 +60,8 @@ void SetSceneNodeVisibilityAttr(const ZObRef<GJxSceneNode>& node, const ZObRef<W
 namespace KQxSceneNodeUtil {
 
 void MakeNodeLegallyInvisible(const Node& node) {
-  if (node && !node->FindAttribute<KQxLegallyVisibleAttr>()) node->PushAttribute(ZObNew<KQxLegallyVisibleAttr>(node->Segment()));
+  if (node && !node->FindAttribute<KQxLegallyVisibleAttr>())
+    node->PushAttribute(ZObNew<KQxLegallyVisibleAttr>(node->Segment()));
 }
 
 void MakeNodeLegallyVisible(const Node& node) {
@@ -78,14 +81,16 @@ bool IsNodeLegallyVisible(const ZObRef<WNxNode>& object) {
 
 void ChangeNodesLegalVisibility(const ZObRefVect<WNxNode>& objects, bool visible) {
   for (const auto& object : objects) {
-    for (const Node& node : GetSceneNodesOf(object)) visible ? MakeNodeLegallyVisible(node) : MakeNodeLegallyInvisible(node);
+    for (const Node& node : GetSceneNodesOf(object))
+      visible ? MakeNodeLegallyVisible(node) : MakeNodeLegallyInvisible(node);
   }
 }
 
 ZObRefVect<GJxSceneNode> GetSceneNodesOf(const ZObRef<WNxNode>& object) {
   if (!object || (SketchNodeOf(object) && !object->IsVisible())) return {};
   ZObRefVect<GJxSceneNode> nodes;
-  for (const auto type : {kSketchNode, kSketchPlaneNode, kSketch3dNode, kWorkplaneNode, kWorkaxisNode, kWorkpointNode}) {
+  for (const auto type :
+       {kSketchNode, kSketchPlaneNode, kSketch3dNode, kWorkplaneNode, kWorkaxisNode, kWorkpointNode}) {
     if (const Node node = SceneOf(object, type)) nodes.push_back(node);
   }
   return nodes;
@@ -103,9 +108,13 @@ void UpdateVisibilityOfNodesAfterStopNode(const ZObRef<WNxComponent>& component)
   }
 }
 
-void MakeNodeUserVisible(const Node& node, const ZObRef<WNxNode>& object) { SetSceneNodeVisibilityAttr(node, object, true); }
+void MakeNodeUserVisible(const Node& node, const ZObRef<WNxNode>& object) {
+  SetSceneNodeVisibilityAttr(node, object, true);
+}
 
-void MakeNodeUserInvisible(const Node& node, const ZObRef<WNxNode>& object) { SetSceneNodeVisibilityAttr(node, object, false); }
+void MakeNodeUserInvisible(const Node& node, const ZObRef<WNxNode>& object) {
+  SetSceneNodeVisibilityAttr(node, object, false);
+}
 
 bool IsNodeUserVisible(const Node& node) { return KQxUserVisibilityAttr::IsNodeUserVisible(node); }
 
@@ -172,8 +181,8 @@ void MakeChildrenNodeOccurencesVisible(const ZObRefVect<GJxSceneNode>& children,
   for (const Node& child : children) {
     if (!child) continue;
     const GJxScenePath path = parentPath.WithoutRoot() + child;
-    const auto onRoot = ZObNew<KQxOccVisibilityAttrib>(TransientSegmentLike(*root), kPriority, visibility.occurrence, path,
-                                                       visibility.transient);
+    const auto onRoot = ZObNew<KQxOccVisibilityAttrib>(TransientSegmentLike(*root), kPriority, visibility.occurrence,
+                                                       path, visibility.transient);
     root->EnsureAttributeStack().Push(onRoot);
     root->InvalidateOcc(kAttributesChanged, path);
 
@@ -187,7 +196,8 @@ void MakeChildrenNodeOccurencesVisible(const ZObRefVect<GJxSceneNode>& children,
 }
 
 void MakeNodeOccurenceVisible(const Node& node, const GJxScenePath& path, const OccurrenceVisibility& visibility) {
-  if (path.IsEmpty()) QHxErrorLogger::Get().LogError(u"Empty Scene Path at KQxSceneNodeUtil::_MakeNodeOccurenceVisible()");
+  if (path.IsEmpty())
+    QHxErrorLogger::Get().LogError(u"Empty Scene Path at KQxSceneNodeUtil::_MakeNodeOccurenceVisible()");
   MakeChildrenNodeOccurencesVisible({node}, path.Trimmed(1), visibility);
 }
 

@@ -60,7 +60,8 @@ class KQxComponentNodeEx : public KQxComponentNode::Extra {
     if (feature && feature->GetFragment() && !feature->GetFragment()->GetParentFragment()) UpdateOutline(node, feature);
   }
 
-  void InvalidateCompositeFeatureOutline(KQxComponentNode& node, const ZObRef<WNxBrowserCollector>& collector) override {
+  void InvalidateCompositeFeatureOutline(KQxComponentNode& node,
+                                         const ZObRef<WNxBrowserCollector>& collector) override {
     // The collectors of an assembly hold instances, which have no outlines.
     if (!collector || node.NodeType() != GJxSceneNode::kPartNode) return;
     // At once, since it tells its members that they are composited.
@@ -95,7 +96,8 @@ class KQxComponentNodeEx : public KQxComponentNode::Extra {
       node.InvalidateFeatureOutline(ZObRef<WNxFeature>::DynamicCast(subject));
       node.InvalidateCompositeFeatureOutline(ZObRef<WNxBrowserCollector>::DynamicCast(subject));
     }
-    if (subject.IsKindOf<WNxFeature>()) node.InvalidateCompositeFeatureOutline(WNxBrowserUtil::GetBrowserCollectorParent(subject));
+    if (subject.IsKindOf<WNxFeature>())
+      node.InvalidateCompositeFeatureOutline(WNxBrowserUtil::GetBrowserCollectorParent(subject));
   }
 
   static void OnUpdate(KQxComponentNode& node, const WNxComponentUpdateEvent* update) {

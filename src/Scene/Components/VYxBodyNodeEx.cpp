@@ -19,7 +19,8 @@ void Show(WNxNode& node, bool visible) { visible ? node.SetVisible() : node.SetI
 
 void InvalidateDesignViewColors(const ZObRefBase& anyObjectOfDocument) {
   const auto views = ZPxDesignViewManager::Of(ZOb::DatabaseOf(anyObjectOfDocument));
-  if (views && views->HasActiveDesignView()) views->GetActiveDesignView()->SetFlag(ZPxDesignView::kColorModifiersValid, false);
+  if (views && views->HasActiveDesignView())
+    views->GetActiveDesignView()->SetFlag(ZPxDesignView::kColorModifiersValid, false);
 }
 
 bool VYxBodyNodeEx::IsOutlineOnly(const VYxBodyNode& node) {

@@ -102,7 +102,8 @@ void VYxBodyNodeEx::PopulateBodyDL(VYxBodyNode& node, GJxBodyDisplayList& list) 
   list.ClearAll();
   node.SetDrawBodyOutline(IsOutlineOnly(node));
   const bool isSurface = node.GetType() == WNxBody::Type::kSurface;
-  list.Faces().Attributes().PushNew<GJxFaceCullingPrimAttr>(isSurface ? HWxDrawTarget::kCullNone : HWxDrawTarget::kCullBack);
+  list.Faces().Attributes().PushNew<GJxFaceCullingPrimAttr>(isSurface ? HWxDrawTarget::kCullNone
+                                                                      : HWxDrawTarget::kCullBack);
 
   const bool isPreview = oqx::has_render_attrib(node.GetModelerBody());
   const auto isLeftOut = [&](const OQxENTITY& entity) { return isPreview && oqx::has_render_attrib(entity); };
@@ -151,7 +152,8 @@ ZObRef<ZPxRenderingStyle> VYxBodyNodeEx::FindFaceStyle(const VYxBodyNode& node, 
   ZObRef<ZPxRenderingStyle> style;
   // Drawing must not change the document, so a style that only the library has is used where it is.
   const ZObRef<NZxStylesManager> local = NZxLocalStylesManager::Of(database);
-  for (const ZObRef<NZxStylesManager>& manager : {local, ZObRef<NZxStylesManager>(&NZxGlobalStylesManager::GetInstance())}) {
+  for (const ZObRef<NZxStylesManager>& manager :
+       {local, ZObRef<NZxStylesManager>(&NZxGlobalStylesManager::GetInstance())}) {
     const auto styles = manager && !style ? manager->FindCollection(NZxStylesManager::c_RenderingCollection) : nullptr;
     if (styles) style = ZObRef<ZPxRenderingStyle>::DynamicCast(styles->GetStyleByName(name));
   }
@@ -165,7 +167,8 @@ ZObRef<ZPxRenderingStyle> VYxBodyNodeEx::FindFaceStyle(const VYxBodyNode& node, 
 void VYxBodyNodeEx::ProcessFaceColorData(VYxBodyNode& node, const OQxFACE& face, GJxBodyDisplayList& list) {
   const auto item = list.GetEntityItem(face);
   if (!item) return;
-  if (const auto data = QFxFFColorUtil::GetFFColorData(QFxFFColorUtil::ColorType::kEffective, face); data && !data->name.empty()) {
+  if (const auto data = QFxFFColorUtil::GetFFColorData(QFxFFColorUtil::ColorType::kEffective, face);
+      data && !data->name.empty()) {
     if (const auto style = FindFaceStyle(node, data->name)) {
       item->Attributes().PushNew<VYxColorStylePrimAttr>(style, GJxPrimitiveAttr::kOverridePriority);
     } else if (data->name == kAsApplicationSurface) {
@@ -183,7 +186,8 @@ SmartPtr<VYxFaceProxy> VYxBodyNodeEx::MakeFaceProxy(VYxBodyNode& node, const OQx
   std::vector<QFxFeatureId> ids = FeatureIdsOf(face);
   if (!node.GetBody() || (ids.empty() && !node.IsMultiBody())) return nullptr;
   const auto axis = oqx::get_face_axis(face);
-  const SmartPtr<VYxFaceProxy> proxy = axis ? new VYxSimpleFaceProxy(std::move(ids), *axis) : new VYxFaceProxy(std::move(ids));
+  const SmartPtr<VYxFaceProxy> proxy =
+      axis ? new VYxSimpleFaceProxy(std::move(ids), *axis) : new VYxFaceProxy(std::move(ids));
   if (const auto overrider = AssemblyFeatureUtils::GetParticipantForResultBody(node.GetBody())) {
     proxy->SetRelativePath(overrider->GetPassivePath());
   }
@@ -191,7 +195,8 @@ SmartPtr<VYxFaceProxy> VYxBodyNodeEx::MakeFaceProxy(VYxBodyNode& node, const OQx
   return proxy;
 }
 
-void VYxBodyNodeEx::PopulateBodyDLEdge(VYxBodyNode& node, const OQxEDGE& edge, bool wireOrMixed, GJxBodyDisplayList& list) {
+void VYxBodyNodeEx::PopulateBodyDLEdge(VYxBodyNode& node, const OQxEDGE& edge, bool wireOrMixed,
+                                       GJxBodyDisplayList& list) {
   if (wireOrMixed && !IsEdgeShownInFlatPattern(edge)) return;
   std::vector<QFxFeatureId> ids = FeatureIdsOf(edge);
   const auto proxy = ids.empty() && !node.IsMultiBody() ? nullptr : MakeSmart<VYxFaceProxy>(std::move(ids));

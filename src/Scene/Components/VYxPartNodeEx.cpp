@@ -24,7 +24,8 @@ constexpr GJxAttributePriority kRollPriority = GJxVisibilityPriority::kOccurrenc
 bool IsShownAt(const GJxScenePath& path) { return GJxSceneContext(nullptr, path).IsVisible(); }
 
 bool IsBodyNodeShown(const ZObRef<VYxPartNode>& part, const ZObRef<VYxBodyNode>& node) {
-  const GJxScenePath edited = ZJxSceneUtil::GetEditTargetScenePath(QHxDocUtil::GetEditingDocument(QHxDocUtil::DocumentOf(part)));
+  const GJxScenePath edited =
+      ZJxSceneUtil::GetEditTargetScenePath(QHxDocUtil::GetEditingDocument(QHxDocUtil::DocumentOf(part)));
   return IsShownAt((edited.Top() == part ? edited : GJxScenePath{part}) + node);
 }
 
@@ -40,7 +41,8 @@ std::vector<OQxBODY> ShapesOf(const VYxBodyNode& node, const BodyDataMap& map) {
 
 enum class Tagging : bool { kNo, kYes };
 
-bool CreateRollBodyNode(VYxPartNode& surrogate, const ZObRef<VYxBodyNode>& source, const BodyDataMap& map, Tagging tagging) {
+bool CreateRollBodyNode(VYxPartNode& surrogate, const ZObRef<VYxBodyNode>& source, const BodyDataMap& map,
+                        Tagging tagging) {
   std::vector<OQxBODY> shapes = ShapesOf(*source, map);
   if (shapes.empty()) return false;
   for (size_t i = 0; source->IsMultiBody() && tagging == Tagging::kYes && i < shapes.size(); ++i) {
@@ -81,7 +83,8 @@ void CollectNodeVisibility(const GJxScenePath& path, const ZObRef<WNxNode>& node
   }
 }
 
-void ShowUnderSurrogate(const GJxScenePath& surrogatePath, const ZObRef<GJxSceneNode>& node, bool visible, bool markRoot) {
+void ShowUnderSurrogate(const GJxScenePath& surrogatePath, const ZObRef<GJxSceneNode>& node, bool visible,
+                        bool markRoot) {
   const auto surrogate = ZObRef<VYxPartNode>::DynamicCast(surrogatePath.Top());
   if (surrogate->HasChild(node)) return;
   surrogate->AddChild(node);
@@ -156,7 +159,8 @@ class VYxPartNodeEx : public VYxPartNode::Extra {
       if (reached && (feature = ZObRef<WNxFeature>::DynamicCast(node))) break;
       if (!reached && !IsOccurrenceOf(node, rolledTo)) CollectNodeVisibility(path, node, visibility);
     }
-    if (const auto placed = part.GetEEInstanceNode(); placed && placed->IsVisible() && KQxSceneNodeUtil::SketchNodeOf(rolledTo)) {
+    if (const auto placed = part.GetEEInstanceNode();
+        placed && placed->IsVisible() && KQxSceneNodeUtil::SketchNodeOf(rolledTo)) {
       visibility.emplace_back(placed, true);
     }
 
@@ -165,7 +169,8 @@ class VYxPartNodeEx : public VYxPartNode::Extra {
     const bool markRoot = !top || !top->GetInPlaceEditor()->IsConnected();
     path.Push(surrogate);
     if (showFeatureSketches) {
-      for (const auto& sketch : KQxSceneNodeUtil::HiddenSketchNodesOf(feature)) ShowUnderSurrogate(path, sketch, true, true);
+      for (const auto& sketch : KQxSceneNodeUtil::HiddenSketchNodesOf(feature))
+        ShowUnderSurrogate(path, sketch, true, true);
     }
     for (const auto& [node, visible] : visibility) {
       ShowUnderSurrogate(path, node, visible && !KQxSceneNodeUtil::IsBlockDefinition(node->Logical()), markRoot);

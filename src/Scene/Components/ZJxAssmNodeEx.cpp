@@ -22,7 +22,8 @@ void Alert(std::u16string_view text) { HBxPrompter::Current().Ask(text, HBxPromp
 
 /// Where the part's own body is seen. While that cannot be found it leads nowhere, and not to the assembly itself.
 GJxScenePath OverriddenPath(const ZJxAssmNode& node, const WNxBodyOverrider& overrider, uint32_t bodyId) {
-  return node.GetInstanceScenePath(overrider.GetPassivePath(), true) + SceneOf<VYxBodyNode>(overrider.GetLeafBody(bodyId));
+  return node.GetInstanceScenePath(overrider.GetPassivePath(), true) +
+         SceneOf<VYxBodyNode>(overrider.GetLeafBody(bodyId));
 }
 
 SmartPtr<ZJxNodeOverrideAttribute> OverrideOf(const ZJxAssmNode& node, const ZObRef<VYxBodyNode>& overrideNode) {
@@ -121,7 +122,8 @@ void AddRollbackVisibility(const GJxScenePath& path, ZObSegment& segment, bool v
 }
 
 /// Hides the sketches from `stopNode` on, and shows those that it is made of.
-void ApplyRollbackVisibility(ZJxAssmNode& node, const GJxScenePath& path, ZObSegment& segment, const ZObRef<WNxNode>& stopNode) {
+void ApplyRollbackVisibility(ZJxAssmNode& node, const GJxScenePath& path, ZObSegment& segment,
+                             const ZObRef<WNxNode>& stopNode) {
   if (path.Root().Get() != &node) {
     node.PushAttribute(ZObNew<KQxRollbackVisibilityAttrib>(segment, true, kRollRootPriority, path.Root()));
   }

@@ -37,13 +37,16 @@ bool IsUnresolved(const ZObRef<GJxSceneNode>& node) {
   return element ? std::ranges::any_of(element->GetChildren(), IsUnresolved) : node.IsTargetUnresolved();
 }
 
-const KQxSceneBuilder patternBuilder(WNxComponentPattern::_GetMeta(), [](KQxComponentNode&, const ZObRef<WNxNode>& node) {
-  MakeGraphics(ZObRef<WNxComponentPattern>::DynamicCast(node));
-});
+const KQxSceneBuilder patternBuilder(WNxComponentPattern::_GetMeta(),
+                                     [](KQxComponentNode&, const ZObRef<WNxNode>& node) {
+                                       MakeGraphics(ZObRef<WNxComponentPattern>::DynamicCast(node));
+                                     });
 
 }  // namespace
 
-ZObRef<KQxComponentNode> GetGraphics(const ZObRef<WNxComponent>& component) { return SceneOf<KQxComponentNode>(component); }
+ZObRef<KQxComponentNode> GetGraphics(const ZObRef<WNxComponent>& component) {
+  return SceneOf<KQxComponentNode>(component);
+}
 
 ZObRef<ZJxAssmNode> GetGraphics(const ZObRef<WNxAssembly>& assembly) { return SceneOf<ZJxAssmNode>(assembly); }
 
@@ -81,10 +84,13 @@ ZObRef<ZJxComponentPatternNode> MakeGraphics(const ZObRef<WNxComponentPattern>& 
 
 ZObRef<ZJxComponentPatternElementNode> MakeGraphics(const ZObRef<WNxComponentPatternElement>& element) {
   const auto node = GetGraphics(element);
-  return node || !element ? node : AddNode<ZJxComponentPatternElementNode>(MakeGraphics(element->GetPattern()), element);
+  return node || !element ? node
+                          : AddNode<ZJxComponentPatternElementNode>(MakeGraphics(element->GetPattern()), element);
 }
 
-GJxScenePath GetPathToInstance(const ZObRef<WNxComponentInstance>& instance, Root root) { return PathTo(instance, root); }
+GJxScenePath GetPathToInstance(const ZObRef<WNxComponentInstance>& instance, Root root) {
+  return PathTo(instance, root);
+}
 
 GJxScenePath GetPathToPattern(const ZObRef<WNxComponentPattern>& pattern, Root root) { return PathTo(pattern, root); }
 

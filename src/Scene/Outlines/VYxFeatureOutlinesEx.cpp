@@ -33,7 +33,8 @@ class VYxSingleFeatureOutlineEx : public VYxSingleFeatureOutline::Extra {
   void Refresh(VYxSingleFeatureOutline& outline, VYxWireframe& wireframe) override {
     const ZObRef<WNxFeature> feature = outline.GetFeature();
     std::vector<OQxBODY> shapes;
-    for (const auto& body : feature->GetOutputBodies()) std::ranges::copy(body->GetModelerBodies(), std::back_inserter(shapes));
+    for (const auto& body : feature->GetOutputBodies())
+      std::ranges::copy(body->GetModelerBodies(), std::back_inserter(shapes));
     outline.SetSurfaceFlag(feature->IsSurfaceFeature());
 
     EdgeSet edges;
@@ -43,7 +44,8 @@ class VYxSingleFeatureOutlineEx : public VYxSingleFeatureOutline::Extra {
     }
     std::optional<double> tolerance;
     AddEdges(wireframe, edges, [&](const OQxEDGE& edge) {
-      if (!tolerance) tolerance = oqx::get_entity_box(oqx::get_owner_entity(edge)).Diagonal().length() / kDiagonalsPerTolerance;
+      if (!tolerance)
+        tolerance = oqx::get_entity_box(oqx::get_owner_entity(edge)).Diagonal().length() / kDiagonalsPerTolerance;
       return oqx::tessellate_edge(edge, *tolerance, kMostPoints);
     });
     std::erase_if(wireframe.polylines, [](const auto& polyline) { return polyline.empty(); });
@@ -51,7 +53,8 @@ class VYxSingleFeatureOutlineEx : public VYxSingleFeatureOutline::Extra {
     // What is round all over, such as a sphere, has no edge.
     if (!wireframe.box.IsEmpty()) return;
     for (const OQxBODY& shape : shapes) {
-      for (const OQxFACE& face : WNxFeatureUtil::GetFeatureFaces(shape, feature)) wireframe.box.Extend(oqx::get_entity_box(face));
+      for (const OQxFACE& face : WNxFeatureUtil::GetFeatureFaces(shape, feature))
+        wireframe.box.Extend(oqx::get_entity_box(face));
     }
   }
 
@@ -96,7 +99,8 @@ class VYxFeatureOutlineCollectorEx : public VYxFeatureOutlineCollector::Extra {
  public:
   bool IsKestrale() const override { return true; }
 
-  ZObRef<VYxFeatureOutline> GetOutlineForNode(VYxFeatureOutlineCollector& collector, const ZObRef<WNxNode>& node) override {
+  ZObRef<VYxFeatureOutline> GetOutlineForNode(VYxFeatureOutlineCollector& collector,
+                                              const ZObRef<WNxNode>& node) override {
     if (!node) return nullptr;
     if (const auto known = collector.Find(node->GetNodeId())) return known;
     const auto outline = MakeFeatureOutline(ZOb::TransientSegment(ZOb::ETransacted::kYes), collector, node);
@@ -113,7 +117,8 @@ class ZJxAssemblyFeatureOutlineEx : public ZJxAssemblyFeatureOutline::Extra {
     const auto feature = ZObRef<WNxBodyModifyingFeature>::DynamicCast(outline.GetAssemblyFeature());
     if (!feature) return;
     for (const auto& primitive : feature->GetPrimitiveFeatures()) {
-      if (const auto member = outline.FindOutline(primitive)) members.emplace_back(member)->SetAssemblyFeatureFlag(true);
+      if (const auto member = outline.FindOutline(primitive))
+        members.emplace_back(member)->SetAssemblyFeatureFlag(true);
     }
   }
 };
@@ -126,7 +131,8 @@ ZJxAssemblyFeatureOutlineEx assemblyFeatureHook;
 
 }  // namespace
 
-ZObRef<VYxFeatureOutline> MakeFeatureOutline(ZObSegment& segment, VYxFeatureOutline::Owner owner, const ZObRef<WNxNode>& node) {
+ZObRef<VYxFeatureOutline> MakeFeatureOutline(ZObSegment& segment, VYxFeatureOutline::Owner owner,
+                                             const ZObRef<WNxNode>& node) {
   if (const auto composite = ZObRef<WNxBrowserCollector>::DynamicCast(node)) {
     // TODO(WNxDerivedOccDataCollector): its outline is of type kDerivedOccurrenceFeature.
     return ZObNew<VYxCompositeFeatureOutline>(segment, owner, composite, VYxFeatureOutline::kCompositeFeature);
