@@ -1,0 +1,8 @@
+#pragma once
+
+#include "host/Utility/HBxMessageId.h"
+
+HBX_MESSAGE(kNewFolderBaseName, 0x604B2FD8, u"Folder");
+HBX_MESSAGE(kRefdDocNeedsUpdateTooltip, 0x604B2DBB, u"A referenced document needs to be updated.");
+HBX_MESSAGE(kReorderFoldersIdentity, 0x604B2943, u"Reorder Folders");
+HBX_MESSAGE(kReorderIntoFolderIdentity, 0x604B2947, u"Move into Folder");

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/Utility/HBxMessageId.h"
+
+HBX_MESSAGE(kDeleteSelectionIdentity, 0x604B283F, u"Delete Selection");
+HBX_MESSAGE(kRollbackIdentity, 0x604B2840, u"Roll Back");
+HBX_MESSAGE(kRenameNodeIdentity, 0x604B2851, u"Rename");
+HBX_MESSAGE(kRenameRootIdentity, 0x604B28A8, u"Rename Component");
+HBX_MESSAGE(kRenameCustomNodeIdentity, 0x604B28B7, u"Rename Custom Node");
+HBX_MESSAGE(kDeleteCustomNodeIdentity, 0x604B28ED, u"Delete Custom Node");
+HBX_MESSAGE(kDeleteFolderIdentity, 0x604B2922, u"Delete Folder");
+HBX_MESSAGE(kCreateFolderIdentity, 0x604B2941, u"Create Folder");
+HBX_MESSAGE(kRenameEntryIdentity, 0x604B2944, u"Rename Browser Entry");
+HBX_MESSAGE(kReorderEntriesIdentity, 0x604B2946, u"Reorder Browser Entries");
+HBX_MESSAGE(kFolderPropertyIdentity, 0x604B294F, u"Change Folder Property");
+
+HBX_MESSAGE(kRollPastStopNode, 0xE04B29AF, u"The model cannot be rolled to what lies below the end-of-part marker.");
+HBX_MESSAGE(kNameIsEmpty, 0xE04B29BC, u"The name must not be empty.");
+HBX_MESSAGE(kLabelTaken, 0xE04B29C1, u"The name \"{}\" is already in use.");
+HBX_MESSAGE(kBodyNameUnsuitable, 0xE04B2A1B, u"\"{}\" cannot name a body, because it could not name a file.");
+HBX_MESSAGE(kCannotReorderEntries, 0xE04B2A1D, u"The browser entries cannot be moved there.");
+HBX_MESSAGE(kFolderInputInvalid, 0xE04B2A28, u"The folder, its place or its property is missing.");
+HBX_MESSAGE(kBlockNameInvalid, 0xE04B2A2A, u"The name of a block cannot hold any of < > / \\ \" : ; ? * | , = `.");
+HBX_MESSAGE(kPunchParametersNotRenamed, 0xE04B2A44, u"The parameters of the punch cannot be named after \"{}\".");
+HBX_MESSAGE(kRequestDataInvalid, 0xE04B3574, u"The request has nothing to work on, or one of its items is incomplete.");
+HBX_MESSAGE(kSomeDeletionsFailed, 0xA04B9DE0, u"\"{}\" could not be carried out for everything that was selected.");
