@@ -2,57 +2,9 @@
 
 #include "host/Browser/Model/VYxModelEntries.h"
 #include "host/Browser/Model/VYxPartEntry.h"
-#include "host/Browser/QLxDocManager.h"
-#include "host/Kernel/Geometry/WNxCurve3.h"
-#include "host/Kernel/Geometry/WNxGeometryMessages.h"
-#include "host/Kernel/Geometry/WNxPoint3.h"
-#include "host/Kernel/Geometry/WNxSurface.h"
 #include "host/Kernel/Parts/WNxPart.h"
+#include "src/Main/Browser/KQxOriginUtil.h"
 #include "src/Main/Properties/KQxDTParamUtil.h"
-
-namespace {
-
-struct OriginAxis {
-  OgmVector3d direction;
-  HBxMessageId axisLabel;
-  HBxMessageId planeLabel;
-};
-
-constexpr OriginAxis kOriginAxes[] = {{OgmVector3d::kXAxis, kXAxisLabel, kYZPlaneLabel},
-                                      {OgmVector3d::kYAxis, kYAxisLabel, kXZPlaneLabel},
-                                      {OgmVector3d::kZAxis, kZAxisLabel, kXYPlaneLabel}};
-
-template <class Geometry>
-Geometry& AddBaseGeometry(WNxFragment& fragment, HBxMessageId label, const auto& value) {
-  Geometry& geometry = *fragment.New<Geometry>(value);
-  geometry.MarkAsBaseGeometry();
-  geometry.SetAutoResizable(!std::is_same_v<Geometry, WNxPoint3>);
-  geometry.SetInvisible();
-  geometry.SetBrowserLabel(label.Text());
-  return geometry;
-}
-
-// TODO(KQxOriginUtil::AddOriginNodes): let it make the origin, with its scene nodes.
-void AddOrigin(WNxFragment& fragment, QLxEntry& folder) {
-  fragment.MarkLastNode();
-  const OgmPoint3d origin;
-  for (const auto& axis : kOriginAxes) {
-    AddBaseGeometry<WNxPlane>(fragment, axis.planeLabel, OgmPlane(origin, axis.direction)).MarkAsWorkPlane();
-  }
-  for (const auto& axis : kOriginAxes) {
-    const OgmLineSeg3d segment(origin - axis.direction, origin + axis.direction);
-    AddBaseGeometry<WNxLine3>(fragment, axis.axisLabel, segment).MarkAsWorkAxis();
-  }
-  AddBaseGeometry<WNxPoint3>(fragment, kCenterPointLabel, origin).MarkAsWorkPoint();
-
-  for (const auto& node : fragment.GetNodesAddedAfterLastMark()) {
-    const ZObRef<QLxEntry> entry = QLxDocManager::Of(ZOb::DatabaseOf(node))->GetEntryOf(node);
-    entry->DissolveIntoParents();
-    folder.AddChild(entry);
-  }
-}
-
-}  // namespace
 
 ZObRefVect<PJDxRep> KestraleModelDoc::Reps() const {
   ZObRefVect<PJDxRep> reps;
@@ -70,7 +22,7 @@ ZObRef<PJDxRep> KestraleModelDoc::AddRep(std::u16string name) {
   const ZObRef<WNxComponent> component = MakeComponent(database.MainSegment());
   const auto part = ZObRef<WNxPart>::DynamicCast(component);
   const auto root = VYxPartEntry::Create(component, part ? QLxEntryKind::kPart : QLxEntryKind::kAssembly);
-  AddOrigin(*component->GetFragment(), *VYxCreateOriginFolder(root));
+  KQxOriginUtil::AddOriginNodes(*VYxCreateOriginFolder(root));
   if (part) ZObNew<VYxBodiesFolderEntry>(root->Segment(), part, root);
   return rep;
 }

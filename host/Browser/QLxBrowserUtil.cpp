@@ -108,6 +108,18 @@ bool IsContiguous(const QLxAbsPaths& paths, QLxTraversal traversal) {
   return last < row.size() && last - first + 1 == places.size();
 }
 
+void MoveBeside(const QLxEntries& entries, const ZObRef<QLxEntry>& anchor, QLxPlacement placement) {
+  if (!anchor || anchor->ParentsFromSameDb().empty()) return;
+  const ZObRef<QLxEntry> parent = anchor->ParentsFromSameDb().front();
+  ZObRef<QLxEntry> sibling = anchor;
+  for (const auto& entry : entries) {
+    if (!entry || entry == sibling || QLxEntry::IsSameParentChildEntry(anchor, entry)) continue;
+    if (!entry->ParentsFromSameDb().empty()) entry->ParentsFromSameDb().front()->RemoveChild(entry);
+    parent->AddChild(entry, sibling, placement);
+    if (placement == QLxPlacement::kAfter) sibling = entry;
+  }
+}
+
 void RemoveEntryAndReparentChildren(const QLxAbsPath& path) {
   if (const auto entry = path.Entry()) entry->DissolveIntoParents();
 }

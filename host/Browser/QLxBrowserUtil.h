@@ -40,6 +40,9 @@ QLxAbsPath GetNextSiblingEntryPath(const QLxAbsPath& path, QLxTraversal traversa
 /// Whether the paths, in whatever order they are given, are siblings with no other between them.
 bool IsContiguous(const QLxAbsPaths& paths, QLxTraversal traversal = QLxTraversal::kDirect);
 
+/// Takes the entries from their first parents and puts them, in this order, right beside `anchor`. Null entries are
+/// passed over; nothing happens without an anchor that has a parent.
+void MoveBeside(const QLxEntries& entries, const ZObRef<QLxEntry>& anchor, QLxPlacement placement);
 /// Takes the entry out of the browser and puts its children in its place. It is not deleted.
 void RemoveEntryAndReparentChildren(const QLxAbsPath& path);
 

@@ -2,6 +2,7 @@
 
 #include "host/Utility/HBxContextHelpManager.h"
 #include "host/Utility/HBxUtil.h"
+#include "src/Main/Browser/SrvKQxBrowserFolderUtil.h"
 #include "src/Main/Client/KQxDefaultServerClientContext.h"
 #include "src/Main/KQxMessages.h"
 #include "src/Main/Units/KQxUnitUtil.h"
@@ -13,7 +14,7 @@ constexpr KesHelpButtonUnit kHelpSection[] = {{kDimensionOverConstrains, u"KQ_DI
 void Attach() {
   if (!HBxUtil::IsNovicor()) {
     KQxUnitUtil::Initialize();
-    // TODO(SrvKQxBrowserFolderUtil::GetFolderFixedEntryType): create the fixed type of user folders.
+    SrvKQxBrowserFolderUtil::GetFolderFixedEntryType();
     // TODO(KQxModelStatesFolderEntry::GetModelStatesFolderFixedEntryType): then those of the model-states, substitutes
     // and representations folders.
   }

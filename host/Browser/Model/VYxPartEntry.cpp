@@ -39,6 +39,11 @@ ZObRef<VYxPartEntry> VYxPartEntry::Create(const ZObRef<WNxDesignUnit>& unit, QLx
   return root;
 }
 
+std::u16string VYxPartEntry::EditableText(const QLxContext&) const {
+  const auto unit = ZObRef<WNxDesignUnit>::DynamicCast(Subject());
+  return unit ? unit->GetName() : Name();
+}
+
 bool VYxPartEntry::OnEvent(const ZObEvent& event) {
   const auto* const news = dynamic_cast<const WNxNodeEvent*>(&event);
   if (!news || !news->GetNode()) return VYxEntryBase::OnEvent(event);

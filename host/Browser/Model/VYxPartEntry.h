@@ -16,6 +16,8 @@ class VYxPartEntry : public VYxEntryBase {
 
   VYxPartEntry(const QLxFixedEntryType& type, const ZObRefBase& unit) : VYxEntryBase(type, unit) {}
 
+  /// The name of the design unit.
+  std::u16string EditableText(const QLxContext& context = {}) const override;
   bool FollowsHistory() const override { return false; }
   bool ExpandsByDefault(const QLxContext&) const override { return true; }
   bool OnEvent(const ZObEvent& event) override;

@@ -74,6 +74,11 @@ class ZPxChangeRequest : public CountedCObj {
 
   void ClearCachedInputString() { m_cachedInput.clear(); }
   void AddToCachedInputString(std::u16string_view arguments) { m_cachedInput += arguments; }
+  /// Makes the arguments of a `ZPxRecordWriter` the cached input string, unless writing them has failed.
+  HBxResult CacheInputs(const auto& arguments) {
+    m_cachedInput = arguments.Result().Failed() ? u"" : arguments.Line();
+    return arguments.Result();
+  }
 
  private:
   HBxResult RunSteps(ZPxSceneDoc* doc, bool cacheInputs);

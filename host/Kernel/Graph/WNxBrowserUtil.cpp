@@ -5,6 +5,7 @@
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Kernel/Graph/WNxGraphMessages.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
+#include "host/Utility/HBxResultMessageParent.h"
 
 ZOB_DEFINE(WNxBrowserInfoAttribute);
 ZOB_DEFINE(WNxStopNode);
@@ -64,6 +65,36 @@ HBxResult CheckOrder(const WNxNodeSet& order, const WNxNodeSet& moved) {
   }
   return {};
 }
+
+bool AreInOneHistory(const WNxNodes& nodes) {
+  return !nodes.empty() && std::ranges::all_of(nodes, [&](const auto& node) {
+    return node && node->IsBrowserVisible() && node->GetFragment() == nodes.front()->GetFragment();
+  });
+}
+
+/// A history as it would be after a move, and the nodes that would have moved.
+struct ReorderPlan {
+  HBxResult Make(const WNxNodes& roots, const ZObRef<WNxNode>& reference, Location location) {
+    const bool toEnd = !reference && location == Location::kAtEnd;
+    if (!AreInOneHistory(roots) || !(toEnd || AreInOneHistory({roots.front(), reference}))) {
+      return HBxError(kReorderNotInHistory);
+    }
+    const auto fragment = roots.front()->GetFragment();
+    for (const auto& node : WNxBrowserUtil::GetAllBrowserNodesInOrderNoDups(fragment)) {
+      const bool moves = std::ranges::any_of(roots, [&](const auto& root) { return IsAtOrUnder(node, root); });
+      moves ? void(moved.Insert(node)) : history.push_back(node);
+    }
+    if (moved.Contains(reference)) return HBxError(kReorderNotInHistory);
+    const size_t place = IndexAt(history, WNxBrowserUtil::GetStopNode(fragment), reference, location);
+    history.insert(history.begin() + place, moved.begin(), moved.end());
+    WNxNodeSet order;
+    order.InsertAll(history);
+    return CheckOrder(order, moved);
+  }
+
+  WNxNodes history;
+  WNxNodeSet moved;
+};
 
 }  // namespace
 
@@ -131,30 +162,23 @@ void WNxBrowserUtil::MakeBrowserInvisible(ZObRef<WNxNode> node) {
 
 HBxResult WNxBrowserUtil::DoReorderSurgery(ZObRef<WNxNode> first, ZObRef<WNxNode> last, ZObRef<WNxNode> reference,
                                            Location location) {
-  const auto inHistory = [&](const ZObRef<WNxNode>& node) {
-    return node && node->IsBrowserVisible() && node->GetFragment() == first->GetFragment();
-  };
-  if (!inHistory(first) || !inHistory(last) ||
-      !(inHistory(reference) || (!reference && location == Location::kAtEnd))) {
-    return HBxError(kReorderNotInHistory);
-  }
-  WNxFragment& fragment = *first->GetFragment();
+  if (!AreInOneHistory({first, last})) return HBxError(kReorderNotInHistory);
+  const WNxNodes& history = GetAllBrowserNodesInOrderNoDups(first->GetFragment());
   const auto [from, to] = std::minmax({first->GetChronoId(), last->GetChronoId()});
-  const WNxNodes range(fragment.m_history.begin() + from - 1, fragment.m_history.begin() + to);
+  return Reorder({history.begin() + from - 1, history.begin() + to}, reference, location);
+}
 
-  WNxNodeSet moved;
-  WNxNodes history;
-  for (const auto& node : fragment.m_history) {
-    const bool moves = std::ranges::any_of(range, [&](const auto& root) { return IsAtOrUnder(node, root); });
-    moves ? void(moved.Insert(node)) : history.push_back(node);
-  }
-  if (moved.Contains(reference)) return HBxError(kReorderNotInHistory);
-  history.insert(history.begin() + IndexAt(history, fragment.m_stopNode, reference, location), moved.begin(),
-                 moved.end());
-  WNxNodeSet order;
-  order.InsertAll(history);
-  HBX_TRY(CheckOrder(order, moved));
+bool WNxBrowserUtil::CanReorder(const WNxNodes& nodes, ZObRef<WNxNode> reference, Location location) {
+  const HBxResultSuspendUserMessages silence;
+  return !ReorderPlan().Make(nodes, reference, location).Failed();
+}
 
+HBxResult WNxBrowserUtil::Reorder(const WNxNodes& nodes, ZObRef<WNxNode> reference, Location location) {
+  ReorderPlan plan;
+  HBX_TRY(plan.Make(nodes, reference, location));
+  auto& [history, moved] = plan;
+
+  WNxFragment& fragment = *nodes.front()->GetFragment();
   fragment.m_history = std::move(history);
   SettleComas(fragment);
   const ZObRef<WNxNode> parent = ParentAt(reference, location);

@@ -73,6 +73,10 @@ class WNxBrowserUtil {
   /// Moves the nodes from `first` to `last`, with all nested under them. Refuses to put one before what it needs.
   static HBxResult DoReorderSurgery(ZObRef<WNxNode> first, ZObRef<WNxNode> last, ZObRef<WNxNode> reference,
                                     EInsertionLocationType location);
+  /// The same for nodes that need not be neighbours. They keep their order.
+  static HBxResult Reorder(const WNxNodes& nodes, ZObRef<WNxNode> reference, EInsertionLocationType location);
+  /// Whether `Reorder` would succeed. Nothing is changed or posted.
+  static bool CanReorder(const WNxNodes& nodes, ZObRef<WNxNode> reference, EInsertionLocationType location);
   /// A null parent brings the child to the top. Does nothing when the parent is itself under the child.
   static void NestBrowserNode(ZObRef<WNxNode> parent, ZObRef<WNxNode> child);
   static void RemoveBrowserChild(ZObRef<WNxNode> parent, ZObRef<WNxNode> child);

@@ -60,6 +60,12 @@ class PJDxDocument {
   /// In the order of opening.
   static const std::vector<PJDxDocument*>& GetAllDocuments();
 
+  /// Whether a name that the user gives could also be that of a file.
+  static bool IsSuitableUserName(std::u16string_view name) {
+    const auto isReserved = [](char16_t c) { return c < u' ' || std::u16string_view(u"\\/:*?\"<>|").find(c) != std::u16string_view::npos; };
+    return !name.empty() && std::ranges::none_of(name, isReserved);
+  }
+
   /// The primary one first.
   virtual ZObRefVect<PJDxRep> Reps() const = 0;
   /// Empty until the document has a file.

@@ -101,7 +101,7 @@ std::array<ZObRef<WNxLine3>, 3> KQxOriginUtil::GetOriginAxes(const ZObRef<WNxFra
   if (!fragment) return axes;
   for (const auto& line : fragment->GetNodes<WNxLine3>()) {
     for (size_t i = 0; i < axes.size() && line->IsBaseGeometry(); ++i) {
-      if (!axes[i] && line->GetLine().direction().isEqualTo(kDirections[i].vector)) axes[i] = line;
+      if (!axes[i] && line->GetDirection().isEqualTo(kDirections[i].vector)) axes[i] = line;
     }
   }
   return axes;

@@ -8,6 +8,7 @@
 class GJxGraphicsContext;
 class ZObRefBase;
 class ZPxSceneDoc;
+struct ZPxDataObject;
 
 /// What the library asks of the program that hosts it. An interactive host derives from this class; the newest instance
 /// is the one that is asked.
@@ -33,6 +34,14 @@ class KQxQHxClientContext {
   virtual OgmMatrix3d GetDisplayTransform(ZPxSceneDoc*, const ZObRefBase&) const { return {}; }
   /// Whether the context draws a view that is rendered realistically, where highlights are kept plain.
   virtual bool IsRealisticView(const GJxGraphicsContext&) const { return false; }
+  /// Works out what a drop on the document would do, and says so in `drop`.
+  virtual void ProcessDrop(ZPxSceneDoc* doc, ZPxDataObject& drop) = 0;
+  /// From the space of what is being edited to that of the window.
+  virtual OgmMatrix3d GetEditTargetTransform() const = 0;
+  /// How near, in pixels, the cursor snaps to something in a sketch.
+  virtual double GetSnapDistance() const = 0;
+  /// Whether the folder of representations starts open in the browser.
+  virtual bool ExpandsRepresentations() const = 0;
 
  protected:
   KQxQHxClientContext() { c_pSingleton = this; }

@@ -13,6 +13,7 @@ class NZxLayerStyle;
 class OgmMatrix3d;
 class OgmPlane;
 class OQxMeshData;
+class QLxAbsPath;
 class WNxMeshBody;
 class ZPxSceneDoc;
 struct BBox;
@@ -88,6 +89,30 @@ class KQxTranscriptUtil {
                                    const OgmPoint3d& sphereCenter, double sphereRadius, const BBox& box, int32_t n);
   static HBxResult GetMeshFaceData(const Line& line, ZObRef<WNxMeshBody>& body, std::vector<uint32_t>& facets,
                                    OgmPoint3d& sphereCenter, double& sphereRadius, BBox& box, int32_t n);
+
+  /// Browser paths: KQxTranscriptUtilBrowserPaths.cpp. A path is written as its document and the texts of its entries;
+  /// one that can no longer be followed is left as far as it was.
+  struct ScriptAbsPath {
+    static HBxResult ScriptQLxAbsPath(Line& line, Key key, const QLxAbsPath& path);
+    static HBxResult InitQLxAbsPathFromTranscript(const Line& line, Key key, QLxAbsPath& path);
+    /// Under the key with the numbers from 0, of which there may be none.
+    static HBxResult ScriptQLxAbsPaths(Line& line, Key key, const std::vector<QLxAbsPath>& paths);
+    static HBxResult InitQLxAbsPathsFromTranscript(const Line& line, Key key, std::vector<QLxAbsPath>& paths);
+
+    /// The same as steps for the `With` of a record's writer or reader.
+    static auto Writing(Key key, const QLxAbsPath& path) {
+      return [key, &path](Line& line) { return ScriptQLxAbsPath(line, key, path); };
+    }
+    static auto Writing(Key key, const std::vector<QLxAbsPath>& paths) {
+      return [key, &paths](Line& line) { return ScriptQLxAbsPaths(line, key, paths); };
+    }
+    static auto Reading(Key key, QLxAbsPath& path) {
+      return [key, &path](const Line& line) { return InitQLxAbsPathFromTranscript(line, key, path); };
+    }
+    static auto Reading(Key key, std::vector<QLxAbsPath>& paths) {
+      return [key, &paths](const Line& line) { return InitQLxAbsPathsFromTranscript(line, key, paths); };
+    }
+  };
 
  private:
   static HBxResult PutBoxCorners(Line& line, Key suffix, const BBox& box);

@@ -5,7 +5,7 @@
 #include "host/Browser/QLxFixedEntry.h"
 #include "host/Framework/Transcript/ZPxRecord.h"
 #include "host/Kernel/Graph/WNxEntityEvent.h"
-#include "host/Kernel/Parameters/OZxExport.h"
+#include "host/Kernel/OZxExport.h"
 #include "host/Kernel/Parameters/WNxReal.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Representations/PJDxRep.h"
@@ -91,6 +91,7 @@ KQxRenameDesignNodeRequest::KQxRenameDesignNodeRequest(const ZObRef<WNxNode>& no
 // table-driven feature template, follow the name.
 // TODO(WNxDerivedPart): a renamed node of a derived part stops copying its label from the source.
 // TODO(WNxPattern): the features that a pattern makes from a renamed body are named after it again.
+// TODO(WNxPlanarSketch::UpdateCheckSumValue): a renamed sketch, planar or 3-D, updates its check value.
 HBxResult KQxRenameDesignNodeRequest::_Execute(ZPxSceneDoc*) {
   if (!m_target || !m_target->GetOwner()) return HBxError(kInvalidInput);
   if (m_name.empty()) {
