@@ -24,7 +24,11 @@ class VYxReorderFeaturesRequest : public ZPxChangeRequest {
       : ZPxChangeRequest(kReorderFeaturesIdentity), m_nodes(std::move(nodes)), m_anchor(anchor), m_before(before) {}
 
   HBxResult Script(ZPxSceneDoc* doc) override {
-    return ZPxRecordWriter(doc, kReorder).Put(u"Nodes", m_nodes).Put(u"Anchor", m_anchor).Put(u"Before", m_before).Write();
+    return ZPxRecordWriter(doc, kReorder)
+        .Put(u"Nodes", m_nodes)
+        .Put(u"Anchor", m_anchor)
+        .Put(u"Before", m_before)
+        .Write();
   }
 
   HBxResult InitFromTranscript(ZPxSceneDoc*, const std::u16string& line) override {
@@ -62,8 +66,8 @@ WNxNodes NodesOf(const QLxAbsPaths& paths) {
 }
 
 bool CanGoBeside(const QLxAbsPaths& sources, const QLxAbsPath& destination, DropZone zone) {
-  return zone != DropZone::kOnto &&
-         WNxBrowserUtil::CanReorder(NodesOf(sources), NodeOf(destination), FolderUtil::ConvertDropZoneToInsertType(zone));
+  return zone != DropZone::kOnto && WNxBrowserUtil::CanReorder(NodesOf(sources), NodeOf(destination),
+                                                               FolderUtil::ConvertDropZoneToInsertType(zone));
 }
 
 }  // namespace
@@ -86,12 +90,14 @@ bool VYxFeatureReorderHandler::CanReorderToDest(ZPxSceneDoc* doc, const QLxAbsPa
              : CanGoBeside(sources, destination, location);
 }
 
-ZPxProcessChangeRequestInfo VYxFeatureReorderHandler::GetReorderRequestInfo(ZPxSceneDoc* doc, const QLxAbsPaths& sources,
+ZPxProcessChangeRequestInfo VYxFeatureReorderHandler::GetReorderRequestInfo(ZPxSceneDoc* doc,
+                                                                            const QLxAbsPaths& sources,
                                                                             const QLxAbsPath& destination,
                                                                             EDropLocationType location) const {
   if (QLxBrowserUtil::IsUserFolder(destination.Entry())) {
     return FolderUtil::GetReorderToFolderRequestInfo(doc, *this, destination, sources, location);
   }
   if (!CanGoBeside(sources, destination, location)) return {};
-  return {MakeSmart<VYxReorderFeaturesRequest>(NodesOf(sources), NodeOf(destination), location == DropZone::kBefore), doc};
+  return {MakeSmart<VYxReorderFeaturesRequest>(NodesOf(sources), NodeOf(destination), location == DropZone::kBefore),
+          doc};
 }

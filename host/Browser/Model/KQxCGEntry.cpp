@@ -14,7 +14,9 @@ ZObRef<VYxEntryBase> MakeEntry(ZObSegment& segment, const ZObRef<WNxNode>& node)
   const auto geometry = ZObRef<WNxGeometry3>::DynamicCast(node);
   if (geometry->IsBaseGeometry()) return {};
   if (!geometry->IsWorkGeometry()) return ZObNew<VYxFeatureEntry>(segment, node);
-  const Type type = geometry->IsWorkPlane() ? Type::kWorkPlane : geometry->IsWorkLine() ? Type::kWorkAxis : Type::kWorkPoint;
+  const Type type = geometry->IsWorkPlane()  ? Type::kWorkPlane
+                    : geometry->IsWorkLine() ? Type::kWorkAxis
+                                             : Type::kWorkPoint;
   return ZObNew<KQxCGEntry>(segment, node, type);
 }
 

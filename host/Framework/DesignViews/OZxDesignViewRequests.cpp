@@ -20,7 +20,11 @@ class ZPxReorderDesignViewsRequest : public ZPxChangeRequest {
         m_before(before) {}
 
   HBxResult Script(ZPxSceneDoc* doc) override {
-    return ZPxRecordWriter(doc, kReorder).Put(u"Views", m_views).Put(u"Anchor", m_anchor).Put(u"Before", m_before).Write();
+    return ZPxRecordWriter(doc, kReorder)
+        .Put(u"Views", m_views)
+        .Put(u"Anchor", m_anchor)
+        .Put(u"Before", m_before)
+        .Write();
   }
 
   HBxResult InitFromTranscript(ZPxSceneDoc*, const std::u16string& line) override {

@@ -62,7 +62,9 @@ class PJDxDocument {
 
   /// Whether a name that the user gives could also be that of a file.
   static bool IsSuitableUserName(std::u16string_view name) {
-    const auto isReserved = [](char16_t c) { return c < u' ' || std::u16string_view(u"\\/:*?\"<>|").find(c) != std::u16string_view::npos; };
+    const auto isReserved = [](char16_t c) {
+      return c < u' ' || std::u16string_view(u"\\/:*?\"<>|").find(c) != std::u16string_view::npos;
+    };
     return !name.empty() && std::ranges::none_of(name, isReserved);
   }
 

@@ -1,6 +1,7 @@
 #include "src/Main/Browser/KQxOriginUtil.h"
 
 #include "host/Browser/Model/KQxCGEntry.h"
+#include "host/Database/ZObSegment.h"
 #include "host/Database/ZObSegmentMigrator.h"
 #include "host/Kernel/Geometry/WNxCurve3.h"
 #include "host/Kernel/Geometry/WNxGeometryMessages.h"

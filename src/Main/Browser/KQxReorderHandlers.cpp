@@ -97,7 +97,8 @@ bool KQxFolderReorderHandler::CanReorderToDest(ZPxSceneDoc* doc, const QLxAbsPat
 ZPxProcessChangeRequestInfo KQxFolderReorderHandler::GetReorderRequestInfo(ZPxSceneDoc* doc, const QLxAbsPaths& sources,
                                                                            const QLxAbsPath& destination,
                                                                            EDropLocationType location) const {
-  if (IsFolder(destination)) return FolderUtil::GetReorderToFolderRequestInfo(doc, *this, destination, sources, location);
+  if (IsFolder(destination))
+    return FolderUtil::GetReorderToFolderRequestInfo(doc, *this, destination, sources, location);
 
   const auto composite = MakeSmart<ZPxGenericCompositeRequest>(kReorderFoldersIdentity);
   ZPxProcessChangeRequestInfo info(composite, doc);
@@ -169,8 +170,9 @@ const IKQxReorderHandler* KQxReorderUtil::GetReorderHandler(ZPxSceneDoc* doc, co
 QLxAbsPaths KQxReorderUtil::ExpandFolders(const QLxAbsPaths& paths) {
   QLxAbsPaths expanded;
   for (const QLxAbsPath& path : paths) {
-    const QLxAbsPaths contents =
-        IsFolder(path) ? QLxBrowserUtil::GetBrowserChildrenPaths(path, QLxTraversal::kFlattenFolders) : QLxAbsPaths{path};
+    const QLxAbsPaths contents = IsFolder(path)
+                                     ? QLxBrowserUtil::GetBrowserChildrenPaths(path, QLxTraversal::kFlattenFolders)
+                                     : QLxAbsPaths{path};
     expanded.insert(expanded.end(), contents.begin(), contents.end());
   }
   return expanded;

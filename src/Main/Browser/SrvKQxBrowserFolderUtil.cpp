@@ -51,7 +51,8 @@ std::u16string GetNewFolderName(const QLxAbsPath& path) {
   std::set<int64_t> used;
   for (const std::u16string& fullName : GetFolderNames(path)) {
     const std::u16string_view name = HBxString::Trim(fullName);
-    if (HBxString::EqualsNoCase(name.substr(0, base.size()), base)) used.insert(LeadingNumber(name.substr(base.size())));
+    if (HBxString::EqualsNoCase(name.substr(0, base.size()), base))
+      used.insert(LeadingNumber(name.substr(base.size())));
   }
   int64_t number = 1;
   while (used.contains(number)) ++number;

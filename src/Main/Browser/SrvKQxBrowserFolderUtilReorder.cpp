@@ -31,7 +31,9 @@ bool MayEnterFolder(const QLxAbsPath& source, const QLxAbsPath& destination) {
 }
 
 ZPxDropType DropTypeOf(DropZone zone) {
-  return zone == DropZone::kOnto ? ZPxDropType::kOnto : zone == DropZone::kAfter ? ZPxDropType::kAfter : ZPxDropType::kBefore;
+  return zone == DropZone::kOnto    ? ZPxDropType::kOnto
+         : zone == DropZone::kAfter ? ZPxDropType::kAfter
+                                    : ZPxDropType::kBefore;
 }
 
 /// The neighbours that the sources have to be brought next to, the previous one first. There are none when the
@@ -151,9 +153,9 @@ bool ReorderToFolderHelper(ZPxSceneDoc* doc, const IKQxReorderHandler* handler, 
   // level-of-detail member that is out of date.
   const auto location = ConvertDropZoneToInsertType(zone);
   if (step) {
-    *info = InTwoSteps(doc, *step,
-                       MakeSmart<KQxReorderEntryRequestWithPathFixup>(sources, destination, location, reached->isNext,
-                                                                      reached->path));
+    *info = InTwoSteps(
+        doc, *step,
+        MakeSmart<KQxReorderEntryRequestWithPathFixup>(sources, destination, location, reached->isNext, reached->path));
   } else {
     *info = {MakeSmart<KQxReorderEntryRequest>(sources, destination, location), doc};
   }

@@ -51,7 +51,8 @@ HBxResult KQxTranscriptUtil::ScriptAbsPath::ScriptQLxAbsPaths(Line& line, Key ke
   return {};
 }
 
-HBxResult KQxTranscriptUtil::ScriptAbsPath::InitQLxAbsPathsFromTranscript(const Line& line, Key key, QLxAbsPaths& paths) {
+HBxResult KQxTranscriptUtil::ScriptAbsPath::InitQLxAbsPathsFromTranscript(const Line& line, Key key,
+                                                                          QLxAbsPaths& paths) {
   paths.clear();
   for (int32_t i = 0; ZPxRecordReader(line).Has(AppendInt(key, i)); ++i) {
     HBX_TRY(InitQLxAbsPathFromTranscript(line, AppendInt(key, i), paths.emplace_back()));

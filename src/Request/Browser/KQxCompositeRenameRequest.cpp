@@ -14,7 +14,8 @@ HBxResult RunForScripting(ZPxChangeRequest& request, ZPxSceneDoc* doc) {
 
 }  // namespace
 
-KQxCompositeRenameRequest::KQxCompositeRenameRequest(SmartPtr<ZPxChangeRequest> parent, std::vector<RenameEntry> entries)
+KQxCompositeRenameRequest::KQxCompositeRenameRequest(SmartPtr<ZPxChangeRequest> parent,
+                                                     std::vector<RenameEntry> entries)
     : ZPxChangeRequest(kRenameNodeIdentity, Classification::kNonShapeEdit),
       m_parent(std::move(parent)),
       m_entries(std::move(entries)) {}

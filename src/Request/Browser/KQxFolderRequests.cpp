@@ -118,7 +118,8 @@ HBxResult KQxQLxDeleteFolderRequest::Script(ZPxSceneDoc* doc) {
 HBxResult KQxQLxDeleteFolderRequest::InitFromTranscript(ZPxSceneDoc*, const std::u16string& line) {
   HBX_TRY(Paths::InitQLxAbsPathsFromTranscript(line, u"Entries", m_folders));
   // Older records name a single folder.
-  return m_folders.empty() ? Paths::InitQLxAbsPathFromTranscript(line, u"FolderPath", m_folders.emplace_back()) : HBxResult();
+  return m_folders.empty() ? Paths::InitQLxAbsPathFromTranscript(line, u"FolderPath", m_folders.emplace_back())
+                           : HBxResult();
 }
 
 KQxQLxFolderPropertyReq::KQxQLxFolderPropertyReq(QLxAbsPath folder, ChangedProperty property, bool value)

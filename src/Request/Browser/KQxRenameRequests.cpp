@@ -58,9 +58,10 @@ void Relabel(const ZObRef<WNxNode>& node, std::u16string name) {
 
 bool HasSiblingFolderNamed(const ZObRef<QLxEntry>& folder, std::u16string_view name) {
   const QLxAbsPaths paths = folder->BuildPaths();
-  return !paths.empty() && std::ranges::any_of(QLxBrowserUtil::GetSiblingEntries(paths.front()), [&](const auto& other) {
-    return QLxBrowserUtil::IsUserFolder(other) && HBxString::EqualsNoCase(other->EditableText(), name);
-  });
+  return !paths.empty() &&
+         std::ranges::any_of(QLxBrowserUtil::GetSiblingEntries(paths.front()), [&](const auto& other) {
+           return QLxBrowserUtil::IsUserFolder(other) && HBxString::EqualsNoCase(other->EditableText(), name);
+         });
 }
 
 }  // namespace
@@ -158,7 +159,9 @@ bool KQxRenameRootRequest::IsSameName(const ZObRef<WNxDesignUnit>& unit, std::u1
   return unit && unit->GetName() == HBxString::Trim(name);
 }
 
-HBxResult KQxRenameRootRequest::ValidateInputs(ZPxSceneDoc*) { return m_target ? HBxResult() : HBxError(kInvalidInput); }
+HBxResult KQxRenameRootRequest::ValidateInputs(ZPxSceneDoc*) {
+  return m_target ? HBxResult() : HBxError(kInvalidInput);
+}
 
 HBxResult KQxRenameRootRequest::_Execute(ZPxSceneDoc*) {
   m_name = std::u16string(HBxString::Trim(m_name));

@@ -30,8 +30,8 @@ ZObRef<QLxEntry> Holder(const QLxAbsPath& path) { return Holder(path.Parent().En
 HBxResult Move(const QLxAbsPath& source, const ZObRef<QLxEntry>& parent, const ZObRef<QLxEntry>& sibling,
                QLxPlacement placement) {
   const auto entry = source.Entry(), oldParent = Holder(source);
-  const bool fits = parent && ZOb::DatabaseOf(parent) == ZOb::DatabaseOf(entry) &&
-                    !QLxEntry::IsSameParentChildEntry(parent, entry);
+  const bool fits =
+      parent && ZOb::DatabaseOf(parent) == ZOb::DatabaseOf(entry) && !QLxEntry::IsSameParentChildEntry(parent, entry);
   if (!fits || !oldParent || !oldParent->RemoveChild(entry)) return HBxError(kCannotReorderEntries);
   // An entry with several parents may be under the new one already.
   if (!parent->AddChild(entry, sibling, placement)) parent->MoveChild(entry, sibling, placement);
@@ -53,8 +53,9 @@ HBxResult KQxReorderEntryRequest::ValidateInputs(ZPxSceneDoc*) {
 HBxResult KQxReorderEntryRequest::_Execute(ZPxSceneDoc*) {
   if (!std::ranges::all_of(m_sources, &QLxAbsPath::IsValid)) return HBxError(kCannotReorderEntries);
   // Not in `CacheInputStrings`, which comes before the paths have been fixed up.
-  HBX_TRY(CacheInputs(
-      ZPxRecordWriter().With(Paths::Writing(u"Entries", m_sources)).With(Paths::Writing(u"InsertAtEntry", m_destination))));
+  HBX_TRY(CacheInputs(ZPxRecordWriter()
+                          .With(Paths::Writing(u"Entries", m_sources))
+                          .With(Paths::Writing(u"InsertAtEntry", m_destination))));
 
   if (m_location == Location::kBefore || m_location == Location::kAfter) return MoveBeside();
   return m_location == Location::kUnder ? MoveInto() : HBxResult();
@@ -97,11 +98,13 @@ KQxReorderEntryRequestWithPathFixup::KQxReorderEntryRequestWithPathFixup(QLxAbsP
       m_usedNext(usedNext),
       m_neighbour(std::move(neighbour)) {}
 
-// Entries keep their identity when the model is reordered, so the paths of the neighbour and the destination still hold.
+// Entries keep their identity when the model is reordered, so the paths of the neighbour and the destination still
+// hold.
 HBxResult KQxReorderEntryRequestWithPathFixup::_Execute(ZPxSceneDoc* doc) {
   QLxAbsPath path = m_neighbour;
   for (QLxAbsPath& source : m_sources) {
-    source = path = m_usedNext ? QLxBrowserUtil::GetPrevSiblingEntryPath(path) : QLxBrowserUtil::GetNextSiblingEntryPath(path);
+    source = path =
+        m_usedNext ? QLxBrowserUtil::GetPrevSiblingEntryPath(path) : QLxBrowserUtil::GetNextSiblingEntryPath(path);
   }
   if (m_usedNext) std::ranges::reverse(m_sources);
   return KQxReorderEntryRequest::_Execute(doc);

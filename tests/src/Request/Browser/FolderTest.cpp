@@ -1,3 +1,5 @@
+#include "host/Browser/KQxBrowserHelper.h"
+#include "host/Browser/Model/VYxEntryBase.h"
 #include "host/Database/ZObCloneCommander.h"
 #include "host/Database/ZObFile.h"
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
@@ -8,8 +10,6 @@
 #include "src/Request/Browser/KQxReorderEntryRequest.h"
 #include "src/Scene/Selections/Browser/KQxDocSelection.h"
 #include "src/Scene/Selections/Browser/KQxFolderSelections.h"
-#include "host/Browser/KQxBrowserHelper.h"
-#include "host/Browser/Model/VYxEntryBase.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/src/Request/Browser/LetteredPart.h"
 
@@ -58,7 +58,8 @@ TEST_F(Folders, RefuseWhatIsNoFolderOrNoChild) {
 
 TEST_F(Folders, ReplayTheOlderRecordAndRefuseAPathThatIsGone) {
   Group(u"F", u"BC");
-  const std::string record = ToUtf8(HBxFormat(u"KQxQLxDeleteFolderRequest FolderPath=[\"{0}\",\"{0}\",\"F\"]", part->GetName()));
+  const std::string record =
+      ToUtf8(HBxFormat(u"KQxQLxDeleteFolderRequest FolderPath=[\"{0}\",\"{0}\",\"F\"]", part->GetName()));
   EXPECT_OK(part.Replay(record));
   EXPECT_EQ(Shown(), "A, B, C, D");
   EXPECT_EQ(part.Replay(record), kTranscriptFailed);
@@ -78,7 +79,8 @@ TEST_F(Folders, AreMadeAndDisplayedThroughAnOccurrence) {
   const auto instance = assembly.Place(part);
   const QLxAbsPath occurrence = assembly->GetBrowserMgr()->GetRoot().Child(assembly->GetEntryOf(instance));
   ExpectRoundTrip(part, KQxQLxFolderRequest(occurrence, {Path(u"B").Entry()}, u"F"));
-  ExpectRoundTrip(part, KQxReorderEntryRequest({PathNamed(occurrence, u"D")}, PathNamed(occurrence, u"F"), Location::kAfter));
+  ExpectRoundTrip(part,
+                  KQxReorderEntryRequest({PathNamed(occurrence, u"D")}, PathNamed(occurrence, u"F"), Location::kAfter));
   EXPECT_EQ(Shown(), "A, F{B}, D, C");
 
   const auto folder = Folder(u"F");

@@ -41,7 +41,8 @@ TEST_F(Renaming, APunchTakesItsParametersAlong) {
 TEST_F(Renaming, ABlockRenamesTheInstancesThatHaveTheirDefaultNames) {
   const auto block = part.Fragment()->New<WNxSketchRigidSetDef>();
   block->SetBrowserLabel(u"Old");
-  const auto plain = part.Fragment()->New<WNxRigidSetInstance2>(block), named = part.Fragment()->New<WNxRigidSetInstance2>(block);
+  const auto plain = part.Fragment()->New<WNxRigidSetInstance2>(block),
+             named = part.Fragment()->New<WNxRigidSetInstance2>(block);
   plain->SetBrowserLabel(plain->GetDefaultName());
   named->SetBrowserLabel(u"Mine");
 

@@ -15,7 +15,8 @@ using Location = WNxBrowserUtil::EInsertionLocationType;
 struct Dragging : LetteredPart {
   bool CanDrop(const QLxAbsPaths& sources, const QLxAbsPath& target, Zone zone) const {
     const IKQxReorderHandler* const handler = KQxReorderUtil::GetReorderHandler(part, sources);
-    return handler && handler->CanSourceReorder(part, sources) && handler->CanReorderToDest(part, sources, target, zone);
+    return handler && handler->CanSourceReorder(part, sources) &&
+           handler->CanReorderToDest(part, sources, target, zone);
   }
   bool CanDrop(std::u16string_view letters, std::u16string_view target, Zone zone) const {
     return CanDrop(Paths(letters), Path(target), zone);
@@ -23,7 +24,8 @@ struct Dragging : LetteredPart {
   void Drop(std::u16string_view letters, std::u16string_view target, Zone zone) const {
     ASSERT_TRUE(CanDrop(letters, target, zone));
     const QLxAbsPaths sources = Paths(letters);
-    const auto info = KQxReorderUtil::GetReorderHandler(part, sources)->GetReorderRequestInfo(part, sources, Path(target), zone);
+    const auto info =
+        KQxReorderUtil::GetReorderHandler(part, sources)->GetReorderRequestInfo(part, sources, Path(target), zone);
     ASSERT_TRUE(info.GetRequest());
     ExpectRoundTrip(part, *info.GetRequest());
   }
