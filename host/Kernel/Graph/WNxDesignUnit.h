@@ -50,8 +50,8 @@ class WNxDesignUnit : public WNxComplexTemplate {
   ZOB_CLASS(WNxDesignUnit, WNxComplexTemplate);
 
  public:
-  /// The unit's own events: the user has renamed one of its nodes, or the unit itself.
-  static constexpr uint32_t kNodeRenamedEvent = 18;
+  /// The unit's own events: one of its nodes has been renamed, shown or hidden; the unit itself has been renamed.
+  static constexpr uint32_t kNodeLookChangedEvent = 18;
   static constexpr uint32_t kRenamedEvent = 21;
 
   /// Makes its fragment. The first design unit of a database becomes that database's own.

@@ -4,6 +4,7 @@
 #include "host/Browser/QLxBrowserUtil.h"
 #include "host/Browser/QLxFixedEntry.h"
 #include "host/Framework/Transcript/ZPxRecord.h"
+#include "host/Kernel/Assemblies/WNxAssemblyFeature.h"
 #include "host/Kernel/Graph/WNxEntityEvent.h"
 #include "host/Kernel/OZxExport.h"
 #include "host/Kernel/Parameters/WNxReal.h"
@@ -20,6 +21,7 @@ namespace {
 using Paths = KQxTranscriptUtil::ScriptAbsPath;
 
 constexpr std::u16string_view kRenameNode = u"RenameDesignNode";
+constexpr std::u16string_view kRenameAssemblyFeature = u"RenameAssemblyFeature";
 constexpr std::u16string_view kRenameBlock = u"RenameSketchRigidSetDefNode";
 constexpr std::u16string_view kRenameRoot = u"Rename Root Component";
 constexpr std::u16string_view kRenameCustomNode = u"RenameCustomNode";
@@ -27,6 +29,7 @@ constexpr std::u16string_view kRenameEntry = u"KQxRenameEntryRequest";
 
 const ZPxRequestRegistration<KQxRenameDesignNodeRequest> nodeRegistration{kRenameNode};
 const ZPxRequestRegistration<XCxPunchRenameDesignNodeRequest> punchRegistration{u"PunchRenameDesignNodeRequest"};
+const ZPxRequestRegistration<KQxRenameAssemblyFeatureRequest> assemblyFeatureRegistration{kRenameAssemblyFeature};
 const ZPxRequestRegistration<KQxRenameSketchRigidSetDefRequest> blockRegistration{kRenameBlock};
 const ZPxRequestRegistration<KQxRenameRootRequest> rootRegistration{kRenameRoot};
 const ZPxRequestRegistration<KQxRenameCustomNodeRequest> customNodeRegistration{kRenameCustomNode};
@@ -81,6 +84,7 @@ HBxResult KQxRenameRequestFor<Target>::InitFromTranscript(ZPxSceneDoc*, const st
 }
 
 template class KQxRenameRequestFor<QLxExternalEntry>;
+template class KQxRenameRequestFor<WNxAssemblyFeature>;
 template class KQxRenameRequestFor<WNxDesignUnit>;
 template class KQxRenameRequestFor<WNxNode>;
 template class KQxRenameRequestFor<WNxSketchRigidSetDef>;
@@ -109,7 +113,7 @@ HBxResult KQxRenameDesignNodeRequest::_Execute(ZPxSceneDoc*) {
 
   Relabel(m_target, m_name);
   ZObNotifier::NotifyOf(WNxEntityEvent(m_target, WNxEntityEvent::Kind::kRenamed));
-  ZObNotifier::NotifyOf(ZObEvent(m_target->GetOwner(), WNxDesignUnit::kNodeRenamedEvent));
+  ZObNotifier::NotifyOf(ZObEvent(m_target->GetOwner(), WNxDesignUnit::kNodeLookChangedEvent));
   return {};
 }
 
@@ -126,6 +130,25 @@ HBxResult XCxPunchRenameDesignNodeRequest::_Execute(ZPxSceneDoc* doc) {
       return HBxError(kPunchParametersNotRenamed, m_name);
     }
   }
+  return {};
+}
+
+KQxRenameAssemblyFeatureRequest::KQxRenameAssemblyFeatureRequest(const ZObRef<WNxAssemblyFeature>& feature,
+                                                                 std::u16string name)
+    : KQxRenameRequestFor(kRenameAssemblyFeatureIdentity, {kRenameAssemblyFeature, u"Feature", u"Name"}, feature,
+                          std::move(name)) {}
+
+HBxResult KQxRenameAssemblyFeatureRequest::ValidateInputs(ZPxSceneDoc*) {
+  return m_target ? HBxResult() : HBxError(kInvalidInput);
+}
+
+// TODO(KQxPartDeselUtil::RenameColumn): the feature's columns in the member table follow the name.
+// TODO(WNxAssemblySketch): so does the export state of an assembly sketch's sketch.
+HBxResult KQxRenameAssemblyFeatureRequest::_Execute(ZPxSceneDoc*) {
+  m_name = std::u16string(HBxString::Trim(m_name));
+  if (m_name.empty()) return {};
+  HBX_TRY(CheckLabelIsFree(*m_target, m_name));
+  m_target->SetBrowserLabel(m_name);
   return {};
 }
 
@@ -227,9 +250,10 @@ std::u16string KQxRenameNodeRequestUtil::GetValidName(const ZObRef<WNxNode>& nod
   return {};
 }
 
-// TODO(WNxAssemblyFeature): an assembly feature gets a KQxRenameAssemblyFeatureRequest, which trims the name, takes an
-// empty one as no change, and renames the export state of an assembly sketch.
 SmartPtr<ZPxChangeRequest> KQxRenameNodeRequestUtil::CreateFeatureRenameRequest(const ZObRef<WNxNode>& node,
                                                                                 std::u16string name) {
+  if (const auto feature = ZObRef<WNxAssemblyFeature>::DynamicCast(node)) {
+    return MakeSmart<KQxRenameAssemblyFeatureRequest>(feature, std::move(name));
+  }
   return node ? MakeSmart<KQxRenameDesignNodeRequest>(node, std::move(name)) : nullptr;
 }

@@ -5,6 +5,7 @@
 
 class QLxEntry;
 class QLxExternalEntry;
+class WNxAssemblyFeature;
 class WNxDesignUnit;
 class WNxFeature;
 class WNxFragment;
@@ -61,6 +62,17 @@ class KQxRenameDesignNodeRequest : public KQxRenameRequestFor<WNxNode> {
 class XCxPunchRenameDesignNodeRequest : public KQxRenameDesignNodeRequest {
  public:
   explicit XCxPunchRenameDesignNodeRequest(const ZObRef<WNxFeature>& punch = {}, std::u16string name = {});
+
+ protected:
+  HBxResult _Execute(ZPxSceneDoc* doc) override;
+};
+
+/// Renames a feature of an assembly. The name is trimmed, and an empty one changes nothing.
+class KQxRenameAssemblyFeatureRequest : public KQxRenameRequestFor<WNxAssemblyFeature> {
+ public:
+  explicit KQxRenameAssemblyFeatureRequest(const ZObRef<WNxAssemblyFeature>& feature = {}, std::u16string name = {});
+
+  HBxResult ValidateInputs(ZPxSceneDoc* doc) override;
 
  protected:
   HBxResult _Execute(ZPxSceneDoc* doc) override;

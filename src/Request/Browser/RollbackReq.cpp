@@ -4,8 +4,9 @@
 #include "host/Framework/Transcript/ZPxRecord.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
 #include "host/Kernel/Parts/WNxPart.h"
-#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/Components/KQxComponentNode.h"
 #include "src/Main/KQxMessages.h"
+#include "src/Main/Scenes/KQxSceneNodeUtil.h"
 #include "src/Request/Browser/KQxBrowserRequestMessages.h"
 
 namespace {
@@ -23,14 +24,16 @@ HBxResult RollbackReq::ValidateInputs(ZPxSceneDoc*) {
 }
 
 HBxResult RollbackReq::_Execute(ZPxSceneDoc* doc) {
+  const bool shown = m_refresh || ExecutingForPreview();
+  const auto scene = KQxSceneNodeUtil::GetCompNodeOf(doc);
+  if (shown && scene) scene->Activate();
+
   // Every feature keeps its result, so rolling takes no more than having those up to date and saying where to look.
   const HBxResult rolled = m_component->Update();
   HBX_TRY(rolled);
   if (const auto part = ZObRef<WNxPart>::DynamicCast(m_component)) part->SetRollPoint(m_node);
-  if (const auto scene = SceneOf<GJxSceneNode>(doc->GetComponent())) {
-    scene->Invalidate(false, GJxSceneNode::kGeometryChanged);
-  }
-  if (!m_refresh && !ExecutingForPreview()) return rolled;
+  if (scene) scene->Invalidate(false, GJxSceneNode::kGeometryChanged);
+  if (!shown) return rolled;
 
   const WNxNodes& history = WNxBrowserUtil::GetAllBrowserNodesInOrderNoDups(m_component->GetFragment());
   auto after = std::ranges::find(history, m_node);

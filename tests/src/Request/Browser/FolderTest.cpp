@@ -33,7 +33,8 @@ TEST_F(Folders, AreMadeFilledAndDeleted) {
   EXPECT_EQ(Shown(), "A, Folder 1{D, B, C}");
 
   const std::u16string internalName = Folder(u"Folder 1")->InternalName();
-  EXPECT_TRUE(ZObClone(Folder(u"Folder 1"), part->GetBrowserSegment())->InternalName().size() == internalName.size());
+  const std::u16string ofClone = ZObClone(Folder(u"Folder 1"), part->GetBrowserSegment())->InternalName();
+  EXPECT_TRUE(HBxGUID::FromString(ofClone) && ofClone != internalName);
   part.Reopen();
   EXPECT_TRUE(Folder(u"Folder 1")->InternalName() == internalName);
 }

@@ -1,8 +1,11 @@
+#include "host/Kernel/Assemblies/WNxAssemblyFeature.h"
+#include "host/Kernel/Parts/WNxFeatureTemplates.h"
 #include "host/Kernel/Sketch/WNxSketchBlock.h"
 #include "src/Main/KQxMessages.h"
 #include "src/Request/Browser/KQxBrowserRequestMessages.h"
 #include "src/Request/Browser/KQxCompositeRenameRequest.h"
 #include "src/Request/Browser/KQxDeleteRequests.h"
+#include "tests/Support/TestAssembly.h"
 #include "tests/src/Request/Browser/LetteredPart.h"
 
 namespace {
@@ -53,6 +56,16 @@ TEST_F(Renaming, ABlockRenamesTheInstancesThatHaveTheirDefaultNames) {
   EXPECT_EQ(ToUtf8(named->GetBrowserLabel()), "Mine");
   ExpectRoundTrip(part, KQxRenameDesignNodeRequest(named, u""));
   EXPECT_EQ(ToUtf8(named->GetBrowserLabel()), "New:2");
+}
+
+TEST_F(Renaming, AnAssemblyFeatureTrimsItsNameAndKeepsItForAnEmptyOne) {
+  const TestAssembly assembly;
+  const auto hole = assembly.Fragment()->New<WNxFeature>(WNxHole::g_guid);
+  const auto cut = assembly.Fragment()->New<WNxBodyModifyingFeature>(hole);
+  ExpectRefused(assembly, *KQxRenameNodeRequestUtil::CreateFeatureRenameRequest(cut, u" x axis"), kLabelTaken);
+  ExpectRoundTrip(assembly, *KQxRenameNodeRequestUtil::CreateFeatureRenameRequest(cut, u" Bore "));
+  EXPECT_OK(assembly.Run(*KQxRenameNodeRequestUtil::CreateFeatureRenameRequest(cut, u" ")));
+  EXPECT_EQ(ToUtf8(cut->GetBrowserLabel()), "Bore");
 }
 
 TEST_F(Renaming, TheRootAndFolders) {
