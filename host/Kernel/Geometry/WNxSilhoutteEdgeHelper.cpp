@@ -10,7 +10,9 @@ const WNxSilhoutteEdgeHelper::Curves& WNxSilhoutteEdgeHelper::GetSilhoutteCurves
 
 WNxSilhoutteEdgeHelper::Curves WNxSilhoutteEdgeHelper::ComputeCurves() const {
   const oqx::OQxFacets facets = oqx::tessellate_face(m_face, oqx::get_display_tolerance(m_face));
-  const OgmVector3d sight = m_picked - m_eye;
+  const OgmVector3d sight = (m_picked - m_eye).normal();
+  // Not 0: where a seam lies on the silhouette, rounding must not put its two copies on different sides.
+  constexpr double kEdgeOn = 1e-9;
   Curves curves;
   for (size_t first = 0; first < facets.indices.size(); first += 3) {
     // The silhouette crosses the sides whose ends face different ways.
@@ -18,7 +20,7 @@ WNxSilhoutteEdgeHelper::Curves WNxSilhoutteEdgeHelper::ComputeCurves() const {
     for (size_t side = 0; side < 3; ++side) {
       const uint32_t from = facets.indices[first + side], to = facets.indices[first + (side + 1) % 3];
       const double fromAway = facets.normals[from].dotProduct(sight), toAway = facets.normals[to].dotProduct(sight);
-      if ((fromAway > 0) == (toAway > 0)) continue;
+      if ((fromAway > kEdgeOn) == (toAway > kEdgeOn)) continue;
       crossings.push_back(facets.points[from] +
                           (facets.points[to] - facets.points[from]) * (fromAway / (fromAway - toAway)));
     }

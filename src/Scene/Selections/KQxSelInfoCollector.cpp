@@ -1,0 +1,44 @@
+#include "src/Scene/Selections/KQxSelInfoCollector.h"
+
+#include "host/Scene/Components/VYxBodyNode.h"
+#include "src/Main/Scenes/KQxPathUtil.h"
+#include "src/Scene/Selections/Parts/VYxBodyNodeSelection.h"
+
+namespace {
+
+class KQxSelFGBodyInfoCollector : public KQxSelBodyInfoCollector {
+ public:
+  void Collect(const KQxMeasureableSelection& selection) override {
+    const auto* const onBody = SelectionCast<VYxBodyNodeSelection>(&selection);
+    if (const auto node = onBody ? onBody->GetBodyNode() : nullptr) {
+      m_info = {node->GetType(), node->GetUse(), node->IsMultiBody(), node->BoundingBox()};
+    }
+  }
+};
+
+}  // namespace
+
+bool KQxSelInfoCollector::IsCacheSel(const KQxMeasureableSelection& selection) {
+  // TODO(KQxCachedSelInterface): a selection that has this base is a cached one, whatever its path.
+  return KQxPathUtil::IsCachePath(selection.GetSelectedPath());
+}
+
+std::unique_ptr<KQxSelOccNetXFormCollector> KQxSelOccNetXFormCollector::Create(
+    const KQxMeasureableSelection& selection) {
+  auto collector = std::make_unique<KQxSelOccNetXFormCollector>();
+  collector->Collect(selection);
+  return collector;
+}
+
+void KQxSelOccNetXFormCollector::Collect(const KQxMeasureableSelection& selection) {
+  GJxScenePath path = selection.GetSelectedPath();
+  while (!path.IsEmpty() && !(path.Top() && path.Top()->IsComponentNode())) path.Pop();
+  m_netXForm = path.NetXform();
+}
+
+std::unique_ptr<KQxSelBodyInfoCollector> KQxSelBodyInfoCollector::Create(const KQxMeasureableSelection& selection) {
+  // TODO(KQxCachedSelInterface): when IsCacheSel, a KQxSelCGBodyInfoCollector asks the same of GetCachedBodyNode.
+  auto collector = std::make_unique<KQxSelFGBodyInfoCollector>();
+  collector->Collect(selection);
+  return collector;
+}
