@@ -3,6 +3,8 @@
 #include "host/Kernel/Representations/PJDxRep.h"
 #include "host/Kernel/Units/OZxUnitUtil.h"
 #include "host/Kernel/Units/WNxUnitManager.h"
+#include "host/Kernel/Parameters/WNxTolerance.h"
+#include "src/Main/Units/KQxUnitUtil.h"
 
 namespace {
 
@@ -34,6 +36,25 @@ class KQxOZxUnitUtil : public ZObStaticInterface<OZxUnitUtil> {
     return WNxUnitUtil::ConvertAndDisplayDouble(
         context, DisplayUnit(kind, units->CurrentUnitSystem()), value,
         precision == kDocumentPrecision ? units->DisplaySettings().GetGeneralPrecision() : precision);
+  }
+
+  bool SetToleranceOverride(const ZObRef<WNxReal>& real, const Tolerance& tolerance) const override {
+    using Type = WNxReal::EToleranceDisplayType;
+    const auto units = WNxUnitManager::LookupUnitManager(real);
+    if (!real || !units || tolerance.type < Type::kDefault || tolerance.type > Type::kReference) return false;
+    const auto upper = WNxUnitUtil::CreateExpressionNumeric(tolerance.upper, units, real->GetUnitType());
+    const auto lower = WNxUnitUtil::CreateExpressionNumeric(tolerance.lower, units, real->GetUnitType());
+    if (tolerance.type != Type::kNone && (!upper || !lower)) return false;
+
+    real->MarkEdited();
+    real->DeleteAttribute(real->GetToleranceOverride());
+    if (tolerance.type != Type::kNone) {
+      real->AddAttribute<WNxToleranceOverrideAttr>(tolerance.type, tolerance.holeClass, tolerance.shaftClass, *lower, *upper);
+    }
+    // TODO(XLxDimensionChangeEvent): the text box of the dimension that shows the real, and the notes of a hole that it
+    // sizes, take the tolerance; then the component's observers are told.
+    KQxUnitUtil::RefreshDimensionOf(real);
+    return true;
   }
 };
 

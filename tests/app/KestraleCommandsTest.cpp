@@ -5,6 +5,8 @@
 #include "app/KestraleCommands.h"
 #include "host/Framework/QHxUtil.h"
 #include "host/Utility/HBxContextHelpManager.h"
+#include "host/Utility/HBxUtil.h"
+#include "src/Main/Client/KQxDefaultServerClientContext.h"
 #include "src/Main/KQxEntryPoint.h"
 #include "src/Main/KQxMessages.h"
 #include "tests/Support/TestDocument.h"
@@ -71,6 +73,19 @@ TEST(EntryPoint, OffersHelpOnlyWhileAttached) {
   EXPECT_EQ(std::u16string(help()->topic), u"KQ_DIM_OVERCONSTRAINED_SKETCH");
   DllMain(KQxLoadReason::kProcessDetach);
   EXPECT_EQ(help(), nullptr);
+  DllMain(KQxLoadReason::kProcessAttach);
+}
+
+TEST(EntryPoint, OnlyAServerGetsTheDefaultClientContext) {
+  EXPECT_EQ(KQxQHxClientContext::Get(), nullptr);
+  DllMain(KQxLoadReason::kProcessDetach);
+  {
+    const HBxScopedValue server(HBxSettings::Get().server, true);
+    DllMain(KQxLoadReason::kProcessAttach);
+    EXPECT_NE(dynamic_cast<KQxDefaultServerClientContext*>(KQxQHxClientContext::Get()), nullptr);
+    DllMain(KQxLoadReason::kProcessDetach);
+    EXPECT_EQ(KQxQHxClientContext::Get(), nullptr);
+  }
   DllMain(KQxLoadReason::kProcessAttach);
 }
 

@@ -1,6 +1,7 @@
 #include "host/Kernel/Parameters/WNxTolerance.h"
 
 #include "host/Database/ZObDefine.h"
+#include "host/Kernel/Parameters/WNxStandardToleranceTables.h"
 
 ZOB_DEFINE(WNxToleranceOverrideAttr);
 ZOB_DEFINE(WNxToleranceSetting);
@@ -32,4 +33,18 @@ ZObRef<WNxToleranceSetting> WNxToleranceMgr::FindSetting(WNxToleranceSetting::eV
 
 void WNxToleranceMgr::RemoveSetting(ZObRef<WNxToleranceSetting> setting) {
   if (m_settings.Remove(setting)) ZOb::Delete(setting);
+}
+
+void WNxToleranceMgr::UpdateLimitFitTolerance(WNxReal& real) {
+  const auto old = real.GetToleranceOverride();
+  if (!old) return;
+  auto fit = WNxStandardToleranceTables::Find(old->GetShaftSymbol(), real.GetNominalValue());
+  if (!fit) fit = WNxStandardToleranceTables::Find(old->GetHoleSymbol(), real.GetNominalValue());
+  if (!fit) return;
+  const WNxUnitComplex& typed = old->GetUpperExpr().unit;
+  const WNxUnitComplex unit = typed.IsEmpty() ? real.GetUnitType() : typed;
+  real.AddAttribute<WNxToleranceOverrideAttr>(old->GetDisplayType(), old->GetHoleSymbol(), old->GetShaftSymbol(),
+                                              WNxExprNumeric::FromCoreValue(fit->lower, unit),
+                                              WNxExprNumeric::FromCoreValue(fit->upper, unit));
+  real.DeleteAttribute(old);
 }

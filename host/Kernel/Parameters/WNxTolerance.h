@@ -68,6 +68,9 @@ class WNxToleranceMgr : public ZObIDed {
   ZOB_CLASS(WNxToleranceMgr, ZObIDed);
 
  public:
+  /// Takes the deviations of a real's fit from the standard tables again: the shaft's if it has both classes.
+  static void UpdateLimitFitTolerance(WNxReal& real);
+
   bool GetUseTolerance() const { return m_use; }
   void SetUseTolerance(bool use) { m_use = use; }
   /// Whether the standard tolerances are published as properties.

@@ -4,10 +4,14 @@
 
 #include "host/Kernel/Units/UnitsTypeEnum.h"
 #include "host/Kernel/Units/WNxUnitContext.h"
+#include "host/Utility/HBxResult.h"
 
 class KQxBOMValidUnits;
 class PJDxBOMSettings;
 class PJDxRep;
+class KQxToleranceValue;
+class RVECModifyToleranceReq;
+class WNxFragment;
 class WNxObject;
 class ZPxSceneDoc;
 
@@ -58,4 +62,16 @@ class KQxUnitUtil {
 
   /// Without its sign. A plain number is shown as it was typed, and any other value in the document's unit.
   static std::u16string GetParameterValue(const ZPxSceneDoc& doc, const WNxReal& parameter);
+
+  // Tolerances: KQxUnitUtilTolerances.cpp.
+
+  /// A parameter with the value and the tolerance that were entered; null, and nothing made, when either is refused.
+  static ZObRef<WNxReal> CreateRealAndEqn(ZPxSceneDoc* doc, const KQxToleranceValue& value, const WNxUnitContext& context,
+                                          const ZObRef<WNxFragment>& fragment, const WNxUnitComplex& unit,
+                                          std::u16string name = {});
+  /// Binds the request to the real and runs it. Succeeds at once when something is missing or nothing was modified.
+  static HBxResult ExecuteToleranceReq(ZPxSceneDoc* doc, RVECModifyToleranceReq* request, const ZObRef<WNxReal>& real,
+                                       bool realIsNew);
+  /// Has the dimension that shows a parameter drawn anew.
+  static void RefreshDimensionOf(const ZObRef<WNxReal>& real);
 };
