@@ -1,9 +1,9 @@
 #include "host/Database/ZObDatabase.h"
+#include "host/Kernel/Parameters/WNxTolerance.h"
 #include "host/Kernel/Parameters/WNxUnitUtil.h"
 #include "host/Kernel/Representations/PJDxRep.h"
 #include "host/Kernel/Units/OZxUnitUtil.h"
 #include "host/Kernel/Units/WNxUnitManager.h"
-#include "host/Kernel/Parameters/WNxTolerance.h"
 #include "src/Main/Units/KQxUnitUtil.h"
 
 namespace {
@@ -49,7 +49,8 @@ class KQxOZxUnitUtil : public ZObStaticInterface<OZxUnitUtil> {
     real->MarkEdited();
     real->DeleteAttribute(real->GetToleranceOverride());
     if (tolerance.type != Type::kNone) {
-      real->AddAttribute<WNxToleranceOverrideAttr>(tolerance.type, tolerance.holeClass, tolerance.shaftClass, *lower, *upper);
+      real->AddAttribute<WNxToleranceOverrideAttr>(tolerance.type, tolerance.holeClass, tolerance.shaftClass, *lower,
+                                                   *upper);
     }
     // TODO(XLxDimensionChangeEvent): the text box of the dimension that shows the real, and the notes of a hole that it
     // sizes, take the tolerance; then the component's observers are told.

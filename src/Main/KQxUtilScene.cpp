@@ -46,7 +46,8 @@ OQxBODY KQxUtil::GetBody(const ZObRef<WNxPart>& part, const ZObRef<WNxBody>& bod
   return index < shapes.size() ? shapes[index] : OQxBODY();
 }
 
-std::optional<WNxOccurrencePath> KQxUtil::GetOccurrence(const ZObRef<WNxComponent>& component, const GJxSelection* selection) {
+std::optional<WNxOccurrencePath> KQxUtil::GetOccurrence(const ZObRef<WNxComponent>& component,
+                                                        const GJxSelection* selection) {
   std::optional<WNxOccurrencePath> below;
   if (!selection) return below;
   for (const auto& node : selection->GetPath()) {
@@ -62,7 +63,8 @@ std::optional<WNxOccurrencePath> KQxUtil::GetOccurrence(const ZObRef<WNxComponen
 
 KQxUtil::DisplayNode KQxUtil::GetDisplayNodeOfObject(const ZObRefBase& object) {
   // TODO(XLx3daPromotedFeatureDimConstraint): a promoted dimension is shown by the output body of its feature.
-  if (const auto id = ZObRef<WNxBrepId>::DynamicCast(object)) return {SceneOf<VYxBodyNode>(id->GetBody()), id->GetBody()};
+  if (const auto id = ZObRef<WNxBrepId>::DynamicCast(object))
+    return {SceneOf<VYxBodyNode>(id->GetBody()), id->GetBody()};
   const auto sketched = ZObRef<WNxGeometry2>::DynamicCast(object);
   const ZObRefBase shown = sketched ? sketched->GetPlanarSketch() : IsWorkFeature(object) ? object : nullptr;
   return {SceneOf<GJxSceneNode>(shown), shown};

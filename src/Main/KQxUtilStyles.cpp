@@ -2,14 +2,14 @@
 #include "host/Foundation/Styles/ZPxRenderingStyle.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Representations/PJDxRep.h"
-#include "host/Scene/GJxSceneNode.h"
+#include "host/Scene/GJxDataUtil.h"
 #include "src/Main/KQxUtil.h"
 
 namespace {
 
 void NotifyStyleChangeToDocument(std::u16string_view styleName, const PJDxDocument& document) {
   for (const auto& rep : document.Reps()) {
-    const auto root = rep->Database()->Root<GJxSceneNode>();
+    const auto root = GJxDataUtil::GetSceneRoot(rep->Database());
     const auto styles = NZxLocalStylesManager::Of(rep->Database());
     const auto appearances = styles ? styles->FindCollection(NZxStylesManager::c_RenderingCollection) : nullptr;
     if (root && appearances && appearances->GetStyleByName(styleName))

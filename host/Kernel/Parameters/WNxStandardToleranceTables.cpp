@@ -13,7 +13,8 @@ namespace {
 using Row = std::array<double, 21>;
 constexpr double kCentimetresPerMicrometre = 1e-4;
 
-constexpr Row kRangeEnds{3, 6, 10, 18, 30, 50, 80, 120, 180, 250, 315, 400, 500, 630, 800, 1000, 1250, 1600, 2000, 2500, 3150};
+constexpr Row kRangeEnds{3,   6,   10,  18,  30,   50,   80,   120,  180,  250, 315,
+                         400, 500, 630, 800, 1000, 1250, 1600, 2000, 2500, 3150};
 
 /// The widths of the grades 1 to 11. Five grades further, a width is ten times as large.
 constexpr Row kGrades[] = {
@@ -46,8 +47,8 @@ double WidthOf(size_t grade, size_t range) {
   return grade > std::size(kGrades) ? 10 * WidthOf(grade - 5, range) : kGrades[grade - 1][range];
 }
 
-/// The upper deviation of a hole from K on. In the fine grades it moves so that the hole fits a shaft h of the next finer
-/// grade as a hole H fits the shaft of its letter.
+/// The upper deviation of a hole from K on. In the fine grades it moves so that the hole fits a shaft h of the next
+/// finer grade as a hole H fits the shaft of its letter.
 double TightHoleUpper(char16_t letter, size_t grade, size_t range) {
   const double offset = kOffsets.at(letter)[range];
   if (range == 0 || kRangeEnds[range] > 500 || grade < 3) return -offset;

@@ -59,6 +59,20 @@ std::u16string NameOf(int32_t category) {
   return static_cast<size_t>(category) < kNames.size() ? kNames[category] : u"???";
 }
 
+/// The sections of the dump, with the names that their values have there.
+struct ImageSection : WNxTextImageInfo {
+  void VisitFields(ZObStream& dump) {
+    dump.Fields("Origin, LowerLeft, UpperRight, LinkFlag, TransparentColor, TransparencyMode", origin, lowerLeft,
+                upperRight, linkFlag, transparentColor, transparencyMode);
+  }
+};
+struct CellSection : WNxLBOMTextPropertyInfo {
+  void VisitFields(ZObStream& dump) {
+    dump.Fields("LocalBOM, RowCookie, Column_PropertySet, Column_PropertyID, Column_MemberID", localBom, rowCookie,
+                propertySet, propertyId, memberId);
+  }
+};
+
 template <class T>
 void DumpAttribute(ZObStream& dump, std::string_view name, T value) {
   dump.Fields(name, value);
@@ -201,6 +215,6 @@ void KQxTextParameter::Dump_Attributes(ZObStream& dump) const {
   DumpAttribute(dump, "DefID", field.defId);
   DumpAttribute(dump, "PrimString", field.primString);
   DumpAttribute(dump, "UniqueID", field.uniqueId);
-  if (field.category == kGraphicImage) DumpAttribute(dump, "ImageParameterSettings", field.image);
-  if (field.category == kLocalBOM) DumpAttribute(dump, "LocalBOMInfo", field.bomCell);
+  if (field.category == kGraphicImage) DumpAttribute(dump, "ImageParameterSettings", ImageSection{field.image});
+  if (field.category == kLocalBOM) DumpAttribute(dump, "LocalBOMInfo", CellSection{field.bomCell});
 }

@@ -66,9 +66,9 @@ class KQxUnitUtil {
   // Tolerances: KQxUnitUtilTolerances.cpp.
 
   /// A parameter with the value and the tolerance that were entered; null, and nothing made, when either is refused.
-  static ZObRef<WNxReal> CreateRealAndEqn(ZPxSceneDoc* doc, const KQxToleranceValue& value, const WNxUnitContext& context,
-                                          const ZObRef<WNxFragment>& fragment, const WNxUnitComplex& unit,
-                                          std::u16string name = {});
+  static ZObRef<WNxReal> CreateRealAndEqn(ZPxSceneDoc* doc, const KQxToleranceValue& value,
+                                          const WNxUnitContext& context, const ZObRef<WNxFragment>& fragment,
+                                          const WNxUnitComplex& unit, std::u16string name = {});
   /// Binds the request to the real and runs it. Succeeds at once when something is missing or nothing was modified.
   static HBxResult ExecuteToleranceReq(ZPxSceneDoc* doc, RVECModifyToleranceReq* request, const ZObRef<WNxReal>& real,
                                        bool realIsNew);

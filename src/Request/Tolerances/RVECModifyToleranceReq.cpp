@@ -128,7 +128,8 @@ int RVECModifyToleranceReq::GetDefaultPrecision(const WNxUnitComplex& unit, cons
 bool RVECModifyToleranceReq::IsDefaultToleranceValues(const WNxUnitComplex& unit,
                                                       const ZObRef<WNxUnitManager>& manager) const {
   return m_values.displayType == WNxReal::EToleranceDisplayType::kNone &&
-         m_values.computeType == WNxReal::EComputeType::kNominal && m_values.precision == GetDefaultPrecision(unit, manager);
+         m_values.computeType == WNxReal::EComputeType::kNominal &&
+         m_values.precision == GetDefaultPrecision(unit, manager);
 }
 
 HBxResult RVECModifyToleranceReq::ApplyTolerancesToWNxReal() {

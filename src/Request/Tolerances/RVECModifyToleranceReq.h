@@ -90,7 +90,9 @@ class RVECModifyToleranceReq : public ZPxChangeRequest {
   HBxResult ScriptData(std::u16string& line, std::u16string_view prefix);
   HBxResult InitDataFromTranscript(std::u16string line, std::u16string_view prefix);
   HBxResult Script(ZPxSceneDoc* doc) override;
-  HBxResult InitFromTranscript(ZPxSceneDoc*, const std::u16string& line) override { return InitDataFromTranscript(line, {}); }
+  HBxResult InitFromTranscript(ZPxSceneDoc*, const std::u16string& line) override {
+    return InitDataFromTranscript(line, {});
+  }
 
  protected:
   HBxResult _Execute(ZPxSceneDoc*) override { return ApplyTolerancesToWNxReal(); }

@@ -23,16 +23,18 @@ ZObRef<WNxReal> AddLength(const TestPart& part, std::u16string_view expression, 
 
 TEST(UnitSettings, AreCopiedAsOneUndoableStep) {
   TestPart source, target;
-  ExpectRoundTrip(source, SetUnitSystemReq(kInches, {.lengthPrecision = 5,
-                                                     .dimensions = WNxModelingSettings::EDimensionDisplayType::kExpression,
-                                                     .measureDualUnit = 2}));
+  ExpectRoundTrip(source,
+                  SetUnitSystemReq(kInches, {.lengthPrecision = 5,
+                                             .dimensions = WNxModelingSettings::EDimensionDisplayType::kExpression,
+                                             .measureDualUnit = 2}));
   const std::string before = target.Dump();
   EXPECT_FALSE(KQxUnitUtil::CopyUnitAttributes(source, nullptr));
   ASSERT_TRUE(KQxUnitUtil::CopyUnitAttributes(source, target));
   EXPECT_TRUE(KQxUnitUtil::IsImperialCurrentUnitSystem(target->GetUnitMgr()));
   EXPECT_EQ(target->GetUnitMgr()->CurrentUnitSystem(), WNxUnitSystem::English());
   EXPECT_EQ(target->GetUnitMgr()->DisplaySettings(), source->GetUnitMgr()->DisplaySettings());
-  EXPECT_EQ(target->GetModelingSettings()->GetDimensionDisplayType(), WNxModelingSettings::EDimensionDisplayType::kExpression);
+  EXPECT_EQ(target->GetModelingSettings()->GetDimensionDisplayType(),
+            WNxModelingSettings::EDimensionDisplayType::kExpression);
   TestDocument::Undo();
   EXPECT_EQ(target.Dump(), before);
 }
@@ -64,14 +66,16 @@ TEST(ParameterValue, IsShownWithoutItsSign) {
 
 TEST(Fits, ComeFromTheStandardTables) {
   const std::tuple<std::u16string, double, double, double> micrometres[] = {
-      {u"H7", 3, 0, 21},    {u"H7", 3.01, 0, 25}, {u"g6", 2.5, -20, -7}, {u"F8", 2.5, 20, 53}, {u"js6", 2.5, -6.5, 6.5},
-      {u"k6", 2.5, 2, 15},  {u"K7", 2.5, -15, 6}, {u"N9", 2.5, -52, 0},  {u"P7", 2.5, -35, -14}, {u"h13", 2.5, -330, 0}};
+      {u"H7", 3, 0, 21},        {u"H7", 3.01, 0, 25},  {u"g6", 2.5, -20, -7}, {u"F8", 2.5, 20, 53},
+      {u"js6", 2.5, -6.5, 6.5}, {u"k6", 2.5, 2, 15},   {u"K7", 2.5, -15, 6},  {u"N9", 2.5, -52, 0},
+      {u"P7", 2.5, -35, -14},   {u"h13", 2.5, -330, 0}};
   for (const auto& [fitClass, size, lower, upper] : micrometres) {
     const auto fit = WNxStandardToleranceTables::Find(fitClass, size).value();
     EXPECT_NEAR(fit.lower * 1e4, lower, 1e-9) << ToUtf8(fitClass);
     EXPECT_NEAR(fit.upper * 1e4, upper, 1e-9) << ToUtf8(fitClass);
   }
-  for (const char16_t* unknown : {u"", u"H", u"7", u"H19", u"W7"}) EXPECT_FALSE(WNxStandardToleranceTables::Find(unknown, 1));
+  for (const char16_t* unknown : {u"", u"H", u"7", u"H19", u"W7"})
+    EXPECT_FALSE(WNxStandardToleranceTables::Find(unknown, 1));
   EXPECT_FALSE(WNxStandardToleranceTables::Find(u"H7", 316));
 }
 
@@ -102,7 +106,8 @@ TEST(Tolerances, ANewParameterGetsTheFitOfItsSize) {
   entered.GetTolReq()->SetToleranceType(Type::kFitsLinear);
   entered.GetTolReq()->SetHoleTolerance(u"H7");
   const auto create = [&](std::u16string name) {
-    return KQxUnitUtil::CreateRealAndEqn(part, entered, part->GetUnitMgr(), part.Fragment(), WNxUnitSimpleLength(), name);
+    return KQxUnitUtil::CreateRealAndEqn(part, entered, part->GetUnitMgr(), part.Fragment(), WNxUnitSimpleLength(),
+                                         name);
   };
   const auto bore = create(u"Bore");
   ASSERT_TRUE(bore);
@@ -117,8 +122,11 @@ TEST(Tolerances, TheLargestFitsOfOldFilesAreRepaired) {
   const struct {
     std::u16string size, hole, shaft;
     std::optional<double> lower;
-  } cases[] = {{u"2800 mm", u"H9", u"", -1},  {u"3150 mm", u"H9", u"", 0}, {u"3000 mm", u"", u"h9", -0.054},
-               {u"3000 mm", u"H8", u"g6", -1}, {u"4000 mm", u"H8", u"", {}}};
+  } cases[] = {{u"2800 mm", u"H9", u"", -1},
+               {u"3150 mm", u"H9", u"", 0},
+               {u"3000 mm", u"", u"h9", -0.054},
+               {u"3000 mm", u"H8", u"g6", -1},
+               {u"4000 mm", u"H8", u"", {}}};
   TestPart part;
   for (const auto& [size, hole, shaft, lower] : cases) {
     const auto real = AddLength(part, size);

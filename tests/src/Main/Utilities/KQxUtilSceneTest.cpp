@@ -33,7 +33,8 @@ TEST(KQxUtilScene, FindsTheOccurrenceBelowAComponent) {
   TestPart part, stranger;
   TestAssembly inner, top;
   const auto lower = inner.Place(part), upper = top.Place(inner);
-  const PathSelection pick(SceneOf<ZJxAssmNode>(top.Assembly())->GetInstanceScenePath({upper->GetId(), lower->GetId()}, true));
+  const PathSelection pick(
+      SceneOf<ZJxAssmNode>(top.Assembly())->GetInstanceScenePath({upper->GetId(), lower->GetId()}, true));
   EXPECT_EQ(KQxUtil::GetOccurrence(top.Component(), &pick), (WNxOccurrencePath{upper, lower}));
   EXPECT_EQ(KQxUtil::GetOccurrence(inner.Component(), &pick), WNxOccurrencePath{lower});
   EXPECT_EQ(KQxUtil::GetOccurrence(part.Component(), &pick), WNxOccurrencePath());

@@ -1,5 +1,3 @@
-#include "src/Main/KQxUtil.h"
-
 #include "host/Database/ZObCloneCommander.h"
 #include "host/Database/ZObSegmentMigrator.h"
 #include "host/Drawing/OZxPlwnBridgeUtil.h"
@@ -16,6 +14,7 @@
 #include "host/Utility/HBxPref_Reg.h"
 #include "host/Utility/HBxUtil.h"
 #include "src/Main/Client/KQxDefaultServerClientContext.h"
+#include "src/Main/KQxUtil.h"
 #include "src/Main/KQxVirtualComponent.h"
 #include "tests/Support/TestAssembly.h"
 
@@ -117,7 +116,8 @@ TEST(KQxUtil, TheDrawingBridgeIsThereOnlyOnceRegistered) {
 
 TEST(VirtualComponent, CountsAsAUseOfItsMaterial) {
   TestPart part;
-  const auto oil = ZObNew<ZPxMaterialStyle>(part.Segment(), u"Oil"), paint = ZObNew<ZPxMaterialStyle>(part.Segment(), u"Paint");
+  const auto oil = ZObNew<ZPxMaterialStyle>(part.Segment(), u"Oil"),
+             paint = ZObNew<ZPxMaterialStyle>(part.Segment(), u"Paint");
   const auto component = ZObNew<KQxVirtualComponent>(part.Segment(), oil), clone = ZObClone(component, part.Segment());
   EXPECT_EQ(oil->GetUseCount(), 2u);
   clone->SetMaterialStyle(paint);
@@ -144,7 +144,9 @@ TEST(ErrorNotice, NotifiesOnlyWhilePromptingButAlwaysAsks) {
     int32_t ShowMessage(std::u16string_view text, uint32_t, uint32_t) override { return text == u"Broken"; }
   };
   struct User : HBxPrompter {
-    Answer Ask(std::u16string_view question, Answer) override { return question == u"Save a?" ? Answer::kYes : Answer::kNo; }
+    Answer Ask(std::u16string_view question, Answer) override {
+      return question == u"Save a?" ? Answer::kYes : Answer::kNo;
+    }
   } user;
   const OZxErrorNotice& notice = *GetStaticInterface<OZxErrorNotice>();
   EXPECT_EQ(notice.Notify(u"Broken"), 0);
