@@ -5,13 +5,17 @@
 #include "host/Scene/GJxGraphicsContext.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
+#include "tests/Support/Pick.h"
 
 /// The pick of a face, an edge or a vertex, as `viewer` shows it through `occurrence`. Without a point it is at the
 /// middle of the entity.
 VYxEntityPick PickOf(ZPxSceneDoc* viewer, const OQxENTITY& entity, const WNxOccurrencePath& occurrence = {},
                      std::optional<OgmPoint3d> point = {});
 
-/// The selection of that pick.
+/// The same for what `Pick` has met, which must be a body.
+inline VYxEntityPick PickOf(const TestPick& pick) { return VYxEntityPick::FromHit(pick, pick.ray).value(); }
+
+/// The selection of an entity.
 inline auto Select(ZPxSceneDoc* viewer, const OQxFACE& face, const WNxOccurrencePath& occurrence = {}) {
   return MakeSmart<VYxFaceSelection>(PickOf(viewer, face, occurrence));
 }

@@ -1,11 +1,14 @@
 #include <numbers>
 
+#include "host/Browser/QLxEntry.h"
 #include "host/Framework/KQxCommandCtx.h"
 #include "host/Graphics/ZPxColorScheme.h"
+#include "host/Kernel/Assemblies/WNxAssemblyFeature.h"
+#include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxMeasure.h"
 #include "host/Modeler/oqxTopology.h"
+#include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/GJxObserverRendering.h"
-#include "host/Scene/GJxSceneNode.h"
 #include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
 #include "src/Scene/Selections/Parts/VYxFacePointSelections.h"
 #include "tests/Support/GeometryMatchers.h"
@@ -162,6 +165,32 @@ TEST_F(FaceSelection, FollowsAnEditAndIsNotGeneratedOnceItsFaceIsGone) {
   EXPECT_TRUE(HBxSelection::Generate(boreTarget));
   part.RollBackBefore(hole.feature);
   EXPECT_FALSE(HBxSelection::Generate(boreTarget));
+}
+
+TEST_F(FaceSelection, OnABodyThatTheAssemblyHasCutComesBackOnThatBody) {
+  part.AddBlock();
+  const auto other = assembly.Place(part);
+  assembly.Edit([&] {
+    for (const auto& [occurrence, radius] : {std::pair(other, 1.0), {instance, 3.0}}) {
+      OQxBODY shape;
+      ASSERT_OK(oqx::create_cylinder(OgmMatrix3d::translation({5, 10, -1}), radius, 40, {}, shape));
+      ASSERT_OK(oqx::boolean(part.Shape(), shape, OQxBooleanType::kSubtract, shape));
+      ZObNew<WNxBodyOverrider>(assembly.Segment(), assembly.Fragment(), WNxOccurrencePath{occurrence})
+          ->SetResult(part.Body()->GetNodeId(), shape);
+    }
+  });
+
+  const VYxFaceSelection top(PickOf(Pick(assembly, {101, 2, 30}, {0, 0, -1})));
+  EXPECT_THAT(top.ClosestPoint(), IsPoint(1, 2, 30));
+  EXPECT_THAT(top.PrecisePoint(), Optional(IsPoint(1, 2, 30)));
+  const auto again = Regenerated<VYxFaceSelection>(top);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->IsEqual(top));
+  EXPECT_NEAR(again->MakeValue(), 200 - 9 * pi, 1e-6);
+
+  QLxAbsPath path;
+  VYxPartSelectionBase::BrowserPathFromScenePath(top.GetPath(), path, top.GetBodyNode()->GetBody());
+  EXPECT_EQ(path.Entry(), part->GetEntryOf(part.Body()));
 }
 
 TEST_F(FaceSelection, CanBeDeletedOnlyWhileItsSolidIsEdited) {
