@@ -7,6 +7,7 @@
 #include "src/Main/Client/KQxQHxClientContext.h"
 #include "src/Main/Properties/KQxDTParamUtil.h"
 #include "src/Main/Properties/KQxPropertyMessages.h"
+#include "src/Main/Scenes/KQxSceneDoc.h"
 
 namespace {
 
@@ -102,8 +103,10 @@ class KQxOZxPropertyUtil : public ZObStaticInterface<OZxPropertyUtil> {
     if (KQxQHxClientContext* const client = KQxQHxClientContext::Get()) client->OnPropertiesChanged(doc);
   }
 
-  // TODO(KQxMirrorTargetDocLocker): unlock the target of an associative mirror meanwhile.
-  void SyncDesignParamsToProperties(ZPxSceneDoc* doc) override { KQxDTParamUtil::SyncDesignParamsToProperties(doc); }
+  void SyncDesignParamsToProperties(ZPxSceneDoc* doc) override {
+    const KQxMirrorTargetDocLocker unlocked(doc, false);
+    KQxDTParamUtil::SyncDesignParamsToProperties(doc);
+  }
 
   std::optional<std::vector<std::u16string>> ReadModelList(const std::filesystem::path& file) override {
     const NZxPropertyFilenameSupport closed(file);

@@ -9,6 +9,7 @@
 #include "host/Kernel/Parameters/WNxParamUtil.h"
 #include "src/Main/Properties/KQxDTParamUtil.h"
 #include "src/Main/Properties/KQxDTUtil.h"
+#include "src/Main/Scenes/KQxSceneDoc.h"
 
 namespace {
 
@@ -52,8 +53,10 @@ class KQxParamTransObserver : public ZObTxnObserver {
 
   // Taking the queue first lets publishing run a transaction of its own without coming back here.
   void OnPreCommit() override {
-    // TODO(KQxMirrorTargetDocLocker): unlock the target of an associative mirror while its properties are written.
-    for (const auto& [parameter, pending] : std::exchange(m_pending, {})) KQxDTParamUtil::SyncExportedParam(parameter);
+    for (const auto& [parameter, pending] : std::exchange(m_pending, {})) {
+      const KQxMirrorTargetDocLocker unlocked(pending.doc, false);
+      KQxDTParamUtil::SyncExportedParam(parameter);
+    }
   }
   void OnAbort(uint32_t txnId) override {
     std::erase_if(m_pending, [&](const auto& entry) { return entry.second.earliestTxnId >= txnId; });

@@ -189,6 +189,8 @@ void KQxTextParameter::CloneFrom(const KQxTextParameter& source, ZObCloneCommand
   WNxTextField field = source.m_field;
   if (field.category != kGraphicImage && field.defId == kUnnumberedDefinition) field.defId = 0;
   if (ZOb::DatabaseOf(&source) != ZOb::DatabaseOf(this)) field.bomCell = {};
+  // In another document, the number of the picture's container item would name an unrelated one.
+  if (field.category == kGraphicImage && ZPxSceneDoc::Of(&source) != ZPxSceneDoc::Of(this)) field.defId = 0;
   m_field = std::move(field);
 }
 

@@ -6,6 +6,7 @@
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Graph/WNxEntityEvent.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
+#include "host/Kernel/Graph/WNxModelingSettings.h"
 #include "host/Kernel/OZxExport.h"
 #include "host/Kernel/Parameters/WNxParamAttributes.h"
 #include "host/Kernel/Parameters/WNxParamFolders.h"
@@ -13,8 +14,10 @@
 #include "host/Kernel/Parameters/WNxUnitUtil.h"
 #include "host/Kernel/Parts/WNxFeature.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
+#include "host/Kernel/Sketch/WNxPlanarSketch.h"
 #include "host/Kernel/Units/WNxUnitManager.h"
 #include "host/Utility/HBxUtil.h"
+#include "src/Main/Browser/KQxAttributeUtil.h"
 #include "src/Main/KQxMessages.h"
 #include "src/Main/Properties/KQxDTParamUtil.h"
 #include "src/Request/Parameters/KQxParameterEdits.h"
@@ -80,15 +83,10 @@ ParamData::Text ChooseEntry(const WNxScalar& parameter, int32_t index, const WNx
 /// These options are about the value list, and go with it.
 void SetListOption(const ZObRef<WNxScalar>& parameter, const std::u16string& option, bool allowed) {
   const NZxPathedObject object(MakeSmart<WNxNZxObject>(parameter));
-  const ZObRef<YKxAttribMgr> attributes = YKxAttribMgr::Of(ZOb::DatabaseOf(parameter));
-  if (!attributes) return;
-  if (!parameter->HasValueList()) {
-    if (const auto proxy = attributes->FindProxy(object)) ZOb::Delete(proxy->FindAttributeSet(kAttributeSetName));
-    return;
-  }
-  const ZObRef<YKxProxy> proxy = attributes->AddProxy(object);
-  proxy->AddAttributeSet(kAttributeSetName);
-  const ZObRef<YKxAttributeSet> set = proxy->FindAttributeSet(kAttributeSetName);
+  using enum KQxAttributeUtil::EMissing;
+  const auto set =
+      KQxAttributeUtil::GetAttributeSet(object, kAttributeSetName, parameter->HasValueList() ? kCreate : kLeave);
+  if (!set || !parameter->HasValueList()) return ZOb::Delete(set);
   const YKxValue value = int32_t{allowed};
   if (!set->AddAttribute(option, value)) set->FindAttribute(option)->SetData(value);
 }
@@ -117,6 +115,18 @@ HBxResult ApplyEquation(const ZObRef<WNxScalar>& parameter, std::u16string_view 
   }
   real->CommitPendingValue();
   return {};
+}
+
+/// In this style the dimensions of sketches show more of a parameter than its value, which is all that they follow.
+void RefreshSketches(const ZPxSceneDoc& doc, const ZObRef<WNxScalar>& parameter) {
+  const auto settings = doc.GetModelingSettings();
+  if (!settings || settings->GetDimensionDisplayType() != WNxModelingSettings::EDimensionDisplayType::kTolerance)
+    return;
+  for (const auto& dependent : WNxFragment::GetAllDependents(parameter)) {
+    if (!dependent.IsKindOf<WNxPlanarSketch>()) continue;
+    const ZObEvent changed(dependent);
+    const ZObNotifyOf beforeAndAfter(changed);
+  }
 }
 
 /// The linked folder that the parameter was in, or null.
@@ -189,6 +199,7 @@ HBxResult KQxEditParamEqnReq::_Execute(ZPxSceneDoc* doc) {
   // TODO(WNxAssyConstraintModifier): giving the resting position of a constraint switches that position on.
   // TODO(WNxTemplateTableCons): a parameter that a catalog table drives brings the table's state into step.
   if (m_target && HBxUtil::IsServer()) KQxDTParamUtil::SyncDesignParamsToProperties(doc);
+  RefreshSketches(*doc, m_target);
   // An equation that fails elsewhere turns sick and says so; the edit stands.
   if (m_syncModel) UpdateEquations(*fragment).Ignore();
   return {};

@@ -117,6 +117,13 @@ TEST(TextParameter, ACloneInAnotherDocumentLosesItsCell) {
   EXPECT_EQ(clone->GetDefinitionID(), 0);
 }
 
+TEST(TextParameter, APictureKeepsItsItemNumberOnlyWithinItsDocument) {
+  TextPart part, other;
+  const auto picture = part.Field(kGraphicImage, 1000);
+  EXPECT_EQ(ZObClone(picture, part.Segment())->GetDefinitionID(), 1000);
+  EXPECT_EQ(ZObClone(picture, other.Segment())->GetDefinitionID(), 0);
+}
+
 TEST(TextParameter, DumpsItsCategoryByName) {
   TextPart part;
   part.Field(static_cast<ECategory>(1003), 0);

@@ -2,11 +2,13 @@
 
 #include "host/Foundation/Attributes/YKxAttribMgr.h"
 #include "host/Kernel/Graph/WNxEntityEvent.h"
+#include "host/Kernel/Graph/WNxModelingSettings.h"
 #include "host/Kernel/OZxExport.h"
 #include "host/Kernel/Parameters/WNxParamAttributes.h"
 #include "host/Kernel/Parameters/WNxParamFolders.h"
 #include "host/Kernel/Parameters/WNxParameterMessages.h"
 #include "host/Kernel/Parameters/WNxUnitUtil.h"
+#include "host/Kernel/Sketch/WNxPlanarSketch.h"
 #include "src/Main/KQxMessages.h"
 #include "src/Main/Properties/KQxDTUtil.h"
 #include "src/Request/Parameters/JTxParamVisibilityReq.h"
@@ -63,6 +65,22 @@ TEST_F(ParameterRequests, AnEditMovesTheModelAtTheNextUpdate) {
   EXPECT_TRUE(part.Component()->NeedsUpdate());
   part.Update();
   EXPECT_NEAR(part.Volume(), 10 * 20 * 40, 1e-6);
+}
+
+TEST_F(ParameterRequests, SketchesThatShowMoreThanValuesHearOfAnyEdit) {
+  struct Counter : ZObOneObjectObserver {
+    using ZObOneObjectObserver::ZObOneObjectObserver;
+    bool OnEvent(const ZObEvent&) override { return ++count; }
+    int count = 0;
+  };
+  const auto sketch = part.Fragment()->New<WNxPlanarSketch>(nullptr);
+  ASSERT_OK(sketch->AddDependency(length));
+  Counter changes(sketch, ZObEventSet::After(ZObEvent::kChanged));
+  ASSERT_OK(part.Run(Edit(width, Named(u"Span"))));
+  EXPECT_EQ(changes.count, 0);
+  part->GetModelingSettings()->SetDimensionDisplayType(WNxModelingSettings::EDimensionDisplayType::kTolerance);
+  ASSERT_OK(part.Run(Edit(width, Named(u"Gap"))));
+  EXPECT_EQ(changes.count, 1);
 }
 
 TEST_F(ParameterRequests, CreateMakesEachKind) {
