@@ -4,6 +4,7 @@
 #include "host/Kernel/Parameters/WNxReal.h"
 #include "host/Kernel/Parts/WNxBody.h"
 #include "host/Kernel/Parts/WNxPartMessages.h"
+#include "host/Kernel/Parts/WNxPattern.h"
 #include "host/Kernel/Sketch/WNxPlanarSketch.h"
 #include "host/Kernel/Sketch/WNxProfile.h"
 #include "host/Modeler/oqxBuild.h"
@@ -92,6 +93,7 @@ WNxTemplateMgr::WNxTemplateMgr() {
   for (const auto& definition : kPrimitives) m_templates.push_back(ZObNew<WNxPrimitiveTemplate>(segment, definition));
   m_templates.push_back(ZObNew<WNxExtrusion>(segment));
   m_templates.push_back(ZObNew<WNxBase>(segment));
+  m_templates.push_back(ZObNew<WNxPatternTemplate>(segment));
 }
 
 WNxTemplateMgr& WNxTemplateMgr::Get() {

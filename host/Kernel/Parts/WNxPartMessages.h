@@ -18,3 +18,6 @@ HBX_MESSAGE(kTorusFeatureLabel, 0x61070007, u"Torus");
 HBX_MESSAGE(kHoleFeatureLabel, 0x61070008, u"Hole");
 HBX_MESSAGE(kBaseFeatureLabel, 0x61070009, u"Base");
 HBX_MESSAGE(kExtrusionFeatureLabel, 0x6107000A, u"Extrusion");
+
+HBX_MESSAGE(kPatternLabel, 0x61120001, u"Pattern");
+HBX_MESSAGE(kPatternIsEmpty, 0xE1120001, u"The pattern \"{}\" has nothing to repeat, or nowhere to put it.");

@@ -15,7 +15,6 @@ HBX_MESSAGE(kRenameEntryIdentity, 0x604B2944, u"Rename Browser Entry");
 HBX_MESSAGE(kReorderEntriesIdentity, 0x604B2946, u"Reorder Browser Entries");
 HBX_MESSAGE(kFolderPropertyIdentity, 0x604B294F, u"Change Folder Property");
 
-HBX_MESSAGE(kRollPastStopNode, 0xE04B29AF, u"The model cannot be rolled to what lies below the end-of-part marker.");
 HBX_MESSAGE(kNameIsEmpty, 0xE04B29BC, u"The name must not be empty.");
 HBX_MESSAGE(kLabelTaken, 0xE04B29C1, u"The name \"{}\" is already in use.");
 HBX_MESSAGE(kBodyNameUnsuitable, 0xE04B2A1B, u"\"{}\" cannot name a body, because it could not name a file.");

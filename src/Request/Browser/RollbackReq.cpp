@@ -7,6 +7,8 @@
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "src/Main/KQxMessages.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
+#include "src/Main/Scenes/RollMessages.h"
+#include "src/Main/Scenes/RollUtil.h"
 #include "src/Request/Browser/KQxBrowserRequestMessages.h"
 
 namespace {
@@ -42,7 +44,7 @@ HBxResult RollbackReq::_Execute(ZPxSceneDoc* doc) {
     return HBxError(kRollPastStopNode);
   }
   WNxNodeEvent::Post(m_node, WNxNodeEvent::kRolled, 0, {after, history.end()});
-  // TODO(RollUtil::AddRolledVisibilityOverrides): show what the node needs, and hide what comes after it.
+  RollUtil::AddRolledVisibilityOverrides(m_node, doc);
   return {};
 }
 

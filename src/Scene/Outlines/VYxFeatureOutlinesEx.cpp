@@ -1,10 +1,16 @@
 #include "host/Kernel/Assemblies/WNxAssemblyFeature.h"
+#include "host/Kernel/Geometry/WNxCurve3.h"
+#include "host/Kernel/Geometry/WNxPoint3.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Kernel/Parts/WNxFeatureTemplates.h"
+#include "host/Kernel/Parts/WNxPart.h"
+#include "host/Kernel/Parts/WNxPattern.h"
 #include "host/Modeler/oqxGeometry.h"
 #include "host/Modeler/oqxMeasure.h"
 #include "host/Modeler/oqxTopology.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/Outlines/VYxPatternOutline.h"
 #include "host/Scene/Outlines/ZJxAssemblyFeatureOutline.h"
 #include "src/Scene/Outlines/VYxOutlineFactory.h"
 
@@ -24,6 +30,13 @@ void AddEdges(VYxWireframe& wireframe, const EdgeSet& edges, auto&& tessellate) 
       wireframe.curves.push_back(std::move(curve));
     }
   }
+}
+
+void AddBodies(VYxWireframe& wireframe, const std::vector<OQxBODY>& shapes) {
+  constexpr size_t kPointsPerEdge = 24;
+  EdgeSet edges;
+  for (const OQxBODY& shape : shapes) edges.InsertAll(oqx::get_all_edges(shape));
+  AddEdges(wireframe, edges, [](const OQxEDGE& edge) { return oqx::sample_edge(edge, kPointsPerEdge); });
 }
 
 class VYxSingleFeatureOutlineEx : public VYxSingleFeatureOutline::Extra {
@@ -68,11 +81,57 @@ class VYxBodyOutlineEx : public VYxBodyOutline::Extra {
   bool IsKestrale() const override { return true; }
 
   void Refresh(const VYxBodyOutline& outline, VYxWireframe& wireframe) override {
-    constexpr size_t kPointsPerEdge = 24;
-    if (!outline.GetBody()) return;
-    EdgeSet edges;
-    for (const OQxBODY& shape : outline.GetBody()->GetModelerBodies()) edges.InsertAll(oqx::get_all_edges(shape));
-    AddEdges(wireframe, edges, [](const OQxEDGE& edge) { return oqx::sample_edge(edge, kPointsPerEdge); });
+    if (outline.GetBody()) AddBodies(wireframe, outline.GetBody()->GetModelerBodies());
+  }
+};
+
+/// Serves patterns of every kind, since each knows the transforms of its own occurrences.
+class VYxPatternOutlineEx : public VYxPatternOutline::Extra {
+ public:
+  bool IsKestrale() const override { return true; }
+
+  void Refresh(VYxPatternOutline& outline, VYxPatternOutline::Content& content) override {
+    const ZObRef<WNxPattern> pattern = outline.GetPattern();
+    if (pattern->IsPatternOfPart()) AddBodies(content.solidBody.emplace(), {pattern->GetSeedShape()});
+    for (const auto& node : pattern->GetExpandedFeatures()) {
+      if (const auto plane = SceneOf(node, GJxSceneNode::kWorkplaneNode)) {
+        AddDiagonals(content.segmentEnds, *plane);
+      } else if (const auto axis = ZObRef<WNxLine3>::DynamicCast(node)) {
+        AddAxis(content.segmentEnds, axis->GetLine3(), ZObRef<WNxPart>::DynamicCast(pattern->GetOwner()));
+      } else if (const auto point = ZObRef<WNxPoint3>::DynamicCast(node)) {
+        content.workPoints.push_back(point->GetPoint());
+      } else if (const auto participant = outline.FindOutline(node)) {
+        content.participants.push_back(participant);
+      }
+    }
+    for (uint32_t occurrence = 1; occurrence <= pattern->GetOccurrenceCount(); ++occurrence) {
+      content.transforms.push_back(pattern->IsInBounds(occurrence) ? pattern->GetOccurrenceTransform(occurrence) : OgmMatrix3d());
+    }
+  }
+
+ private:
+  static void AddDiagonals(std::vector<OgmPoint3d>& ends, const GJxSceneNode& plane) {
+    const auto [low, high] = plane.BoundingBox();
+    if (low.x > high.x) return;
+    for (const OgmPoint3d& corner : {low, high, {high.x, low.y, low.z}, {low.x, high.y, high.z}}) {
+      ends.push_back(plane.Matrix() * corner);
+    }
+  }
+
+  /// As far as the part's first solid reaches along it, and a tenth more.
+  static void AddAxis(std::vector<OgmPoint3d>& ends, const OgmLineSeg3d& axis, const ZObRef<WNxPart>& part) {
+    constexpr double kGrowth = 1.1;
+    if (!part) return;
+    const std::vector<OQxBODY> solids = part->GetSolidModelerBodies();
+    const BBox box = solids.empty() ? BBox() : oqx::get_entity_box(solids.front());
+    if (box.IsEmpty()) return void(ends.insert(ends.end(), {axis.startPoint(), axis.endPoint()}));
+    const OgmVector3d along = axis.direction();
+    std::vector<double> reach;
+    for (const OgmPoint3d& corner : box.Transformed(OgmMatrix3d::scaling(kGrowth, box.Center())).Corners()) {
+      reach.push_back((corner - axis.startPoint()).dotProduct(along));
+    }
+    const auto [least, most] = std::ranges::minmax(reach);
+    ends.insert(ends.end(), {axis.startPoint() + along * least, axis.startPoint() + along * most});
   }
 };
 
@@ -125,6 +184,7 @@ class ZJxAssemblyFeatureOutlineEx : public ZJxAssemblyFeatureOutline::Extra {
 
 VYxSingleFeatureOutlineEx singleFeatureHook;
 VYxBodyOutlineEx bodyHook;
+VYxPatternOutlineEx patternHook;
 VYxCompositeFeatureOutlineEx compositeHook;
 VYxFeatureOutlineCollectorEx collectorHook;
 ZJxAssemblyFeatureOutlineEx assemblyFeatureHook;
@@ -133,6 +193,12 @@ ZJxAssemblyFeatureOutlineEx assemblyFeatureHook;
 
 ZObRef<VYxFeatureOutline> MakeFeatureOutline(ZObSegment& segment, VYxFeatureOutline::Owner owner,
                                              const ZObRef<WNxNode>& node) {
+  const auto pattern = ZObRef<WNxPattern>::DynamicCast(node);
+  if (node.IsKindOf<WNxRectangularPattern>()) return ZObNew<VYxRectangularPatternOutline>(segment, owner, pattern);
+  if (node.IsKindOf<WNxPolarPattern>()) return ZObNew<VYxPolarPatternOutline>(segment, owner, pattern);
+  if (node.IsKindOf<WNxTriangularPattern>()) return ZObNew<VYxTriangularPatternOutline>(segment, owner, pattern);
+  if (node.IsKindOf<WNxMirrorPattern>()) return ZObNew<VYxMirrorPatternOutline>(segment, owner, pattern);
+  if (node.IsKindOf<WNxSketchDrivenPattern>()) return ZObNew<VYxSketchDrivenPatternOutline>(segment, owner, pattern);
   if (const auto composite = ZObRef<WNxBrowserCollector>::DynamicCast(node)) {
     // TODO(WNxDerivedOccDataCollector): its outline is of type kDerivedOccurrenceFeature.
     return ZObNew<VYxCompositeFeatureOutline>(segment, owner, composite, VYxFeatureOutline::kCompositeFeature);

@@ -1,6 +1,6 @@
 #include "host/Framework/Transcript/ZPxRecord.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
-#include "src/Request/Browser/KQxBrowserRequestMessages.h"
+#include "src/Main/Scenes/RollMessages.h"
 #include "src/Request/Browser/RollbackReq.h"
 #include "tests/src/Request/Browser/LetteredPart.h"
 
