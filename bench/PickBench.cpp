@@ -15,7 +15,8 @@ void Pick(benchmark::State& state) {
   const TestAssembly assembly;
   assembly.Edit([&] {
     for (int i = 0; i < side * side; ++i) {
-      assembly.Assembly()->AddInstance(part.Part(), OgmMatrix3d::translation({kPitch * (i % side), kPitch * (i / side), 0}));
+      assembly.Assembly()->AddInstance(part.Part(),
+                                       OgmMatrix3d::translation({kPitch * (i % side), kPitch * (i / side), 0}));
     }
   });
 

@@ -58,10 +58,12 @@ void VYxPatternOutline::DrawOccurence(HWxDrawTarget& target, uint32_t occurrence
 
 BBox VYxPatternOutline::GetBox() const {
   BBox box;
-  for (uint32_t occurrence = kFirstCopy; occurrence <= GetOccurrenceCount(); ++occurrence) box.Extend(GetOccurenceBox(occurrence));
+  for (uint32_t occurrence = kFirstCopy; occurrence <= GetOccurrenceCount(); ++occurrence)
+    box.Extend(GetOccurenceBox(occurrence));
   return box;
 }
 
 void VYxPatternOutline::Draw(HWxDrawTarget& target) const {
-  for (uint32_t occurrence = kFirstCopy; occurrence <= GetOccurrenceCount(); ++occurrence) DrawOccurence(target, occurrence);
+  for (uint32_t occurrence = kFirstCopy; occurrence <= GetOccurrenceCount(); ++occurrence)
+    DrawOccurence(target, occurrence);
 }

@@ -50,33 +50,38 @@ class VYxRectangularPatternOutline : public VYxPatternOutline {
   ZOB_CLASS(VYxRectangularPatternOutline, VYxPatternOutline);
 
  public:
-  VYxRectangularPatternOutline(Owner owner, const ZObRef<WNxPattern>& pattern) : VYxPatternOutline(owner, pattern, kRectangularPattern) {}
+  VYxRectangularPatternOutline(Owner owner, const ZObRef<WNxPattern>& pattern)
+      : VYxPatternOutline(owner, pattern, kRectangularPattern) {}
 };
 
 class VYxPolarPatternOutline : public VYxPatternOutline {
   ZOB_CLASS(VYxPolarPatternOutline, VYxPatternOutline);
 
  public:
-  VYxPolarPatternOutline(Owner owner, const ZObRef<WNxPattern>& pattern) : VYxPatternOutline(owner, pattern, kPolarPattern) {}
+  VYxPolarPatternOutline(Owner owner, const ZObRef<WNxPattern>& pattern)
+      : VYxPatternOutline(owner, pattern, kPolarPattern) {}
 };
 
 class VYxTriangularPatternOutline : public VYxPatternOutline {
   ZOB_CLASS(VYxTriangularPatternOutline, VYxPatternOutline);
 
  public:
-  VYxTriangularPatternOutline(Owner owner, const ZObRef<WNxPattern>& pattern) : VYxPatternOutline(owner, pattern, kTriangularPattern) {}
+  VYxTriangularPatternOutline(Owner owner, const ZObRef<WNxPattern>& pattern)
+      : VYxPatternOutline(owner, pattern, kTriangularPattern) {}
 };
 
 class VYxMirrorPatternOutline : public VYxPatternOutline {
   ZOB_CLASS(VYxMirrorPatternOutline, VYxPatternOutline);
 
  public:
-  VYxMirrorPatternOutline(Owner owner, const ZObRef<WNxPattern>& pattern) : VYxPatternOutline(owner, pattern, kMirrorPattern) {}
+  VYxMirrorPatternOutline(Owner owner, const ZObRef<WNxPattern>& pattern)
+      : VYxPatternOutline(owner, pattern, kMirrorPattern) {}
 };
 
 class VYxSketchDrivenPatternOutline : public VYxPatternOutline {
   ZOB_CLASS(VYxSketchDrivenPatternOutline, VYxPatternOutline);
 
  public:
-  VYxSketchDrivenPatternOutline(Owner owner, const ZObRef<WNxPattern>& pattern) : VYxPatternOutline(owner, pattern, kSketchDrivenPattern) {}
+  VYxSketchDrivenPatternOutline(Owner owner, const ZObRef<WNxPattern>& pattern)
+      : VYxPatternOutline(owner, pattern, kSketchDrivenPattern) {}
 };

@@ -16,7 +16,9 @@ namespace {
 
 enum RollEventValue : uint32_t { kRolledBack = 0, kRolledForward = 1 };
 
-const WNxNodes& HistoryOf(const WNxNode& node) { return WNxBrowserUtil::GetAllBrowserNodesInOrderNoDups(node.GetFragment()); }
+const WNxNodes& HistoryOf(const WNxNode& node) {
+  return WNxBrowserUtil::GetAllBrowserNodesInOrderNoDups(node.GetFragment());
+}
 
 /// The nodes of the history that come after `node`.
 WNxNodes NodesAfter(const ZObRef<WNxNode>& node) {
@@ -32,7 +34,9 @@ WNxNodes NodesRolledAway(const ZObRef<WNxNode>& node) {
   return nodes;
 }
 
-bool ChangesBodies(const ZObRef<WNxNode>& node) { return node.IsKindOf<WNxFeature>() || node.IsKindOf<WNxBodyModifyingFeature>(); }
+bool ChangesBodies(const ZObRef<WNxNode>& node) {
+  return node.IsKindOf<WNxFeature>() || node.IsKindOf<WNxBodyModifyingFeature>();
+}
 
 ZObRef<WNxNode> StopCandidate(const ZObRef<WNxNode>& node) {
   if (ChangesBodies(node)) return node;
@@ -75,8 +79,8 @@ BodyDataMap ShapesBefore(const WNxComponent& component, const ZObRef<WNxNode>& n
   return shapes;
 }
 
-HBxResult ShowRolled(KQxComponentNode& scene, const ZObRef<WNxNode>& node, const GJxScenePath& path, const Options& options,
-                     ZObRef<KQxComponentNode>& rollNode) {
+HBxResult ShowRolled(KQxComponentNode& scene, const ZObRef<WNxNode>& node, const GJxScenePath& path,
+                     const Options& options, ZObRef<KQxComponentNode>& rollNode) {
   // A roll that is still showing gives way to the new one.
   if (const auto* const part = ZObDynamicCast<VYxPartNode>(&scene); part && part->HasSurrogateNode()) {
     const ZObRef<VYxPartNode> earlier = part->GetSurrogateNode();
@@ -89,7 +93,8 @@ HBxResult ShowRolled(KQxComponentNode& scene, const ZObRef<WNxNode>& node, const
 
   ZObSegment& segment = options.segment ? *options.segment : ZOb::TransientSegment(ZOb::ETransacted::kYes);
   rollNode = scene.CreateRollNode(segment, shapes, options.bodies);
-  if (rollNode && scene.ApplyRollToScene(segment, rollNode, node, path, ChangesBodies(node) && options.featureFirst)) return {};
+  if (rollNode && scene.ApplyRollToScene(segment, rollNode, node, path, ChangesBodies(node) && options.featureFirst))
+    return {};
   if (rollNode) rollNode->DestroyRollNode(false);
   rollNode = nullptr;
   return HBxError(kRollNotShown);
@@ -122,7 +127,8 @@ HBxResult RollForEdit(const ZObRef<WNxNode>& node, const ZObRef<WNxComponent>& c
   const auto scene = SceneOf<KQxComponentNode>(component);
   if (!scene) return {};
   const auto stopNode = WNxBrowserUtil::GetStopNode(component->GetFragment());
-  if (!node || (stopNode && !WNxBrowserUtil::IsAnyNode1AboveAnyNode2(node, stopNode))) return HBxError(kRollPastStopNode);
+  if (!node || (stopNode && !WNxBrowserUtil::IsAnyNode1AboveAnyNode2(node, stopNode)))
+    return HBxError(kRollPastStopNode);
 
   roll.stopCandidate = StopCandidate(node);
   if (options.buildScene) {
@@ -145,7 +151,8 @@ void ClearRollPoint(const ZObRef<WNxComponent>& component) {
   ZObNotifier::NotifyOf(WNxNodeEvent(component, stopNode, WNxNodeEvent::kRolled, kRolledForward));
 }
 
-HBxResult CleanAfterRollback(const ZObRef<WNxComponent>& component, bool clearBodies, ZObRef<KQxComponentNode> rollNode) {
+HBxResult CleanAfterRollback(const ZObRef<WNxComponent>& component, bool clearBodies,
+                             ZObRef<KQxComponentNode> rollNode) {
   const auto scene = RolledSceneOf(component);
   if (!scene) return {};
   if (const auto part = ZObRef<VYxPartNode>::DynamicCast(scene)) rollNode = part->GetSurrogateNode();
@@ -165,7 +172,8 @@ void PrepareForRetryRequestExecute(const ZObRef<WNxComponent>& component) {
 HBxResult ReinitializeForRetry(const ZObRef<KQxComponentNode>& rollNode, const GJxScenePath& path,
                                const ZObRef<WNxNode>& feature, bool showFeatureSketches) {
   const auto scene = ZObRef<KQxComponentNode>::DynamicCast(path.Top());
-  const ZObRef<WNxNode> owner = AssemblyFeatureUtils::GetOwningAssemblyFeature(ZObRef<WNxFeature>::DynamicCast(feature));
+  const ZObRef<WNxNode> owner =
+      AssemblyFeatureUtils::GetOwningAssemblyFeature(ZObRef<WNxFeature>::DynamicCast(feature));
   ZObSegment& segment = ZOb::TransientSegment(ZOb::ETransacted::kYes);
   if (!scene || !scene->ApplyRollToScene(segment, rollNode, owner ? owner : feature, path, showFeatureSketches)) {
     return HBxError(kRollNotShown);
@@ -176,7 +184,8 @@ HBxResult ReinitializeForRetry(const ZObRef<KQxComponentNode>& rollNode, const G
 
 HBxResult CleanAfterRetryRequestExecute(const ZObRef<KQxComponentNode>& rollNode) {
   ZObRef<WNxComponent> component = rollNode ? rollNode->GetLogicalComponent() : nullptr;
-  if (const ZPxSceneDoc* const doc = QHxDocUtil::GetActiveServerDocument(); doc && !component) component = doc->GetComponent();
+  if (const ZPxSceneDoc* const doc = QHxDocUtil::GetActiveServerDocument(); doc && !component)
+    component = doc->GetComponent();
   if (rollNode && rollNode->IsSurrogate()) rollNode->DestroyRollNode(true);
   return component ? component->Update() : HBxResult();
 }
@@ -184,15 +193,18 @@ HBxResult CleanAfterRetryRequestExecute(const ZObRef<KQxComponentNode>& rollNode
 HBxResult RepositionStopNode(const ZObRef<WNxPart>& part, const ZObRef<WNxNode>& node, Side side) {
   using Location = WNxBrowserUtil::EInsertionLocationType;
   const ZObRef<WNxStopNode> stopNode = part->GetStopNode();
-  HBX_TRY(WNxBrowserUtil::DoReorderSurgery(stopNode, stopNode, node, side == Side::kAfter ? Location::kAfter : Location::kBefore));
+  HBX_TRY(WNxBrowserUtil::DoReorderSurgery(stopNode, stopNode, node,
+                                           side == Side::kAfter ? Location::kAfter : Location::kBefore));
   const HBxResult updated = part->Update();
   HBX_TRY(updated);
 
   for (const auto& member : HistoryOf(*stopNode)) {
     // What comes back is shown again even if the user hid it meanwhile, or nothing would ever take the verdict off.
-    const auto scenes = member->IsComatose() ? KQxSceneNodeUtil::GetSceneNodesOf(member) : GJxDataUtil::GetSceneTagMap().GetScenes(member);
+    const auto scenes = member->IsComatose() ? KQxSceneNodeUtil::GetSceneNodesOf(member)
+                                             : GJxDataUtil::GetSceneTagMap().GetScenes(member);
     for (const auto& scene : scenes) {
-      member->IsComatose() ? KQxSceneNodeUtil::MakeNodeLegallyInvisible(scene) : KQxSceneNodeUtil::MakeNodeLegallyVisible(scene);
+      member->IsComatose() ? KQxSceneNodeUtil::MakeNodeLegallyInvisible(scene)
+                           : KQxSceneNodeUtil::MakeNodeLegallyVisible(scene);
     }
     if (member->IsComatose()) KQxSceneNodeUtil::MakeNodeLegallyInvisible(SceneOf(member, GJxSceneNode::kMeshGroupNode));
   }
@@ -213,7 +225,8 @@ void AddRolledVisibilityOverrides(const ZObRef<WNxNode>& node, ZPxSceneDoc* doc)
 void RemoveRolledVisibilityOverrides(const ZObRef<WNxNode>& node, ZPxSceneDoc* doc) {
   using Refresh = KQxSceneNodeUtil::RootRefresh;
   KQxSceneNodeUtil::RemoveChildrenOccurenceVisibilityAttribute(
-      KQxSceneNodeUtil::HiddenSketchNodesOf(node), doc == QHxDocUtil::GetActiveDocument() ? Refresh::kDirty : Refresh::kNone);
+      KQxSceneNodeUtil::HiddenSketchNodesOf(node),
+      doc == QHxDocUtil::GetActiveDocument() ? Refresh::kDirty : Refresh::kNone);
   KQxSceneNodeUtil::ChangeNodesLegalVisibility(NodesRolledAway(node), true);
 }
 

@@ -44,7 +44,8 @@ HBxResult NonTransparentRollForEdit(const ZObRef<WNxNode>& node, const ZObRef<WN
                                     const GJxScenePath& path);
 void ClearRollPoint(const ZObRef<WNxComponent>& component);
 /// Ends a roll, and updates the component.
-HBxResult CleanAfterRollback(const ZObRef<WNxComponent>& component, bool clearBodies, ZObRef<KQxComponentNode> rollNode);
+HBxResult CleanAfterRollback(const ZObRef<WNxComponent>& component, bool clearBodies,
+                             ZObRef<KQxComponentNode> rollNode);
 
 /// Takes the roll off the scene so that a request can run, but keeps the roll node: if the request fails,
 /// `ReinitializeForRetry` puts it back, and otherwise `CleanAfterRetryRequestExecute` ends it.

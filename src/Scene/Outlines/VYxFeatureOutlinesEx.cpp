@@ -105,7 +105,8 @@ class VYxPatternOutlineEx : public VYxPatternOutline::Extra {
       }
     }
     for (uint32_t occurrence = 1; occurrence <= pattern->GetOccurrenceCount(); ++occurrence) {
-      content.transforms.push_back(pattern->IsInBounds(occurrence) ? pattern->GetOccurrenceTransform(occurrence) : OgmMatrix3d());
+      content.transforms.push_back(pattern->IsInBounds(occurrence) ? pattern->GetOccurrenceTransform(occurrence)
+                                                                   : OgmMatrix3d());
     }
   }
 

@@ -57,9 +57,12 @@ TEST_F(AssemblyScene, InstancesShareThePartNodeAndFollowTheirState) {
   EXPECT_EQ(pick.path.Trimmed(1), (GJxScenePath{Root(), ZJxSceneUtil::GetGraphics(second), part->GetSceneRoot()}));
   EXPECT_THAT(pick.LocalPoint(), IsPoint(5, 10, 30));
 
-  const std::function<void()> removals[] = {
-      [&] { second->SetPosition(OgmMatrix3d::translation({90, 0, 0})); }, [&] { second->SetSuppressed(); },
-      [&] { second->SetExcluded(true), second->MarkEdited(); }, [&] { ZOb::Delete(second); }};
+  const std::function<void()> removals[] = {[&] {
+                                              second->SetPosition(OgmMatrix3d::translation({90, 0, 0}));
+                                            },
+                                            [&] { second->SetSuppressed(); },
+                                            [&] { second->SetExcluded(true), second->MarkEdited(); },
+                                            [&] { ZOb::Delete(second); }};
   for (const auto& remove : removals) {
     assembly.Edit(remove);
     EXPECT_FALSE(IsSolidAt(55, 10));

@@ -219,7 +219,8 @@ TEST_F(PartScene, TheEndOfThePartHidesWhatFollowsIt) {
   ASSERT_OK(RollUtil::RepositionStopNode(part.Part(), hole.feature, RollUtil::Side::kBefore));
   EXPECT_EQ(FacesDrawn(part), 6u);
   EXPECT_FALSE(IsSeen({Root(), plane}));
-  ASSERT_OK(RollUtil::RepositionStopNode(part.Part(), ZObRef<WNxNode>::DynamicCast(plane->Logical()), RollUtil::Side::kAfter));
+  ASSERT_OK(RollUtil::RepositionStopNode(part.Part(), ZObRef<WNxNode>::DynamicCast(plane->Logical()),
+                                         RollUtil::Side::kAfter));
   EXPECT_EQ(FacesDrawn(part), 7u);
   EXPECT_TRUE(IsSeen({Root(), plane}));
 
@@ -293,7 +294,8 @@ TEST_F(PartScene, ANodeWhoseComponentIsGoneObservesNothing) {
 }
 
 TEST_F(PartScene, NonTransactedGraphicsGoTogether) {
-  const auto kept = ZObNew<GJxGroupNode>(part->GetGraphicsSegment()), gone = ZObNew<GJxGroupNode>(part->GetGraphicsSegment());
+  const auto kept = ZObNew<GJxGroupNode>(part->GetGraphicsSegment()),
+             gone = ZObNew<GJxGroupNode>(part->GetGraphicsSegment());
   for (const auto& node : {kept, kept, gone}) {
     Root()->AddChild(node);
     part->RegisterNonTransactedGraphics(node, Root());
@@ -317,6 +319,5 @@ TEST_F(PartScene, OnlyAMirrorTargetIsLockedForAScope) {
   EXPECT_TRUE(KQxMirrorTargetDocLocker::SyncLockInfo(part, other, false));
   EXPECT_EQ(other->GetLockInfo(), 0x200249u);
 }
-
 
 }  // namespace
