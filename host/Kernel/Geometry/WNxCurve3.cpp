@@ -2,6 +2,7 @@
 
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Geometry/WNxGeometryMessages.h"
+#include "host/Kernel/Geometry/WNxPoint3.h"
 #include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Modeler/oqxGeometry.h"
 #include "host/Modeler/oqxTopology.h"
@@ -41,10 +42,14 @@ bool WNxCurve3::IsBounded() const { return m_curve->getInterval().isBounded() &&
 
 void WNxCurve3::TransformBy(const OgmMatrix3d& matrix) { m_curve = OgmTransformed(**m_curve, matrix); }
 
-void WNxCurve3::Save(ZObStream& stream) const { stream.Write(m_curve); }
+void WNxCurve3::Save(ZObStream& stream) const {
+  stream.Write(m_curve);
+  for (const auto* point : {&m_start, &m_end, &m_center}) stream.Write(*point);
+}
 
 void WNxCurve3::Load(ZObStream& stream) {
   stream.Read(m_curve);
+  for (auto* point : {&m_start, &m_end, &m_center}) stream.Read(*point);
   const auto adopted = *m_curve ? Adopt(**m_curve) : nullptr;
   if (!adopted || adopted->type() != m_curve->type()) ZObStream::ThrowError("a curve is of the wrong kind");
 }

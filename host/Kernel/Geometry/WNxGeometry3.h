@@ -4,6 +4,8 @@
 #include "host/Kernel/Assemblies/WNxOccurrence.h"
 #include "host/Kernel/Geometry/WNxGeometry.h"
 
+class WNxSketch3d;
+
 /// The coordinates in which geometry is read or written. They differ only for geometry that stands in an assembly for
 /// something of one of its occurrences.
 enum class WNxSpace {
@@ -17,6 +19,18 @@ class WNxGeometry3 : public WNxGeometry {
   ZOB_CLASS(WNxGeometry3, WNxGeometry);
 
  public:
+  // The geometry flags of a 3-D sketch.
+  /// The point where two lines would meet but for a bend.
+  static constexpr uint32_t kBendCornerFlag = 0x200000;
+  static constexpr uint32_t kConstruction3Flag = 0x4000000;
+  /// A point that is drawn as a centre mark.
+  static constexpr uint32_t kCenterPoint3Flag = 0x8000000;
+
+  ZObRef<WNxSketch3d> GetSketch3d() const;
+  /// Attaches the geometry to the sketch without making it a member.
+  void SetSketch3d(ZObRef<WNxSketch3d> sketch);
+  bool IsBendCorner() const { return IsGeomFlagOn(kBendCornerFlag); }
+
   /// Moves the geometry within its native space.
   virtual void TransformBy(const OgmMatrix3d& matrix) = 0;
 
@@ -66,6 +80,9 @@ class WNxGeometry3 : public WNxGeometry {
  protected:
   WNxGeometry3() = default;
   explicit WNxGeometry3(ZObRef<WNxFragment> fragment) : WNxGeometry(fragment) {}
+
+  /// Whether it is drawn in a 3-D sketch, as against being work geometry.
+  bool IsSketched() const { return GetSketch() && !IsWorkGeometry(); }
 
   /// The map from the stored coordinates to those of `space`; none where they are the same.
   std::optional<OgmMatrix3d> MapTo(WNxSpace space) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Kernel/Sketch/WNxGeometry2.h"
+#include "host/Kernel/Sketch/WNxPlainConstraint.h"
 #include "host/Kernel/Sketch/WNxSketch.h"
 
 namespace WNxConstraint2Type {
@@ -106,21 +107,6 @@ class WNxConstraint2 : public WNxUndirectedConstraint {
   ZObField<bool> m_nonUserDeletable;
   ZOB_FIELDS(m_hints, m_nonUserDeletable);
 };
-
-/// Declares a constraint that is nothing but its kind and that many operands: `Class(fragment, operands...)`.
-#define WNX_PLAIN_CONSTRAINT(Class, Base, kind, operandCount)                                                      \
-  class Class : public Base {                                                                                      \
-    ZOB_CLASS(Class, Base);                                                                                        \
-                                                                                                                   \
-   public:                                                                                                         \
-    template <std::convertible_to<Operand>... Operands>                                                            \
-    requires(sizeof...(Operands) == operandCount) Class(ZObRef<WNxFragment> fragment, const Operands&... operands) \
-        : Base(fragment, WNxNodes{Operand(operands)...}) {}                                                        \
-    Type GetConstraintEnum() const override { return Type::kind; }                                                 \
-                                                                                                                   \
-   private:                                                                                                        \
-    Class() = default;                                                                                             \
-  }
 
 // Of a line, or of an axis of an ellipse.
 WNX_PLAIN_CONSTRAINT(WNxHorizontal2, WNxConstraint2, kHorizontal, 1);

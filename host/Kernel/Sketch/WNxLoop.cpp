@@ -1,6 +1,7 @@
 #include "host/Kernel/Sketch/WNxLoop.h"
 
 #include "host/Database/ZObDefine.h"
+#include "host/Kernel/Sketch/WNxSketchAttributes.h"
 #include "host/Kernel/Sketch/WNxSketchBlock.h"
 #include "host/Kernel/Sketch/WNxSketchMessages.h"
 #include "host/Modeler/oqxBuild.h"
@@ -76,8 +77,10 @@ uint32_t WNxCurve2Traversal::GetTag() const {
   uint32_t tag = 0;
   for (const auto& instance : m_curve->GetSketchOccPath().Instances())
     tag = (tag + instance->GetNodeId()) * kTagMultiplier;
-  return tag + m_curve->GetGeometry()->GetNodeId();
+  return tag + WNxProfileTagAttribute::TagOf(*m_curve->GetGeometry());
 }
+
+uint32_t WNxCurve3Traversal::GetTag() const { return WNxProfileTagAttribute::TagOf(*m_curve); }
 
 void WNxCurve3Traversal::Reverse() {
   WNxCurveTraversal::Reverse();

@@ -74,7 +74,7 @@ class WNxCurve3Traversal : public WNxCurveTraversal {
   void Reverse() override;
   ZObRef<WNxSketch> GetSketch() const override { return m_curve ? m_curve->GetSketch() : nullptr; }
   std::unique_ptr<OgmCurve3d> AllocOgmCurve3d() const override;
-  uint32_t GetTag() const override { return m_curve->GetNodeId(); }
+  uint32_t GetTag() const override;
 
  private:
   WNxCurve3Traversal() = default;

@@ -3,7 +3,9 @@
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Geometry/WNxSurface.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
+#include "host/Kernel/Sketch/WNxPicture.h"
 #include "host/Kernel/Sketch/WNxSketchBlock.h"
+#include "host/Kernel/Text/WNxString.h"
 #include "host/Kernel/Sketch/WNxSketchMessages.h"
 
 ZOB_DEFINE(WNxPlanarSketch);
@@ -65,6 +67,18 @@ std::vector<WNxSketchOccGeom> WNxPlanarSketch::GetAllSketchOccGeoms() const {
   CollectOccGeoms(*this, {}, found);
   return found;
 }
+
+HBxResult WNxPlanarSketch::AddText(ZObRef<WNxString> text) {
+  HBX_TRY(AddOrnament(text));
+  text->SetSketch(this);
+  return {};
+}
+
+ZObRefVect<WNxString> WNxPlanarSketch::GetText() const { return GetOrnaments<WNxString>(); }
+
+HBxResult WNxPlanarSketch::AddPicture(ZObRef<WNxPicture> picture) { return AddOrnament(picture); }
+
+ZObRefVect<WNxPicture> WNxPlanarSketch::GetPictures() const { return GetOrnaments<WNxPicture>(); }
 
 void WNxPlanarSketch::ReplaceConstraintGeom(ZObRef<WNxGeometry2> old, ZObRef<WNxGeometry2> geometry,
                                             ZObRef<WNxConstraint> constraint) {

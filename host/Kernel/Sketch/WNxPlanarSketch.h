@@ -5,7 +5,9 @@
 #include "host/Kernel/Sketch/WNxSketch.h"
 #include "host/Kernel/Sketch/WNxSketchOccGeom.h"
 
+class WNxPicture;
 class WNxPlane;
+class WNxString;
 
 using WNxSketchRigidSetDefSet = HBxSequentialSet<ZObRef<WNxSketchRigidSetDef>>;
 
@@ -46,6 +48,11 @@ class WNxPlanarSketch : public WNxSketch {
   WNxSketchRigidSetDefSet GetSketchBlockDefs() const;
   /// Every point and curve, also those in blocks at any depth.
   std::vector<WNxSketchOccGeom> GetAllSketchOccGeoms() const;
+
+  HBxResult AddText(ZObRef<WNxString> text);
+  ZObRefVect<WNxString> GetText() const;
+  HBxResult AddPicture(ZObRef<WNxPicture> picture);
+  ZObRefVect<WNxPicture> GetPictures() const;
 
   /// Puts `geometry` in the place of `old` among the operands of a constraint.
   void ReplaceConstraintGeom(ZObRef<WNxGeometry2> old, ZObRef<WNxGeometry2> geometry, ZObRef<WNxConstraint> constraint);

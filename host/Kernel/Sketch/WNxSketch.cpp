@@ -30,6 +30,24 @@ WNxGeometries WNxSketch::GetRelatedGeometries(ZObRef<WNxConstraint> constraint) 
   return constraint ? ZObOfKind<WNxGeometry>(constraint->Inputs()) : WNxGeometries();
 }
 
+void WNxSketch::ConvertRefGeomToSketchGeom(const WNxGeometries& geometries) {
+  WNxNodeSet kept;
+  WNxNodeSet links;
+  kept.InsertAll(geometries);
+  for (const auto& geometry : geometries) {
+    if (!geometry->IsReference()) continue;
+    geometry->UnsetGeomFlag(WNxGeometry::kReferenceFlag | WNxGeometry::kLinkedFlag | WNxGeometry::kSourceLostFlag |
+                            WNxGeometry::kSourceUnreachableFlag);
+    geometry->MarkEdited();
+    // A link that also drives other geometry stays for that.
+    if (const auto link = geometry->GetDefiningConstraint()) {
+      geometry->RemoveDependency(link);
+      if (link->IsSinker()) links.Insert(link);
+    }
+  }
+  WNxFeatureUtil::DisconnectNodes(links, kept);
+}
+
 WNxSketch::SolutionStatus WNxSketch::GetGeometryStatus(ZObRef<WNxGeometry> geometry) const {
   if (const SolutionStatus* status = m_statuses.Find(geometry)) return *status;
   const bool isHeld = geometry && (geometry->IsFixed() || geometry->IsReference());
@@ -61,12 +79,12 @@ HBxResult WNxSketch::Compute(WNxComputeContext&) {
 }
 
 bool WNxSketch::Needs(const WNxNode& dependency) const {
-  return !dependency.IsConstraint() && !dependency.IsKindOf<WNxGeometry>();
+  return !dependency.IsConstraint() && !dependency.IsKindOf<WNxGeometry>() && !m_ornaments.Contains(ZObRefBase(&dependency));
 }
 
 void WNxSketch::OnUnlinked(const WNxNode& other) {
   const ZObRef<WNxNode> member = &other;
-  other.IsConstraint() ? m_constraints.Remove(member) : m_geometries.Remove(member);
+  if (!m_ornaments.Remove(member)) other.IsConstraint() ? m_constraints.Remove(member) : m_geometries.Remove(member);
   m_statuses.Erase(member);
 }
 
@@ -74,6 +92,7 @@ void WNxSketch::OnUnlinked(const WNxNode& other) {
 void WNxSketch::OnDelete() {
   WNxNodeSet members;
   members.InsertAll(m_geometries);
+  members.InsertAll(m_ornaments);
   members.InsertAll(m_constraints);
   WNxFeatureUtil::DeleteNodes(members, false);
   WNxState::OnDelete();

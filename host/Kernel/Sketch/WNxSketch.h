@@ -77,6 +77,9 @@ class WNxSketch : public WNxState {
   }
   static WNxGeometries GetRelatedGeometries(ZObRef<WNxConstraint> constraint);
 
+  /// Cuts those of the geometries that are references from their sources, so that the user can move them.
+  static void ConvertRefGeomToSketchGeom(const WNxGeometries& geometries);
+
   /// What the solver last found. Before that, geometry that is fixed or a reference is `kFixed`.
   SolutionStatus GetGeometryStatus(ZObRef<WNxGeometry> geometry) const;
   SolutionStatus GetConstraintStatus(ZObRef<WNxConstraint> constraint) const { return m_statuses.ValueOf(constraint); }
@@ -120,6 +123,13 @@ class WNxSketch : public WNxState {
     return {};
   }
 
+  /// Adds a text or a picture.
+  HBxResult AddOrnament(ZObRef<WNxState> ornament) { return Enlist(m_ornaments, ornament); }
+  template <class T>
+  ZObRefVect<T> GetOrnaments() const {
+    return ZObOfKind<T>(m_ornaments);
+  }
+
   void OnUnlinked(const WNxNode& other) override;
   void OnDelete() override;
 
@@ -129,11 +139,12 @@ class WNxSketch : public WNxState {
 
   ZObVector<ZObOwnedRef<WNxGeometry>> m_geometries;
   ZObVector<ZObOwnedRef<WNxConstraint>> m_constraints;
+  ZObVector<ZObOwnedRef<WNxState>> m_ornaments;
   ZObMap<ZObRef<WNxNode>, SolutionStatus> m_statuses;
   ZObField<bool> m_deferUpdate;
   ZObField<bool> m_adaptive;
   ZObField<bool> m_concealed;
-  ZOB_FIELDS(m_geometries, m_constraints, m_statuses, m_deferUpdate, m_adaptive, m_concealed);
+  ZOB_FIELDS(m_geometries, m_constraints, m_ornaments, m_statuses, m_deferUpdate, m_adaptive, m_concealed);
 
   ZObField<bool> m_active;
 };

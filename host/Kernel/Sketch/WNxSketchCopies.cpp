@@ -1,0 +1,59 @@
+#include "host/Kernel/Sketch/WNxSketchCopies.h"
+
+#include "host/Database/ZObDefine.h"
+
+ZOB_DEFINE(WNxSketchPoint);
+ZOB_DEFINE(WNxSketchMidpoint);
+ZOB_DEFINE(WNxSketchCurve);
+ZOB_DEFINE(WNxSketchCircleAxis);
+ZOB_DEFINE(WNxSketchEllipseAxis);
+ZOB_DEFINE(WNxSketchLineVector);
+ZOB_DEFINE(WNxSketchCircleVector);
+ZOB_DEFINE(WNxSketchGeomNormalVector);
+ZOB_DEFINE(WNxSketchToVectorAdapter);
+
+namespace {
+
+OgmVector3d NormalOf(const WNxSketchOccGeom& occurrence) {
+  return occurrence ? occurrence.GetTransform().zAxis().normal() : OgmVector3d();
+}
+
+std::optional<OgmLine3d> AxisOf(const WNxSketchOccGeom& occurrence) {
+  const WNxICurve2 curve(occurrence);
+  if (!curve || !curve.GetCenterSOG()) return std::nullopt;
+  return OgmLine3d(WNxIPoint2(curve.GetCenterSOG()).GetPosition3d(), NormalOf(occurrence));
+}
+
+}  // namespace
+
+WNxNodes WNxInputsOf(const WNxSketchOccGeom& occurrence) {
+  WNxNodes inputs{occurrence.GetGeometry()};
+  std::ranges::copy(occurrence.GetSketchOccPath().Instances(), std::back_inserter(inputs));
+  inputs.push_back(occurrence.GetPlanarSketch());
+  return inputs;
+}
+
+std::optional<OgmPoint3d> WNxSketchPoint::Solve() const {
+  const WNxIPoint2 point(GetSketchGeometry());
+  return point ? std::optional(point.GetPosition3d()) : std::nullopt;
+}
+
+std::optional<OgmPoint3d> WNxSketchMidpoint::Solve() const {
+  const auto curve = WNxICurve2(GetSketchGeometry()).AllocOgmCurve3d();
+  return curve ? std::optional(curve->midPoint()) : std::nullopt;
+}
+
+std::unique_ptr<OgmCurve3d> WNxSketchCurve::Solve() const { return WNxICurve2(GetSketchGeometry()).AllocOgmCurve3d(); }
+
+std::optional<OgmLine3d> WNxSketchCircleAxis::Solve() const { return AxisOf(GetSketchGeometry()); }
+
+std::optional<OgmLine3d> WNxSketchEllipseAxis::Solve() const { return AxisOf(GetSketchGeometry()); }
+
+OgmVector3d WNxSketchLineVector::Solve() const {
+  const auto line = WNxILine2(GetSketchGeometry()).AllocOgmCurve3d();
+  return line ? line->tangentAt(0) : OgmVector3d();
+}
+
+OgmVector3d WNxSketchCircleVector::Solve() const { return NormalOf(GetSketchGeometry()); }
+
+OgmVector3d WNxSketchGeomNormalVector::Solve() const { return NormalOf(GetSketchGeometry()); }

@@ -1,0 +1,63 @@
+#pragma once
+
+// The constraints that carry the geometry of a planar sketch into space, for work features and 3-D sketches.
+
+#include "host/Kernel/Geometry/WNxGeometryConstraint.h"
+#include "host/Kernel/Sketch/WNxSketchBlock.h"
+
+/// The nodes that an occurrence moves with: its geometry, its instances and its sketch.
+WNxNodes WNxInputsOf(const WNxSketchOccGeom& occurrence);
+
+/// Defines geometry in space by an occurrence of sketch geometry, which is its first input.
+template <class Base>
+class WNxSketchCopy : public Base {
+ public:
+  WNxSketchCopy() = default;
+  WNxSketchCopy(ZObRef<WNxFragment> fragment, const WNxSketchOccGeom& source, ZObRef<WNxGeometry3> output)
+      : Base(fragment, WNxInputsOf(source), output) {}
+
+  WNxSketchOccGeom GetSketchGeometry() const {
+    return {WNxSketchOccPath(ZObOfKind<WNxRigidSetInstance2>(this->Inputs())), this->template Input<WNxGeometry2>(0)};
+  }
+};
+
+/// Declares one of the family: `Class(fragment, occurrence, output)`, with another name for `GetSketchGeometry`.
+#define WNX_SKETCH_COPY(Class, Base, Answer, Getter)                \
+  class Class : public WNxSketchCopy<Base> {                        \
+    ZOB_CLASS(Class, Base);                                         \
+                                                                    \
+   public:                                                          \
+    using WNxSketchCopy::WNxSketchCopy;                             \
+    WNxSketchOccGeom Getter() const { return GetSketchGeometry(); } \
+                                                                    \
+   private:                                                         \
+    Answer Solve() const override;                                  \
+  }
+
+WNX_SKETCH_COPY(WNxSketchPoint, WNxPointConstraint, std::optional<OgmPoint3d>, GetRefPoint2);
+WNX_SKETCH_COPY(WNxSketchMidpoint, WNxPointConstraint, std::optional<OgmPoint3d>, GetRefCurve2);
+WNX_SKETCH_COPY(WNxSketchCurve, WNxCurveConstraint, std::unique_ptr<OgmCurve3d>, GetRefCurve2);
+/// Through the centre, normal to the sketch.
+WNX_SKETCH_COPY(WNxSketchCircleAxis, WNxLineConstraint, std::optional<OgmLine3d>, GetCircle2);
+WNX_SKETCH_COPY(WNxSketchEllipseAxis, WNxLineConstraint, std::optional<OgmLine3d>, GetEllipse2);
+WNX_SKETCH_COPY(WNxSketchLineVector, WNxVectorConstraint, OgmVector3d, GetLine2);
+/// The normal of the sketch.
+WNX_SKETCH_COPY(WNxSketchCircleVector, WNxVectorConstraint, OgmVector3d, GetCircle2);
+WNX_SKETCH_COPY(WNxSketchGeomNormalVector, WNxVectorConstraint, OgmVector3d, GetGeometry2);
+
+/// The normal of a sketch, or its opposite.
+class WNxSketchToVectorAdapter : public WNxVectorConstraint {
+  ZOB_CLASS(WNxSketchToVectorAdapter, WNxVectorConstraint);
+
+ public:
+  WNxSketchToVectorAdapter(ZObRef<WNxFragment> fragment, ZObRef<WNxPlanarSketch> sketch, bool reversed,
+                           ZObRef<WNxVector3> vector)
+      : WNxVectorConstraint(fragment, {sketch}, vector), m_reversed(reversed) {}
+
+ private:
+  WNxSketchToVectorAdapter() = default;
+  OgmVector3d Solve() const override { return Required<WNxPlanarSketch>(0).GetNormal() * (m_reversed ? -1 : 1); }
+
+  ZObField<bool> m_reversed;
+  ZOB_FIELDS(m_reversed);
+};

@@ -1,0 +1,102 @@
+#include "host/Kernel/Sketch/WNxDimension2.h"
+#include "host/Kernel/Sketch/WNxSketchCopies.h"
+#include "host/Kernel/Sketch/WNxSketchUtil.h"
+#include "tests/host/Kernel/Sketch/SketchFixture.h"
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+namespace {
+
+struct Sketch3d : SketchFixture {
+  ZObRef<WNxPoint3> Point(double x, double y, double z) { return space->Add<WNxPoint3>(OgmPoint3d(x, y, z)); }
+  void Move(ZObRef<WNxPoint3> point, const OgmPoint3d& position) {
+    point->SetPoint(position);
+    point->MarkEdited();
+    EXPECT_OK(unit->Update());
+  }
+
+  ZObRef<WNxSketch3d> space = fragment->New<WNxSketch3d>();
+  ZObRef<WNxReal> value = fragment->New<WNxReal>(1.0);
+};
+
+using Dimensions = Sketch3d;
+
+TEST_F(Sketch3d, CurvesFollowTheirPoints) {
+  const auto shared = Point(3, 4, 12);
+  const auto line = space->AddLine(Point(0, 0, 0), shared);
+  const auto spline = space->AddSpline({shared, Point(5, 5, 5), Point(9, 0, 0)});
+  const auto handle = space->AddHandle(spline, 2);
+  const auto arc = space->AddCircle(OgmCircArc3d({}, OgmVector3d::kZAxis, OgmVector3d::kXAxis, 2, 0, 3 * kHalfPi));
+  EXPECT_THAT(shared->GetCurveUses(), ElementsAre(line, spline));
+  EXPECT_THAT(WNxGeomUtil::ConnectCurve(line), ElementsAre(line, spline));
+
+  Move(shared, {0, 0, 7});
+  EXPECT_EQ(line->GetCurve()->length(), 7);
+  EXPECT_THAT(spline->GetCurve()->startPoint(), IsAt(OgmPoint3d(0, 0, 7)));
+  Move(handle->GetEndPoint(), handle->GetStartPoint()->GetPoint() + OgmVector3d::kYAxis);
+  EXPECT_TRUE(spline->GetCurve()->tangentAt(1).isEqualTo(OgmVector3d::kYAxis));
+  EXPECT_NEAR(arc->GetCurve()->length(), 3 * kPi, 1e-9);
+  Move(arc->GetEndPoint(), {-2, 0, 0});
+  EXPECT_NEAR(arc->GetCurve()->length(), 2 * kPi, 1e-9);
+  Reopened(database);
+}
+
+TEST_F(Sketch3d, ABendCutsItsLinesShort) {
+  const auto corner = Point(4, 0, 0);
+  const auto first = space->AddLine(Point(0, 0, 0), corner);
+  const auto second = space->AddLine(corner, Point(4, 4, 0));
+  const auto arc = space->AddCircle(OgmCircArc3d({3, 1, 0}, OgmVector3d::kZAxis, -OgmVector3d::kYAxis, 1, 0, kHalfPi));
+  space->Add<WNxBendConstraint>(value, first, second, arc, corner);
+  EXPECT_THAT(WNxSketchUtil3d::GetVisiblePortionOfLine(first)[1]->GetPoint(), IsAt(OgmPoint3d(3, 0, 0)));
+  EXPECT_THAT(WNxSketchUtil3d::GetVisiblePortionOfLine(second)[0]->GetPoint(), IsAt(OgmPoint3d(4, 1, 0)));
+}
+
+TEST_F(Sketch3d, CopiesFollowPlanarGeometryThroughABlock) {
+  const auto block = sketch.NewBlock();
+  const auto circle = block.Circle({1, 0}, 2);
+  const auto instance = sketch.Instance(block.Definition());
+  const auto axis = fragment->New<WNxLine3>();
+  fragment->New<WNxSketchCircleAxis>(WNxSketchOccGeom(WNxSketchOccPath({instance}), circle), axis);
+  ASSERT_OK(unit->Update());
+
+  instance->TransformBy(OgmMatrix2d::translation({0, 3}));
+  ASSERT_OK(unit->Update());
+  EXPECT_THAT(axis->GetRootPosition(), IsAt(OgmPoint3d(1, 3, 5)));
+  circle->GetCenter()->SetPosition({2, 0});
+  ASSERT_OK(unit->Update());
+  EXPECT_THAT(axis->GetRootPosition(), IsAt(OgmPoint3d(2, 3, 5)));
+}
+
+TEST_F(Dimensions, MeasureTheirOperands) {
+  const auto sides = sketch.Polygon({{0, 0}, {4, 0}, {4, 3}});
+  const auto a = sides[0]->GetStartPoint(), b = sides[1]->GetStartPoint(), c = sides[2]->GetStartPoint();
+  const std::pair<ZObRef<WNxDimension2>, double> planar[] = {
+      {sketch->Add<WNxDistanceDimension2>(value, a, c), 5},
+      {sketch->Add<WNxDistanceDimension2>(value, b, sides[2]), 2.4},
+      {sketch->Add<WNxDirectedDistance2>(value, c, a, WNxDirectedDistance2::Axis::kY), 3},
+      {sketch->Add<WNxAngle2>(value, sides[0], sides[1]), kHalfPi},
+      {sketch->Add<WNxAngle3Points2>(value, b, a, c), std::atan(0.75)},
+      {sketch->Add<WNxDiameter2>(value, sketch.Circle({0, 0}, 2)), 4},
+      {sketch->Add<WNxMinorRadius2>(value, sketch.Ellipse({0, 0}, {3, 0}, 2)), 2},
+  };
+  for (const auto& [dimension, expected] : planar) EXPECT_NEAR(dimension->Measure().value(), expected, 1e-9);
+  EXPECT_FALSE(sketch->Add<WNxRadius2>(value, sides[0])->Measure());
+
+  const auto low = space->AddLine(Point(0, 0, 0), Point(1, 0, 0));
+  const auto high = space->AddLine(Point(7, 0, 2), Point(7, 1, 2));
+  EXPECT_EQ(space->Add<WNxDistanceDimension3>(value, low, high)->Measure(), 2);
+  EXPECT_EQ(space->Add<WNxDistanceDimension3>(value, plane, high)->Measure(), 3);
+  EXPECT_EQ(space->Add<WNxAngleDimension3>(value, low, plane)->Measure(), 0);
+  Reopened(database);
+}
+
+TEST_F(Dimensions, TakeTheirParameterAlong) {
+  const auto radius = sketch->Add<WNxRadius2>(value, sketch.Circle({0, 0}, 1));
+  EXPECT_EQ(radius->GetValue(), value);
+  sketch->RemoveConstraint(radius);
+  EXPECT_FALSE(value);
+  EXPECT_THAT(sketch->GetGeometries(), SizeIs(2));
+}
+
+}  // namespace
