@@ -29,7 +29,8 @@ OgmMatrix3d WNxGeometry2::GetTransform() const {
 
 void WNxGeometry2::MarkMoved() {
   SetFlag(kDisplayStaleFlag);
-  MarkEdited();
+  // Reference geometry moves when it is computed, which is no edit of the design.
+  IsReference() ? MarkBehind() : MarkEdited();
 }
 
 void WNxPoint2::SetPosition(const OgmPoint2d& position) {
@@ -161,8 +162,10 @@ std::unique_ptr<OgmCurve2d> WNxEllipticArc2::AllocOgmCurve2d() const {
   return arc ? arc->copy() : nullptr;
 }
 
-void WNxEllipticArc2::TransformBy(const OgmMatrix2d& matrix) {
-  m_major = matrix * *m_major;
-  m_minor = matrix * *m_minor;
+void WNxEllipticArc2::TransformBy(const OgmMatrix2d& matrix) { SetAxes(matrix * *m_major, matrix * *m_minor); }
+
+void WNxEllipticArc2::SetAxes(const OgmVector2d& major, const OgmVector2d& minor) {
+  m_major = major;
+  m_minor = minor;
   MarkMoved();
 }

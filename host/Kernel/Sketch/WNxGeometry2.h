@@ -171,6 +171,7 @@ class WNxArc2 : public WNxCurve2 {
   double GetRadius() const;
   /// Of a circle.
   void SetRadius(double radius);
+  void SetTurn(OgmTurn turn) { m_turn = turn; }
   std::optional<OgmCircArc2d> GetArc() const;
 
   std::unique_ptr<OgmCurve2d> AllocOgmCurve2d() const override;
@@ -203,6 +204,8 @@ class WNxEllipticArc2 : public WNxCurve2 {
   OgmVector2d GetMajorAxis() const { return m_major->normal(); }
   double GetMajorRadius() const { return m_major->length(); }
   double GetMinorRadius() const { return m_minor->length(); }
+  /// From the centre to the ends of the axes; an arc turns from the first towards the second.
+  void SetAxes(const OgmVector2d& major, const OgmVector2d& minor);
   std::optional<OgmEllipArc2d> GetEllipArc() const;
 
   std::unique_ptr<OgmCurve2d> AllocOgmCurve2d() const override;

@@ -33,6 +33,11 @@ WNxNodes WNxInputsOf(const WNxSketchOccGeom& occurrence) {
   return inputs;
 }
 
+WNxSketchOccGeom WNxOccurrenceAmong(const WNxNodes& inputs) {
+  if (inputs.empty()) return {};
+  return {WNxSketchOccPath(ZObOfKind<WNxRigidSetInstance2>(inputs)), ZObRef<WNxGeometry2>::DynamicCast(inputs.front())};
+}
+
 std::optional<OgmPoint3d> WNxSketchPoint::Solve() const {
   const WNxIPoint2 point(GetSketchGeometry());
   return point ? std::optional(point.GetPosition3d()) : std::nullopt;

@@ -7,6 +7,8 @@
 
 /// The nodes that an occurrence moves with: its geometry, its instances and its sketch.
 WNxNodes WNxInputsOf(const WNxSketchOccGeom& occurrence);
+/// The occurrence that those were made from.
+WNxSketchOccGeom WNxOccurrenceAmong(const WNxNodes& inputs);
 
 /// Defines geometry in space by an occurrence of sketch geometry, which is its first input.
 template <class Base>
@@ -17,7 +19,7 @@ class WNxSketchCopy : public Base {
       : Base(fragment, WNxInputsOf(source), output) {}
 
   WNxSketchOccGeom GetSketchGeometry() const {
-    return {WNxSketchOccPath(ZObOfKind<WNxRigidSetInstance2>(this->Inputs())), this->template Input<WNxGeometry2>(0)};
+    return WNxOccurrenceAmong(this->Inputs());
   }
 };
 

@@ -1,5 +1,7 @@
 #include "host/Kernel/Sketch/WNxSketchUtil.h"
 
+#include "host/Kernel/Geometry/WNxSurface.h"
+#include "host/Kernel/Identifiers/WNxBrepId.h"
 #include "host/Kernel/Sketch/WNxSketchPattern.h"
 
 ZObRef<WNxDirectedConstraint> WNxSketchUtil::SketchAligner(ZObRef<WNxPlanarSketch> sketch) {
@@ -10,6 +12,19 @@ std::optional<OgmPlane> WNxSketchUtil::GetBasePlaneFromSketch(ZObRef<WNxPlanarSk
   if (!sketch || !sketch->GetTransform()) return std::nullopt;
   const OgmMatrix3d matrix = sketch->GetMatrix();
   return OgmPlane(matrix.origin(), matrix.xAxis(), matrix.yAxis());
+}
+
+WNxSketchUtil::Support WNxSketchUtil::GetFacePlanesFromSketch(ZObRef<WNxPlanarSketch> sketch) {
+  Support support;
+  for (const auto& plane : WNxFragment::GetImmediateKindOfPredecessors<WNxPlane>(SketchAligner(sketch))) {
+    const auto id = ZObRef<WNxBrepId>::DynamicCast(plane->GetDefiningConstraint());
+    if (!id || plane->IsWorkPlane()) {
+      support.planes.Insert(plane);
+    } else {
+      for (const auto& face : id->Match()) support.faces.emplace_back(face);
+    }
+  }
+  return support;
 }
 
 bool WNxSketchUtil::IsConsumedSketchPurgeable(ZObRef<WNxSketch> sketch) {

@@ -4,6 +4,7 @@
 #include "host/Kernel/Sketch/WNxConstraint2.h"
 #include "host/Kernel/Sketch/WNxConstraint3.h"
 #include "host/Kernel/Sketch/WNxPlanarSketch.h"
+#include "host/Modeler/OQxENTITY.h"
 
 namespace WNxSketchUtil {
 
@@ -11,6 +12,13 @@ namespace WNxSketchUtil {
 ZObRef<WNxDirectedConstraint> SketchAligner(ZObRef<WNxPlanarSketch> sketch);
 /// The plane that the sketch lies on, with the sketch's origin and axes.
 std::optional<OgmPlane> GetBasePlaneFromSketch(ZObRef<WNxPlanarSketch> sketch);
+/// What a sketch lies on.
+struct Support {
+  std::vector<OQxFACE> faces;
+  WNxNodeSet planes;
+};
+/// The face or the work plane that the sketch was made on; neither for one that lies where it was put.
+Support GetFacePlanesFromSketch(ZObRef<WNxPlanarSketch> sketch);
 /// Whether a sketch is to go with the feature that consumed it.
 bool IsConsumedSketchPurgeable(ZObRef<WNxSketch> sketch);
 /// The geometry has changed in a way that its sketch must solve for.

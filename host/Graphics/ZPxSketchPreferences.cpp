@@ -1,0 +1,6 @@
+#include "host/Graphics/ZPxSketchPreferences.h"
+
+ZPxSketchPreferences& ZPxSketchPreferences::Get() {
+  static ZPxSketchPreferences preferences;
+  return preferences;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+/// How the user wants sketches started and shown.
+class ZPxSketchPreferences {
+ public:
+  /// The plane of the origin on which a new part starts a sketch.
+  enum EFlag : uint32_t { kSketchOnXY = 1, kSketchOnXZ = 2, kSketchOnYZ = 4 };
+
+  struct Grid {
+    bool showLines = true;
+    bool showMinorLines = true;
+    bool showAxes = true;
+    bool showCoordinateSystem = true;
+  };
+
+  static ZPxSketchPreferences& Get();
+
+  bool IsFlagOn(EFlag flag) const { return flags & flag; }
+  const Grid& GetGridPreferences() const { return grid; }
+
+  uint32_t flags = 0;
+  Grid grid;
+};

@@ -1,0 +1,58 @@
+#include "host/Scene/Sketches/KVxSketchNode.h"
+
+#include "host/Database/ZObDefine.h"
+#include "host/Scene/GJxSceneTagMap.h"
+
+ZOB_DEFINE(KVxSketchNodeBase);
+ZOB_DEFINE(KVxSketchNode);
+ZOB_DEFINE(K3xSketch3dNode);
+ZOB_DEFINE(KVxRigidSetInstanceNode);
+ZOB_DEFINE(KQxOccGraphicsAttribute);
+ZOB_DEFINE_TRANSIENT(GJxSketchEditTargetAttr);
+
+namespace {
+
+void Attach(GJxSceneNode& node, const ZObRef<WNxNode>& logical) {
+  if (!logical) return;
+  node.SetNodeId(logical->GetNodeId());
+  GJxSceneTagMap::Get().AttachScene(logical, node);
+  node.Initialize(logical);
+}
+
+}  // namespace
+
+void KVxAttachToSketch(GJxSceneNode& node, const ZObRef<WNxSketch>& sketch) {
+  Attach(node, sketch);
+  const bool visible = sketch && sketch->IsSceneVisible();
+  const auto attribute = ZObNew<KQxUserVisibilityAttr>(node.Segment(), visible);
+  if (!visible) attribute->SetPriority(GJxVisibilityPriority::kDesignView);
+  node.PushAttribute(attribute);
+}
+
+ZObRef<GJxDisplayListItem> KVxSketchNodeBase::Find(const ItemMap& map, const ZObRefBase& object) {
+  const auto found = map.find(object);
+  return found == map.end() ? nullptr : found->second;
+}
+
+OgmMatrix3d KVxSketchNode::Matrix(const GJxSceneContext*) const {
+  return GetSketch() ? GetSketch()->GetMatrix() : OgmMatrix3d();
+}
+
+KVxRigidSetInstanceNode::KVxRigidSetInstanceNode(const ZObRef<WNxRigidSetInstance2>& instance,
+                                                 const ZObRef<KVxSketchNode>& definition)
+    : GJxInstanceNode(To3d(instance->GetInstanceTransform()), definition) {
+  Attach(*this, instance);
+}
+
+ZObRef<KVxSketchNode> KVxRigidSetInstanceNode::GetParentSketchNode() const {
+  return GetParents().empty() ? nullptr : ZObRef<KVxSketchNode>::DynamicCast(GetParents().front());
+}
+
+void KQxOccGraphicsAttribute::SetLineStyle(const HWxLineStyle& style, uint32_t aspects) {
+  HWxLineStyle applied;
+  if (aspects & kPattern) applied.SetPatternOf(style);
+  if (aspects & kWeight) applied.SetWidth(style.GetWidth());
+  if (aspects & kScale) applied.SetScale(style.GetScale());
+  GJxSceneMaterialAttr::SetLineStyle(applied);
+  m_aspects = aspects;
+}

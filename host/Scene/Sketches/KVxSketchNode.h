@@ -1,0 +1,131 @@
+#pragma once
+
+#include "host/Kernel/Sketch/WNxSketch3d.h"
+#include "host/Kernel/Sketch/WNxSketchBlock.h"
+#include "host/Scene/GJxDisplayListNode.h"
+#include "host/Scene/GJxExtra.h"
+#include "host/Scene/GJxSceneAttributes.h"
+
+/// Tags a node with the sketch that it shows something of, and starts it as visible as the sketch is.
+void KVxAttachToSketch(GJxSceneNode& node, const ZObRef<WNxSketch>& sketch);
+
+/// What the nodes of planar and 3-D sketches share: they know which item shows what. Like the items, that knowledge is
+/// neither saved nor undone.
+class KVxSketchNodeBase : public GJxDisplayListNode {
+  ZOB_CLASS(KVxSketchNodeBase, GJxDisplayListNode);
+
+ public:
+  /// The item of a geometry, a dimension or a text; null when it has none.
+  ZObRef<GJxDisplayListItem> LookUp(const ZObRefBase& object) const { return Find(m_items, object); }
+  void GeomMapSet(const ZObRefBase& geometry, const ZObRef<GJxDisplayListItem>& item) { m_items[geometry] = item; }
+  /// The bar of glyphs of a geometry; null when it has none.
+  ZObRef<GJxDisplayList> LookUpGeometry(const ZObRefBase& geometry) const {
+    return ZObRef<GJxDisplayList>::DynamicCast(Find(m_bars, geometry));
+  }
+  void BoxMapSet(const ZObRefBase& geometry, const ZObRef<GJxDisplayList>& bar) { m_bars[geometry] = bar; }
+
+ protected:
+  KVxSketchNodeBase() = default;
+
+ private:
+  using ItemMap = std::unordered_map<ZObRefBase, ZObRef<GJxDisplayListItem>>;
+  static ZObRef<GJxDisplayListItem> Find(const ItemMap& map, const ZObRefBase& object);
+
+  ItemMap m_items;
+  ItemMap m_bars;
+};
+
+/// Shows a planar sketch, in the sketch's own coordinates. Its hook fills the list.
+class KVxSketchNode : public GJxExtended<KVxSketchNode, KVxSketchNodeBase> {
+  ZOB_CLASS(KVxSketchNode, KVxSketchNodeBase);
+
+ public:
+  class Extra : public GJxNodeExtra<KVxSketchNode, Extra> {
+   public:
+    virtual void BuildDisplayList(KVxSketchNode&, GJxDisplayList&) {}
+  };
+
+  explicit KVxSketchNode(const ZObRef<WNxPlanarSketch>& sketch) { KVxAttachToSketch(*this, sketch); }
+
+  ZObRef<WNxPlanarSketch> GetSketch() const { return ZObRef<WNxPlanarSketch>::DynamicCast(Logical()); }
+  ENodeType NodeType() const override { return kSketchNode; }
+  OgmMatrix3d Matrix(const GJxSceneContext* = nullptr) const override;
+
+ private:
+  KVxSketchNode() = default;
+  void BuildDisplayList(GJxDisplayList& list) override { Extra::Head().BuildDisplayList(*this, list); }
+};
+
+/// Shows a 3-D sketch. Its hook fills the list.
+class K3xSketch3dNode : public GJxExtended<K3xSketch3dNode, KVxSketchNodeBase> {
+  ZOB_CLASS(K3xSketch3dNode, KVxSketchNodeBase);
+
+ public:
+  class Extra : public GJxNodeExtra<K3xSketch3dNode, Extra> {
+   public:
+    virtual void BuildDisplayList(K3xSketch3dNode&, GJxDisplayList&) {}
+  };
+
+  explicit K3xSketch3dNode(const ZObRef<WNxSketch3d>& sketch) { KVxAttachToSketch(*this, sketch); }
+
+  ZObRef<WNxSketch3d> GetSketch3d() const { return ZObRef<WNxSketch3d>::DynamicCast(Logical()); }
+  ENodeType NodeType() const override { return kSketch3dNode; }
+
+ private:
+  K3xSketch3dNode() = default;
+  void BuildDisplayList(GJxDisplayList& list) override { Extra::Head().BuildDisplayList(*this, list); }
+};
+
+/// Places the node of a block's definition in the node of a sketch.
+class KVxRigidSetInstanceNode : public GJxInstanceNode {
+  ZOB_CLASS(KVxRigidSetInstanceNode, GJxInstanceNode);
+
+ public:
+  KVxRigidSetInstanceNode(const ZObRef<WNxRigidSetInstance2>& instance, const ZObRef<KVxSketchNode>& definition);
+
+  ZObRef<WNxRigidSetInstance2> GetLogical() const { return ZObRef<WNxRigidSetInstance2>::DynamicCast(Logical()); }
+  ZObRef<KVxSketchNode> GetParentSketchNode() const;
+
+ private:
+  KVxRigidSetInstanceNode() = default;
+};
+
+/// The look of all that one instance of a block shows. Each aspect counts only once it is set.
+class KQxOccGraphicsAttribute : public GJxSceneMaterialAttr {
+  ZOB_CLASS(KQxOccGraphicsAttribute, GJxSceneMaterialAttr);
+
+ public:
+  enum EAspect : uint32_t { kPattern = 2, kWeight = 4, kScale = 8 };
+
+  KQxOccGraphicsAttribute() = default;
+
+  bool IsColorOn() const { return GetMaterial().has_value(); }
+  HWxColor GetColor() const { return GetMaterial().value_or(HWxMaterial()).GetColor(); }
+  void SetColor(const HWxColor& color) { SetMaterial(HWxMaterial(color)); }
+
+  bool IsLinePatternOn() const { return m_aspects & kPattern; }
+  bool IsLineWeightOn() const { return m_aspects & kWeight; }
+  bool IsLineScaleOn() const { return m_aspects & kScale; }
+  /// The other aspects are those of the default style.
+  void SetLineStyle(const HWxLineStyle& style, uint32_t aspects);
+  uint32_t GetClientId() const { return m_clientId; }
+  void SetClientId(uint32_t id) { m_clientId = id; }
+
+  /// Whether constraints are inferred from the instance while the user draws.
+  bool InConstraintInferenceScope() const { return m_inScope; }
+  void EnableConstraintInferenceScope(bool inScope) { m_inScope = inScope; }
+
+ private:
+  ZObField<uint32_t> m_aspects;
+  ZObField<uint32_t> m_clientId;
+  ZObField<bool> m_inScope;
+  ZOB_FIELDS(m_aspects, m_clientId, m_inScope);
+};
+
+/// On the node of a part while one of its sketches is edited. Its first exception is the path to that sketch.
+class GJxSketchEditTargetAttr : public GJxOccSpecAttribute {
+  ZOB_CLASS(GJxSketchEditTargetAttr, GJxOccSpecAttribute);
+
+ public:
+  explicit GJxSketchEditTargetAttr(GJxScenePath sketch) { AddExceptionPath(std::move(sketch)); }
+};
