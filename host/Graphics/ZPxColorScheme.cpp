@@ -30,6 +30,8 @@ constexpr std::pair<ZPxColorScheme::EColorItem, HWxColor> kDefaultColors[] = {
     {kFullConstrainPoint, {0.1f, 0.1f, 0.55f}},
     {kOverConstrainPoint, {0.8f, 0.15f, 0.15f}},
     {kDimension, {0.1f, 0.1f, 0.1f}},
+    {kDraftGrid, {0.82f, 0.82f, 0.78f}},
+    {kDraftSketchPreview, {0.2f, 0.4f, 0.2f}},
     {kDraftFullConstrainCurve, {0, 0, 0}},
     {kDraftReferenceCurve, {0.35f, 0.35f, 0.35f}},
     {kAnnotationText, {0.05f, 0.05f, 0.05f}},

@@ -49,6 +49,8 @@ class ZPxColorScheme {
     kTriadOrigin = 37,
     kTriadUnselectable = 38,
     kGlyph = 39,
+    kDraftGrid = 42,
+    kDraftSketchPreview = 43,
     kReferenceCurve = 44,
     kSketchTriadX3d = 45,
     kSketchTriadY3d = 46,

@@ -1,3 +1,4 @@
+#include "host/Database/ZObCloneCommander.h"
 #include "host/Framework/Transcript/ZPxTranscriptMgr.h"
 
 #include <stdexcept>
@@ -205,3 +206,8 @@ std::string ZPxRecording::FileText() const {
 }
 
 ZPxSuspendTranscriptWrites::ZPxSuspendTranscriptWrites() : m_suspended(QHxUtil::GetTranscriptMgr().m_suspended, true) {}
+
+void ZPxTranscriptMgr::CloneRegistration(const ZObCloneCommander& commander) {
+  const uint32_t request = GetNextRefRequestId();
+  for (uint32_t slot = 0; const auto& [source, clone] : commander.Clones()) RegisterRef(request, ++slot, clone);
+}

@@ -10,6 +10,7 @@
 #include "host/Utility/HBxResult.h"
 #include "host/Utility/HBxScope.h"
 
+class ZObCloneCommander;
 class ZPxChangeRequest;
 class ZPxRecording;
 
@@ -88,6 +89,8 @@ class ZPxTranscriptMgr {
   uint32_t GetCurRefRequestId() const { return m_made.lastRequestId; }
   /// Does nothing unless a transcript is recorded or replayed.
   void RegisterRef(uint32_t requestId, uint32_t slot, const ZObRefBase& object);
+  /// Registers all the copies that a commander has made, in their order, under a new request identifier.
+  void CloneRegistration(const ZObCloneCommander& commander);
   void ForgetRefsAfter(uint32_t requestId);
   const ZPxMadeObjects& MadeObjects() const { return m_made; }
 

@@ -110,7 +110,7 @@ class WNxConstraintInferCtrlAttr : public WNxAttribute {
 
  public:
   /// For each node in the scope, what the display tints it with, if anything. The tints are not saved.
-  using Scope = std::map<ZObRef<WNxNode>, SmartPtr<ZObCountedObj>>;
+  using Scope = std::map<ZObRef<WNxNode>, SmartPtr<CountedObj>>;
 
   explicit WNxConstraintInferCtrlAttr(ZObRef<WNxObject> sketch = nullptr) : WNxAttribute(sketch) {}
 

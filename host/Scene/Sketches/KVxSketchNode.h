@@ -85,6 +85,7 @@ class KVxRigidSetInstanceNode : public GJxInstanceNode {
 
   ZObRef<WNxRigidSetInstance2> GetLogical() const { return ZObRef<WNxRigidSetInstance2>::DynamicCast(Logical()); }
   ZObRef<KVxSketchNode> GetParentSketchNode() const;
+  ENodeType NodeType() const override { return kRigidSetInstanceNode; }
 
  private:
   KVxRigidSetInstanceNode() = default;

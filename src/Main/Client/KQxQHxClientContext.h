@@ -42,6 +42,8 @@ class KQxQHxClientContext {
   virtual double GetSnapDistance() const = 0;
   /// Whether the folder of representations starts open in the browser.
   virtual bool ExpandsRepresentations() const = 0;
+  /// Whether the triads at the origins of sketches are to stay undrawn.
+  virtual bool HidesSketchIndicators() const { return false; }
 
  protected:
   KQxQHxClientContext() { c_pSingleton = this; }

@@ -1,5 +1,8 @@
 #include "src/Request/Settings/SetUnitSystemReq.h"
 
+#include "host/Kernel/Graph/WNxDesignUnit.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/Sketches/KVxSketchNode.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/Transcript/ZPxRecord.h"
 #include "host/Kernel/Units/WNxUnitEquationParser.h"
@@ -27,6 +30,14 @@ constexpr Quantity kQuantities[] = {{&UnitSystemData::length, u"Length Unit", WN
 std::optional<WNxUnitSimple> ParseSimpleUnit(std::u16string_view text) {
   const auto unit = WNxUnitEquationParser::ParseUnit(text);
   return unit ? unit->IsSimpleUnit() : std::nullopt;
+}
+
+/// Their dimensions show the units.
+void RedrawSketches(const ZPxSceneDoc& doc) {
+  if (!doc.GetDesignUnit()) return;
+  for (const auto& sketch : doc.GetDesignUnit()->GetFragment()->GetNodes<WNxSketch>()) {
+    if (const auto node = SceneOf<KVxSketchNodeBase>(sketch)) node->Invalidate(false, GJxSceneNode::kGeometryChanged);
+  }
 }
 
 }  // namespace
@@ -85,7 +96,8 @@ HBxResult SetUnitSystemReq::_Execute(ZPxSceneDoc* doc) {
   manager->SetCurrentUnitSystem(system);
   ApplyDisplay(*doc);
 
-  // TODO(KVxSketchNode): the nodes of sketches, 3-D sketches and annotations in the scene are drawn anew.
+  RedrawSketches(*doc);
+  // TODO(KQx3daAnnoUtil): the nodes of annotations are drawn anew.
   // TODO(KQxFeatureDimUtil::InvalidateFeatureDimNode): so are the feature dimensions of the component.
   // TODO(KQx3daAnnoUtil::ComputeAnnotationSubfragments): its annotations are computed, and hole notes take the
   // precisions.

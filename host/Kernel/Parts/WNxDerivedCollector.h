@@ -1,0 +1,22 @@
+#pragma once
+
+#include "host/Kernel/Graph/WNxBrowserUtil.h"
+
+/// Holds, in the browser, what a part has derived from another document.
+class WNxDerivedCollector : public WNxBrowserCollector {
+  ZOB_CLASS(WNxDerivedCollector, WNxBrowserCollector);
+
+ public:
+  explicit WNxDerivedCollector(ZObRef<WNxFragment> fragment = nullptr) : WNxBrowserCollector(fragment) {}
+
+  /// The one that holds the node, directly or in the collector of an occurrence; null when none does.
+  static ZObRef<WNxDerivedCollector> Of(ZObRef<WNxNode> node);
+
+  /// Whether derived sketches look as they do in their source.
+  bool GetMaintainSketchFormatting() const { return m_maintainSketchFormatting; }
+  void SetMaintainSketchFormatting(bool maintain) { m_maintainSketchFormatting = maintain; }
+
+ private:
+  ZObField<bool> m_maintainSketchFormatting;
+  ZOB_FIELDS(m_maintainSketchFormatting);
+};
