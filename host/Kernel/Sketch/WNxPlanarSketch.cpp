@@ -87,7 +87,7 @@ void WNxPlanarSketch::ReplaceConstraintGeom(ZObRef<WNxGeometry2> old, ZObRef<WNx
   MarkEdited();
 }
 
-// TODO(WNxSketch::Solve): take away the freedom that constraints remove from geometry that is not fully constrained.
+// TODO(WNxSketch::SolveMinimum): take away the freedom that constraints remove from geometry that is not fully constrained.
 std::optional<WNxDOFInfo> WNxPlanarSketch::GetDOFInfo(ZObRef<WNxGeometry2> geometry) const {
   if (!geometry || geometry->GetPlanarSketch().Get() != this) return std::nullopt;
   const auto isFree = [this](ZObRef<WNxGeometry2> part) {

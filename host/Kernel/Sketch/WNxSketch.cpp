@@ -73,7 +73,7 @@ bool WNxSketch::IsConsumed() const {
 }
 
 HBxResult WNxSketch::Compute(WNxComputeContext&) {
-  // TODO(WNxSketch::Solve): unless updates are deferred, move the geometry to satisfy the constraints.
+  // TODO(WNxSketch::SolveMinimum): unless updates are deferred, move the geometry to satisfy the constraints.
   ZObNotifier::NotifyOf(ZObEvent(this, kChangedEvent));
   return {};
 }

@@ -84,6 +84,8 @@ class WNxReferenceSketchGeomId : public WNxReferenceId {
   Sources GetSources() const override;
 };
 
+// TODO(WNxConicalSilhoutteEdgeHelper): WNxProjectedSilhoutteEdge has the silhouette of a face as its source.
+
 /// Declares a kind of reference that callers tell from its siblings by its class alone.
 #define WNX_REFERENCE_KIND(Class, Base) \
   class Class : public Base {           \

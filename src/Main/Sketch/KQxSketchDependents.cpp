@@ -5,7 +5,7 @@
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Kernel/Parts/WNxBody.h"
-#include "host/Kernel/Parts/WNxFeature.h"
+#include "host/Kernel/Parts/WNxPattern.h"
 #include "host/Kernel/Sketch/WNxSketchUtil.h"
 #include "src/Main/Sketch/KQxSketchUtil.h"
 
@@ -15,6 +15,9 @@ namespace {
 // TODO(WNxProjectSurfaceCollector): the walk stops at the collectors of projected surfaces and curves.
 bool IsFollowed(const WNxNode& from, const WNxNode& to) {
   if (from.IsKindOf<WNxStopNode>() || to.IsKindOf<WNxStopNode>()) return false;
+  if (const auto* pattern = ZObDynamicCast<WNxPattern>(&to); pattern && from.IsKindOf<WNxFeature>()) {
+    return std::ranges::count(pattern->GetExpandedFeatures(), ZObRef<WNxNode>(&from)) > 0;
+  }
   // A feature passes its body on to all that come after it, which does not make them its dependents.
   if (from.IsKindOf<WNxFeature>()) return to.Needs(from) && !to.IsKindOf<WNxBody>();
   if (!to.IsKindOf<WNxPlanarSketch>()) return true;

@@ -62,6 +62,9 @@ class KQxSketchUtil {
   static bool ShouldPointBeVisible(ZObRef<WNxPoint2> point);
   /// Whether the geometry came from a derived part, and keeps the look that it has there.
   static bool IsDerivedGeom(ZObRef<WNxGeometry> geometry);
+  // TODO(KVxSketchGeomSelection): IsDerivedGeomSelection asks the same of what a selection holds.
+  // TODO(KVxSketchSelection): GetBasePlaneFromSketchSelection and GetBaseFacePlaneFromSketchSelection ask
+  // `WNxSketchUtil` about a selection's sketch.
   /// Whether one of the geometry's constraints is drawn as a dot.
   static bool IsToShowDot(ZObRef<WNxGeometry2> geometry);
   enum class Dots { kShown, kAll };
@@ -106,6 +109,7 @@ class KQxSketchUtil {
   static DependentSets GetDependentSets(const WNxNodeSet& selection, ZObRef<WNxSketch3d> editedSketch = nullptr);
 };
 
+// TODO(KQxBaseStateDimensionItem): SetDrawDimensionForAllItems switches on the dimensions of a list.
 /// The meshes, at any depth, that are glyphs of constraints.
 ZObRefVect<GJxDisplayListMesh> CollectTexturePrimItems(ZObRef<GJxDisplayListItem> item);
 
