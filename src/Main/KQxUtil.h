@@ -178,7 +178,8 @@ class KQxUtil {
   static ConstraintPairs3 GetDisplayConstraints(ZObRef<WNxSketch3d> sketch, ZObRef<WNxGeometry3> geometry,
                                                 const KQxConstraintListing& listing);
   /// Whether the constraint is of a kind, and in a state, to be listed for the geometry.
-  static bool ShowCon(ZObRef<WNxConstraint3> constraint, ZObRef<WNxGeometry3> geometry, const KQxConstraintListing& listing);
+  static bool ShowCon(ZObRef<WNxConstraint3> constraint, ZObRef<WNxGeometry3> geometry,
+                      const KQxConstraintListing& listing);
   static std::optional<OgmPoint3d> IsIntersectedConstraint(ZObRef<WNxConstraint3> constraint);
   /// The geometry that gets the constraint's dot; null when it has none.
   static ZObRef<WNxGeometry3> IsShowCoincident(ZObRef<WNxConstraint3> constraint);
@@ -225,13 +226,16 @@ class KQxUtil {
   /// The glyphs of the same constraint in the bars of its other operands.
   static ZObRefVect<GJxDisplayListMesh> GetAssociatedMesh(
       const KQxGlyphModelProxy<WNxPlanarSketch, WNxConstraint2, WNxGeometry2>* proxy);
-  static ZObRefVect<GJxDisplayListMesh> GetAssociatedMesh(const KQxGlyphModelProxy<WNxSketch3d, WNxConstraint3, WNxGeometry3>* proxy);
+  static ZObRefVect<GJxDisplayListMesh> GetAssociatedMesh(
+      const KQxGlyphModelProxy<WNxSketch3d, WNxConstraint3, WNxGeometry3>* proxy);
   static OgmPoint2d CalculateConstraintBarPos(ZObRef<WNxGeometry2> geometry);
   /// Draws a glyph in its highlighted form, in front of everything. It draws no other mesh.
   static void HighlightConstraintBar(GJxGraphicsContext& graphics, const GJxDisplayListMesh& glyph);
   /// Between these two, the draw target has the transforms and attributes of the item and of the lists above it.
-  static void PreDrawInContext(GJxGraphicsContext& graphics, GJxPrimAttrCtx& attributes, const GJxDisplayListItem& item);
-  static void PostDrawInContext(GJxGraphicsContext& graphics, GJxPrimAttrCtx& attributes, const GJxDisplayListItem& item);
+  static void PreDrawInContext(GJxGraphicsContext& graphics, GJxPrimAttrCtx& attributes,
+                               const GJxDisplayListItem& item);
+  static void PostDrawInContext(GJxGraphicsContext& graphics, GJxPrimAttrCtx& attributes,
+                                const GJxDisplayListItem& item);
   /// Tints the geometry that constraints are inferred from; takes the tint off; puts it back.
   static void HighlightInferScopeGeoms(ZObRef<WNxPlanarSketch> sketch);
   static void UnHighlightInferScopeGeoms(ZObRef<WNxPlanarSketch> sketch);

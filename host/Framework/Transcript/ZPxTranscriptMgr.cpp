@@ -1,8 +1,8 @@
-#include "host/Database/ZObCloneCommander.h"
 #include "host/Framework/Transcript/ZPxTranscriptMgr.h"
 
 #include <stdexcept>
 
+#include "host/Database/ZObCloneCommander.h"
 #include "host/Framework/Documents/ZPxDocManager.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/QHxApp.h"

@@ -36,9 +36,9 @@ namespace {
 using enum WNxConstraint3::Type;
 
 constexpr std::pair<WNxConstraint3::Type, uint32_t> kObjectTypes[] = {
-    {kGround, 0x0500D800},   {kCoincident, 0x0500DA00},    {kTangent, 0x0500DB00},  {kSpline, 0x05011000},
-    {kBend, 0x05011100},     {kParallel, 0x05013600},      {kPerpendicular, 0x05013700}, {kColinear, 0x05013800},
-    {kSmooth, 0x05013900},   {kMidPoint, 0x05015400},      {kEqual, 0x05016600},    {kSymmetry, 0x0501BD00},
+    {kGround, 0x0500D800},         {kCoincident, 0x0500DA00}, {kTangent, 0x0500DB00},       {kSpline, 0x05011000},
+    {kBend, 0x05011100},           {kParallel, 0x05013600},   {kPerpendicular, 0x05013700}, {kColinear, 0x05013800},
+    {kSmooth, 0x05013900},         {kMidPoint, 0x05015400},   {kEqual, 0x05016600},         {kSymmetry, 0x0501BD00},
     {kCurveOnSurface, 0x05028600},
 };
 
@@ -52,7 +52,8 @@ struct Flat {
 
 std::optional<Flat> FlatOf(const WNxConstraint3::Operand& operand) {
   if (const auto point = ZObRef<WNxPoint3>::DynamicCast(operand)) return Flat{point->GetPoint(), {}, 0};
-  if (const auto line = ZObRef<WNxLine3>::DynamicCast(operand)) return Flat{line->GetRootPosition(), line->GetDirection(), 1};
+  if (const auto line = ZObRef<WNxLine3>::DynamicCast(operand))
+    return Flat{line->GetRootPosition(), line->GetDirection(), 1};
   if (const auto plane = ZObRef<WNxPlane>::DynamicCast(operand)) {
     return Flat{plane->GetPlane().pointOnPlane(), plane->GetPlane().normal(), 2};
   }

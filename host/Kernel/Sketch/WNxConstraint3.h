@@ -106,7 +106,9 @@ class WNxGround3 : public WNxConstraint3 {
   ZOB_CLASS(WNxGround3, WNxConstraint3);
 
  public:
-  WNxGround3(ZObRef<WNxFragment> fragment, Operand geometry) : WNxConstraint3(fragment, {geometry}) { geometry->SetFixed(); }
+  WNxGround3(ZObRef<WNxFragment> fragment, Operand geometry) : WNxConstraint3(fragment, {geometry}) {
+    geometry->SetFixed();
+  }
   Type GetConstraintEnum() const override { return kGround; }
 
  private:
@@ -128,7 +130,8 @@ class WNxSplineConstraint3 : public WNxConstraint3 {
   WNxSplineConstraint3() = default;
 };
 
-/// Ties a reference spline, its first operand, to a surface, its last. With sub-type 0 it runs through the points between.
+/// Ties a reference spline, its first operand, to a surface, its last. With sub-type 0 it runs through the points
+/// between.
 class WNxCurveOnSurface : public WNxConstraint3 {
   ZOB_CLASS(WNxCurveOnSurface, WNxConstraint3);
 

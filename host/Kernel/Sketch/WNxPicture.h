@@ -42,7 +42,8 @@ class WNxPictureFrameConstraint : public WNxConstraint {
   ZOB_CLASS(WNxPictureFrameConstraint, WNxConstraint);
 
  public:
-  WNxPictureFrameConstraint(ZObRef<WNxFragment> fragment, ZObRef<WNxPicture> picture, const ZObRefVect<WNxLine2>& frame);
+  WNxPictureFrameConstraint(ZObRef<WNxFragment> fragment, ZObRef<WNxPicture> picture,
+                            const ZObRefVect<WNxLine2>& frame);
 
   HBxResult Compute(WNxComputeContext& context) override;
 

@@ -5,8 +5,8 @@
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Sketch/WNxPicture.h"
 #include "host/Kernel/Sketch/WNxSketchBlock.h"
-#include "host/Kernel/Text/WNxString.h"
 #include "host/Kernel/Sketch/WNxSketchMessages.h"
+#include "host/Kernel/Text/WNxString.h"
 
 ZOB_DEFINE(WNxPlanarSketch);
 ZOB_DEFINE(WNxPlaneAligner);
@@ -87,7 +87,8 @@ void WNxPlanarSketch::ReplaceConstraintGeom(ZObRef<WNxGeometry2> old, ZObRef<WNx
   MarkEdited();
 }
 
-// TODO(WNxSketch::SolveMinimum): take away the freedom that constraints remove from geometry that is not fully constrained.
+// TODO(WNxSketch::SolveMinimum): take away the freedom that constraints remove from geometry that is not fully
+// constrained.
 std::optional<WNxDOFInfo> WNxPlanarSketch::GetDOFInfo(ZObRef<WNxGeometry2> geometry) const {
   if (!geometry || geometry->GetPlanarSketch().Get() != this) return std::nullopt;
   const auto isFree = [this](ZObRef<WNxGeometry2> part) {

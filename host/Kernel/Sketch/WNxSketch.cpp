@@ -79,7 +79,8 @@ HBxResult WNxSketch::Compute(WNxComputeContext&) {
 }
 
 bool WNxSketch::Needs(const WNxNode& dependency) const {
-  return !dependency.IsConstraint() && !dependency.IsKindOf<WNxGeometry>() && !m_ornaments.Contains(ZObRefBase(&dependency));
+  return !dependency.IsConstraint() && !dependency.IsKindOf<WNxGeometry>() &&
+         !m_ornaments.Contains(ZObRefBase(&dependency));
 }
 
 void WNxSketch::OnUnlinked(const WNxNode& other) {

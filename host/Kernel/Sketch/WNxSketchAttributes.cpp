@@ -18,7 +18,8 @@ uint32_t WNxProfileTagAttribute::TagOf(const WNxNode& curve) {
 
 WNxConstraintInferCtrlAttr::Scope WNxConstraintInferCtrlAttr::GetScope() const {
   Scope scope;
-  for (const auto& node : ZObOfKind<WNxNode>(m_nodes)) scope[node] = m_tints->contains(node) ? m_tints->at(node) : nullptr;
+  for (const auto& node : ZObOfKind<WNxNode>(m_nodes))
+    scope[node] = m_tints->contains(node) ? m_tints->at(node) : nullptr;
   return scope;
 }
 

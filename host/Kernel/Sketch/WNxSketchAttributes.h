@@ -75,7 +75,8 @@ class WNxProfileTagAttribute : public WNxAttribute {
   ZOB_CLASS(WNxProfileTagAttribute, WNxAttribute);
 
  public:
-  explicit WNxProfileTagAttribute(ZObRef<WNxObject> owner = nullptr, uint32_t tag = 0) : WNxAttribute(owner), m_tag(tag) {}
+  explicit WNxProfileTagAttribute(ZObRef<WNxObject> owner = nullptr, uint32_t tag = 0)
+      : WNxAttribute(owner), m_tag(tag) {}
 
   static uint32_t TagOf(const WNxNode& curve);
 

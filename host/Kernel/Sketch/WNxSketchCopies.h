@@ -18,9 +18,7 @@ class WNxSketchCopy : public Base {
   WNxSketchCopy(ZObRef<WNxFragment> fragment, const WNxSketchOccGeom& source, ZObRef<WNxGeometry3> output)
       : Base(fragment, WNxInputsOf(source), output) {}
 
-  WNxSketchOccGeom GetSketchGeometry() const {
-    return WNxOccurrenceAmong(this->Inputs());
-  }
+  WNxSketchOccGeom GetSketchGeometry() const { return WNxOccurrenceAmong(this->Inputs()); }
 };
 
 /// Declares one of the family: `Class(fragment, occurrence, output)`, with another name for `GetSketchGeometry`.

@@ -17,7 +17,8 @@ ZObRefVect<WNxCurve3> WNxPoint3::GetCurveUses() const {
 }
 
 bool WNxPoint3::IsSplineHandleTip() const {
-  return std::ranges::any_of(ZObOfKind<WNxHandle3>(Dependents()), [this](auto& handle) { return handle->EndsAt(this); });
+  return std::ranges::any_of(ZObOfKind<WNxHandle3>(Dependents()),
+                             [this](auto& handle) { return handle->EndsAt(this); });
 }
 
 bool WNxPoint3::IsSplineHandleTangentPoint() const {
@@ -73,7 +74,8 @@ void WNxCircle3::FollowPoints() {
     OgmVector3d normal = from.crossProduct(GetEndPoint()->GetPoint() - arc.center());
     if (normal.isZeroLength()) normal = from.crossProduct(arc.normal()).crossProduct(from);
     if (normal.isZeroLength()) return;
-    arc = OgmCircArc3d(arc.center(), normal.normal() * Sign(normal.dotProduct(arc.normal())), from.normal(), from.length());
+    arc = OgmCircArc3d(arc.center(), normal.normal() * Sign(normal.dotProduct(arc.normal())), from.normal(),
+                       from.length());
     arc.setAngles(0, arc.paramOf(GetEndPoint()->GetPoint()));
   }
   SetCurve(arc);
@@ -117,7 +119,8 @@ void WNxSpline3::FollowPoints() {
 
 void WNxSpline3::OnDelete() {
   WNxNodeSet handles;
-  for (const auto& handle : GetHandles()) handles.InsertAll(WNxNodes{handle, handle->GetStartPoint(), handle->GetEndPoint()});
+  for (const auto& handle : GetHandles())
+    handles.InsertAll(WNxNodes{handle, handle->GetStartPoint(), handle->GetEndPoint()});
   handles.Erase(nullptr);
   WNxCurve3::OnDelete();
   WNxFeatureUtil::DeleteNodes(handles, true);

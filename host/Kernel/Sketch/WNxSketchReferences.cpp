@@ -45,7 +45,9 @@ std::unique_ptr<OgmEntity3d> TraceOf(const OgmPlane& plane, const OgmMatrix3d& f
   const OgmVector3d across = To3d(To2d(local.normal()));
   if (across.isZeroLength()) return nullptr;
   const double offset = local.normal().dotProduct(local.pointOnPlane().asVector()) / across.lengthSqrd();
-  return OgmTransformed(OgmLineSeg3d(OgmPoint3d() + across * offset, OgmVector3d::kZAxis.crossProduct(across).normal()), frame).copy();
+  return OgmTransformed(OgmLineSeg3d(OgmPoint3d() + across * offset, OgmVector3d::kZAxis.crossProduct(across).normal()),
+                        frame)
+      .copy();
 }
 
 OgmPoint3d PositionOf(const WNxPoint2& point) { return To3d(point.GetPosition()); }

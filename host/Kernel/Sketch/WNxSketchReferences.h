@@ -27,7 +27,8 @@ class WNxReferenceId : public WNxDirectedConstraint {
 
  protected:
   WNxReferenceId() = default;
-  WNxReferenceId(ZObRef<WNxFragment> fragment, const WNxNodes& sources) : WNxDirectedConstraint(fragment, sources, {}) {}
+  WNxReferenceId(ZObRef<WNxFragment> fragment, const WNxNodes& sources)
+      : WNxDirectedConstraint(fragment, sources, {}) {}
 
   /// Null in a 3-D sketch.
   ZObRef<WNxTransform> GetSketchTransform() const;

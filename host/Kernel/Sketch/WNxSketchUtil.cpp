@@ -46,7 +46,8 @@ std::array<ZObRef<WNxPoint3>, 2> WNxSketchUtil3d::GetVisiblePortionOfLine(ZObRef
 bool WNxSketchUtil3d::CanDelete(ZObRef<WNxGeometry3> geometry) {
   if (!geometry || geometry->IsGeomFlagOn(WNxGeometry::kLinkedFlag) || geometry->IsBaseOrUCSGeometry()) return false;
   const auto point = ZObRef<WNxPoint3>::DynamicCast(geometry);
-  return !point || std::ranges::none_of(point->GetAllCurveUses(), [&](auto& curve) { return curve->IsDefinedBy(point); });
+  return !point ||
+         std::ranges::none_of(point->GetAllCurveUses(), [&](auto& curve) { return curve->IsDefinedBy(point); });
 }
 
 ZObRef<WNxConstraintGroup3> WNxSketchUtil3d::CreateConstraintGroup(ZObRef<WNxGeometry3> geometry,

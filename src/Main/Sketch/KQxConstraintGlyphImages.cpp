@@ -39,23 +39,45 @@ int32_t Find(const std::map<Kind, Image>& images, Kind kind, bool highlighted) {
 
 int32_t GetConstraintGlyphImage(WNxConstraint2::Type kind, bool highlighted) {
   using enum WNxConstraint2::Type;
-  static const std::map<WNxConstraint2::Type, Image> images = {
-      {kGround, kGroundImage}, {kHorizontal, kHorizontalImage}, {kVertical, kVerticalImage}, {kParallel, kParallelImage},
-      {kPerpendicular, kPerpendicularImage}, {kColinear, kColinearImage}, {kMidPoint, kCoincidentImage},
-      {kEqualLength, kEqualImage}, {kConcentric, kConcentricImage}, {kTangent, kTangentImage}, {kEqualRadius, kEqualImage},
-      {kEqualX, kVerticalImage}, {kEqualY, kHorizontalImage}, {kSymmetry, kSymmetryImage}, {kCoincident, kCoincidentImage},
-      {kDependent, kTangentImage}, {kEqualDistance, kEqualImage}, {kPattern, kPatternImage}, {kNormal, kPerpendicularImage},
-      {kSmooth, kSmoothImage}, {kReference, kReferenceImage}};
+  static const std::map<WNxConstraint2::Type, Image> images = {{kGround, kGroundImage},
+                                                               {kHorizontal, kHorizontalImage},
+                                                               {kVertical, kVerticalImage},
+                                                               {kParallel, kParallelImage},
+                                                               {kPerpendicular, kPerpendicularImage},
+                                                               {kColinear, kColinearImage},
+                                                               {kMidPoint, kCoincidentImage},
+                                                               {kEqualLength, kEqualImage},
+                                                               {kConcentric, kConcentricImage},
+                                                               {kTangent, kTangentImage},
+                                                               {kEqualRadius, kEqualImage},
+                                                               {kEqualX, kVerticalImage},
+                                                               {kEqualY, kHorizontalImage},
+                                                               {kSymmetry, kSymmetryImage},
+                                                               {kCoincident, kCoincidentImage},
+                                                               {kDependent, kTangentImage},
+                                                               {kEqualDistance, kEqualImage},
+                                                               {kPattern, kPatternImage},
+                                                               {kNormal, kPerpendicularImage},
+                                                               {kSmooth, kSmoothImage},
+                                                               {kReference, kReferenceImage}};
   return Find(images, kind, highlighted);
 }
 
 int32_t GetConstraint3GlyphImage(WNxConstraint3::Type kind, bool highlighted, uint32_t subType) {
   using enum WNxConstraint3::Type;
-  static const std::map<WNxConstraint3::Type, Image> images = {
-      {kGround, kGroundImage}, {kCoincident, kCoincidentImage}, {kOnReference, kCoincidentImage}, {kTangent, kTangentImage},
-      {kParallel, kParallelImage}, {kPerpendicular, kPerpendicularImage}, {kColinear, kColinearImage},
-      {kSymmetry, kSymmetryImage}, {kSmooth, kSmoothImage}, {kCurveOnSurface, kOnSurfaceImage},
-      {kReference, kReferenceImage}, {kMidPoint, kCoincidentImage}, {kEqual, kEqualImage}};
+  static const std::map<WNxConstraint3::Type, Image> images = {{kGround, kGroundImage},
+                                                               {kCoincident, kCoincidentImage},
+                                                               {kOnReference, kCoincidentImage},
+                                                               {kTangent, kTangentImage},
+                                                               {kParallel, kParallelImage},
+                                                               {kPerpendicular, kPerpendicularImage},
+                                                               {kColinear, kColinearImage},
+                                                               {kSymmetry, kSymmetryImage},
+                                                               {kSmooth, kSmoothImage},
+                                                               {kCurveOnSurface, kOnSurfaceImage},
+                                                               {kReference, kReferenceImage},
+                                                               {kMidPoint, kCoincidentImage},
+                                                               {kEqual, kEqualImage}};
   if ((kind == kCoincident || kind == kOnReference) && subType == WNxConstraint3::kOnFaceSubType) {
     return kOnFaceImage + highlighted;
   }

@@ -11,7 +11,8 @@
 
 namespace {
 
-// TODO(WNxClientFeature): a client feature consumes its nodes, stands for their copiers and judges the edges between them.
+// TODO(WNxClientFeature): a client feature consumes its nodes, stands for their copiers and judges the edges between
+// them.
 // TODO(WNxProjectSurfaceCollector): the walk stops at the collectors of projected surfaces and curves.
 bool IsFollowed(const WNxNode& from, const WNxNode& to) {
   if (from.IsKindOf<WNxStopNode>() || to.IsKindOf<WNxStopNode>()) return false;
@@ -43,7 +44,8 @@ class DependentFinder {
   KQxSketchUtil::DependentSets Find() {
     if (!m_editedSketch) CollectConsumed();
     WalkDependents();
-    m_sets.dependentSketchSelected = std::ranges::any_of(ZObOfKind<WNxPlanarSketch>(m_selection), IsDependentSketchInUse);
+    m_sets.dependentSketchSelected =
+        std::ranges::any_of(ZObOfKind<WNxPlanarSketch>(m_selection), IsDependentSketchInUse);
     m_sets.dependentsFound = !m_sets.dependents.empty() && !m_sets.dependentSketchSelected;
     if (m_sets.dependentsFound) {
       for (const auto& sketch : ZObOfKind<WNxSketch3d>(m_sets.dependents)) {
@@ -96,7 +98,8 @@ class DependentFinder {
     if (sketch && sketch != m_editedSketch && sketch->GetFeatures().empty()) m_sets.dependents.Insert(sketch);
 
     const auto geometry = ZObRef<WNxGeometry3>::DynamicCast(node);
-    if (!geometry || !geometry->IsWorkGeometry() || geometry->IsGrounded() || geometry->IsPatternOccurrenceWorkFeature()) {
+    if (!geometry || !geometry->IsWorkGeometry() || geometry->IsGrounded() ||
+        geometry->IsPatternOccurrenceWorkFeature()) {
       return {};
     }
     const auto home = geometry->GetSketch3d();
@@ -128,6 +131,7 @@ class DependentFinder {
 
 }  // namespace
 
-KQxSketchUtil::DependentSets KQxSketchUtil::GetDependentSets(const WNxNodeSet& selection, ZObRef<WNxSketch3d> editedSketch) {
+KQxSketchUtil::DependentSets KQxSketchUtil::GetDependentSets(const WNxNodeSet& selection,
+                                                             ZObRef<WNxSketch3d> editedSketch) {
   return DependentFinder(selection, editedSketch).Find();
 }

@@ -50,9 +50,9 @@ void Hide(ZObRef<WNxSketch> sketch) {
 
 /// Those that the sketch has.
 ZObRefVect<GJxSceneNode> NodesOf(KQxSketchUtil::Sketch sketch, KQxSketchUtil::Extras extras = {true, true}) {
-  return ZObOfKind<GJxSceneNode>(std::array<ZObRefBase, 3>{extras.indicator ? SceneOf<KVxSketchCSIndicator>(sketch) : nullptr,
-                                            extras.plane ? SceneOf<KVxSketchPlaneNode>(sketch) : nullptr,
-                                            SceneOf<KVxSketchNode>(sketch)});
+  return ZObOfKind<GJxSceneNode>(std::array<ZObRefBase, 3>{
+      extras.indicator ? SceneOf<KVxSketchCSIndicator>(sketch) : nullptr,
+      extras.plane ? SceneOf<KVxSketchPlaneNode>(sketch) : nullptr, SceneOf<KVxSketchNode>(sketch)});
 }
 
 bool IsEditedInPlace(const GJxScenePath& path) {
@@ -118,9 +118,13 @@ ZObRef<KVxSketchNode> KQxSketchUtil::AddSketchGraphics(Parent parent, Sketch ske
 
 void KQxSketchUtil::AddSketchPlaneGraphics(Parent parent, Sketch sketch) { Show<KVxSketchPlaneNode>(parent, sketch); }
 
-void KQxSketchUtil::AddSketchCSIndicatorGraphics(Parent parent, Sketch sketch) { Show<KVxSketchCSIndicator>(parent, sketch); }
+void KQxSketchUtil::AddSketchCSIndicatorGraphics(Parent parent, Sketch sketch) {
+  Show<KVxSketchCSIndicator>(parent, sketch);
+}
 
-void KQxSketchUtil::AddSketch3dGraphics(Parent parent, ZObRef<WNxSketch3d> sketch) { Show<K3xSketch3dNode>(parent, sketch); }
+void KQxSketchUtil::AddSketch3dGraphics(Parent parent, ZObRef<WNxSketch3d> sketch) {
+  Show<K3xSketch3dNode>(parent, sketch);
+}
 
 void KQxSketchUtil::AddRigidSetInstanceGraphics(ZObRef<KVxSketchNode> parent, ZObRef<WNxRigidSetInstance2> instance) {
   const auto definition = parent && instance ? SceneOf<KVxSketchNode>(instance->GetDefinition()) : nullptr;
@@ -176,7 +180,9 @@ void KQxSketchUtil::UpdateSketchOccurenceInvisible(Sketch sketch, RootRefresh re
   for (const auto& node : NodesOf(sketch)) KQxSceneNodeUtil::RemoveOccurenceVisibilityAttribute(node, refresh);
 }
 
-void KQxSketchUtil::MakeSketchOccurenceInvisible(Sketch sketch) { UpdateSketchOccurenceInvisible(sketch, RootRefresh::kDirty); }
+void KQxSketchUtil::MakeSketchOccurenceInvisible(Sketch sketch) {
+  UpdateSketchOccurenceInvisible(sketch, RootRefresh::kDirty);
+}
 
 void KQxSketchUtil::MakeSketch3dOccurenceInvisible(ZObRef<WNxSketch3d> sketch) {
   KQxSceneNodeUtil::RemoveOccurenceVisibilityAttribute(SceneOf<K3xSketch3dNode>(sketch), RootRefresh::kDirty);
@@ -185,7 +191,8 @@ void KQxSketchUtil::MakeSketch3dOccurenceInvisible(ZObRef<WNxSketch3d> sketch) {
 // TODO(ZPxOleClientItem): take the document, and get the extent from its item after updating that.
 void KQxSketchUtil::MarkPictureAsEdited(ZObRef<WNxDesignUnit> unit, uint32_t item, std::optional<ItemExtent> extent) {
   if (!unit) return;
-  for (const auto& sketch : ZObOfKind<WNxPlanarSketch>(WNxBrowserUtil::GetAllBrowserNodesInOrderNoDups(unit->GetFragment()))) {
+  for (const auto& sketch :
+       ZObOfKind<WNxPlanarSketch>(WNxBrowserUtil::GetAllBrowserNodesInOrderNoDups(unit->GetFragment()))) {
     for (const auto& picture : sketch->GetPictures()) {
       if (!picture->IsImageFile() && picture->GetCntrItemID() == item) MarkThisPictureAsEdited(picture, extent);
     }

@@ -50,7 +50,8 @@ bool KQxGlyphsHangOn(const WNxSketch& sketch, const Constraint& polygon, auto&& 
     if (showsGlyph(members[i])) return true;
     for (const auto& constraint : sketch.GetRelatedConstraints<Constraint>(members[i])) {
       if (constraint.Get() == &polygon || !counts(*constraint)) continue;
-      if (KQxShowStateAttr::IsOn<State>(*constraint) || std::ranges::any_of(constraint->GetGeometries(), showsGlyph)) return true;
+      if (KQxShowStateAttr::IsOn<State>(*constraint) || std::ranges::any_of(constraint->GetGeometries(), showsGlyph))
+        return true;
     }
   }
   return false;

@@ -65,12 +65,15 @@ ZObRefVect<WNxPoint2> KQxSketchUtil::IsToShowCoincident(ZObRef<WNxGeometry2> cur
   ZObRefVect<WNxPoint2> dotted;
   for (const auto& occurrence : PointsOn(curve)) {
     const auto point = WNxIPoint2(occurrence).Get();
-    if (IsToShowDot(point) && (dots == Dots::kAll || point->FindAttribute<KQxShowCoincidentDotAttr>())) dotted.push_back(point);
+    if (IsToShowDot(point) && (dots == Dots::kAll || point->FindAttribute<KQxShowCoincidentDotAttr>()))
+      dotted.push_back(point);
   }
   return dotted;
 }
 
-bool KQxSketchUtil::IsValidBlockName(std::u16string_view name) { return name.find_first_of(u"\"*,/:;<=>?\\`|") == name.npos; }
+bool KQxSketchUtil::IsValidBlockName(std::u16string_view name) {
+  return name.find_first_of(u"\"*,/:;<=>?\\`|") == name.npos;
+}
 
 ZObRef<WNxPlane> KQxSketchUtil::GetDefaultOriginPlane(const ZPxSceneDoc* doc) {
   if (!doc || !doc->GetComponent()) return nullptr;
@@ -83,12 +86,15 @@ ZObRef<WNxPlane> KQxSketchUtil::GetDefaultOriginPlane(const ZPxSceneDoc* doc) {
 
 HWxColor KQxSketchUtil::GetDocSketchPreviewColor(const ZPxSceneDoc* doc) {
   const bool inDrawing = doc && doc->GetDocumentType() == OZxDocument::kDrawing;
-  return CurrentColorScheme().GetColor(inDrawing ? ZPxColorScheme::kDraftSketchPreview : ZPxColorScheme::kDocSketchPreview);
+  return CurrentColorScheme().GetColor(inDrawing ? ZPxColorScheme::kDraftSketchPreview
+                                                 : ZPxColorScheme::kDocSketchPreview);
 }
 
-ZObRef<WNxFragment> KQxSketchUtil::GetParameterFragmet(const ZPxSceneDoc* doc, ZObRef<WNxFragment> otherwise, Fragment which) {
+ZObRef<WNxFragment> KQxSketchUtil::GetParameterFragmet(const ZPxSceneDoc* doc, ZObRef<WNxFragment> otherwise,
+                                                       Fragment which) {
   const auto fragment = doc && doc->GetComponent() ? doc->GetComponent()->GetFragment() : otherwise;
-  return which == Fragment::kParent && fragment && fragment->GetParentFragment() ? fragment->GetParentFragment() : fragment;
+  return which == Fragment::kParent && fragment && fragment->GetParentFragment() ? fragment->GetParentFragment()
+                                                                                 : fragment;
 }
 
 GJxScenePath KQxSketchUtil::GetEditTargetSketchPath(const ZPxSceneDoc* doc) {
@@ -146,7 +152,8 @@ ZObRefVect<GJxDisplayListMesh> CollectTexturePrimItems(ZObRef<GJxDisplayListItem
   }
   ZObRefVect<GJxDisplayListMesh> glyphs;
   if (const auto list = ZObRef<GJxDisplayList>::DynamicCast(item)) {
-    for (const auto& inner : list->GetItemList()) std::ranges::copy(CollectTexturePrimItems(inner), std::back_inserter(glyphs));
+    for (const auto& inner : list->GetItemList())
+      std::ranges::copy(CollectTexturePrimItems(inner), std::back_inserter(glyphs));
   }
   return glyphs;
 }

@@ -7,7 +7,6 @@
 #include "host/Kernel/Sketch/WNxSketchUtil.h"
 #include "host/Kernel/Sketch/WNxSpline2.h"
 #include "src/Main/KQxUtil.h"
-#include "src/Main/Sketch/KQxSketchMessages.h"
 #include "src/Main/Sketch/KQxSketchOperands.h"
 
 namespace {
@@ -15,7 +14,8 @@ namespace {
 using enum WNxConstraint2::Type;
 
 template <class Constraint>
-ZObRef<Constraint> ConstraintBetween(const WNxPlanarSketch& sketch, ZObRef<WNxPoint2> point, ZObRef<WNxGeometry2> other) {
+ZObRef<Constraint> ConstraintBetween(const WNxPlanarSketch& sketch, ZObRef<WNxPoint2> point,
+                                     ZObRef<WNxGeometry2> other) {
   for (const auto& constraint : sketch.GetRelatedConstraints<Constraint>(point)) {
     if (std::ranges::count(constraint->GetGeometries(), other) > 0) return constraint;
   }
@@ -33,7 +33,8 @@ bool RemoveBetween(ZObRef<WNxPlanarSketch> sketch, ZObRef<WNxPoint2> point, ZObR
 
 /// Whether at least two constraints of these kinds hold the point, so that one can go. Except among centres, those
 /// between two points do not count.
-bool IsHeldTwice(const WNxPlanarSketch& sketch, const WNxIPoint2& point, std::initializer_list<WNxConstraint2::Type> kinds) {
+bool IsHeldTwice(const WNxPlanarSketch& sketch, const WNxIPoint2& point,
+                 std::initializer_list<WNxConstraint2::Type> kinds) {
   const bool amongCenters = std::ranges::count(kinds, kConcentric) > 0;
   const auto holds = [&](const ZObRef<WNxConstraint2>& constraint) {
     const bool betweenPoints = WNxIPoint2(constraint->GetOperand(0)) && WNxIPoint2(constraint->GetOperand(1));
@@ -72,7 +73,7 @@ HBxResult CopyEquation(const WNxReal& source, WNxReal& copy, const ZObCloneComma
     if (!copied && ZOb::DatabaseOf(variable) != ZOb::DatabaseOf(&copy)) return {};
     variables.push_back(copied ? copied : variable);
   }
-  return copy.SetExpression(source.GetRoot(), variables).Failed() ? HBxError(kCopiedEquationNotDirected) : HBxResult();
+  return copy.SetExpression(source.GetRoot(), variables);
 }
 
 }  // namespace
@@ -84,7 +85,8 @@ ZObRef<WNxConstraint2> KQxUtil::CreateCoincident2(ZObRef<WNxPlanarSketch> sketch
   const auto coincidence = sketch->Add<WNxCoincident2>(geometry, point);
   ZPxTranscriptMgr& transcript = QHxUtil::GetTranscriptMgr();
   transcript.RegisterRef(transcript.GetNextRefRequestId(), 0, coincidence);
-  if (const auto curve = ZObRef<WNxCurve2>::DynamicCast(geometry); curve && use == PointUse::kLink) curve->AddUse(point);
+  if (const auto curve = ZObRef<WNxCurve2>::DynamicCast(geometry); curve && use == PointUse::kLink)
+    curve->AddUse(point);
   return coincidence;
 }
 

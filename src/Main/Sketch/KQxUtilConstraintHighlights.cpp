@@ -108,7 +108,8 @@ int32_t MarkerOf(Type2 kind) {
 /// The axis of an ellipse that a constraint of direction acts on, and the place where curves are to meet.
 void AddCurveDetails(GJxDisplayList& list, const OgmCurve2d& curve, const WNxConstraint2& constraint, size_t operand) {
   const Type2 kind = constraint.GetConstraintEnum();
-  if (const auto* ellipse = curve.as<OgmEllipArc2d>(); ellipse && kind >= Type2::kHorizontal && kind <= Type2::kColinear) {
+  if (const auto* ellipse = curve.as<OgmEllipArc2d>();
+      ellipse && kind >= Type2::kHorizontal && kind <= Type2::kColinear) {
     const OgmVector2d axis = constraint.GetAxis(operand) == WNxConstraint2::AxisType::kMinor
                                  ? ellipse->majorAxis().perpVector() * ellipse->minorRadius()
                                  : ellipse->majorAxis() * ellipse->majorRadius();
@@ -149,7 +150,8 @@ std::optional<int32_t> HighlightedImageOf(const GJxDisplayListMesh& mesh) {
 }
 
 /// Calls `onInstance` with the look of each block in the scope, and `onItem` with the item and tint of other geometry.
-void VisitScope(ZObRef<WNxPlanarSketch> sketch, WNxConstraintInferCtrlAttr::Scope& scope, auto&& onInstance, auto&& onItem) {
+void VisitScope(ZObRef<WNxPlanarSketch> sketch, WNxConstraintInferCtrlAttr::Scope& scope, auto&& onInstance,
+                auto&& onItem) {
   const auto sketchNode = SceneOf<KVxSketchNode>(sketch);
   if (!sketchNode) return;
   for (auto& [node, tint] : scope) {
@@ -163,7 +165,8 @@ ZObRef<WNxConstraintInferCtrlAttr> InferenceOf(ZObRef<WNxPlanarSketch> sketch) {
 }
 
 void SetInScope(const GJxSceneNode& instanceNode, bool inScope) {
-  if (const auto look = instanceNode.FindAttribute<KQxOccGraphicsAttribute>()) look->EnableConstraintInferenceScope(inScope);
+  if (const auto look = instanceNode.FindAttribute<KQxOccGraphicsAttribute>())
+    look->EnableConstraintInferenceScope(inScope);
 }
 
 HWxColor ColorOf(const GJxDisplayListItem& item) {
@@ -265,11 +268,13 @@ OgmPoint2d KQxUtil::CalculateConstraintBarPos(ZObRef<WNxGeometry2> geometry) {
   if (!curve) return {};
   if (curve->as<OgmLinearEnt2d>()) return curve->midPoint();
   if (const auto* arc = curve->as<OgmCircArc2d>()) return arc->center() + OgmVector2d::kXAxis * arc->radius();
-  if (const auto* ellipse = curve->as<OgmEllipArc2d>()) return ellipse->center() + ellipse->majorAxis() * ellipse->majorRadius();
+  if (const auto* ellipse = curve->as<OgmEllipArc2d>())
+    return ellipse->center() + ellipse->majorAxis() * ellipse->majorRadius();
   return WNxSketchView<WNxSpline2>(geometry) ? curve->startPoint() : OgmPoint2d();
 }
 
-void KQxUtil::PreDrawInContext(GJxGraphicsContext& graphics, GJxPrimAttrCtx& attributes, const GJxDisplayListItem& item) {
+void KQxUtil::PreDrawInContext(GJxGraphicsContext& graphics, GJxPrimAttrCtx& attributes,
+                               const GJxDisplayListItem& item) {
   HWxDrawTarget& target = graphics.GetDrawTarget();
   target.Push();
   const auto path = item.GetPath();
@@ -279,7 +284,8 @@ void KQxUtil::PreDrawInContext(GJxGraphicsContext& graphics, GJxPrimAttrCtx& att
   }
 }
 
-void KQxUtil::PostDrawInContext(GJxGraphicsContext& graphics, GJxPrimAttrCtx& attributes, const GJxDisplayListItem& item) {
+void KQxUtil::PostDrawInContext(GJxGraphicsContext& graphics, GJxPrimAttrCtx& attributes,
+                                const GJxDisplayListItem& item) {
   for (const auto& entry : item.GetPath()) entry->UnApplyAttributes(graphics.GetDrawTarget(), attributes);
   graphics.GetDrawTarget().Pop();
 }
@@ -310,12 +316,14 @@ void KQxUtil::HighlightInferScopeGeoms(ZObRef<WNxPlanarSketch> sketch) {
   const auto inference = InferenceOf(sketch);
   if (!inference || !inference->IsScoped()) return;
   const auto markInstance = [](GJxSceneNode& node) {
-    if (!node.FindAttribute<KQxOccGraphicsAttribute>()) node.PushAttribute(ZObNew<KQxOccGraphicsAttribute>(node.Segment()));
+    if (!node.FindAttribute<KQxOccGraphicsAttribute>())
+      node.PushAttribute(ZObNew<KQxOccGraphicsAttribute>(node.Segment()));
     SetInScope(node, true);
   };
   const auto tintItem = [](GJxDisplayListItem& item, SmartPtr<CountedObj>& tint) {
     if (tint && item.FindAttribute<GJxColorMaterialPrimAttr>() == tint.Get()) return;
-    const HWxColor color = HWxUtil::MakeRelatedColor(ColorOf(item), CurrentColorScheme().GetScreenColor(), 1, 0.65f, 0.8f);
+    const HWxColor color =
+        HWxUtil::MakeRelatedColor(ColorOf(item), CurrentColorScheme().GetScreenColor(), 1, 0.65f, 0.8f);
     tint = &item.Attributes().PushNew<GJxColorMaterialPrimAttr>(color);
   };
   auto scope = inference->GetScope();
@@ -327,20 +335,22 @@ void KQxUtil::UnHighlightInferScopeGeoms(ZObRef<WNxPlanarSketch> sketch) {
   const auto inference = InferenceOf(sketch);
   if (!inference) return;
   auto scope = inference->GetScope();
-  VisitScope(sketch, scope, [](GJxSceneNode& node) { SetInScope(node, false); },
-             [](GJxDisplayListItem& item, const SmartPtr<CountedObj>& tint) {
-               item.Attributes().Remove(dynamic_cast<GJxPrimitiveAttr*>(tint.Get()));
-             });
+  VisitScope(
+      sketch, scope, [](GJxSceneNode& node) { SetInScope(node, false); },
+      [](GJxDisplayListItem& item, const SmartPtr<CountedObj>& tint) {
+        item.Attributes().Remove(dynamic_cast<GJxPrimitiveAttr*>(tint.Get()));
+      });
 }
 
 void KQxUtil::RestoreHighlightInferScopeGeoms(ZObRef<WNxPlanarSketch> sketch) {
   const auto inference = InferenceOf(sketch);
   if (!inference || !inference->IsScoped()) return;
   auto scope = inference->GetScope();
-  VisitScope(sketch, scope, [](GJxSceneNode& node) { SetInScope(node, true); },
-             [](GJxDisplayListItem& item, const SmartPtr<CountedObj>& tint) {
-               auto* attribute = dynamic_cast<GJxPrimitiveAttr*>(tint.Get());
-               item.Attributes().Remove(attribute);
-               if (attribute) item.PushAttribute(attribute);
-             });
+  VisitScope(
+      sketch, scope, [](GJxSceneNode& node) { SetInScope(node, true); },
+      [](GJxDisplayListItem& item, const SmartPtr<CountedObj>& tint) {
+        auto* attribute = dynamic_cast<GJxPrimitiveAttr*>(tint.Get());
+        item.Attributes().Remove(attribute);
+        if (attribute) item.PushAttribute(attribute);
+      });
 }

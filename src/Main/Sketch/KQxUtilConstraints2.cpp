@@ -94,7 +94,8 @@ bool HasVisibleConstraintGlyph2(ZObRef<WNxPlanarSketch> sketch, ZObRef<WNxGeomet
     return false;
   }
   auto pairs = KQxUtil::GetDisplayConstraints(sketch, geometry, KQxConstraintListing::All());
-  if (std::ranges::any_of(pairs, [](auto& pair) { return pair.kind == kMidPoint || pair.kind == kCoincident; })) return true;
+  if (std::ranges::any_of(pairs, [](auto& pair) { return pair.kind == kMidPoint || pair.kind == kCoincident; }))
+    return true;
   KQxUtil::FilterOutInvisibleConstraint(pairs, geometry);
   return !pairs.empty();
 }

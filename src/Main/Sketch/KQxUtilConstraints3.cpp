@@ -32,14 +32,15 @@ bool IsDrawnThrough(ZObRef<WNxCurve3> curve, ZObRef<WNxPoint3> point) {
     return std::ranges::count(spline->GetSplineConstraint()->GetPoints(), point) > 0;
   }
   const auto onSurface = curve.IsKindOf<WNxRefSpline3>() ? ConstraintOn<WNxCurveOnSurface>(curve) : nullptr;
-  return onSurface && onSurface->GetConstraintSubType() == 0 && std::ranges::count(onSurface->GetInputPoints(), point) > 0;
+  return onSurface && onSurface->GetConstraintSubType() == 0 &&
+         std::ranges::count(onSurface->GetInputPoints(), point) > 0;
 }
 
 /// A reference spline that only came with something else has no constraints of the user's.
 bool ShowsCoincidences(ZObRef<WNxGeometry3> geometry) {
-  return !geometry.IsKindOf<WNxRefSpline3>() || geometry->IsReference() || ConstraintOn<WNxSplineConstraint3>(geometry) ||
-         ConstraintOn<WNxCurveOnSurface>(geometry) || ConstraintOn<WNxEquationCurveConstraint3>(geometry) ||
-         ConstraintOn<WNxHelixConstraint3>(geometry);
+  return !geometry.IsKindOf<WNxRefSpline3>() || geometry->IsReference() ||
+         ConstraintOn<WNxSplineConstraint3>(geometry) || ConstraintOn<WNxCurveOnSurface>(geometry) ||
+         ConstraintOn<WNxEquationCurveConstraint3>(geometry) || ConstraintOn<WNxHelixConstraint3>(geometry);
 }
 
 /// Whether another curve, that is no handle of the curve itself, joins it at one of its own points.
@@ -51,7 +52,8 @@ bool IsJoinedAt(ZObRef<WNxGeometry3> curve, ZObRef<WNxPoint3> point) {
 }
 
 bool IsLoneReferencePoint(const WNxPoint3& point) {
-  return point.IsReference() && std::ranges::none_of(point.GetCurveUses(), [](auto& use) { return use->IsReference(); });
+  return point.IsReference() &&
+         std::ranges::none_of(point.GetCurveUses(), [](auto& use) { return use->IsReference(); });
 }
 
 bool FollowsAnotherPoint(const WNxPoint3& point) {
@@ -78,14 +80,16 @@ bool HasVisibleConstraintGlyph3(ZObRef<WNxSketch3d> sketch, ZObRef<WNxGeometry3>
   }
   auto pairs = KQxUtil::GetDisplayConstraints(sketch, geometry, KQxConstraintListing::All());
   std::erase_if(pairs, [&](auto& pair) { return !visibleKinds.Shows(pair.kind); });
-  if (std::ranges::any_of(pairs, [](auto& pair) { return pair.kind == kCoincident || pair.kind == kMidPoint; })) return true;
+  if (std::ranges::any_of(pairs, [](auto& pair) { return pair.kind == kCoincident || pair.kind == kMidPoint; }))
+    return true;
   KQxUtil::FilterOutInvisibleConstraint(pairs, geometry);
   return !pairs.empty();
 }
 
 }  // namespace
 
-std::vector<KQxConstraint3Pair> KQxUtil::GetDisplayConstraints(ZObRef<WNxSketch3d> sketch, ZObRef<WNxGeometry3> geometry,
+std::vector<KQxConstraint3Pair> KQxUtil::GetDisplayConstraints(ZObRef<WNxSketch3d> sketch,
+                                                               ZObRef<WNxGeometry3> geometry,
                                                                const KQxConstraintListing& listing) {
   if (!geometry) return {};
   auto shown = sketch ? sketch->GetRelatedConstraints<WNxConstraint3>(geometry) : ZObRefVect<WNxConstraint3>();
@@ -93,7 +97,8 @@ std::vector<KQxConstraint3Pair> KQxUtil::GetDisplayConstraints(ZObRef<WNxSketch3
 
   std::vector<KQxConstraint3Pair> pairs;
   const auto point = ZObRef<WNxPoint3>::DynamicCast(geometry);
-  if (const auto coincidences = ZObOfKind<WNxCoincident3>(shown); point && IsLoneReferencePoint(*point) && !coincidences.empty()) {
+  if (const auto coincidences = ZObOfKind<WNxCoincident3>(shown);
+      point && IsLoneReferencePoint(*point) && !coincidences.empty()) {
     pairs.push_back(KQxConstraint3Pair::Of(coincidences.front()));
   }
   for (const auto& constraint : shown) {
@@ -184,12 +189,14 @@ bool KQxUtil::IsCoincidentBetweenCurveAndDefiningPoint(ZObRef<WNxConstraint3> co
 
 bool KQxUtil::IsCurveDefiningPoint(ZObRef<WNxPoint3> point, ZObRef<WNxCurve3> curve) {
   if (!point || !curve) return false;
-  return curve->EndsAt(point) || (curve.IsKindOf<WNxCircle3>() && curve->GetCenter() == point) || IsDrawnThrough(curve, point);
+  return curve->EndsAt(point) || (curve.IsKindOf<WNxCircle3>() && curve->GetCenter() == point) ||
+         IsDrawnThrough(curve, point);
 }
 
 int KQxUtil::GetNumberOfCurvesUsingPointForShape(ZObRef<WNxPoint3> point) {
   if (!point) return 0;
-  return std::ranges::count_if(point->GetAllCurveUses(), [&](auto& curve) { return IsCurveDefiningPoint(point, curve); });
+  return std::ranges::count_if(point->GetAllCurveUses(),
+                               [&](auto& curve) { return IsCurveDefiningPoint(point, curve); });
 }
 
 void KQxUtil::FilterOutInvisibleConstraint(std::vector<KQxConstraint3Pair>& pairs, ZObRef<WNxGeometry3> geometry) {
@@ -213,7 +220,8 @@ bool KQxUtil::IsCurveMirroredAgainstPlane(ZObRef<WNxCurve3> curve, ZObRef<WNxPla
       point = handle->GetStartPoint();
     }
     const auto symmetries = curve->GetSketch()->GetRelatedConstraints<WNxSymmetry3>(point);
-    if (std::ranges::none_of(symmetries, [&](auto& symmetry) { return symmetry->GetOperand(2) == plane; })) return false;
+    if (std::ranges::none_of(symmetries, [&](auto& symmetry) { return symmetry->GetOperand(2) == plane; }))
+      return false;
     tested = true;
   }
   return tested;
@@ -232,6 +240,9 @@ bool KQxUtil::ForceControlPolygon3Visible(ZObRef<WNxControlPolygon3> polygon) {
   const auto visibleKinds = WNxSketch3dVisConsAttr::GetVisConsAttr(sketch);
   return visibleKinds &&
          KQxGlyphsHangOn<WNxConstraint3, KQxGeoConstraint3StateAttr>(
-             *sketch, *polygon, [&](const WNxConstraint3& other) { return visibleKinds->Shows(other.GetConstraintEnum()); },
-             [&](ZObRef<WNxGeometry3> geometry) { return HasVisibleConstraintGlyph3(sketch, geometry, *visibleKinds); });
+             *sketch, *polygon,
+             [&](const WNxConstraint3& other) { return visibleKinds->Shows(other.GetConstraintEnum()); },
+             [&](ZObRef<WNxGeometry3> geometry) {
+               return HasVisibleConstraintGlyph3(sketch, geometry, *visibleKinds);
+             });
 }

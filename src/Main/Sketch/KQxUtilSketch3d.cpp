@@ -59,7 +59,8 @@ class SketchCopier {
   HBxResult Run(WNxClonedSketchNodeMap& copies) {
     m_copy.mirrorPlane ? ChooseMirroredGeometry() : ChooseGeometry();
     for (const auto& constraint : m_source.GetConstraints<WNxConstraint3>()) {
-      if (m_copy.mirrorPlane ? MirrorsConstraint(constraint) : CopiesConstraint(*constraint)) m_constraints.Insert(constraint);
+      if (m_copy.mirrorPlane ? MirrorsConstraint(constraint) : CopiesConstraint(*constraint))
+        m_constraints.Insert(constraint);
     }
     HBX_TRY(Clone());
     HBX_TRY(AddClones());
@@ -102,7 +103,8 @@ class SketchCopier {
     for (const auto& curve : ZObOfKind<WNxCurve3>(m_copy.nodes)) {
       if (leaving.Contains(curve) || std::ranges::none_of(curve->GetAllPointUses(), isOff)) continue;
       const auto handle = ZObRef<WNxHandle3>::DynamicCast(curve);
-      const auto chain = WNxGeomUtil::ConnectCurve(handle && handle->GetOwnerSpline() ? handle->GetOwnerSpline() : curve);
+      const auto chain =
+          WNxGeomUtil::ConnectCurve(handle && handle->GetOwnerSpline() ? handle->GetOwnerSpline() : curve);
       leaving.InsertAll(chain);
       for (const auto& spline : ZObOfKind<WNxSpline3>(chain)) leaving.InsertAll(spline->GetHandles());
     }
@@ -133,7 +135,8 @@ class SketchCopier {
     const bool sharesOrigin = m_source.GetFragment() == m_target.GetFragment();
     auto others = constraint.GetGeometries();
     std::erase_if(others, [&](const auto& operand) { return m_geometry.Contains(operand); });
-    if (!std::ranges::all_of(others, [&](auto& other) { return sharesOrigin && other->IsBaseGeometry(); })) return false;
+    if (!std::ranges::all_of(others, [&](auto& other) { return sharesOrigin && other->IsBaseGeometry(); }))
+      return false;
     m_shared.InsertAll(others);
     return true;
   }
@@ -148,11 +151,13 @@ class SketchCopier {
         if (!m_shared.Contains(point)) m_geometry.Insert(point);
       }
     }
-    if (std::ranges::all_of(constraint->GetGeometries(), [&](auto& node) { return isChosen(node) || m_shared.Contains(node); })) {
+    if (std::ranges::all_of(constraint->GetGeometries(),
+                            [&](auto& node) { return isChosen(node) || m_shared.Contains(node); })) {
       return true;
     }
     if (bend) {
-      for (const auto& part : WNxNodes{bend->GetArcStartPoint(), bend->GetArcEndPoint(), bend->GetArc()}) m_geometry.Erase(part);
+      for (const auto& part : WNxNodes{bend->GetArcStartPoint(), bend->GetArcEndPoint(), bend->GetArc()})
+        m_geometry.Erase(part);
     }
     return false;
   }
@@ -192,8 +197,10 @@ class SketchCopier {
       if (m_unfixed.Contains(source)) clone->SetUnFixed();
       clone->TransformBy(m_copy.transform);
       if (const auto spline = ZObRef<WNxSpline3>::DynamicCast(clone)) spline->SetSolveFlag(true);
-      if (const auto spline = ZObRef<WNxSpline3>::DynamicCast(source); spline && !spline->IsReference()) spline->SetSolveFlag(true);
-      DeleteAll<KQxGeoConstraintStateAttr, KQxGeoConstraint3StateAttr, KQxShowCoincidentDotAttr, WNxProfileTagAttribute>(*clone);
+      if (const auto spline = ZObRef<WNxSpline3>::DynamicCast(source); spline && !spline->IsReference())
+        spline->SetSolveFlag(true);
+      DeleteAll<KQxGeoConstraintStateAttr, KQxGeoConstraint3StateAttr, KQxShowCoincidentDotAttr,
+                WNxProfileTagAttribute>(*clone);
       HBX_TRY(m_target.AddGeometry(clone));
       clones.push_back(clone);
     }
@@ -204,7 +211,8 @@ class SketchCopier {
       HBX_TRY(m_target.AddConstraint(clone));
     }
     for (const auto& point : ZObOfKind<WNxPoint3>(clones)) {
-      if (m_target.GetRelatedConstraints<WNxBendConstraint>(point).empty()) point->UnsetGeomFlag(WNxGeometry3::kBendCornerFlag);
+      if (m_target.GetRelatedConstraints<WNxBendConstraint>(point).empty())
+        point->UnsetGeomFlag(WNxGeometry3::kBendCornerFlag);
     }
     return {};
   }

@@ -24,7 +24,8 @@ void KVxSketchPlaneNode::Render(GJxRenderContext& context) {
   KVxSketchPlaneUtil::DrawSketchPlane(context.Graphics(), false, GetSketch(), m_alignment);
 }
 
-KVxSketchCSIndicator::KVxSketchCSIndicator(const ZObRef<WNxPlanarSketch>& sketch) : GJx3DIndicatorNode(kIndicatorPixels) {
+KVxSketchCSIndicator::KVxSketchCSIndicator(const ZObRef<WNxPlanarSketch>& sketch)
+    : GJx3DIndicatorNode(kIndicatorPixels) {
   KVxAttachToSketch(*this, sketch);
 }
 

@@ -25,7 +25,9 @@ struct Span {
   /// Snaps `center` +- `halfSize` to major lines, and stretches it to take in 0.
   Span(double center, double halfSize, double minorStep, int minorsPerMajor) : step(minorStep) {
     const double major = minorStep * minorsPerMajor;
-    const auto snap = [&](double bound) { return std::copysign(std::ceil(std::abs(bound / major) - 0.5), bound) * major; };
+    const auto snap = [&](double bound) {
+      return std::copysign(std::ceil(std::abs(bound / major) - 0.5), bound) * major;
+    };
     low = snap(center - halfSize);
     high = snap(center + halfSize);
     const double widening = low == high ? major : 0;

@@ -16,7 +16,9 @@ namespace {
 struct ConstraintDisplay : SketchedPart {
   std::vector<int> Bar(const auto& geometry, const KQxConstraintListing& listing = {}) const {
     std::vector<int> kinds;
-    const auto collect = [&](const auto& pairs) { std::ranges::transform(pairs, back_inserter(kinds), [](auto& pair) { return int{pair.kind}; }); };
+    const auto collect = [&](const auto& pairs) {
+      std::ranges::transform(pairs, back_inserter(kinds), [](auto& pair) { return int{pair.kind}; });
+    };
     if constexpr (std::is_convertible_v<decltype(geometry.Get()), WNxGeometry2*>) {
       collect(KQxUtil::GetDisplayConstraints(sketch.Sketch(), geometry, listing));
     } else {
@@ -31,8 +33,10 @@ struct ConstraintDisplay : SketchedPart {
     const auto bar = node->GetDisplayList()->AddNew<GJxDisplayList>();
     bar->SetTransform(OgmMatrix3d::translation({2, 0, 0}));
     node->BoxMapSet(geometry, bar);
-    const auto mesh = GJxDisplayListBuilder::GenItemMesh(*bar->AddNew<GJxDisplayList>(), {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}}, {0, 1, 2});
-    mesh->BindModelProxy(new KQxGeoConstraintModelProxy(sketch.Sketch(), constraint, geometry, constraint->GetConstraintEnum(), 1));
+    const auto mesh = GJxDisplayListBuilder::GenItemMesh(*bar->AddNew<GJxDisplayList>(),
+                                                         {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}}, {0, 1, 2});
+    mesh->BindModelProxy(
+        new KQxGeoConstraintModelProxy(sketch.Sketch(), constraint, geometry, constraint->GetConstraintEnum(), 1));
     mesh->Attributes().PushNew<GJxTexturePrimAttr>(kConstraintGlyphStyle, 0);
     return mesh;
   }
@@ -92,7 +96,8 @@ TEST_F(ConstraintDisplay, DotsMarkJointsButNotLooseEndsOrHandles) {
 }
 
 TEST_F(ConstraintDisplay, GlyphsKeepAControlPolygonInView) {
-  const auto polygon = WNxGeomUtil::GetControlPolygon(sketch.Spline({{0, 0}, {1, 2}, {3, 2}}, WNxFitMethod::kControlPolygon));
+  const auto polygon =
+      WNxGeomUtil::GetControlPolygon(sketch.Spline({{0, 0}, {1, 2}, {3, 2}}, WNxFitMethod::kControlPolygon));
   const auto side = polygon->GetGeometries().back();
   const auto horizontal = sketch->Add<WNxHorizontal2>(side);
   EXPECT_FALSE(KQxUtil::ForceControlPolygonVisible(polygon));
@@ -138,7 +143,8 @@ TEST_F(ConstraintDisplay, ReferencesLightUpWithTheirSourceInTheModel) {
   const auto edge = part.Fragment()->New<WNxMatchedEdge>();
   part.Fragment()->New<WNxEdgeId>(WNxPickedEdge{block.Body(), part.EdgeAt({5, 0, 30})}, edge);
   ASSERT_OK(part.Fragment()->New<WNxReferenceEdgeId>(ZObRefVect<WNxMatchedEntity>{edge})->ProjectInto(sketch.Sketch()));
-  const auto lines = KQxUtil::GetRefConsDispList(sketch->GetGeometries<WNxLine2>().at(0), segment)->GetItemsOfKind<GJxDisplayListLine>();
+  const auto lines = KQxUtil::GetRefConsDispList(sketch->GetGeometries<WNxLine2>().at(0), segment)
+                         ->GetItemsOfKind<GJxDisplayListLine>();
   ASSERT_THAT(lines, SizeIs(2));
   EXPECT_THAT(lines[0]->GetLine().midPoint(), IsAt(OgmPoint3d(5, 0, 0)));
   EXPECT_THAT(lines[1]->GetLine().midPoint(), IsAt(OgmPoint3d(5, 0, 30)));
@@ -146,7 +152,8 @@ TEST_F(ConstraintDisplay, ReferencesLightUpWithTheirSourceInTheModel) {
   const auto top = part.Fragment()->New<WNxPlane>();
   part.Fragment()->New<WNxFacePlaneId>(WNxPickedFace{block.Body(), block.Top()}, top);
   const auto point = Point(1, 1, 30);
-  const BBox box = KQxUtil::GetConstraintDispList(point, space->Add<WNxCoincident3>(point, top), segment)->BoundingBox();
+  const BBox box =
+      KQxUtil::GetConstraintDispList(point, space->Add<WNxCoincident3>(point, top), segment)->BoundingBox();
   EXPECT_NEAR(box.min.z, 30, 1e-3);
   EXPECT_NEAR(box.max.y, 20, 1e-3);
 }

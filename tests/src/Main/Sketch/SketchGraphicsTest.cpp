@@ -45,8 +45,10 @@ TEST_F(SketchGraphics, ABlockIsSeenOnlyThroughItsInstances) {
   KQxSketchUtil::AddRigidSetInstanceGraphics(KQxSketchUtil::AddSketchGraphics(root, sketch.Sketch()), instance);
 
   const auto definitionNode = SceneOf<KVxSketchNode>(block.Definition());
-  const GJxScenePath path = GJxScenePath{root} +
-      KQxSketchUtil::GetScenePathFromSketchInstaceOccPath(WNxSketchOccPath({instance}), KQxSketchUtil::From::kSketch) + definitionNode;
+  const GJxScenePath path =
+      GJxScenePath{root} +
+      KQxSketchUtil::GetScenePathFromSketchInstaceOccPath(WNxSketchOccPath({instance}), KQxSketchUtil::From::kSketch) +
+      definitionNode;
   EXPECT_FALSE(IsSeen({root, definitionNode}));
   EXPECT_TRUE(IsSeen(path));
   EXPECT_THAT(path.NetXform().origin(), IsAt(OgmPoint3d(10, 0, 0)));
@@ -74,7 +76,8 @@ TEST_F(SketchGraphics, AnswersSmallQuestions) {
 
 /// The view is 800 pixels wide; minor lines are 0.2 apart, and major ones 2.
 struct SketchGrid : SketchedPart {
-  const std::vector<HWxRecordingDrawTarget::Call>& Draw(double width, const OgmPoint3d& center = {}, bool highlighted = false) {
+  const std::vector<HWxRecordingDrawTarget::Call>& Draw(double width, const OgmPoint3d& center = {},
+                                                        bool highlighted = false) {
     target.Clear();
     graphics.GetCamera().SetFieldOfView(width, width);
     graphics.GetCamera().SetPositionTargetUpVector(center + towardsEye, center, OgmVector3d::kYAxis);
