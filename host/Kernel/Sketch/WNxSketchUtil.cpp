@@ -50,6 +50,16 @@ bool WNxSketchUtil3d::CanDelete(ZObRef<WNxGeometry3> geometry) {
          std::ranges::none_of(point->GetAllCurveUses(), [&](auto& curve) { return curve->IsDefinedBy(point); });
 }
 
+ZObRefVect<WNxSpline3> WNxSketchUtil3d::CollectRelatedSplines(ZObRef<WNxNode> parameter) {
+  WNxNodeSet shaped;
+  for (const auto& dimension : WNxFragment::GetImmediateKindOfSuccessors<WNxDimension3>(parameter)) {
+    shaped.InsertAll(dimension->GetGeometries());
+  }
+  // From a point to its curves, and from a handle on to its spline.
+  for (size_t i = 0; i < shaped.size(); ++i) shaped.InsertAll(ZObOfKind<WNxCurve3>(shaped[i]->Dependents()));
+  return ZObOfKind<WNxSpline3>(shaped);
+}
+
 ZObRef<WNxConstraintGroup3> WNxSketchUtil3d::CreateConstraintGroup(ZObRef<WNxGeometry3> geometry,
                                                                    const ZObRefVect<WNxConstraint3>& constraints) {
   return geometry->GetFragment()->New<WNxConstraintGroup3>(geometry, constraints);

@@ -33,6 +33,9 @@ std::array<ZObRef<WNxPoint3>, 2> GetVisiblePortionOfLine(ZObRef<WNxLine3> line);
 /// Whether the user may delete the geometry by itself.
 bool CanDelete(ZObRef<WNxGeometry3> geometry);
 
+/// The splines that a parameter dimensions: themselves, or by their points or handles.
+ZObRefVect<WNxSpline3> CollectRelatedSplines(ZObRef<WNxNode> parameter);
+
 ZObRef<WNxConstraintGroup3> CreateConstraintGroup(ZObRef<WNxGeometry3> geometry,
                                                   const ZObRefVect<WNxConstraint3>& constraints);
 ZObRef<WNxConstraintGroup3> GetConstraintGroup(ZObRef<WNxGeometry3> geometry);

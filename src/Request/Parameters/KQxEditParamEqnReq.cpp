@@ -14,7 +14,7 @@
 #include "host/Kernel/Parameters/WNxUnitUtil.h"
 #include "host/Kernel/Parts/WNxFeature.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
-#include "host/Kernel/Sketch/WNxPlanarSketch.h"
+#include "host/Kernel/Sketch/WNxSketchUtil.h"
 #include "host/Kernel/Units/WNxUnitManager.h"
 #include "host/Utility/HBxUtil.h"
 #include "src/Main/Browser/KQxAttributeUtil.h"
@@ -199,7 +199,7 @@ HBxResult KQxEditParamEqnReq::_Execute(ZPxSceneDoc* doc) {
   // TODO(WNxAssyConstraintModifier): giving the resting position of a constraint switches that position on.
   // TODO(WNxTemplateTableCons): a parameter that a catalog table drives brings the table's state into step.
   if (m_target && HBxUtil::IsServer()) KQxDTParamUtil::SyncDesignParamsToProperties(doc);
-  // TODO(WNxSpline3::SetSolveFlag): the 3-D splines that the parameter dimensions are to be solved again.
+  for (const auto& spline : WNxSketchUtil3d::CollectRelatedSplines(m_target)) spline->SetSolveFlag(true);
   RefreshSketches(*doc, m_target);
   // An equation that fails elsewhere turns sick and says so; the edit stands.
   if (m_syncModel) UpdateEquations(*fragment).Ignore();

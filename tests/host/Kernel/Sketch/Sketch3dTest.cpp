@@ -31,6 +31,9 @@ TEST_F(Sketch3d, CurvesFollowTheirPoints) {
   EXPECT_THAT(shared->GetCurveUses(), ElementsAre(line, spline));
   EXPECT_THAT(WNxGeomUtil::ConnectCurve(line), ElementsAre(line, spline));
 
+  space->Add<WNxDistanceDimension3>(value, handle->GetStartPoint(), handle->GetEndPoint());
+  EXPECT_THAT(WNxSketchUtil3d::CollectRelatedSplines(value), ElementsAre(spline));
+
   Move(shared, {0, 0, 7});
   EXPECT_EQ(line->GetCurve()->length(), 7);
   EXPECT_THAT(spline->GetCurve()->startPoint(), IsAt(OgmPoint3d(0, 0, 7)));
