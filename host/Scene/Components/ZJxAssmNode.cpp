@@ -2,12 +2,14 @@
 
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Kernel/Assemblies/WNxPositionOverride.h"
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/Components/ZJxComponentInstanceNode.h"
 #include "host/Scene/GJxDataUtil.h"
 
 ZOB_DEFINE_TRANSIENT(ZJxAssmNode);
 ZOB_DEFINE_TRANSIENT(ZJxNodeOverrideAttribute);
+ZOB_DEFINE_TRANSIENT(ZJxPositionOverrideAttribute);
 
 ZJxAssmNode::ZJxAssmNode(const ZObRef<WNxAssembly>& assembly, bool isSurrogate)
     : KQxComponentNode(assembly, isSurrogate) {}
@@ -47,3 +49,14 @@ bool ZJxAssmNode::OnEvent(const ZObEvent& event) {
   const bool handled = Extra::Head().OnEvent(*this, event);
   return KQxComponentNode::OnEvent(event) || handled;
 }
+
+ZJxPositionOverrideAttribute::ZJxPositionOverrideAttribute(const ZObRef<WNxPositionOverride>& position)
+    : GJxSceneTransformAttr(position->GetPosition()), m_override(position) {
+  SetPriority(ZJxNodeOverrideAttribute::kPriority);
+}
+
+ZObRef<WNxPositionOverride> ZJxPositionOverrideAttribute::GetOverride() const {
+  return ZObRef<WNxPositionOverride>::DynamicCast(m_override);
+}
+
+bool ZJxPositionOverrideAttribute::IsValid() const { return GetOverride() && GetOverride()->IsInForce(); }

@@ -5,6 +5,7 @@
 #include "host/Scene/GJxSceneAttributes.h"
 
 class WNxAssemblyFeature;
+class WNxPositionOverride;
 class ZJxComponentInstanceNode;
 
 /// Shows an assembly. Its children are instance nodes, pattern nodes and the nodes of its own work geometry.
@@ -81,4 +82,19 @@ class ZJxNodeOverrideAttribute : public GJxSceneOverrideAttr {
 
  private:
   WNxOccurrence m_occurrence;
+};
+
+/// Shows an occurrence where a positional representation has it.
+class ZJxPositionOverrideAttribute : public GJxSceneTransformAttr {
+  ZOB_CLASS(ZJxPositionOverrideAttribute, GJxSceneTransformAttr);
+
+ public:
+  explicit ZJxPositionOverrideAttribute(const ZObRef<WNxPositionOverride>& position);
+
+  ZObRef<WNxPositionOverride> GetOverride() const;
+  /// Whether the override is still in force.
+  bool IsValid() const;
+
+ private:
+  ZObRefBase m_override;
 };

@@ -5,6 +5,7 @@
 #include "host/Geometry/OgmPlane.h"
 #include "host/Kernel/Geometry/WNxGeometry3.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
+#include "host/Kernel/Graph/WNxClientFeature.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
 #include "host/Kernel/Parts/WNxFeature.h"
 #include "host/Kernel/Sketch/WNxSketchBlock.h"
@@ -101,7 +102,7 @@ void UpdateVisibilityOfNodesAfterStopNode(const ZObRef<WNxComponent>& component)
   bool isAfter = false;
   for (const auto& object : WNxBrowserUtil::GetAllBrowserNodesInOrderNoDups(component->GetFragment())) {
     isAfter |= object.IsKindOf<WNxStopNode>();
-    // TODO(WNxClientObject): tell a client object on which side of the stop node it lies.
+    if (const auto client = ZObRef<WNxClientObject>::DynamicCast(object)) client->SetAfterStopNode(isAfter);
     for (const Node& node : {SceneOf(object, kSketchNode), SceneOf(object, kClientFeatureNode)}) {
       isAfter ? MakeNodeLegallyInvisible(node) : MakeNodeLegallyVisible(node);
     }

@@ -1,4 +1,5 @@
 #include "host/Framework/QHxApp.h"
+#include "host/Kernel/Graph/WNxClientFeature.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Scene/Components/VYxPartNode.h"
@@ -94,7 +95,8 @@ class KQxComponentNodeEx : public KQxComponentNode::Extra {
     if (event.Event() == WNxNodeEvent::kErased) return node.DeleteFeatureOutline(subject, true);
     if (event.Event() == WNxNodeEvent::kEdited && (subject->IsHealthy() || !node.GetFeatureOutline(subject))) {
       node.InvalidateFeatureOutline(ZObRef<WNxFeature>::DynamicCast(subject));
-      node.InvalidateCompositeFeatureOutline(ZObRef<WNxBrowserCollector>::DynamicCast(subject));
+      if (!subject.IsKindOf<WNxClientFeature>())
+        node.InvalidateCompositeFeatureOutline(ZObRef<WNxBrowserCollector>::DynamicCast(subject));
     }
     if (subject.IsKindOf<WNxFeature>())
       node.InvalidateCompositeFeatureOutline(WNxBrowserUtil::GetBrowserCollectorParent(subject));

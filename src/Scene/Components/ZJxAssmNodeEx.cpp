@@ -1,6 +1,7 @@
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Assemblies/WNxAssemblyFeature.h"
 #include "host/Kernel/Assemblies/WNxComponentPattern.h"
+#include "host/Kernel/Assemblies/WNxPositionOverride.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
 #include "host/Kernel/Representations/PJDxRep.h"
 #include "host/Scene/Components/VYxBodyNode.h"
@@ -72,6 +73,27 @@ void RetargetOverride(ZJxAssmNode& node, const WNxBodyOverrider& overrider, uint
   if (!attribute) return;
   attribute->SetPendingPath(OverriddenPath(node, overrider, bodyId));
   node.InvalidateOcc(GJxSceneNode::kAttributesChanged, attribute->GetOccurrencePath());
+}
+
+/// Leaves the node with one attribute for each position override that is in force.
+void SynchronizePositionOverrides(ZJxAssmNode& node) {
+  std::set<uint32_t> shown;
+  for (const auto& attribute : node.FindAttributes<ZJxPositionOverrideAttribute>()) {
+    if (attribute->IsValid()) {
+      shown.insert(attribute->GetOverride()->GetNodeId());
+    } else {
+      node.RemoveAttribute(attribute);
+    }
+  }
+  for (const auto& position : node.GetAssembly()->GetFragment()->GetNodes<WNxPositionOverride>()) {
+    if (!position->IsInForce() || shown.contains(position->GetNodeId())) continue;
+    const GJxScenePath path = node.GetInstanceScenePath(position->GetPassivePath(), false);
+    const auto instance = WNxOccurrenceUtil::GetInstance(position->GetPassivePath(), node.GetAssembly());
+    if (!instance || path.Top() != SceneOf<ZJxComponentInstanceNode>(instance)) continue;
+    const auto attribute = ZObNew<ZJxPositionOverrideAttribute>(node.Segment(), position);
+    attribute->SetPendingPath(path);
+    node.PushAttribute(attribute);
+  }
 }
 
 /// Puts `after` in the place of `before` in the paths of all attributes of an assembly, and of those that place it.
@@ -156,6 +178,8 @@ class ZJxAssmNodeEx : public ZJxAssmNode::Extra {
     for (const auto& overrider : fragment->GetNodes<WNxBodyOverrider>()) {
       for (const uint32_t id : overrider->GetBodyIds()) AddOverrideBodyNode(node, *overrider, id);
     }
+    // TODO(WNxWeldbead): weld beads, simulations and virtual components get nodes too, now and as they are added.
+    SynchronizePositionOverrides(node);
     for (const auto& feature : WNxAssemblyFeature::AllOf(fragment)) InvalidateAssemblyFeatureOutline(node, feature);
   }
 
@@ -167,6 +191,9 @@ class ZJxAssmNodeEx : public ZJxAssmNode::Extra {
       OnOverriderEvent(node, *overridden);
     } else if (const auto* const nodeEvent = dynamic_cast<const WNxNodeEvent*>(&event)) {
       OnNodeEvent(node, *nodeEvent);
+    } else if (event.Event() == WNxPositionOverride::kActivatedEvent ||
+               event.Event() == WNxPositionOverride::kPurgeEvent) {
+      SynchronizePositionOverrides(node);
     }
     return false;
   }

@@ -2,6 +2,7 @@
 #include "host/Foundation/Selection/NZxPathedObject.h"
 #include "host/Kernel/Assemblies/WNxAssemblyFeature.h"
 #include "host/Kernel/Assemblies/WNxComponentPattern.h"
+#include "host/Kernel/Assemblies/WNxPositionOverride.h"
 #include "host/Kernel/Parts/WNxFeatureTemplates.h"
 #include "host/Scene/Components/OZxAssemblyPathUtil.h"
 #include "host/Scene/Components/ZJxAssmNode.h"
@@ -51,6 +52,32 @@ struct AssemblyScene : testing::Test {
   ZObRef<WNxComponentInstance> first = assembly.Place(part);
   ZObRef<WNxComponentInstance> second = assembly.Place(part, {50, 0, 0});
 };
+
+TEST_F(AssemblyScene, APositionalRepresentationMovesWhatItOverrides) {
+  const HBxGUID open = HBxGUID::FromName("Open");
+  ZObRef<WNxPositionOverride> resting;
+  assembly.Edit([&] {
+    const auto place = [&](const HBxGUID& id, double x) {
+      return assembly.Fragment()->New<WNxPositionOverride>(WNxOccurrencePath{second}, id,
+                                                           OgmMatrix3d::translation({x, 0, 0}));
+    };
+    resting = place({}, 100);
+    place(open, 200);
+  });
+  const auto expectSecondAt = [&](double shown) {
+    for (const double x : {50, 100, 200}) EXPECT_EQ(IsSolidAt(x + 5, 10), x == shown) << x;
+    EXPECT_TRUE(IsSolidAt(5, 10));
+  };
+  expectSecondAt(50);
+  assembly.Edit([&] { WNxPositionOverride::Activate(Root()->GetAssembly(), open); });
+  expectSecondAt(200);
+  assembly.Edit([&] { WNxPositionOverride::Activate(Root()->GetAssembly(), HBxGUID::FromName("Shut")); });
+  expectSecondAt(100);
+  assembly.Edit([&] { ZOb::Delete(resting); });
+  expectSecondAt(50);
+  assembly.Undo();
+  expectSecondAt(100);
+}
 
 TEST_F(AssemblyScene, InstancesShareThePartNodeAndFollowTheirState) {
   const TestPick pick = Pick(assembly, block.Top(), {second});

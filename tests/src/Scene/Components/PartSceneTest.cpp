@@ -1,9 +1,11 @@
 #include "host/Foundation/Styles/NZxStylesManager.h"
 #include "host/Framework/QHxApp.h"
+#include "host/Kernel/Graph/WNxClientFeature.h"
 #include "host/Kernel/Parts/WNxPattern.h"
 #include "host/Modeler/oqxAttributes.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxTopology.h"
+#include "host/Scene/Components/KQxClientFeatureNode.h"
 #include "host/Scene/Components/VYxFaceProxy.h"
 #include "host/Scene/Components/VYxPartDrawAttr.h"
 #include "host/Scene/Outlines/VYxPatternOutline.h"
@@ -55,6 +57,28 @@ TEST_F(PartScene, ABlockHasItsEntitiesRecordsAndOutline) {
   const VYxWireframe& outline = BodyNode()->GetBodyOutline()->GetWireframe();
   EXPECT_EQ(outline.curves.size(), 12u);
   EXPECT_THAT(outline.box, SpansFromTo({0, 0, 0}, {10, 20, 30}));
+}
+
+TEST_F(PartScene, TheNodeOfAClientFeatureFollowsIt) {
+  ZObRef<WNxClientFeature> feature;
+  part.Edit([&] {
+    feature = part.Fragment()->New<WNxClientFeature>(u"Gears");
+    WNxBrowserUtil::MakeBrowserVisible(feature);
+    WNxBrowserUtil::NestBrowserNode(feature, block.feature);
+    feature->SetElementsEditable(false);
+  });
+  EXPECT_TRUE(WNxClientFeature::IsNonEditableElement(block.feature));
+  EXPECT_FALSE(WNxClientFeature::IsNonEditableElement(feature));
+  const auto node = SceneOf<KQxClientFeatureNode>(feature);
+  ASSERT_TRUE(node);
+  EXPECT_TRUE(IsSeen({Root(), node}));
+
+  part.Edit([&] { feature->SetSuppressed(); });
+  EXPECT_FALSE(IsSeen({Root(), node}));
+  part.Edit([&] { ZOb::Delete(feature); });
+  EXPECT_TRUE(Root()->GetChildrenOfKind<KQxClientFeatureNode>().empty());
+  part.Undo();
+  EXPECT_EQ(SceneOf<KQxClientFeatureNode>(feature), node);
 }
 
 TEST_F(PartScene, FollowsEditsUndoReopeningAndDeletion) {
