@@ -4,6 +4,7 @@
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
 #include "src/Scene/Outlines/VYxOutlineFactory.h"
 
 namespace {
@@ -12,9 +13,16 @@ namespace {
 constexpr uint32_t kComponentResizeEvent = 29;
 constexpr uint32_t kApplicationResizeEvent = 1;
 
-void ResizeWorkGeometry(KQxComponentNode&) {
-  // TODO(KQxWorkplaneNode::ResizeDisplay): fit the planes to the component's box; then fit the axes of a part to that
-  // box and the planes, and update those of an assembly.
+void ResizeWorkGeometry(KQxComponentNode& node) {
+  const BBox model = node.GetLogicalComponent()->GetBounds();
+  BBox withPlanes = model;
+  for (const auto& plane : node.GetChildrenOfKind<KQxWorkplaneNode>()) {
+    plane->ResizeDisplay(model);
+    withPlanes.Extend(plane->BoxInComponent());
+  }
+  for (const auto& axis : node.GetChildrenOfKind<KQxWorkaxisNode>()) {
+    node.NodeType() == GJxSceneNode::kPartNode ? axis->ResizeDisplay(withPlanes) : axis->UpdateDisplay();
+  }
 }
 
 /// Follows the updates of a component, and keeps the outlines of its features.
