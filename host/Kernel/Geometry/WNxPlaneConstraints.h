@@ -9,8 +9,9 @@ class WNxPlaneCopyPlane : public WNxPlaneConstraint {
   ZOB_CLASS(WNxPlaneCopyPlane, WNxPlaneConstraint);
 
  public:
-  WNxPlaneCopyPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxPlane> source, ZObRef<WNxPlane> plane)
-      : WNxPlaneConstraint(fragment, {source}, plane) {}
+  WNxPlaneCopyPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxPlane> source, ZObRef<WNxPlane> plane,
+                    WNxPlaneAxes axes = WNxPlaneAxes::kFromInputs)
+      : WNxPlaneConstraint(fragment, {source}, plane, axes) {}
 
   ZObRef<WNxPlane> GetRefPlane() const { return Input<WNxPlane>(0); }
 

@@ -1,6 +1,7 @@
 #include "host/Scene/WorkFeatures/KQxKindVisAttribute.h"
 
 #include "host/Database/ZObDefine.h"
+#include "host/Database/ZObSegment.h"
 #include "host/Kernel/Geometry/WNxUCS.h"
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Graphics/HWxMaterial.h"
 #include "host/Kernel/Geometry/WNxCurve3.h"
 #include "host/Kernel/Geometry/WNxPoint3.h"
 #include "host/Kernel/Geometry/WNxSurface.h"

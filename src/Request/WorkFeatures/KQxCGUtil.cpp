@@ -190,7 +190,7 @@ void KQxCGUtil::MakeBaseSolidSceneNodesBelowNodeLegallyInvisible(const ZObRef<WN
 
 ZObRef<WNxNode> KQxCGUtil::MakeSketch3dSceneNodesBelowNodeLegallyInvisible(const ZObRef<WNxSketch3d>& sketch,
                                                                            const ZObRef<WNxNode>& node) {
-  return sketch ? HideFrom(node, WNxBrowserUtil::GetBrowserChildren(sketch)) : nullptr;
+  return sketch ? HideFrom(node, ZObOfKind<WNxNode>(sketch->GetNestedWorkFeatures())) : nullptr;
 }
 
 WNxNodes KQxCGUtil::GetBrowserNodesBelowNode(const ZObRef<WNxNode>& node) {

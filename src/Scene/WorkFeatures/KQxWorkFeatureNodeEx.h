@@ -5,7 +5,7 @@
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/WorkFeatures/KQxKindVisAttribute.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
-#include "src/Main/Scenes/ZJxSceneUtil.h"
+#include "src/Scene/Components/ZJxSceneUtil.h"
 
 /// How the node of a work feature keeps up with its document.
 namespace KQxWorkFeatureNodeUtil {

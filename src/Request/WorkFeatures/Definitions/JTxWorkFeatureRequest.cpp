@@ -1,6 +1,7 @@
 #include "src/Request/WorkFeatures/Definitions/JTxWorkFeatureRequest.h"
 
 #include "host/Framework/QHxUtil.h"
+#include "host/Utility/HBxResultMessageParent.h"
 #include "host/Framework/Transcript/ZPxTranscriptMgr.h"
 
 HBxResult JTxWorkFeatureRequest::ValidateInputs(ZPxSceneDoc*) {

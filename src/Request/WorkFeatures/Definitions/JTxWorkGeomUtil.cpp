@@ -1,4 +1,5 @@
 #include "host/Framework/QHxUtil.h"
+#include "host/Utility/HBxResultMessageParent.h"
 #include "host/Framework/Transcript/ZPxTranscriptMgr.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Assemblies/WNxAssyConstrGroupForWorkFeature.h"
