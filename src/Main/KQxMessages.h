@@ -9,3 +9,4 @@ HBX_MESSAGE(kDimensionOverConstrains, 0xE04B29A2, u"This dimension would over-co
 HBX_MESSAGE(kInvalidInput, 0xE04B29D4, u"An input of the request is missing or not valid.");
 HBX_MESSAGE(kTranscriptFailed, 0xE04B29D8, u"An argument cannot be written to the transcript or read from it.");
 HBX_MESSAGE(kNamedObjectNotFound, 0xE04BA1C0, u"The object that \"{}\" stands for was not found.");
+HBX_MESSAGE(kRequestDataInvalid, 0xE04B3574, u"The request is incomplete, or cannot be used in this way.");

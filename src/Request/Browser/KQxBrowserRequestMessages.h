@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Utility/HBxMessageId.h"
+#include "src/Main/KQxMessages.h"
 
 HBX_MESSAGE(kDeleteSelectionIdentity, 0x604B283F, u"Delete Selection");
 HBX_MESSAGE(kRollbackIdentity, 0x604B2840, u"Roll Back");
@@ -22,5 +23,4 @@ HBX_MESSAGE(kCannotReorderEntries, 0xE04B2A1D, u"The browser entries cannot be m
 HBX_MESSAGE(kFolderInputInvalid, 0xE04B2A28, u"The folder, its place or its property is missing.");
 HBX_MESSAGE(kBlockNameInvalid, 0xE04B2A2A, u"The name of a block cannot hold any of < > / \\ \" : ; ? * | , = `.");
 HBX_MESSAGE(kPunchParametersNotRenamed, 0xE04B2A44, u"The parameters of the punch cannot be named after \"{}\".");
-HBX_MESSAGE(kRequestDataInvalid, 0xE04B3574, u"The request has nothing to work on, or one of its items is incomplete.");
 HBX_MESSAGE(kSomeDeletionsFailed, 0xA04B9DE0, u"\"{}\" could not be carried out for everything that was selected.");

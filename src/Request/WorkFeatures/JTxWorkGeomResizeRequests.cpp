@@ -17,8 +17,12 @@ const ZPxRequestRegistration<JTxWorkPlaneResizeReq> planeRegistration{kPlaneReco
 
 }  // namespace
 
-JTxWorkAxisResizeReq::JTxWorkAxisResizeReq(const ZObRef<WNxLine3>& axis, const OgmPoint3d& first, const OgmPoint3d& second)
-    : ZPxChangeRequest(kResizeWorkAxisIdentity, Classification::kQuery), m_axis(axis), m_first(first), m_second(second) {}
+JTxWorkAxisResizeReq::JTxWorkAxisResizeReq(const ZObRef<WNxLine3>& axis, const OgmPoint3d& first,
+                                           const OgmPoint3d& second)
+    : ZPxChangeRequest(kResizeWorkAxisIdentity, Classification::kQuery),
+      m_axis(axis),
+      m_first(first),
+      m_second(second) {}
 
 HBxResult JTxWorkAxisResizeReq::ValidateInputs(ZPxSceneDoc*) {
   return m_axis.IsNull() ? HBxError(kLineInputMissing) : HBxResult();
@@ -34,7 +38,11 @@ HBxResult JTxWorkAxisResizeReq::_Execute(ZPxSceneDoc*) {
 }
 
 HBxResult JTxWorkAxisResizeReq::Script(ZPxSceneDoc* doc) {
-  return ZPxRecordWriter(doc, kAxisRecord).Put(u"WorkAxis", m_axis).Put(u"Point1", m_first).Put(u"Point2", m_second).Write();
+  return ZPxRecordWriter(doc, kAxisRecord)
+      .Put(u"WorkAxis", m_axis)
+      .Put(u"Point1", m_first)
+      .Put(u"Point2", m_second)
+      .Write();
 }
 
 HBxResult JTxWorkAxisResizeReq::InitFromTranscript(ZPxSceneDoc*, const std::u16string& line) {
@@ -63,12 +71,20 @@ HBxResult JTxWorkPlaneResizeReq::_Execute(ZPxSceneDoc*) {
 }
 
 HBxResult JTxWorkPlaneResizeReq::Script(ZPxSceneDoc* doc) {
-  return ZPxRecordWriter(doc, kPlaneRecord).Put(u"WorkPlane", m_plane).Put(u"LowerLeftPoint", m_lowerLeft)
-      .Put(u"UpperRightPoint", m_upperRight).Put(u"Path", m_path).Write();
+  return ZPxRecordWriter(doc, kPlaneRecord)
+      .Put(u"WorkPlane", m_plane)
+      .Put(u"LowerLeftPoint", m_lowerLeft)
+      .Put(u"UpperRightPoint", m_upperRight)
+      .Put(u"Path", m_path)
+      .Write();
 }
 
 HBxResult JTxWorkPlaneResizeReq::InitFromTranscript(ZPxSceneDoc*, const std::u16string& line) {
   m_path.clear();
-  return ZPxRecordReader(line).Get(u"WorkPlane", m_plane).Get(u"LowerLeftPoint", m_lowerLeft)
-      .Get(u"UpperRightPoint", m_upperRight).Optional(u"Path", m_path).Result();
+  return ZPxRecordReader(line)
+      .Get(u"WorkPlane", m_plane)
+      .Get(u"LowerLeftPoint", m_lowerLeft)
+      .Get(u"UpperRightPoint", m_upperRight)
+      .Optional(u"Path", m_path)
+      .Result();
 }

@@ -9,7 +9,8 @@ class NZxPathedObject;
 /// Draws a work axis between the feet of two points of the model.
 class JTxWorkAxisResizeReq : public ZPxChangeRequest {
  public:
-  explicit JTxWorkAxisResizeReq(const ZObRef<WNxLine3>& axis = {}, const OgmPoint3d& first = {}, const OgmPoint3d& second = {});
+  explicit JTxWorkAxisResizeReq(const ZObRef<WNxLine3>& axis = {}, const OgmPoint3d& first = {},
+                                const OgmPoint3d& second = {});
 
   HBxResult ValidateInputs(ZPxSceneDoc*) override;
   HBxResult Script(ZPxSceneDoc* doc) override;

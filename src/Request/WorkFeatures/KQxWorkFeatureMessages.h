@@ -1,10 +1,12 @@
 #pragma once
 
 #include "host/Utility/HBxMessageId.h"
+#include "src/Main/KQxMessages.h"
 
 HBX_MESSAGE(kAngleTextMissing, 0xE04B3520, u"The angle of the work plane is missing.");
 HBX_MESSAGE(kPlaneInputMissing, 0xE04B3521, u"A plane that defines the work feature is missing.");
-HBX_MESSAGE(kInputBodyMissing, 0xE04B3522, u"The body of a face, edge or vertex that defines the work feature is missing.");
+HBX_MESSAGE(kInputBodyMissing, 0xE04B3522,
+            u"The body of a face, edge or vertex that defines the work feature is missing.");
 HBX_MESSAGE(kInputFaceMissing, 0xE04B3523, u"A face that defines the work feature is missing.");
 HBX_MESSAGE(kInputFaceNotPlanar, 0xE04B3524, u"The face that is to serve as a plane is not planar.");
 HBX_MESSAGE(kInputWorkPlaneMissing, 0xE04B3525, u"A work plane that defines the work feature is missing.");
@@ -19,7 +21,8 @@ HBX_MESSAGE(kInputWorkPointMissing, 0xE04B352D, u"A work point that defines the 
 HBX_MESSAGE(kInputVertexMissing, 0xE04B352E, u"A vertex that defines the work feature is missing.");
 HBX_MESSAGE(kInputSketchPointMissing, 0xE04B352F, u"A sketch point that defines the work feature is missing.");
 HBX_MESSAGE(kInputFaceNotRevolved, 0xE04B3532, u"The face is neither a cylinder, a cone nor a torus.");
-HBX_MESSAGE(kFixedPlaneAxesInvalid, 0xE04B3537, u"The two directions of a fixed work plane must be perpendicular, and not zero.");
+HBX_MESSAGE(kFixedPlaneAxesInvalid, 0xE04B3537,
+            u"The two directions of a fixed work plane must be perpendicular, and not zero.");
 HBX_MESSAGE(kFixedAxisDirectionZero, 0xE04B3539, u"The direction of a fixed work axis must not be zero.");
 HBX_MESSAGE(kOffsetTextMissing, 0xE04B3542, u"The offset of the work plane is missing.");
 HBX_MESSAGE(kTangentFaceIsPlanar, 0xE04B3549, u"A work plane cannot be made tangent to a planar face.");
@@ -42,7 +45,6 @@ HBX_MESSAGE(kInputEdgeIsStraight, 0xE04B356C, u"A straight edge has no axis.");
 HBX_MESSAGE(kCentroidEdgesMissing, 0xE04B356D, u"A centroid needs edges or a loop.");
 HBX_MESSAGE(kWorkPlaneResizeFailed, 0xE04B356F, u"The work plane is not shown, and cannot be resized.");
 HBX_MESSAGE(kWorkAxisResizeFailed, 0xE04B3570, u"The work axis is not shown, and cannot be resized.");
-HBX_MESSAGE(kWorkFeatureNotRecordable, 0xE04B3574, u"This work-feature request cannot be written to a transcript or read from one.");
 HBX_MESSAGE(kInputFaceNotSpherical, 0xE04B357A, u"The face is not a sphere.");
 HBX_MESSAGE(kInputEntityNotInBody, 0xE1200001, u"The face, edge or vertex does not belong to that body of the part.");
 

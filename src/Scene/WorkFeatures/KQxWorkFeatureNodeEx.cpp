@@ -119,7 +119,9 @@ void UpdateBBox(KQxWorkplaneNode& node, const BBox& model) {
   node.ShowBox(KQxCGUtil::BBoxToWorkPlane(box.Ordered(), node.GetPlane()->GetPlane(), 0));
 }
 
-BBox ModelBoxOf(const KQxWorkGeometryNode& node) { return node.GetComponent() ? node.GetComponent()->GetBounds() : BBox(); }
+BBox ModelBoxOf(const KQxWorkGeometryNode& node) {
+  return node.GetComponent() ? node.GetComponent()->GetBounds() : BBox();
+}
 
 bool ResizesByItself(const KQxWorkGeometryNode& node) {
   return node.GetGeometry() && node.GetGeometry()->IsAutoResizable();

@@ -66,7 +66,8 @@ class KQxWorkFeatureNodeEx : public Node::Extra {
     const auto node = ZObNew<Node>(parent->Segment(), component, geometry);
     node->Initialize(geometry);
     parent->AddChild(node);
-    // TODO(KQxCGRequest::SetupWorkGeomVisExceptionPath): keep a new axis (16) or point (32) seen during an edit in place.
+    // TODO(KQxCGRequest::SetupWorkGeomVisExceptionPath): keep a new axis (16) or point (32) seen during an edit in
+    // place.
     return node;
   }
 
@@ -82,7 +83,8 @@ class KQxWorkFeatureNodeEx : public Node::Extra {
   }
 
   void BuildMissingNode(KQxComponentNode& owner, const ZObRef<Geometry>& geometry) {
-    const auto node = geometry->IsWorkGeometry() ? BuildSceneNode(owner.GetLogicalComponent(), geometry, false) : nullptr;
+    const auto node =
+        geometry->IsWorkGeometry() ? BuildSceneNode(owner.GetLogicalComponent(), geometry, false) : nullptr;
     if (node && (!node->RestoreExtent() || geometry->IsAutoResizable())) Fit(*node);
   }
 

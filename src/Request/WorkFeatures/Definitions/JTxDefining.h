@@ -12,7 +12,8 @@ namespace JTxWorkGeomUtil {
 inline constexpr uint32_t kFeatureSlot = 1;
 inline constexpr uint32_t kParameterSlot = 2;
 
-/// Lets the constraint that `constrain` makes from `inputs` define the geometry, in place of any other, and computes it.
+/// Lets the constraint that `constrain` makes from `inputs` define the geometry, in place of any other, and computes
+/// it.
 bool Attach(const ZObRef<WNxGeometry3>& geometry, const WNxNodes& inputs,
             const std::function<ZObRef<WNxDirectedConstraint>()>& constrain);
 

@@ -27,7 +27,9 @@ HBxResult JTxIdentify(const ZObRef<WNxComponent>& component, const ZObRef<WNxBod
 HBxResult JTxPointRole::Validate(Point point) { return Require(point.IsLoaded(), kInputWorkPointMissing); }
 HBxResult JTxPointRole::Validate(const WNxPickedVertex& vertex) { return RequireEntity(vertex, kInputVertexMissing); }
 HBxResult JTxPointRole::Validate(const WNxPickedEdge& edge) { return RequireEntity(edge, kInputEdgeMissing); }
-HBxResult JTxPointRole::Validate(const WNxSketchOccGeom& point) { return Require(!point.IsNull(), kInputSketchPointMissing); }
+HBxResult JTxPointRole::Validate(const WNxSketchOccGeom& point) {
+  return Require(!point.IsNull(), kInputSketchPointMissing);
+}
 
 ZObRef<WNxPoint3> JTxPointRole::Make(const Target& target, Point point) {
   return point->GetSketch3d() ? CreatePointFromSketch3dPoint(target, point) : point;
@@ -47,7 +49,9 @@ HBxResult JTxLineRole::Validate(const WNxPickedEdge& edge) {
   HBX_TRY(RequireEntity(edge, kInputEdgeMissing));
   return Require(oqx::is_LinearEdge(edge.entity), kInputEdgeNotStraight);
 }
-HBxResult JTxLineRole::Validate(const WNxSketchOccGeom& line) { return Require(!line.IsNull(), kInputSketchLineMissing); }
+HBxResult JTxLineRole::Validate(const WNxSketchOccGeom& line) {
+  return Require(!line.IsNull(), kInputSketchLineMissing);
+}
 
 ZObRef<WNxLine3> JTxLineRole::Make(const Target& target, Line line) {
   const bool servesAsItIs = target.role == Role::kIntermediate && (!line->GetSketch3d() || line->IsWorkGeometry());
@@ -62,7 +66,9 @@ ZObRef<WNxLine3> JTxLineRole::Make(const Target& target, const WNxSketchOccGeom&
 
 HBxResult JTxCurveRole::Validate(Curve curve) { return Require(curve.IsLoaded(), kInputCurve3Missing); }
 HBxResult JTxCurveRole::Validate(const WNxPickedEdge& edge) { return RequireEntity(edge, kInputEdgeMissing); }
-HBxResult JTxCurveRole::Validate(const WNxSketchOccGeom& curve) { return Require(!curve.IsNull(), kInputSketchCurveMissing); }
+HBxResult JTxCurveRole::Validate(const WNxSketchOccGeom& curve) {
+  return Require(!curve.IsNull(), kInputSketchCurveMissing);
+}
 
 ZObRef<WNxCurve3> JTxCurveRole::Make(const Target& target, const WNxPickedEdge& edge) {
   return CreateCurveFromEdge(target.component, edge);

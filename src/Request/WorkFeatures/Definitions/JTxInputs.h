@@ -132,7 +132,8 @@ class JTxInput {
   }
 
   HBxResult Validate() const {
-    return m_form ? std::visit([](const auto& form) { return Role::Validate(form); }, *m_form) : HBxError(Role::kMissing);
+    return m_form ? std::visit([](const auto& form) { return Role::Validate(form); }, *m_form)
+                  : HBxError(Role::kMissing);
   }
 
   /// Gives the geometry, which is null for an input that is not of the target's component. Fails for an entity that is

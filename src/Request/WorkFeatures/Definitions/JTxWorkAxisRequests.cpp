@@ -35,14 +35,16 @@ ZObRef<WNxLine3> JTxAxisFrom2Points::Create(Point first, Point second) {
 }
 
 JTxAxisFromLinePlane::JTxAxisFromLinePlane(const ZObRef<WNxPart>& part, bool workFeature)
-    : JTxAxisRequest({kCreateAxisFromLinePlane, kRedefineAxisFromLinePlane, kAxisFromLinePlaneFailed}, part, workFeature) {}
+    : JTxAxisRequest({kCreateAxisFromLinePlane, kRedefineAxisFromLinePlane, kAxisFromLinePlaneFailed}, part,
+                     workFeature) {}
 
 ZObRef<WNxLine3> JTxAxisFromLinePlane::Create(Line line, Plane plane) {
   return CreateAxisFromLinePlane(Target(), line, plane);
 }
 
 JTxAxisFromLinePoint::JTxAxisFromLinePoint(const ZObRef<WNxPart>& part, bool workFeature)
-    : JTxAxisRequest({kCreateAxisFromLinePoint, kRedefineAxisFromLinePoint, kAxisFromLinePointFailed}, part, workFeature) {}
+    : JTxAxisRequest({kCreateAxisFromLinePoint, kRedefineAxisFromLinePoint, kAxisFromLinePointFailed}, part,
+                     workFeature) {}
 
 ZObRef<WNxLine3> JTxAxisFromLinePoint::Create(Line line, Point point) {
   return CreateAxisFromLinePoint(Target(), line, point);
@@ -56,7 +58,8 @@ ZObRef<WNxLine3> JTxAxisFromPointPlane::Create(Point point, Plane plane) {
 }
 
 JTxAxisFromNormalToSurface::JTxAxisFromNormalToSurface(const ZObRef<WNxPart>& part, bool workFeature)
-    : JTxAxisRequest({kCreateAxisNormalToSurface, kRedefineAxisNormalToSurface, kAxisNormalToSurfaceFailed}, part, workFeature) {}
+    : JTxAxisRequest({kCreateAxisNormalToSurface, kRedefineAxisNormalToSurface, kAxisNormalToSurfaceFailed}, part,
+                     workFeature) {}
 
 HBxResult JTxAxisFromNormalToSurface::Define() {
   const WNxPickedFace* const face = Input<0>().As<WNxPickedFace>();
@@ -91,13 +94,15 @@ HBxResult JTxCurvedEdgeRole::Validate(const WNxPickedEdge& edge) {
 }
 
 JTxAxisFromAnalyticEdge::JTxAxisFromAnalyticEdge(const ZObRef<WNxPart>& part, bool workFeature)
-    : JTxAxisRequest({kCreateAxisFromAnalyticEdge, kRedefineAxisFromAnalyticEdge, kAxisFromAnalyticEdgeFailed}, part, workFeature) {}
+    : JTxAxisRequest({kCreateAxisFromAnalyticEdge, kRedefineAxisFromAnalyticEdge, kAxisFromAnalyticEdgeFailed}, part,
+                     workFeature) {}
 
 ZObRef<WNxLine3> JTxAxisFromAnalyticEdge::Create(Curve curve) { return CreateAxisFromAnalyticCurve(Target(), curve); }
 
 JTxAxisFromRevolvedFaceReq::JTxAxisFromRevolvedFaceReq(const ZObRef<WNxPart>& part, const ZObRef<WNxBody>& body,
                                                        const OQxFACE& face, bool workFeature)
-    : JTxAxisRequest({kCreateAxisFromRevolvedFace, kRedefineAxisFromRevolvedFace, kAxisFromRevolvedFaceFailed}, part, workFeature) {
+    : JTxAxisRequest({kCreateAxisFromRevolvedFace, kRedefineAxisFromRevolvedFace, kAxisFromRevolvedFaceFailed}, part,
+                     workFeature) {
   Input<0>().Set(body, face);
 }
 
@@ -107,7 +112,9 @@ ZObRef<WNxLine3> JTxAxisFromRevolvedFaceReq::Create(Surface surface) {
 
 JTxFixedAxisReq::JTxFixedAxisReq(const ZObRef<WNxComponent>& component, const OgmPoint3d& point,
                                  const OgmVector3d& direction, bool workFeature)
-    : JTxAxisRequest({kCreateFixedAxis, {}, kFixedAxisFailed}, component, workFeature), m_point(point), m_direction(direction) {}
+    : JTxAxisRequest({kCreateFixedAxis, {}, kFixedAxisFailed}, component, workFeature),
+      m_point(point),
+      m_direction(direction) {}
 
 HBxResult JTxFixedAxisReq::ValidateValues() const {
   return m_direction.isZeroLength() ? HBxError(kFixedAxisDirectionZero) : HBxResult();

@@ -69,8 +69,8 @@ struct JTxPlaneOrCurvedFaceRole : JTxPlaneRole {
 
 /// Through a point, normal to a plane or to any face.
 class JTxAxisFromNormalToSurface
-    : public JTxAxisRequest<JTxInput<JTxPlaneOrCurvedFaceRole, ZObRef<WNxPlane>, WNxPickedFace, ZObRef<WNxPlanarSketch>>,
-                            JTxPointInput> {
+    : public JTxAxisRequest<
+          JTxInput<JTxPlaneOrCurvedFaceRole, ZObRef<WNxPlane>, WNxPickedFace, ZObRef<WNxPlanarSketch>>, JTxPointInput> {
  public:
   explicit JTxAxisFromNormalToSurface(const ZObRef<WNxPart>& part = {}, bool workFeature = true);
   void SetInputSurface(const auto&... form) { Input<0>().Set(form...); }

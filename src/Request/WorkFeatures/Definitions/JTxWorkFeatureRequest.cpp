@@ -1,8 +1,8 @@
 #include "src/Request/WorkFeatures/Definitions/JTxWorkFeatureRequest.h"
 
 #include "host/Framework/QHxUtil.h"
-#include "host/Utility/HBxResultMessageParent.h"
 #include "host/Framework/Transcript/ZPxTranscriptMgr.h"
+#include "host/Utility/HBxResultMessageParent.h"
 
 HBxResult JTxWorkFeatureRequest::ValidateInputs(ZPxSceneDoc*) {
   if (!m_component) return HBxError(kWorkFeaturePartMissing);

@@ -12,8 +12,8 @@ class JTxWorkFeatureRequest : public ZPxChangeRequest {
  public:
   HBxStringResource GetRequestIdentity() const final { return m_isEdit ? m_codes.redefine : m_codes.create; }
   HBxResult ValidateInputs(ZPxSceneDoc* doc) final;
-  HBxResult Script(ZPxSceneDoc*) final { return HBxError(kWorkFeatureNotRecordable); }
-  HBxResult InitFromTranscript(ZPxSceneDoc*, const std::u16string&) final { return HBxError(kWorkFeatureNotRecordable); }
+  HBxResult Script(ZPxSceneDoc*) final { return HBxError(kRequestDataInvalid); }
+  HBxResult InitFromTranscript(ZPxSceneDoc*, const std::u16string&) final { return HBxError(kRequestDataInvalid); }
 
  protected:
   struct Codes {

@@ -1,5 +1,4 @@
 #include "host/Framework/QHxUtil.h"
-#include "host/Utility/HBxResultMessageParent.h"
 #include "host/Framework/Transcript/ZPxTranscriptMgr.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Assemblies/WNxAssyConstrGroupForWorkFeature.h"
@@ -9,6 +8,7 @@
 #include "host/Kernel/Sketch/WNxSketchCopies.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
+#include "host/Utility/HBxResultMessageParent.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
 #include "src/Request/WorkFeatures/Definitions/JTxDefining.h"
 #include "src/Request/WorkFeatures/KQxCGUtil.h"

@@ -54,7 +54,8 @@ ZObRef<WNxPoint3> CreatePointFromSketchPoint(const PointTarget& target, const WN
 ZObRef<WNxPoint3> CreatePointFromSketch3dPoint(const PointTarget& target, Point point);
 ZObRef<WNxPoint3> CreatePointFrom2Lines(const PointTarget& target, Line first, Line second);
 ZObRef<WNxPoint3> CreatePointFrom3Planes(const PointTarget& target, Plane first, Plane second, Plane third);
-ZObRef<WNxPoint3> CreatePointFromCurvePlane(const PointTarget& target, Curve curve, Plane plane, const OgmPoint3d& pick);
+ZObRef<WNxPoint3> CreatePointFromCurvePlane(const PointTarget& target, Curve curve, Plane plane,
+                                            const OgmPoint3d& pick);
 ZObRef<WNxPoint3> CreatePointFromLineSurface(const PointTarget& target, Line line, Surface surface,
                                              const OgmPoint3d& pick);
 ZObRef<WNxPoint3> CreatePointFromCentroid(const PointTarget& target, const std::vector<WNxPickedEdge>& edges);

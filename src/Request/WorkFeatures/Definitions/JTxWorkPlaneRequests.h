@@ -20,7 +20,8 @@ class JTxOffsetPlane : public JTxPlaneRequest<JTxPlaneInput> {
 /// Turned from a plane about a line, by an expression that becomes a parameter.
 class JTxPlaneFromLinePlaneAngleReq : public JTxPlaneRequest<JTxPlaneInput, JTxLineInput> {
  public:
-  explicit JTxPlaneFromLinePlaneAngleReq(const ZObRef<WNxPart>& part = {}, std::u16string angle = {}, bool workFeature = true);
+  explicit JTxPlaneFromLinePlaneAngleReq(const ZObRef<WNxPart>& part = {}, std::u16string angle = {},
+                                         bool workFeature = true);
   void SetInputPlane(const auto&... form) { Input<0>().Set(form...); }
   void SetInputLine(const auto&... form) { Input<1>().Set(form...); }
 
@@ -118,7 +119,8 @@ class JTxPlaneFromLineSurface : public JTxPlaneRequest<JTxLineInput, JTxFaceInpu
 class JTxPlaneFromPlaneSurface : public JTxPlaneRequest<JTxPlaneInput, JTxFaceInput<JTxFaceShape::CurvedAndAnalytic>> {
  public:
   explicit JTxPlaneFromPlaneSurface(const ZObRef<WNxPart>& part = {}, const ZObRef<WNxBody>& body = {},
-                                    const OQxFACE& face = {}, const OgmPoint3d& pickPoint = {}, bool workFeature = true);
+                                    const OQxFACE& face = {}, const OgmPoint3d& pickPoint = {},
+                                    bool workFeature = true);
   void SetInputPlane(const auto&... form) { Input<0>().Set(form...); }
 
  private:

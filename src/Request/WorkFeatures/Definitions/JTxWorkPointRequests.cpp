@@ -22,25 +22,41 @@ const ZPxRequestRegistration<JTxFixedPointReq> fixed{u"Create Fixed Point"};
 JTxPointFrom2Lines::JTxPointFrom2Lines(const ZObRef<WNxPart>& part, bool workFeature)
     : JTxPointRequest({kCreatePointFrom2Lines, kRedefinePointFrom2Lines, kPointFrom2LinesFailed}, part, workFeature) {}
 
-ZObRef<WNxPoint3> JTxPointFrom2Lines::Create(Line first, Line second) { return CreatePointFrom2Lines(Target(), first, second); }
+ZObRef<WNxPoint3> JTxPointFrom2Lines::Create(Line first, Line second) {
+  return CreatePointFrom2Lines(Target(), first, second);
+}
 
 JTxPointFrom3Planes::JTxPointFrom3Planes(const ZObRef<WNxPart>& part, bool workFeature)
-    : JTxPointRequest({kCreatePointFrom3Planes, kRedefinePointFrom3Planes, kPointFrom3PlanesFailed}, part, workFeature) {}
+    : JTxPointRequest({kCreatePointFrom3Planes, kRedefinePointFrom3Planes, kPointFrom3PlanesFailed}, part,
+                      workFeature) {}
 
-ZObRef<WNxPoint3> JTxPointFrom3Planes::Create(Plane first, Plane second, Plane third) { return CreatePointFrom3Planes(Target(), first, second, third); }
+ZObRef<WNxPoint3> JTxPointFrom3Planes::Create(Plane first, Plane second, Plane third) {
+  return CreatePointFrom3Planes(Target(), first, second, third);
+}
 
-JTxPointFromCurvePlane::JTxPointFromCurvePlane(const ZObRef<WNxPart>& part, bool workFeature, const OgmPoint3d& pickPoint)
-    : JTxPointRequest({kCreatePointFromCurvePlane, kRedefinePointFromCurvePlane, kPointFromCurvePlaneFailed}, part, workFeature), m_pickPoint(pickPoint) {}
+JTxPointFromCurvePlane::JTxPointFromCurvePlane(const ZObRef<WNxPart>& part, bool workFeature,
+                                               const OgmPoint3d& pickPoint)
+    : JTxPointRequest({kCreatePointFromCurvePlane, kRedefinePointFromCurvePlane, kPointFromCurvePlaneFailed}, part,
+                      workFeature),
+      m_pickPoint(pickPoint) {}
 
-ZObRef<WNxPoint3> JTxPointFromCurvePlane::Create(Curve curve, Plane plane) { return CreatePointFromCurvePlane(Target(), curve, plane, m_pickPoint); }
+ZObRef<WNxPoint3> JTxPointFromCurvePlane::Create(Curve curve, Plane plane) {
+  return CreatePointFromCurvePlane(Target(), curve, plane, m_pickPoint);
+}
 
-JTxPointFromLineSurface::JTxPointFromLineSurface(const ZObRef<WNxPart>& part, bool workFeature, const OgmPoint3d& pickPoint)
-    : JTxPointRequest({kCreatePointFromLineSurface, kRedefinePointFromLineSurface, kPointFromLineSurfaceFailed}, part, workFeature), m_pickPoint(pickPoint) {}
+JTxPointFromLineSurface::JTxPointFromLineSurface(const ZObRef<WNxPart>& part, bool workFeature,
+                                                 const OgmPoint3d& pickPoint)
+    : JTxPointRequest({kCreatePointFromLineSurface, kRedefinePointFromLineSurface, kPointFromLineSurfaceFailed}, part,
+                      workFeature),
+      m_pickPoint(pickPoint) {}
 
-ZObRef<WNxPoint3> JTxPointFromLineSurface::Create(Line line, Surface surface) { return CreatePointFromLineSurface(Target(), line, surface, m_pickPoint); }
+ZObRef<WNxPoint3> JTxPointFromLineSurface::Create(Line line, Surface surface) {
+  return CreatePointFromLineSurface(Target(), line, surface, m_pickPoint);
+}
 
 JTxPointFromCentroid::JTxPointFromCentroid(const ZObRef<WNxPart>& part, bool workFeature)
-    : JTxPointRequest({kCreatePointFromCentroid, kRedefinePointFromCentroid, kPointFromCentroidFailed}, part, workFeature) {}
+    : JTxPointRequest({kCreatePointFromCentroid, kRedefinePointFromCentroid, kPointFromCentroidFailed}, part,
+                      workFeature) {}
 
 void JTxPointFromCentroid::SetInputEdges(ZObRefVect<WNxBody> bodies, std::vector<OQxEDGE> edges) {
   m_bodies = std::move(bodies);
@@ -92,15 +108,25 @@ HBxResult JTxPointFromPointReq::Define() {
   return !point && IsEdit() ? HBxError(kRedefinePointFromPointFailed) : Accept(point);
 }
 
-JTxPointFromSphereCenterPoint::JTxPointFromSphereCenterPoint(const ZObRef<WNxPart>& part, const ZObRef<WNxBody>& body, const OQxFACE& face, bool workFeature)
-    : JTxPointRequest({kCreatePointFromSphere, kRedefinePointFromSphere, kPointFromSphereFailed}, part, workFeature) {Input<0>().Set(body, face);}
+JTxPointFromSphereCenterPoint::JTxPointFromSphereCenterPoint(const ZObRef<WNxPart>& part, const ZObRef<WNxBody>& body,
+                                                             const OQxFACE& face, bool workFeature)
+    : JTxPointRequest({kCreatePointFromSphere, kRedefinePointFromSphere, kPointFromSphereFailed}, part, workFeature) {
+  Input<0>().Set(body, face);
+}
 
-ZObRef<WNxPoint3> JTxPointFromSphereCenterPoint::Create(Surface sphere) { return CreatePointFromSphereCenter(Target(), sphere); }
+ZObRef<WNxPoint3> JTxPointFromSphereCenterPoint::Create(Surface sphere) {
+  return CreatePointFromSphereCenter(Target(), sphere);
+}
 
-JTxPointFromTorusCenterPoint::JTxPointFromTorusCenterPoint(const ZObRef<WNxPart>& part, const ZObRef<WNxBody>& body, const OQxFACE& face, bool workFeature)
-    : JTxPointRequest({kCreatePointFromTorus, kRedefinePointFromTorus, kPointFromTorusFailed}, part, workFeature) {Input<0>().Set(body, face);}
+JTxPointFromTorusCenterPoint::JTxPointFromTorusCenterPoint(const ZObRef<WNxPart>& part, const ZObRef<WNxBody>& body,
+                                                           const OQxFACE& face, bool workFeature)
+    : JTxPointRequest({kCreatePointFromTorus, kRedefinePointFromTorus, kPointFromTorusFailed}, part, workFeature) {
+  Input<0>().Set(body, face);
+}
 
-ZObRef<WNxPoint3> JTxPointFromTorusCenterPoint::Create(Surface torus) { return CreatePointFromTorusCenter(Target(), torus); }
+ZObRef<WNxPoint3> JTxPointFromTorusCenterPoint::Create(Surface torus) {
+  return CreatePointFromTorusCenter(Target(), torus);
+}
 
 JTxFixedPointReq::JTxFixedPointReq(const ZObRef<WNxComponent>& component, const OgmPoint3d& position, bool workFeature)
     : JTxPointRequest({kCreateFixedPoint, {}, kFixedPointFailed}, component, workFeature), m_position(position) {}

@@ -29,7 +29,8 @@ class JTxPointFrom3Planes : public JTxPointRequest<JTxPlaneInput, JTxPlaneInput,
 /// The crossing that is nearest to the pick point.
 class JTxPointFromCurvePlane : public JTxPointRequest<JTxCurveInput, JTxPlaneOrFaceInput> {
  public:
-  explicit JTxPointFromCurvePlane(const ZObRef<WNxPart>& part = {}, bool workFeature = true, const OgmPoint3d& pickPoint = {});
+  explicit JTxPointFromCurvePlane(const ZObRef<WNxPart>& part = {}, bool workFeature = true,
+                                  const OgmPoint3d& pickPoint = {});
   void SetInputCurve(const auto&... form) { Input<0>().Set(form...); }
   void SetInputPlane(const auto&... form) { Input<1>().Set(form...); }
   void SetInputPickPoint(const OgmPoint3d& point) { m_pickPoint = point; }
@@ -49,7 +50,8 @@ class JTxPointFromLineSurface
     : public JTxPointRequest<JTxInput<JTxPiercingLineRole, ZObRef<WNxLine3>, WNxPickedEdge, WNxSketchOccGeom>,
                              JTxInput<JTxSurfaceRole, ZObRef<WNxPlane>, WNxPickedFace>> {
  public:
-  explicit JTxPointFromLineSurface(const ZObRef<WNxPart>& part = {}, bool workFeature = true, const OgmPoint3d& pickPoint = {});
+  explicit JTxPointFromLineSurface(const ZObRef<WNxPart>& part = {}, bool workFeature = true,
+                                   const OgmPoint3d& pickPoint = {});
   void SetInputLine(const auto&... form) { Input<0>().Set(form...); }
   void SetInputSurface(const auto&... form) { Input<1>().Set(form...); }
   void SetInputPickPoint(const OgmPoint3d& point) { m_pickPoint = point; }
@@ -121,7 +123,8 @@ class JTxPointFromTorusCenterPoint : public JTxPointRequest<JTxFaceInput<JTxFace
 /// In a part or an assembly, bound to nothing.
 class JTxFixedPointReq : public JTxPointRequest<> {
  public:
-  explicit JTxFixedPointReq(const ZObRef<WNxComponent>& component = {}, const OgmPoint3d& position = {}, bool workFeature = true);
+  explicit JTxFixedPointReq(const ZObRef<WNxComponent>& component = {}, const OgmPoint3d& position = {},
+                            bool workFeature = true);
 
  private:
   using JTxPointRequest::SetEditPoint;

@@ -16,8 +16,12 @@ using testing::ElementsAre;
 
 constexpr OgmVector3d kX = OgmVector3d::kXAxis, kY = OgmVector3d::kYAxis, kZ = OgmVector3d::kZAxis;
 
-auto IsLineAlong(const OgmPoint3d& point, const OgmVector3d& way) { return AnyOf(IsLine(point, way), IsLine(point, -way)); }
-auto IsPlaneAcross(const OgmPoint3d& point, const OgmVector3d& way) { return AnyOf(IsPlane(point, way), IsPlane(point, -way)); }
+auto IsLineAlong(const OgmPoint3d& point, const OgmVector3d& way) {
+  return AnyOf(IsLine(point, way), IsLine(point, -way));
+}
+auto IsPlaneAcross(const OgmPoint3d& point, const OgmVector3d& way) {
+  return AnyOf(IsPlane(point, way), IsPlane(point, -way));
+}
 
 class Definitions : public testing::Test {
  protected:
@@ -296,7 +300,8 @@ TEST_F(Definitions, OnSketches) {
     line = drawing.Line({1, 1}, {4, 1});
     circle = drawing.Circle({0, 0}, 2);
     const auto sketch3d = part.Fragment()->New<WNxSketch3d>();
-    line3 = sketch3d->AddLine(sketch3d->Add<WNxPoint3>(OgmPoint3d(1, 1, 1)), sketch3d->Add<WNxPoint3>(OgmPoint3d(1, 1, 5)));
+    line3 =
+        sketch3d->AddLine(sketch3d->Add<WNxPoint3>(OgmPoint3d(1, 1, 1)), sketch3d->Add<WNxPoint3>(OgmPoint3d(1, 1, 5)));
   });
 
   JTxAxisFromLineReq axis(owner);
@@ -399,8 +404,8 @@ TEST_F(OnBlock, RefusesBadInputs) {
 
 TEST(DefinitionRequest, HasNoRecord) {
   const TestPart part;
-  ExpectRefused(part, JTxFixedPointReq(part.Component(), {}), kWorkFeatureNotRecordable);
-  EXPECT_EQ(part.Replay("\"Create Fixed Point\""), kWorkFeatureNotRecordable);
+  ExpectRefused(part, JTxFixedPointReq(part.Component(), {}), kRequestDataInvalid);
+  EXPECT_EQ(part.Replay("\"Create Fixed Point\""), kRequestDataInvalid);
 }
 
 }  // namespace

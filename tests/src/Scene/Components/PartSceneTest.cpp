@@ -85,7 +85,7 @@ TEST_F(PartScene, FollowsEditsUndoReopeningAndDeletion) {
   const OQxDualCurrency top(block.Top());
   const OQxSynchronizedDualCurrency followed(top, BodyNode()->DualCurrencySynchronizer());
   part.SetParameter(block.height, u"40 cm");
-  EXPECT_THAT(Root()->Extents(), SpansFromTo({0, 0, 0}, {10, 20, 40}));
+  EXPECT_THAT(BodyNode()->Extents(), SpansFromTo({0, 0, 0}, {10, 20, 40}));
   EXPECT_EQ(BodyNode()->ActivateFace(top), block.Top());
   EXPECT_EQ(followed.Entity(), block.Top());
   part.Undo();

@@ -12,7 +12,7 @@
 
 /// The faces of bodies that the document's scene draws.
 inline size_t FacesDrawn(ZPxSceneDoc* doc) {
-  const auto isOpaque = [](const auto& call) { return call.color.alpha == 1; };
+  const auto isOpaque = [](const auto& call) { return call.color.alpha * call.state.alphaFactor == 1; };
   return std::ranges::count_if(Recording(*doc->GetSceneRoot()).Calls(HWxPrimitive::kTriangles), isOpaque);
 }
 
@@ -21,22 +21,13 @@ inline bool IsSeen(const GJxScenePath& path) { return GJxSceneContext(nullptr, p
 MATCHER_P2(IsAboutBox, low, high, "") { return arg.min.distanceTo(low) < 1e-4 && arg.max.distanceTo(high) < 1e-4; }
 inline auto SpansFromTo(const OgmPoint3d& low, const OgmPoint3d& high) { return IsAboutBox(low, high); }
 
-/// Adds a work plane to the end of the history and gives its node, a bare one if no library makes any.
+/// The node of a new work plane at the end of the history.
 inline ZObRef<GJxSceneNode> AddWorkPlane(const TestModel& model) {
-  struct PlaneNode : GJxSceneNode {
-    ENodeType NodeType() const override { return kWorkplaneNode; }
-  };
   ZObRef<WNxPlane> plane;
   model.Edit([&] {
     plane = model.Fragment()->New<WNxPlane>(OgmPlane({0, 0, -5}, OgmVector3d::kZAxis));
     plane->MarkAsWorkPlane();
     WNxBrowserUtil::MakeBrowserVisible(plane);
   });
-  if (const auto node = SceneOf<GJxSceneNode>(plane)) return node;
-  const auto node = ZObNew<PlaneNode>(model->GetGraphicsSegment());
-  node->Initialize(plane);
-  node->PushAttribute(ZObNew<KQxUserVisibilityAttr>(node->Segment()));
-  GJxDataUtil::GetSceneTagMap().AttachScene(plane, *node);
-  model->GetSceneRoot()->AddChild(node);
-  return node;
+  return SceneOf<GJxSceneNode>(plane);
 }

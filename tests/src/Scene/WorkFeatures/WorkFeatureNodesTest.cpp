@@ -1,15 +1,15 @@
+#include "host/Foundation/Selection/NZxPathedObject.h"
 #include "host/Kernel/Assemblies/WNxAssyConstrGroupForWorkFeature.h"
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
-#include "host/Foundation/Selection/NZxPathedObject.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureProxies.h"
 #include "src/Request/WorkFeatures/JTxWorkGeomResizeRequests.h"
 #include "src/Request/WorkFeatures/KQxCGUtil.h"
 #include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/Pick.h"
 #include "tests/Support/Snapshot.h"
 #include "tests/Support/TestAssembly.h"
-#include "tests/Support/Pick.h"
 #include "tests/Support/TestWorkFeatures.h"
 
 namespace {
