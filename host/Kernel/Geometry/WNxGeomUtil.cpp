@@ -7,6 +7,7 @@
 #include "host/Kernel/Graph/WNxComputeContext.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
 #include "host/Kernel/Parts/WNxPart.h"
+#include "host/Kernel/Sketch/WNxSketchCopies.h"
 #include "host/Modeler/oqxGeometry.h"
 #include "host/Modeler/oqxTopology.h"
 #include "host/Utility/HBxResultMessageParent.h"
@@ -39,9 +40,9 @@ ZObRef<State> Identify(ZObRef<WNxFragment> fragment, const WNxPicked<Entity>& pi
 }
 
 /// `start` is what the state is made with; `options` come between the source and the state.
-template <class State, class Constraint, class Source>
-ZObRef<State> Derive(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<Source> source,
-                     const auto& start, auto... options) {
+template <class State, class Constraint>
+ZObRef<State> Derive(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, const auto& source, const auto& start,
+                     auto... options) {
   if (!fragment || !source) return nullptr;
   const auto state = fragment->New<State>(start);
   state->SetOccurrence(WNxOccurrence(path));
@@ -163,6 +164,50 @@ ZObRef<WNxVector3> MakeVector(ZObRef<WNxFragment> fragment, const WNxOccurrenceP
 
 ZObRef<WNxVector3> MakeVector(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxPlane> plane) {
   return Derive<WNxVector3, WNxPlaneVectorId>(fragment, path, plane, OgmVector3d(), /*flipped=*/false);
+}
+
+ZObRef<WNxCurve3> MakeCurve(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                            const WNxSketchOccGeom& curve) {
+  const auto shape = WNxICurve2(curve).AllocOgmCurve3d();
+  if (!fragment || !shape) return nullptr;
+  const auto state = WNxCurveFactory(fragment, *shape);
+  state->SetOccurrence(WNxOccurrence(path));
+  return Computed(state, fragment->New<WNxSketchCurve>(curve, state));
+}
+
+ZObRef<WNxPoint3> MakePoint(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                            const WNxSketchOccGeom& point) {
+  return Derive<WNxPoint3, WNxSketchPoint>(fragment, path, WNxIPoint2(point), OgmPoint3d());
+}
+
+ZObRef<WNxPoint3> MakeMidpoint(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                               const WNxSketchOccGeom& curve) {
+  return Derive<WNxPoint3, WNxSketchMidpoint>(fragment, path, WNxICurve2(curve), OgmPoint3d());
+}
+
+ZObRef<WNxVector3> MakeVectorFromLine2(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                       const WNxSketchOccGeom& line) {
+  return Derive<WNxVector3, WNxSketchLineVector>(fragment, path, WNxILine2(line), OgmVector3d());
+}
+
+ZObRef<WNxVector3> MakeVectorFromArc2(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                      const WNxSketchOccGeom& arc) {
+  return Derive<WNxVector3, WNxSketchCircleVector>(fragment, path, WNxIArc2(arc), OgmVector3d());
+}
+
+ZObRef<WNxVector3> MakeNormalVectorFromSketchGeometry(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                                      const WNxSketchOccGeom& geometry) {
+  return Derive<WNxVector3, WNxSketchGeomNormalVector>(fragment, path, geometry, OgmVector3d());
+}
+
+ZObRef<WNxLine3> MakeLineFromArc2(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                  const WNxSketchOccGeom& arc) {
+  return Derive<WNxLine3, WNxSketchCircleAxis>(fragment, path, WNxIArc2(arc), OgmLine3d());
+}
+
+ZObRef<WNxLine3> MakeLineFromEllipse2(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                      const WNxSketchOccGeom& ellipse) {
+  return Derive<WNxLine3, WNxSketchEllipseAxis>(fragment, path, WNxSketchView<WNxEllipticArc2>(ellipse), OgmLine3d());
 }
 
 ZObRef<WNxGeometry3> FindReferenceGeometryForCopy(ZObRef<WNxGeometry3> geometry) {

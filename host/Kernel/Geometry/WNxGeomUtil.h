@@ -7,6 +7,8 @@
 #include "host/Kernel/Geometry/WNxVector3.h"
 #include "host/Kernel/Identifiers/WNxBrepId.h"
 
+class WNxSketchOccGeom;
+
 /// Makes geometry that follows something that was picked. Each `Make` adds a new state, already computed, and the
 /// constraint that defines it; where the pick does not give such geometry it adds nothing and answers null.
 namespace WNxGeomUtil {
@@ -46,6 +48,23 @@ ZObRef<WNxLine3> MakeLine(ZObRef<WNxFragment> fragment, const WNxOccurrencePath&
 ZObRef<WNxPlane> MakePlane(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxPlane> plane);
 ZObRef<WNxVector3> MakeVector(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxLine3> line);
 ZObRef<WNxVector3> MakeVector(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxPlane> plane);
+
+// The same from the geometry of a planar sketch.
+
+ZObRef<WNxCurve3> MakeCurve(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, const WNxSketchOccGeom& curve);
+ZObRef<WNxPoint3> MakePoint(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, const WNxSketchOccGeom& point);
+ZObRef<WNxPoint3> MakeMidpoint(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                               const WNxSketchOccGeom& curve);
+ZObRef<WNxVector3> MakeVectorFromLine2(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                       const WNxSketchOccGeom& line);
+ZObRef<WNxVector3> MakeVectorFromArc2(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                      const WNxSketchOccGeom& arc);
+ZObRef<WNxVector3> MakeNormalVectorFromSketchGeometry(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                                      const WNxSketchOccGeom& geometry);
+ZObRef<WNxLine3> MakeLineFromArc2(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                  const WNxSketchOccGeom& arc);
+ZObRef<WNxLine3> MakeLineFromEllipse2(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                      const WNxSketchOccGeom& ellipse);
 
 /// What a copy was made from, or a direction taken from; null for geometry that is defined otherwise.
 ZObRef<WNxGeometry3> FindReferenceGeometryForCopy(ZObRef<WNxGeometry3> geometry);

@@ -17,7 +17,6 @@ ZOB_DEFINE(WNxLineSurfaceTangentPlane);
 ZOB_DEFINE(WNxPlaneParallelSurfaceTangentPlane);
 ZOB_DEFINE(WNxTorusMidPlane);
 ZOB_DEFINE(WNxTransformPlane);
-ZOB_DEFINE(WNxNormalTransformPlane);
 ZOB_DEFINE(WNxDeferToParentPlaneConstraint);
 
 std::optional<OgmPlane> WNxPlaneCopyPlane::Solve() const { return PlaneIn(0); }
@@ -77,10 +76,4 @@ std::optional<OgmPlane> WNxTorusMidPlane::Solve() const {
 
 std::optional<OgmPlane> WNxTransformPlane::Solve() const {
   return OgmTransformed(OgmPlane::kXYPlane, Required<WNxTransform>(0).GetTransform());
-}
-
-std::optional<OgmPlane> WNxNormalTransformPlane::Solve() const {
-  OgmPlane plane = OgmTransformed(OgmPlane::kXYPlane, Required<WNxTransform>(1).GetTransform());
-  if (plane.normal().dotProduct(Required<WNxVector3>(0).GetVector()) < 0) plane.reverseNormal();
-  return plane;
 }

@@ -251,23 +251,6 @@ class WNxTransformPlane : public WNxPlaneConstraint {
   std::optional<OgmPlane> Solve() const override;
 };
 
-/// The plane of a sketch: the xy plane of its placement, facing along its normal.
-class WNxNormalTransformPlane : public WNxPlaneConstraint {
-  ZOB_CLASS(WNxNormalTransformPlane, WNxPlaneConstraint);
-
- public:
-  WNxNormalTransformPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxVector3> normal, ZObRef<WNxTransform> transform,
-                          ZObRef<WNxPlane> plane)
-      : WNxPlaneConstraint(fragment, {normal, transform}, plane) {}
-
-  ZObRef<WNxVector3> GetRefNormal() const { return Input<WNxVector3>(0); }
-  ZObRef<WNxTransform> GetRefTransform() const { return Input<WNxTransform>(1); }
-
- private:
-  WNxNormalTransformPlane() = default;
-  std::optional<OgmPlane> Solve() const override;
-};
-
 /// Marks a plane or other surface that nothing in its own part defines: the constraints of an assembly move it.
 class WNxDeferToParentPlaneConstraint : public WNxDirectedConstraint {
   ZOB_CLASS(WNxDeferToParentPlaneConstraint, WNxDirectedConstraint);

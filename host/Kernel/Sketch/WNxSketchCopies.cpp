@@ -11,6 +11,7 @@ ZOB_DEFINE(WNxSketchLineVector);
 ZOB_DEFINE(WNxSketchCircleVector);
 ZOB_DEFINE(WNxSketchGeomNormalVector);
 ZOB_DEFINE(WNxSketchToVectorAdapter);
+ZOB_DEFINE(WNxNormalTransformPlane);
 
 namespace {
 

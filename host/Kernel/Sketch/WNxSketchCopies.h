@@ -18,7 +18,7 @@ class WNxSketchCopy : public Base {
   WNxSketchCopy(ZObRef<WNxFragment> fragment, const WNxSketchOccGeom& source, ZObRef<WNxGeometry3> output)
       : Base(fragment, WNxInputsOf(source), output) {}
 
-  WNxSketchOccGeom GetSketchGeometry() const { return WNxOccurrenceAmong(this->Inputs()); }
+  WNxSketchOccGeom GetSketchGeometry() const { return WNxOccurrenceAmong(this->FindInputs()); }
 };
 
 /// Declares one of the family: `Class(fragment, occurrence, output)`, with another name for `GetSketchGeometry`.
@@ -60,4 +60,21 @@ class WNxSketchToVectorAdapter : public WNxVectorConstraint {
 
   ZObField<bool> m_reversed;
   ZOB_FIELDS(m_reversed);
+};
+
+/// The plane of a sketch, with the sketch's origin and axes.
+class WNxNormalTransformPlane : public WNxPlaneConstraint {
+  ZOB_CLASS(WNxNormalTransformPlane, WNxPlaneConstraint);
+
+ public:
+  WNxNormalTransformPlane(ZObRef<WNxFragment> fragment, ZObRef<WNxPlanarSketch> sketch, ZObRef<WNxPlane> plane)
+      : WNxPlaneConstraint(fragment, {sketch}, plane) {}
+
+  ZObRef<WNxPlanarSketch> GetSketch() const { return Input<WNxPlanarSketch>(0); }
+
+ private:
+  WNxNormalTransformPlane() = default;
+  std::optional<OgmPlane> Solve() const override {
+    return OgmTransformed(OgmPlane::kXYPlane, Required<WNxPlanarSketch>(0).GetMatrix());
+  }
 };

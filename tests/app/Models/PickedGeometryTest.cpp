@@ -3,6 +3,8 @@
 #include "host/Kernel/Geometry/WNxPlaneConstraints.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
+#include "host/Kernel/Sketch/WNxSketchBuilder.h"
+#include "host/Kernel/Sketch/WNxSketchCopies.h"
 #include "host/Modeler/oqxTopology.h"
 #include "tests/Support/ExpectOk.h"
 #include "tests/Support/GeometryMatchers.h"
@@ -94,6 +96,34 @@ TEST_F(PickedGeometry, SeenThroughAnOccurrenceFollowsItsSourceAndItsPlace) {
   part.Edit([&] { WNxFeatureUtil::DeleteNodes({work}, true); });
   assembly.Update();
   EXPECT_TRUE(copy->IsSick());
+}
+
+TEST_F(PickedGeometry, OfASketchFollowsItThroughAnOccurrence) {
+  const auto sketch = WNxPlanarSketch::CreateOn(ZObRef<WNxPlane>::DynamicCast(MakeFace(fragment, Pick(block.Top()))));
+  const WNxSketchBuilder draw(sketch);
+  const auto line = draw.Line({0, 0}, {6, 8});
+  const auto circle = draw.Circle({1, 1}, 2);
+  const auto plane = fragment->New<WNxPlane>();
+  fragment->New<WNxNormalTransformPlane>(sketch, plane);
+  part.Update();
+
+  const TestAssembly assembly;
+  const WNxOccurrencePath path{assembly.Place(part.Doc(), {0, 0, 100})};
+  const auto partBefore = part.Database().Dump();
+  const auto edge = MakeCurve(assembly.Fragment(), path, line);
+  const auto middle = MakeMidpoint(assembly.Fragment(), path, line);
+  const auto axis = MakeLineFromArc2(assembly.Fragment(), path, circle);
+  EXPECT_FALSE(MakeLineFromArc2(assembly.Fragment(), path, line));
+  EXPECT_FALSE(MakeVectorFromLine2(assembly.Fragment(), path, circle));
+  EXPECT_EQ(part.Database().Dump(), partBefore);
+
+  part.SetParameter(block.height, u"40 cm");
+  assembly.Update();
+  EXPECT_THAT(plane->GetPlane(), IsPlane({0, 0, 40}, kZ));
+  EXPECT_NEAR(edge->GetCurve()->length(), 10, 1e-9);
+  EXPECT_THAT(middle->GetPoint(), IsPoint(edge->GetCurve()->midPoint()));
+  EXPECT_NEAR(middle->GetPoint().z, 140, 1e-9);
+  EXPECT_THAT(axis->GetDirection(), IsVector(kZ));
 }
 
 }  // namespace

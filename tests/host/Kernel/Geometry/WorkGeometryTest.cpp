@@ -131,7 +131,6 @@ TEST_F(WorkGeometry, EachConstraintReadsItsInputsInOrder) {
   EXPECT_THAT(PlaneOf<WNxTorusMidPlane>(ring), IsPlane({0, 2, 0}, kY));
   const auto placement = fragment->New<WNxTransform>(OgmMatrix3d::coordSystem({5, 0, 0}, kY, kZ, kX));
   EXPECT_THAT(PlaneOf<WNxTransformPlane>(placement), IsPlane({5, 0, 0}, kX));
-  EXPECT_THAT(PlaneOf<WNxNormalTransformPlane>(fragment->New<WNxVector3>(-kX), placement), IsPlane({5, 0, 0}, -kX));
 
   EXPECT_THAT((Define<WNxVector3, WNxPlaneVectorId>(floor, true)->GetVector()), IsVector(-kZ));
   EXPECT_THAT((Define<WNxVector3, WNxLineVectorId>(Line({}, kY * 3))->GetVector()), IsVector(kY));
