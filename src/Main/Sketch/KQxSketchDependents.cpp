@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
+#include "host/Kernel/Graph/WNxClientFeature.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Kernel/Parts/WNxBody.h"
 #include "host/Kernel/Parts/WNxPattern.h"
@@ -11,8 +12,7 @@
 
 namespace {
 
-// TODO(WNxClientFeature): a client feature consumes its nodes, stands for their copiers and judges the edges between
-// them.
+// TODO(WNxClientFeatureCopier): a client feature stands for the copiers of its nodes and judges the edges between them.
 // TODO(WNxProjectSurfaceCollector): the walk stops at the collectors of projected surfaces and curves.
 bool IsFollowed(const WNxNode& from, const WNxNode& to) {
   if (from.IsKindOf<WNxStopNode>() || to.IsKindOf<WNxStopNode>()) return false;
@@ -57,13 +57,18 @@ class DependentFinder {
   }
 
  private:
+  void ConsumeSketch(const ZObRef<WNxSketch>& sketch) {
+    if (WNxSketchUtil::IsConsumedSketchPurgeable(sketch)) m_sets.consumed.Insert(sketch);
+  }
+
   void CollectConsumed() {
     WNxNodes features;
     for (const auto& node : ZObOfKind<WNxNode>(m_selection)) {
       if (const auto feature = ZObRef<WNxFeature>::DynamicCast(node)) {
-        for (const auto& sketch : feature->GetSketches()) {
-          if (WNxSketchUtil::IsConsumedSketchPurgeable(sketch)) m_sets.consumed.Insert(sketch);
-        }
+        for (const auto& sketch : feature->GetSketches()) ConsumeSketch(sketch);
+      } else if (const auto client = ZObRef<WNxClientFeature>::DynamicCast(node)) {
+        const WNxNodes elements = client->GetConsumedNodes();
+        for (const auto& sketch : ZObOfKind<WNxSketch>(elements)) ConsumeSketch(sketch);
       }
       for (const auto& child : WNxFeatureUtil::GetConsumedFeaturesRecursively(node)) {
         if (!child.IsKindOf<WNxSketch>()) features.push_back(child);
