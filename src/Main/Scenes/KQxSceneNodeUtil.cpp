@@ -28,7 +28,7 @@ GJxAttributePriority HidingPriorityOf(const GJxSceneNode& node) {
 }
 
 void PostVisibilityChanged(const WNxNode& object) {
-  ZObNotifier::NotifyOf(ZObEvent(object.GetOwner(), KQxSceneNodeUtil::kVisibilityChangedEvent));
+  ZObNotifier::NotifyOf(ZObEvent(object.GetOwner(), WNxDesignUnit::kNodeLookChangedEvent));
 }
 
 ZObSegment& TransientSegmentLike(const GJxSceneNode& node) {

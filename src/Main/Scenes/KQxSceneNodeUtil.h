@@ -22,9 +22,6 @@ namespace KQxSceneNodeUtil {
 
 using Node = ZObRef<GJxSceneNode>;
 
-/// Sent by a design unit when one of its nodes has been shown or hidden.
-inline constexpr uint32_t kVisibilityChangedEvent = 18;
-
 // Legal visibility is the model's own verdict, which no choice of the user overrides.
 
 void MakeNodeLegallyInvisible(const Node& node);

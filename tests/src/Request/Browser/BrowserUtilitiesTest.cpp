@@ -3,9 +3,13 @@
 #include "host/Foundation/Attributes/YKxAttribMgr.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/GJxSceneContext.h"
+#include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
 #include "src/Main/Browser/KQxAttributeUtil.h"
 #include "src/Main/Browser/KQxOriginUtil.h"
 #include "src/Main/Browser/SrvKQxBrowserFolderUtil.h"
+#include "src/Scene/Selections/Browser/KQxDocSelection.h"
 #include "tests/src/Request/Browser/LetteredPart.h"
 
 namespace {
@@ -44,6 +48,51 @@ TEST(Origin, IsFoundAgainAndRepairedInOlderDocuments) {
   EXPECT_TRUE(y->IsBrowserVisible());
   EXPECT_EQ(part.YAxis(), y);
   EXPECT_EQ(part.XZPlane(), plane);
+}
+
+TEST(Origin, IsShownForAWhileAndPutBack) {
+  const TestPart part;
+  part.AddBlock();
+  const auto node = SceneOf<KQxWorkplaneNode>(part.XYPlane());
+  part.XYPlane()->SetAutoResizable(false);
+  node->UpdateBox({-1, -1, 0}, {1, 1, 0});
+  const GJxScenePath path{part->GetSceneRoot()};
+  const auto origin = KQxOriginUtil::GetOriginGeometries(path);
+  ASSERT_EQ(origin.size(), 7u);
+  const std::string before = part.Dump();
+
+  KQxOriginUtil::MakeOriginGeometriesVisible(true, origin, {}, path);
+  EXPECT_TRUE(GJxSceneContext(nullptr, path + node).IsVisible());
+  EXPECT_GT(node->GetUpperRight().x, 1);
+  KQxOriginUtil::MakeOriginGeometriesVisible(false, origin, {}, path);
+  EXPECT_FALSE(GJxSceneContext(nullptr, path + node).IsVisible());
+  EXPECT_EQ(node->GetUpperRight(), OgmPoint3d(1, 1, 0));
+  EXPECT_EQ(part.Dump(), before);
+
+  KQxOriginUtil::MakeOriginGeometriesVisible(true, origin, {part.XYPlane()}, path);
+  EXPECT_EQ(node->GetUpperRight(), OgmPoint3d(1, 1, 0));
+}
+
+class PlanePick : public KQxDocSelection {
+  ZPX_SELECTION(KQxDocSelection, 659);
+
+ public:
+  explicit PlanePick(const ZObRef<WNxPlane>& plane) : KQxDocSelection(QLxAbsPath()), m_plane(plane) {}
+  ZObRef<WNxObject> GetSelectionObject() const override { return m_plane; }
+
+ private:
+  ZObRef<WNxPlane> m_plane;
+};
+
+TEST(Origin, IsShownThroughItsSelection) {
+  const TestPart part;
+  const PlanePick plane(part.XYPlane());
+  const KQxDocSelection other{QLxAbsPath()};
+  bool visible = true;
+  EXPECT_TRUE(KQxOriginUtil::IsOriginSelection(&plane, &visible) && !visible);
+  EXPECT_TRUE(KQxOriginUtil::ChangeOriginVisibility(&plane, true));
+  EXPECT_TRUE(KQxOriginUtil::IsOriginSelection(&plane, &visible) && visible);
+  EXPECT_FALSE(KQxOriginUtil::ChangeOriginVisibility(&other, true));
 }
 
 class Override : public ZPxDesignViewModifier {
