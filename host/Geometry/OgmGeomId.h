@@ -4,7 +4,8 @@
 
 #include "host/Geometry/OgmPoint3d.h"
 
-/// How a transcript finds a face, edge or vertex of a body again: its place in the body's order, and a point on it.
+/// How a transcript finds a face, edge or vertex of a body again: its place in the body's order, the number of
+/// its persistent name, the middle of its box, and its type. See ZPxEntityIds.h.
 struct OgmGeomId {
   static constexpr std::int32_t kNoIndex = -1;
 

@@ -2,25 +2,48 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "host/Database/ZObRef.h"
+#include "host/Geometry/OgmGeomId.h"
+#include "host/Utility/CObject.h"
 #include "host/Utility/HBxResult.h"
 
+class GJxSceneNode;
+class GJxScenePath;
+class GJxSelection;
+class KQxComponentNode;
 class KQxLinePropertiesData;
 class KQxTranscriptDataExchange;
 class NZxLayerStyle;
+class NZxPathedObject;
 class OgmMatrix3d;
 class OgmPlane;
+class OQxBODY;
+class OQxENTITY;
 class OQxMeshData;
 class QLxAbsPath;
+class VYxBodyNode;
+class WNxAssembly;
+class WNxBody;
+class WNxBodyModifyingFeature;
+class WNxComponent;
+class WNxGeometry3;
 class WNxMeshBody;
+class WNxOccurrencePath;
+class WNxPart;
+class WNxPlanarSketch;
+class WNxSketch3d;
+class WNxSketchOccGeom;
 class ZPxSceneDoc;
 struct BBox;
 struct HBxGUID;
-struct OgmPoint3d;
+struct KQxScriptedSelection;
 struct OgmVector3d;
 struct WNxInterfaceId;
+
+using ShapeEntityIdVector = std::vector<OgmGeomId>;
 
 /// Writes composite values into the record of a request, and reads them back. A number `n` is appended to the keys, so
 /// that a record can hold several values of a kind. Unless said otherwise, a failed read leaves its value as it was.
@@ -89,6 +112,111 @@ class KQxTranscriptUtil {
                                    const OgmPoint3d& sphereCenter, double sphereRadius, const BBox& box, int32_t n);
   static HBxResult GetMeshFaceData(const Line& line, ZObRef<WNxMeshBody>& body, std::vector<uint32_t>& facets,
                                    OgmPoint3d& sphereCenter, double& sphereRadius, BBox& box, int32_t n);
+
+  // Paths: KQxTranscriptUtilPaths.cpp.
+
+  /// Whether each key takes a number of its own, so that `n` is left at the next free one.
+  enum class Advance : bool { kNo, kYes };
+
+  /// Reading appends to the path.
+  static HBxResult PutOccurrencePath(Line& line, int32_t& n, const WNxOccurrencePath& path, Advance advance);
+  static HBxResult GetOccurrencePath(const Line& line, int32_t& n, WNxOccurrencePath& path, Advance advance);
+
+  /// Only the occurrence is kept. It reads back as the path down to its component, or else as the root of `doc`.
+  static HBxResult PutScenePath(Line& line, int32_t& n, const GJxScenePath& path, Advance advance);
+  static HBxResult PutScenePath(Line& line, int32_t& n, const GJxSelection& selection, Advance advance);
+  static HBxResult GetScenePath(const Line& line, int32_t& n, ZPxSceneDoc* doc, GJxScenePath& path, Advance advance);
+
+  static HBxResult PutComponentRef(Line& line, int32_t n, const ZObRef<WNxComponent>& component);
+  static HBxResult PutComponentRef(Line& line, int32_t n, const GJxSelection& selection);
+  static HBxResult GetComponentRef(const Line& line, int32_t n, ZObRef<WNxComponent>& component);
+
+  /// An occurrence under keys of the caller's choice. `part` is set unless it is the active document itself.
+  static HBxResult PutPath(Line& line, Key keyBase, Key countKey, const GJxScenePath& path);
+  static HBxResult GetPathAndPart(const Line& line, Key keyBase, Key countKey, GJxScenePath& path,
+                                  ZObRef<WNxPart>& part);
+
+  /// Absent keys read as null geometry, and as no elements to append.
+  static HBxResult PutSketchOccGeom(Line& line, Key key, const WNxSketchOccGeom& geometry);
+  static HBxResult GetSketchOccGeom(const Line& line, Key key, WNxSketchOccGeom& geometry);
+  static HBxResult PutSketchOccGeomVect(Line& line, Key key, const std::vector<WNxSketchOccGeom>& geometries);
+  static HBxResult GetSketchOccGeomVect(const Line& line, Key key, std::vector<WNxSketchOccGeom>& geometries);
+
+  // Selections: KQxTranscriptUtilSelections.cpp. What they are made of is in KQxScriptedSelection.h.
+
+  enum class ESelectionType : int32_t;
+
+  /// For a selection in a part: its occurrence is not kept. It must not be null.
+  static HBxResult ScriptSelection(Line& line, SmartPtr<GJxSelection> selection, int32_t n,
+                                   const ShapeEntityIdVector& entityIds);
+  static HBxResult InitFTSelection(ZPxSceneDoc* doc, const Line& line, SmartPtr<GJxSelection>& selection, int32_t n);
+  /// For a selection anywhere in an assembly or a part, or for none.
+  static HBxResult ScriptAssemblySelection(Line& line, SmartPtr<GJxSelection> selection, int32_t n,
+                                           const ShapeEntityIdVector& entityIds);
+  static HBxResult InitAssemblyFTSelection(ZPxSceneDoc* doc, const Line& line, SmartPtr<GJxSelection>& selection,
+                                           int32_t n);
+  /// Appends the identifier of the face or edge that the selection is on, if any. A request that changes that entity
+  /// asks before it runs; any other can use the two short forms.
+  static HBxResult ShapeIdsFromSelection(SmartPtr<GJxSelection> selection, ShapeEntityIdVector& entityIds);
+  static HBxResult ScriptSelection(Line& line, SmartPtr<GJxSelection> selection, int32_t n);
+  static HBxResult ScriptAssemblySelection(Line& line, SmartPtr<GJxSelection> selection, int32_t n);
+
+  // Their parts: KQxTranscriptUtilSelectionParts.cpp. A writer fails for a selection that has no such part.
+
+  /// The class must be exactly one that has a kind. The kind is read even when it is then refused.
+  static HBxResult PutSelectionType(Line& line, int32_t n, const std::type_info& selectionClass, ESelectionType& type);
+  static HBxResult GetSelectionType(const Line& line, int32_t n, ESelectionType& type);
+  static HBxResult PutIntersectionPoint(Line& line, int32_t& n, const GJxSelection& selection, Advance advance);
+  static HBxResult GetIntersectionPoint(const Line& line, int32_t& n, OgmPoint3d& point, Advance advance);
+  static HBxResult PutShapeEntities(Line& line, int32_t n, const ShapeEntityIdVector& entityIds);
+  static HBxResult GetShapeEntities(const Line& line, int32_t n, ShapeEntityIdVector& entityIds);
+  static HBxResult PutWorkGeometry(Line& line, int32_t n, ESelectionType type, const GJxSelection& selection);
+  static HBxResult GetWorkGeometry(const Line& line, int32_t n, ESelectionType type, ZObRef<WNxGeometry3>& geometry,
+                                   ZObRef<GJxSceneNode>& node);
+  /// What is no direction writes false.
+  static HBxResult PutVectorDirection(Line& line, int32_t n, const GJxSelection& selection);
+  static HBxResult GetVectorDirection(const Line& line, int32_t n, bool& flipped);
+  static HBxResult PutVertexFlag(Line& line, int32_t n, const GJxSelection& selection);
+  static HBxResult GetVertexFlag(const Line& line, int32_t n, KQxScriptedSelection& parts);
+  static HBxResult GetSketchGeomRef(const Line& line, int32_t n, WNxSketchOccGeom& geometry);
+  static HBxResult GetSketch3GeomRef(const Line& line, int32_t n, ZObRef<WNxGeometry3>& geometry);
+  static HBxResult GetPlanarSketch(const Line& line, int32_t n, ZObRef<WNxPlanarSketch>& sketch);
+  static HBxResult GetSketch3d(const Line& line, int32_t n, ZObRef<WNxSketch3d>& sketch);
+  /// Writes nothing unless the selection's path ends at a body.
+  static HBxResult PutBodyNode(Line& line, int32_t n, const GJxSelection& selection);
+  /// Appends the way to the body or the work feature that the record names, or else to the part's first solid.
+  static HBxResult GetPartScenePath(const Line& line, int32_t n, ZPxSceneDoc* doc, GJxScenePath& path);
+
+  // Making them again: KQxScriptedSelection.cpp.
+
+  /// Succeeds without a selection for a coordinate system or a point cloud whose node the path does not end at.
+  static HBxResult CreateSelection(const KQxScriptedSelection& parts, SmartPtr<GJxSelection>& selection);
+  /// The shapes of the component as the occurrence shows them, cut by the assembly's features, and then its own.
+  static std::vector<OQxBODY> GetBodies(const ZObRef<KQxComponentNode>& component, const GJxScenePath& path);
+  /// The node that shows one of those, or null.
+  static ZObRef<VYxBodyNode> FindBodyNode(const OQxENTITY& entity, const ZObRef<KQxComponentNode>& component,
+                                          const GJxScenePath& path);
+
+  // Pathed objects: KQxTranscriptUtilPathedObjects.cpp.
+
+  /// An entity is written against `body`; without one, against the body that holds it, and it fails if none does.
+  /// `entityId` is its identifier if that was taken earlier.
+  static HBxResult ScriptPathedObject(Line& line, Key prefix, int32_t n, const NZxPathedObject& object,
+                                      const ZObRef<WNxBody>& body = {}, const OgmGeomId* entityId = nullptr);
+  /// `fallbackBody` is searched when the record names no body.
+  static HBxResult InitPathedObjectFromTranscript(const Line& line, Key prefix, int32_t n, NZxPathedObject& object,
+                                                  const OQxBODY* fallbackBody = nullptr);
+  /// Writes the object as seen from `assembly`, against the body that `feature` works on.
+  static HBxResult ScriptPathedObjectHelper(Line& line, Key prefix, int32_t n, const ZObRef<WNxAssembly>& assembly,
+                                            const NZxPathedObject& object,
+                                            const ZObRef<WNxBodyModifyingFeature>& feature,
+                                            const OgmGeomId* entityId = nullptr);
+  /// With the node of a part, the entity must be shown there, and the body of a surrogate is taken.
+  static HBxResult GetBodyForScriptingPathedObject(const NZxPathedObject& object, const ZObRef<WNxComponent>& component,
+                                                   ZObRef<WNxBody>& body,
+                                                   const ZObRef<KQxComponentNode>& surrogatesOf = {});
+  /// The body, in the part of the occurrence, that the entity lies in or was cut from; null when there is none.
+  static ZObRef<WNxBody> GetLeafBody(const OQxENTITY& entity, const WNxOccurrencePath& path);
 
   /// Browser paths: KQxTranscriptUtilBrowserPaths.cpp. A path is written as its document and the texts of its entries;
   /// one that can no longer be followed is left as far as it was.

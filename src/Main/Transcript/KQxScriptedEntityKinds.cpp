@@ -1,0 +1,37 @@
+#include "src/Main/Transcript/KQxScriptedSelection.h"
+#include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
+#include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
+#include "src/Scene/Selections/Parts/VYxFacePointSelections.h"
+
+// The selections on faces and edges.
+
+namespace {
+
+using Type = KQxScriptedKind::Type;
+
+template <class Selection>
+KQxScriptedKind OnEntity(Type type) {
+  return {type, typeid(Selection), [](const KQxScriptedSelection& parts) -> SmartPtr<GJxSelection> {
+            const auto pick = parts.FindPick();
+            return pick ? MakeSmart<Selection>(*pick) : nullptr;
+          }};
+}
+
+SmartPtr<GJxSelection> MakeVertex(const KQxScriptedSelection& parts) {
+  const auto pick = parts.FindPick();
+  return pick ? MakeSmart<VYxVertexSelection>(*pick, parts.vertexEnd) : nullptr;
+}
+
+const KQxScriptedKind kinds[] = {
+    OnEntity<VYxFaceSelection>(Type::kFace),
+    OnEntity<VYxEdgeSelection>(Type::kEdge),
+    OnEntity<VYxAxisSelection>(Type::kAxis),
+    {Type::kVertex, typeid(VYxVertexSelection), MakeVertex},
+    OnEntity<VYxCenterPointSelection>(Type::kCenterPoint),
+    OnEntity<VYxEdgeCenterPointSelection>(Type::kEdgeCenterPoint),
+    OnEntity<VYxEdgeCircleAxisSelection>(Type::kEdgeCircleAxis),
+    OnEntity<VYxEdgeMidpointSelection>(Type::kEdgeMidpoint),
+    {Type::kLoop, typeid(VYxLoopSelection)},
+};
+
+}  // namespace

@@ -1,0 +1,191 @@
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Kernel/Geometry/WNxCurve3.h"
+#include "host/Kernel/Geometry/WNxPoint3.h"
+#include "host/Kernel/Geometry/WNxSurface.h"
+#include "host/Kernel/Parts/WNxPart.h"
+#include "host/Kernel/Sketch/WNxPlanarSketch.h"
+#include "host/Kernel/Sketch/WNxSketch3d.h"
+#include "host/Modeler/oqxTopology.h"
+#include "host/Scene/Components/VYxPartNode.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "src/Main/Transcript/KQxScriptedSelection.h"
+#include "src/Main/Transcript/KQxTranscriptArguments.h"
+#include "src/Scene/Selections/Parts/VYxPartSelection.h"
+
+using namespace KQxTranscriptArguments;
+
+namespace {
+
+using Type = KQxScriptedKind::Type;
+using EWhichVertex = VYxVertexSelection::EWhichVertex;
+
+constexpr std::u16string_view kKindKey = u"ZJxTrnscrptEntityFlag";
+constexpr std::u16string_view kEntityKey = u"ZJxTrnscrptShapeEntity";
+constexpr std::u16string_view kWorkGeometryKey = u"ZJxTrnscrptWorkGeometry";
+constexpr std::u16string_view kVertexEndKey = u"ZJxTrnscrptWhichEnd";
+constexpr std::u16string_view kSketchGeometryKey = u"ZJxTrnscrptSketchGeomRef";
+constexpr std::u16string_view kSketch3dGeometryKey = u"ZJxTrnscrptSketch3dGeomRef";
+constexpr std::u16string_view kPlanarSketchKey = u"KVxTrnscrptPlanarSketch";
+constexpr std::u16string_view kSketch3dKey = u"K3xTrnscrptSketch3d";
+constexpr std::u16string_view kBodyKey = u"ZJxTrnscrptBodyNode";
+
+bool IsWorkGeometryOfKind(const ZObRefBase& geometry, Type type) {
+  switch (type) {
+    case Type::kWorkPlane:
+    case Type::kWorkPlaneNormal:
+    case Type::kJointWorkPlaneNormal:
+      return geometry.IsKindOf<WNxPlane>();
+    case Type::kWorkAxis:
+    case Type::kWorkAxisVector:
+    case Type::kJointWorkAxisVector:
+      return geometry.IsKindOf<WNxLine3>();
+    case Type::kWorkPoint:
+    case Type::kJointWorkPoint:
+      return geometry.IsKindOf<WNxPoint3>();
+    default:
+      return false;
+  }
+}
+
+ZObRef<GJxSceneNode> WorkNodeOf(const ZObRefBase& geometry) {
+  if (geometry.IsKindOf<WNxPlane>()) return SceneOf(geometry, GJxSceneNode::kWorkplaneNode);
+  if (geometry.IsKindOf<WNxLine3>()) return SceneOf(geometry, GJxSceneNode::kWorkaxisNode);
+  if (geometry.IsKindOf<WNxPoint3>()) return SceneOf(geometry, GJxSceneNode::kWorkpointNode);
+  return nullptr;
+}
+
+ZObRef<WNxObject> ObjectOf(const GJxSelection& selection) {
+  const auto* const ofObject = SelectionCast<KQxObjectSelection>(&selection);
+  return ofObject ? ofObject->GetSelectionObject() : nullptr;
+}
+
+bool IsFlipped(const GJxSelection& selection) {
+  if (const auto* const vector = SelectionCast<KQxWorkGeomVectorSelection>(&selection)) return vector->IsFlipped();
+  return false;
+}
+
+}  // namespace
+
+HBxResult KQxTranscriptUtil::PutSelectionType(Line& line, int32_t n, const std::type_info& selectionClass,
+                                              ESelectionType& type) {
+  const Type listed = KQxScriptedKind::Of(selectionClass);
+  if (listed == Type::kNone) return HBxError(kTranscriptFailed);
+  HBX_TRY(Put(line, AppendInt(kKindKey, n), listed));
+  type = listed;
+  return {};
+}
+
+HBxResult KQxTranscriptUtil::GetSelectionType(const Line& line, int32_t n, ESelectionType& type) {
+  HBX_TRY(Get(line, AppendInt(kKindKey, n), type));
+  return KQxScriptedKind::IsKnown(type) ? HBxResult() : HBxError(kTranscriptFailed);
+}
+
+HBxResult KQxTranscriptUtil::PutIntersectionPoint(Line& line, int32_t& n, const GJxSelection& selection,
+                                                  Advance advance) {
+  return Put(line, NextKey(kIntersectionPointKey, n, advance), selection.ClosestPoint());
+}
+
+HBxResult KQxTranscriptUtil::GetIntersectionPoint(const Line& line, int32_t& n, OgmPoint3d& point, Advance advance) {
+  return Get(line, NextKey(kIntersectionPointKey, n, advance), point);
+}
+
+HBxResult KQxTranscriptUtil::PutShapeEntities(Line& line, int32_t n, const ShapeEntityIdVector& entityIds) {
+  const auto count = static_cast<int32_t>(entityIds.size());
+  HBX_TRY(Put(line, AppendInt(kEntityCountKey, n), count));
+  for (int32_t i = 0; i < count; ++i) HBX_TRY(Put(line, AppendInt(AppendInt(kEntityKey, n), i), entityIds[i]));
+  return {};
+}
+
+HBxResult KQxTranscriptUtil::GetShapeEntities(const Line& line, int32_t n, ShapeEntityIdVector& entityIds) {
+  int32_t count = 0;
+  HBX_TRY(Get(line, AppendInt(kEntityCountKey, n), count));
+  for (int32_t i = 0; i < count; ++i) {
+    OgmGeomId id;
+    HBX_TRY(Get(line, AppendInt(AppendInt(kEntityKey, n), i), id));
+    entityIds.push_back(id);
+  }
+  return {};
+}
+
+HBxResult KQxTranscriptUtil::PutWorkGeometry(Line& line, int32_t n, ESelectionType type,
+                                             const GJxSelection& selection) {
+  const ZObRefBase geometry = ObjectOf(selection);
+  if (!IsWorkGeometryOfKind(geometry, type)) return HBxError(kTranscriptFailed);
+  return Put(line, AppendInt(kWorkGeometryKey, n), geometry);
+}
+
+HBxResult KQxTranscriptUtil::GetWorkGeometry(const Line& line, int32_t n, ESelectionType type,
+                                             ZObRef<WNxGeometry3>& geometry, ZObRef<GJxSceneNode>& node) {
+  ZObRef<WNxGeometry3> read;
+  HBX_TRY(GetAs(line, AppendInt(kWorkGeometryKey, n), read));
+  if (!KQxScriptedKind::Has(type, KQxScriptedKind::kWork)) return {};
+  geometry = IsWorkGeometryOfKind(read, type) ? read : nullptr;
+  node = WorkNodeOf(geometry);
+  return {};
+}
+
+HBxResult KQxTranscriptUtil::PutVectorDirection(Line& line, int32_t n, const GJxSelection& selection) {
+  return Put(line, AppendInt(kFlipKey, n), IsFlipped(selection));
+}
+
+HBxResult KQxTranscriptUtil::GetVectorDirection(const Line& line, int32_t n, bool& flipped) {
+  return Get(line, AppendInt(kFlipKey, n), flipped);
+}
+
+HBxResult KQxTranscriptUtil::PutVertexFlag(Line& line, int32_t n, const GJxSelection& selection) {
+  const auto* const vertex = SelectionCast<VYxVertexSelection>(&selection);
+  if (!vertex) return HBxError(kTranscriptFailed);
+  EWhichVertex end = vertex->WhichVertex();
+  // One that was picked by itself is found again through its edge as well.
+  if (end == EWhichVertex::kNeither) {
+    end = vertex->Vertex() == oqx::get_start_vertex(vertex->Edge()) ? EWhichVertex::kStart : EWhichVertex::kEnd;
+  }
+  return Put(line, AppendInt(kVertexEndKey, n), end);
+}
+
+HBxResult KQxTranscriptUtil::GetVertexFlag(const Line& line, int32_t n, KQxScriptedSelection& parts) {
+  return Get(line, AppendInt(kVertexEndKey, n), parts.vertexEnd);
+}
+
+HBxResult KQxTranscriptUtil::GetSketchGeomRef(const Line& line, int32_t n, WNxSketchOccGeom& geometry) {
+  return GetSketchOccGeom(line, AppendInt(kSketchGeometryKey, n), geometry);
+}
+
+HBxResult KQxTranscriptUtil::GetSketch3GeomRef(const Line& line, int32_t n, ZObRef<WNxGeometry3>& geometry) {
+  return GetAs(line, AppendInt(kSketch3dGeometryKey, n), geometry);
+}
+
+HBxResult KQxTranscriptUtil::GetPlanarSketch(const Line& line, int32_t n, ZObRef<WNxPlanarSketch>& sketch) {
+  return GetAs(line, AppendInt(kPlanarSketchKey, n), sketch, kReferenceFailed);
+}
+
+HBxResult KQxTranscriptUtil::GetSketch3d(const Line& line, int32_t n, ZObRef<WNxSketch3d>& sketch) {
+  return GetAs(line, AppendInt(kSketch3dKey, n), sketch, kReferenceFailed);
+}
+
+HBxResult KQxTranscriptUtil::PutBodyNode(Line& line, int32_t n, const GJxSelection& selection) {
+  const auto node = ZObRef<VYxBodyNode>::DynamicCast(selection.GetPath().Top());
+  return node ? Put(line, AppendInt(kBodyKey, n), node->GetBody()) : HBxResult();
+}
+
+HBxResult KQxTranscriptUtil::GetPartScenePath(const Line& line, int32_t n, ZPxSceneDoc* doc, GJxScenePath& path) {
+  const auto part = doc ? SceneOf<VYxPartNode>(doc->GetComponent()) : nullptr;
+  if (!part) return HBxError(kTranscriptFailed);
+  // The part's node is the root of its document's scene.
+  path.Push(part);
+
+  ZObRef<GJxSceneNode> leaf;
+  if (Has(line, AppendInt(kBodyKey, n))) {
+    ZObRef<WNxBody> body;
+    HBX_TRY(GetAs(line, AppendInt(kBodyKey, n), body));
+    if (!body) return HBxError(kTranscriptFailed);
+    leaf = SceneOf<VYxBodyNode>(body);
+  } else if (Has(line, AppendInt(kWorkGeometryKey, n))) {
+    ZObRefBase geometry;
+    HBX_TRY(Get(line, AppendInt(kWorkGeometryKey, n), geometry));
+    leaf = WorkNodeOf(geometry);
+  }
+  if (const auto solids = part->GetSolidBodyNodes(); !leaf && !solids.empty()) leaf = solids.front();
+  if (leaf) path.Push(leaf);
+  return {};
+}

@@ -1,0 +1,81 @@
+#include "host/Framework/Transcript/ZPxRecord.h"
+#include "src/Main/Transcript/KQxScriptedSelection.h"
+#include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
+#include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
+#include "src/Scene/Selections/Parts/VYxFacePointSelections.h"
+#include "tests/Support/TestAssembly.h"
+#include "tests/Support/TestSelections.h"
+
+namespace {
+
+using Util = KQxTranscriptUtil;
+using Selection = SmartPtr<GJxSelection>;
+
+struct Case {
+  int32_t kind;
+  Selection selection;
+};
+
+/// A part that has something of each kind to select.
+struct SelectionKinds : testing::Test {
+  TestPart part;
+  TestBlock block = part.AddBlock();
+  TestFeature hole = part.AddHole();
+  TestFeature ball = part.AddSphere(2, {.origin = {40, 0, 0}, .operation = WNxFeature::Operation::kNewBody});
+
+  std::vector<Case> Cases(ZPxSceneDoc* viewer, const WNxOccurrencePath& occurrence) const {
+    const auto pick = [&](const OQxENTITY& entity) { return PickOf(viewer, entity, occurrence); };
+    const auto top = pick(block.Top());
+    const auto bore = pick(hole.Side());
+    const auto edge = pick(part.EdgeAt({0, 0, 15}));
+    const auto rim = pick(part.EdgeAt({7, 10, 30}));
+    return {
+        {1, MakeSmart<VYxFaceSelection>(top)},
+        {2, MakeSmart<VYxEdgeSelection>(edge)},
+        {3, MakeSmart<VYxAxisSelection>(bore)},
+        {4, MakeSmart<VYxVertexSelection>(edge, VYxVertexSelection::EWhichVertex::kEnd)},
+        {4, MakeSmart<VYxVertexSelection>(pick(part.VertexAt({10, 20, 30})))},
+        {5, MakeSmart<VYxCenterPointSelection>(pick(ball.Side()))},
+        {6, MakeSmart<VYxEdgeCenterPointSelection>(rim)},
+        {23, MakeSmart<VYxEdgeCircleAxisSelection>(rim)},
+        {31, MakeSmart<VYxEdgeMidpointSelection>(edge)},
+    };
+  }
+};
+
+void ExpectSame(const Case& written, const std::u16string& line, const Selection& read) {
+  int32_t kind = 0;
+  ASSERT_OK(ZPxRecordReader(line).Get(u"ZJxTrnscrptEntityFlag3", kind).Result());
+  EXPECT_EQ(kind, written.kind);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->GetSelectionType(), written.selection->GetSelectionType());
+  EXPECT_EQ(read->GetPath(), written.selection->GetPath());
+  EXPECT_TRUE(read->ClosestPoint().isEqualTo(written.selection->ClosestPoint()));
+  EXPECT_TRUE(read->IsEqual(*written.selection));
+}
+
+TEST_F(SelectionKinds, EachReplaysInItsPart) {
+  for (const Case& each : Cases(part, {})) {
+    SCOPED_TRACE(each.kind);
+    std::u16string line;
+    Selection read;
+    EXPECT_OK(Util::ScriptSelection(line, each.selection, 3));
+    EXPECT_OK(Util::InitFTSelection(part, line, read, 3));
+    ExpectSame(each, line, read);
+  }
+}
+
+TEST_F(SelectionKinds, EachReplaysInAnAssembly) {
+  TestAssembly assembly;
+  assembly.Place(part);
+  for (const Case& each : Cases(assembly, {assembly.Place(part, {0, 50, 0})})) {
+    SCOPED_TRACE(each.kind);
+    std::u16string line;
+    Selection read;
+    EXPECT_OK(Util::ScriptAssemblySelection(line, each.selection, 3));
+    EXPECT_OK(Util::InitAssemblyFTSelection(assembly, line, read, 3));
+    ExpectSame(each, line, read);
+  }
+}
+
+}  // namespace
