@@ -6,9 +6,11 @@
 #include "host/Framework/Transcript/ZPxRecord.h"
 #include "host/Kernel/Assemblies/WNxAssemblyFeature.h"
 #include "host/Kernel/Graph/WNxEntityEvent.h"
+#include "host/Kernel/Graph/WNxNodeEvent.h"
 #include "host/Kernel/OZxExport.h"
 #include "host/Kernel/Parameters/WNxReal.h"
 #include "host/Kernel/Parts/WNxPart.h"
+#include "host/Kernel/Parts/WNxPattern.h"
 #include "host/Kernel/Representations/PJDxRep.h"
 #include "host/Kernel/Sketch/WNxSketchBlock.h"
 #include "src/Main/KQxMessages.h"
@@ -59,6 +61,14 @@ void Relabel(const ZObRef<WNxNode>& node, std::u16string name) {
   if (exported) exports->RenameExportState(target);
 }
 
+// TODO(WNxPattern::CreateNewSolids): the features that a pattern makes for new solids are named after the body again.
+void TellPatternsOf(const WNxBody& body) {
+  for (const auto& feature : body.GetFeatures()) {
+    const auto pattern = ZObRef<WNxPattern>::DynamicCast(feature);
+    if (pattern && pattern->IsPatternOfPart()) WNxNodeEvent::Post(pattern, WNxNodeEvent::kEdited);
+  }
+}
+
 bool HasSiblingFolderNamed(const ZObRef<QLxEntry>& folder, std::u16string_view name) {
   const QLxAbsPaths paths = folder->BuildPaths();
   return !paths.empty() &&
@@ -95,7 +105,6 @@ KQxRenameDesignNodeRequest::KQxRenameDesignNodeRequest(const ZObRef<WNxNode>& no
 // TODO(KQxPartDeselUtil::RenameColumn): the node's columns in the member table, and the custom properties of a
 // table-driven feature template, follow the name.
 // TODO(WNxDerivedPart): a renamed node of a derived part stops copying its label from the source.
-// TODO(WNxPattern): the features that a pattern makes from a renamed body are named after it again.
 // TODO(WNxPlanarSketch::UpdateCheckSumValue): a renamed sketch, planar or 3-D, updates its check value.
 HBxResult KQxRenameDesignNodeRequest::_Execute(ZPxSceneDoc*) {
   if (!m_target || !m_target->GetOwner()) return HBxError(kInvalidInput);
@@ -113,6 +122,7 @@ HBxResult KQxRenameDesignNodeRequest::_Execute(ZPxSceneDoc*) {
 
   Relabel(m_target, m_name);
   ZObNotifier::NotifyOf(WNxEntityEvent(m_target, WNxEntityEvent::Kind::kRenamed));
+  if (const auto body = ZObRef<WNxBody>::DynamicCast(m_target)) TellPatternsOf(*body);
   ZObNotifier::NotifyOf(ZObEvent(m_target->GetOwner(), WNxDesignUnit::kNodeLookChangedEvent));
   return {};
 }

@@ -19,6 +19,7 @@ TEST_F(Renaming, ANodeNeedsAFreeLabelButMayChangeItsCase) {
   ExpectRefused(part, KQxRenameDesignNodeRequest(node, u""), kNameIsEmpty);
   ExpectRefused(part, KQxRenameDesignNodeRequest(part.Body(), u"a/b"), kBodyNameUnsuitable);
   ExpectRefused(part, KQxRenameDesignNodeRequest({}, u"X"), kInvalidInput);
+  ExpectRoundTrip(part, KQxRenameDesignNodeRequest(part.Body(), u"Housing"));
   ExpectRoundTrip(part, KQxRenameDesignNodeRequest(node, u"CUT1"));
   EXPECT_EQ(Shown(), "A, CUT1, C, D");
 }
