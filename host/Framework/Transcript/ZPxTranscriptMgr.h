@@ -39,8 +39,8 @@ class ZPxTranscriptMgr {
   using Line = std::u16string;
   using Key = std::u16string_view;
 
-  /// The build that this release writes into its transcripts.
-  static constexpr uint32_t kBuildNumber = 1000;
+  /// The build that this release writes into its transcripts. It comes after all that requests make allowance for.
+  static constexpr uint32_t kBuildNumber = 300000000;
   static constexpr std::u16string_view kNullRef = u"null";
 
   // Requests by name.

@@ -31,6 +31,8 @@ class WNxGeometry : public WNxState {
     kGenCone = 16,
     kTorus = 17,
     kSphere = 18,
+    /// Of a selection that is taken as a direction; no state has it.
+    kDirection = 20,
     kGenSurface = 21,
     kPattern2 = 22,
     kHandle2 = 23,

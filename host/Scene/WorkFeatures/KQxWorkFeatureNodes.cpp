@@ -10,6 +10,7 @@
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/GJxSceneContext.h"
 #include "host/Scene/WorkFeatures/KQxKindVisAttribute.h"
+#include "host/Scene/WorkFeatures/KQxTransientWorkplaneNode.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureProxies.h"
 
 /// The size that a work feature is drawn at.
@@ -38,6 +39,7 @@ ZOB_DEFINE(KQxDisplayExtentAttribute);
 ZOB_DEFINE_TRANSIENT(KQxWorkplaneDisplayList);
 ZOB_DEFINE_TRANSIENT(KQxWorkGeometryNode);
 ZOB_DEFINE_TRANSIENT(KQxWorkplaneNode);
+ZOB_DEFINE_TRANSIENT(KQxTransientWorkplaneNode);
 ZOB_DEFINE_TRANSIENT(KQxWorkaxisNode);
 ZOB_DEFINE_TRANSIENT(KQxWorkpointNode);
 
@@ -47,6 +49,24 @@ namespace {
 constexpr double kLabelPixels = 36;
 
 void ShowOnlyInHighlight(GJxDisplayListItem& item) { item.Attributes().PushNew<GJxVisibilityPrimAttr>(false); }
+
+/// Starts the list anew with the face and the border of a plane, and gives the corners.
+std::vector<OgmPoint3d> BuildRectangle(GJxDisplayList& list, const OgmPoint3d& low, const OgmPoint3d& high,
+                                       float opacity) {
+  const std::vector<OgmPoint3d> corners{low, {high.x, low.y, low.z}, high, {low.x, high.y, high.z}};
+  list.RemoveAll();
+
+  GJxDisplayListMesh::Data rectangle;
+  rectangle.points = corners;
+  rectangle.indices = {0, 1, 2, 0, 2, 3};
+  GJxPrimAttrStack& face = list.AddNew<GJxDisplayListMesh>(std::move(rectangle))->Attributes();
+  face.PushNew<GJxVisibilityPrimAttr>(true);
+  face.PushNew<GJxTransparencyOverridePrimAttr>(opacity);
+
+  for (size_t i = 0; i < corners.size(); ++i)
+    list.AddNew<GJxDisplayListLine>(corners[i], corners[(i + 1) % corners.size()]);
+  return corners;
+}
 
 }  // namespace
 
@@ -125,18 +145,7 @@ ZObRef<GJxDisplayList> KQxWorkplaneNode::MakeDisplayList(ZObSegment& segment) co
 
 void KQxWorkplaneNode::BuildDisplayList(GJxDisplayList& list) {
   const OgmPoint3d low = GetLowerLeft();
-  const OgmPoint3d high = GetUpperRight();
-  const std::vector<OgmPoint3d> corners{low, {high.x, low.y, low.z}, high, {low.x, high.y, high.z}};
-  list.RemoveAll();
-
-  GJxDisplayListMesh::Data rectangle;
-  rectangle.points = corners;
-  rectangle.indices = {0, 1, 2, 0, 2, 3};
-  GJxPrimAttrStack& face = list.AddNew<GJxDisplayListMesh>(std::move(rectangle))->Attributes();
-  face.PushNew<GJxVisibilityPrimAttr>(true);
-  face.PushNew<GJxTransparencyOverridePrimAttr>(GetMaterial().GetTransparency());
-
-  for (size_t i = 0; i < kCorners; ++i) list.AddNew<GJxDisplayListLine>(corners[i], corners[(i + 1) % kCorners]);
+  const auto corners = BuildRectangle(list, low, GetUpperRight(), GetMaterial().GetTransparency());
   for (const OgmPoint3d& corner : corners) {
     ShowOnlyInHighlight(*list.AddNew<GJxDisplayListPoint>(corner, GJxMarkerStyle::kSquare));
   }
@@ -148,6 +157,12 @@ void KQxWorkplaneNode::BuildDisplayList(GJxDisplayList& list) {
   label->Attributes().PushNew<GJxWorkplaneLabelPrimAttr>(text);
 
   list.BindModelProxy(MakeSmart<KQxWorkplaneProxy>(GetComponent(), GetPlane()));
+}
+
+void KQxTransientWorkplaneNode::BuildDisplayList(GJxDisplayList& list) {
+  BuildRectangle(list, m_rectangle.min, m_rectangle.max, KQxWorkplaneNode::kOpacity);
+  if (!list.GetAttributes())
+    list.Attributes().PushNew<GJxColorSchemeColorMaterialPrimAttr>(ZPxColorScheme::kWorkFeature);
 }
 
 KQxWorkaxisNode::KQxWorkaxisNode(const ZObRef<WNxComponent>& component, const ZObRef<WNxLine3>& line)

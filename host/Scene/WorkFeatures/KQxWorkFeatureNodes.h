@@ -132,7 +132,7 @@ class KQxWorkplaneNode : public KQxWorkGeometryNodeOf<KQxWorkplaneNode, WNxPlane
 
   /// The places in the display list. Grips and label are drawn only in a highlight.
   enum EItem : size_t { kFace = 0, kFirstBorder = 1, kFirstGrip = 5, kLabel = 9 };
-  static constexpr size_t kCorners = 4;
+  static constexpr float kOpacity = 0.1f;
 
   KQxWorkplaneNode(const ZObRef<WNxComponent>& component, const ZObRef<WNxPlane>& plane,
                    const OgmPoint3d& lowerLeft = {}, const OgmPoint3d& upperRight = {});

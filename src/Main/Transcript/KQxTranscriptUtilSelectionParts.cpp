@@ -11,6 +11,7 @@
 #include "src/Main/Transcript/KQxScriptedSelection.h"
 #include "src/Main/Transcript/KQxTranscriptArguments.h"
 #include "src/Scene/Selections/Parts/VYxPartSelection.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
 
 using namespace KQxTranscriptArguments;
 

@@ -8,7 +8,6 @@
 // TODO(KVxCurveSelection): under the path's NetXformTrimN by 2n + 1, for an occurrence path of length n,
 // DrawSelectionCurveGlyph of a representation that is a segment.
 // TODO(KVxCircleAxisSelection): under the same matrix, DrawSelectionCurveGlyph of a circular arc, with a cross.
-// TODO(KQxWorkaxisSelection): DrawSelectionVectorGlyph at the end of GetAxisExtent, line and box in the part's space.
 // TODO(KQxMeshEdgeSelection): DrawSelectionEdgeGlyph of Edge().
 // TODO(KQxMeshAxisSelection): DrawSelectionAxisGlyph of GetAxis through GetBodyBBox.
 // TODO(KQxPlwnEntityNodeSelectionBase): DrawSelectionCurveGlyph of the curve of its display item.

@@ -19,6 +19,7 @@ constexpr double kHeadHeight = 0.5;
 constexpr double kArcRadius = 0.4;
 constexpr double kArcBehindTip = 2.0 / 3;
 constexpr double kArcHeadHeight = 0.375;
+constexpr double kSmallArcHeadHeight = 0.25;
 
 constexpr double kHeadRadiusPerHeight = 0.3;
 constexpr int kHeadSides = 8;
@@ -42,8 +43,8 @@ void DrawArrow(HWxDrawTarget& target, const OgmPoint3d& base, const OgmVector3d&
   DrawSelectionArrowhead(target, base + span, span, kHeadHeight * span.length(), color);
 }
 
-void DrawRotationArc(HWxDrawTarget& target, const OgmPoint3d& tip, const OgmVector3d& span, bool reversed,
-                     const HWxColor& color) {
+void DrawRotationArc(HWxDrawTarget& target, const OgmPoint3d& tip, const OgmVector3d& span,
+                     const KQxVectorGlyphOptions& options, const HWxColor& color) {
   const double length = span.length();
   const OgmMatrix3d frame = FrameAlong(tip - span * kArcBehindTip, span);
   const OgmCircArc3d arc(frame.origin(), frame.zAxis(), frame.yAxis(), kArcRadius * length, pi / 4, 7 * pi / 4);
@@ -51,9 +52,11 @@ void DrawRotationArc(HWxDrawTarget& target, const OgmPoint3d& tip, const OgmVect
   if (dynamic_cast<HWxDrawTargetSurrogate*>(&target)) target.SetColor(color);
   target.DrawCurve(arc);
 
-  const double side = reversed ? -1 : 1;
+  const double side = options.reverseRotation ? -1 : 1;
   const OgmPoint3d end = frame.origin() + frame * OgmVector3d(side, 1, 0).normal() * arc.radius();
   const OgmVector3d onward = frame * OgmVector3d(-side, 1, 0).normal();
+  if (options.smallRotationHead)
+    return DrawSelectionArrowhead(target, end, onward, kSmallArcHeadHeight * length, color);
   const double height = kArcHeadHeight * length;
   DrawSelectionArrowhead(target, end + onward * height, onward, height, color);
 }
@@ -78,7 +81,7 @@ void DrawSelectionVectorGlyph(HWxDrawTarget& target, const OgmPoint3d& base, con
   }
   DrawArrow(target, base, span, color);
   if (options.midPlane && options.secondPoint) DrawArrow(target, *options.secondPoint, span.negate(), color);
-  if (options.showRotation) DrawRotationArc(target, tip, span, options.reverseRotation, color);
+  if (options.showRotation) DrawRotationArc(target, tip, span, options, color);
 }
 
 void DrawSelectionAxisGlyph(HWxDrawTarget& target, const OgmPoint3d& point, const OgmVector3d& direction,

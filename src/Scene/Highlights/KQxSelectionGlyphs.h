@@ -19,6 +19,8 @@ struct KQxVectorGlyphOptions {
   /// Adds an arc around the shaft.
   bool showRotation = false;
   bool reverseRotation = false;
+  /// The head of that arc is smaller, and has its tip where the arc ends.
+  bool smallRotationHead = false;
   /// Adds a cross at the base.
   bool cross = false;
   std::optional<OgmPoint3d> secondPoint;

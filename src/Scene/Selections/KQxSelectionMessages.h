@@ -27,3 +27,8 @@ HBX_MESSAGE(kSilhouetteEdgeSelectionName, 0x604B2EEB, u"Silhouette Edge");
 HBX_MESSAGE(kLoopSelectionName, 0x604B2EEC, u"Face Loop");
 HBX_MESSAGE(kAxisSelectionName, 0x604B2EEE, u"Face Axis");
 HBX_MESSAGE(kCenterPointSelectionName, 0x604B2EEF, u"Face Center Point");
+HBX_MESSAGE(kVectorSelectionBaseName, 0x604B2F27, u"Direction on a Body");
+HBX_MESSAGE(kFaceNormalSelectionName, 0x604B2F28, u"Face Normal");
+HBX_MESSAGE(kAxisVectorSelectionName, 0x604B2F29, u"Face Axis Direction");
+HBX_MESSAGE(kEdgeVectorSelectionName, 0x604B2F2A, u"Edge Direction");
+HBX_MESSAGE(kEdgeAxisVectorSelectionName, 0x604B2F2B, u"Edge Axis Direction");

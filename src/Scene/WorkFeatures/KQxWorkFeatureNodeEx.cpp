@@ -56,7 +56,6 @@ constexpr double kTolerance = oqx::get_resabs();
 constexpr double kMargin = KQxCGUtil::kMargin;
 constexpr int kAxes = 3;
 
-constexpr float kPlaneOpacity = 0.1f;
 constexpr float kAxisOpacity = 1;
 constexpr float kPointOpacity = 0.5f;
 
@@ -132,7 +131,7 @@ class KQxWorkplaneNodeEx : public KQxWorkFeatureNodeEx<KQxWorkplaneNode, WNxPlan
  public:
   using Node = KQxWorkplaneNode;
 
-  KQxWorkplaneNodeEx() : KQxWorkFeatureNodeEx(kPlaneOpacity) {}
+  KQxWorkplaneNodeEx() : KQxWorkFeatureNodeEx(Node::kOpacity) {}
 
   void UpdateCache(Node& node, uint32_t flags) override {
     KQxWorkFeatureNodeEx::UpdateCache(node, flags);

@@ -27,32 +27,3 @@ class VYxPartSelection : public VYxPartSelectionBase {
   /// Around the visible bodies.
   BBox BoundingBox() const override;
 };
-
-/// The base of the directions that are taken from work geometry.
-class KQxWorkGeomVectorSelection : public VYxPartSelectionBase {
-  ZPX_SELECTION(VYxPartSelectionBase, 657, kWorkGeomVectorSelectionName);
-
- public:
-  bool IsFlipped() const { return m_flipped; }
-  void Flip(bool flipped) { m_flipped = flipped; }
-  /// Whether the direction is meant both ways.
-  bool GetMidPlane() const { return m_midPlane; }
-  void SetMidPlane(bool midPlane) { m_midPlane = midPlane; }
-  bool HasVector() const { return m_vector.has_value(); }
-  /// Zero until it is set.
-  OgmVector3d Vector() const { return m_vector.value_or(OgmVector3d()); }
-  void SetVector(const OgmVector3d& vector) { m_vector = vector; }
-
-  bool IsEqual(const ZPxSelection& other) const override = 0;
-  bool IsComponentOf(const ZPxSelection& other) const override { return IsInPart(other); }
-  BBox BoundingBox() const override { return {}; }
-  EClass Classify() const override { return EClass::kVector; }
-
- protected:
-  using VYxPartSelectionBase::VYxPartSelectionBase;
-
- private:
-  bool m_flipped = false;
-  bool m_midPlane = false;
-  std::optional<OgmVector3d> m_vector;
-};
