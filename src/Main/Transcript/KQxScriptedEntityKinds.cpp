@@ -2,6 +2,7 @@
 #include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
 #include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
 #include "src/Scene/Selections/Parts/VYxFacePointSelections.h"
+#include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 
 // The selections on faces and edges.
 
@@ -14,6 +15,14 @@ KQxScriptedKind OnEntity(Type type) {
   return {type, typeid(Selection), [](const KQxScriptedSelection& parts) -> SmartPtr<GJxSelection> {
             const auto pick = parts.FindPick();
             return pick ? MakeSmart<Selection>(*pick) : nullptr;
+          }};
+}
+
+template <class Selection>
+KQxScriptedKind AlongEntity(Type type) {
+  return {type, typeid(Selection), [](const KQxScriptedSelection& parts) -> SmartPtr<GJxSelection> {
+            const auto pick = parts.FindPick();
+            return pick ? MakeSmart<Selection>(*pick, VYxDirectionOptions{.flipped = parts.flipped}) : nullptr;
           }};
 }
 
@@ -31,6 +40,10 @@ const KQxScriptedKind kinds[] = {
     OnEntity<VYxEdgeCenterPointSelection>(Type::kEdgeCenterPoint),
     OnEntity<VYxEdgeCircleAxisSelection>(Type::kEdgeCircleAxis),
     OnEntity<VYxEdgeMidpointSelection>(Type::kEdgeMidpoint),
+    AlongEntity<VYxFaceNormalSelection>(Type::kFaceNormal),
+    AlongEntity<VYxEdgeVectorSelection>(Type::kEdgeVector),
+    AlongEntity<VYxAxisVectorSelection>(Type::kAxisVector),
+    AlongEntity<VYxEdgeAxisVectorSelection>(Type::kEdgeAxisVector),
     {Type::kLoop, typeid(VYxLoopSelection)},
 };
 

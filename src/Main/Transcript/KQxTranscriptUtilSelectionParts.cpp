@@ -11,6 +11,7 @@
 #include "src/Main/Transcript/KQxScriptedSelection.h"
 #include "src/Main/Transcript/KQxTranscriptArguments.h"
 #include "src/Scene/Selections/Parts/VYxPartSelection.h"
+#include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
 
 using namespace KQxTranscriptArguments;
@@ -56,11 +57,13 @@ ZObRef<GJxSceneNode> WorkNodeOf(const ZObRefBase& geometry) {
 }
 
 ZObRef<WNxObject> ObjectOf(const GJxSelection& selection) {
+  if (const auto* const vector = SelectionCast<KQxWorkGeomVectorSelection>(&selection)) return vector->GetGeometry();
   const auto* const ofObject = SelectionCast<KQxObjectSelection>(&selection);
   return ofObject ? ofObject->GetSelectionObject() : nullptr;
 }
 
 bool IsFlipped(const GJxSelection& selection) {
+  if (const auto* const vector = SelectionCast<VYxVectorSelectionBase>(&selection)) return vector->IsFlipped();
   if (const auto* const vector = SelectionCast<KQxWorkGeomVectorSelection>(&selection)) return vector->IsFlipped();
   return false;
 }

@@ -3,6 +3,7 @@
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "src/Main/Transcript/KQxScriptedSelection.h"
 #include "src/Main/Transcript/KQxTranscriptArguments.h"
+#include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 
 using namespace KQxTranscriptArguments;
 
@@ -101,7 +102,8 @@ HBxResult Read(const Line& line, int32_t n, ZPxSceneDoc* doc, Scope scope, Smart
 /// Whether the selection is written with the identifier of its face or edge.
 bool IsOnEntity(const GJxSelection& selection) {
   return Kind::Has(Kind::Of(typeid(selection)), Kind::kOnFace | Kind::kOnEdge) ||
-         SelectionCast<VYxVertexSelection>(&selection) || SelectionCast<VYxEdgeMidpointSelection>(&selection);
+         SelectionCast<VYxVertexSelection>(&selection) || SelectionCast<VYxEdgeMidpointSelection>(&selection) ||
+         SelectionCast<VYxEdgeVectorSelection>(&selection);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
 #include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
 #include "src/Scene/Selections/Parts/VYxFacePointSelections.h"
+#include "src/Scene/Selections/Parts/VYxVectorSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestSelections.h"
 
@@ -29,6 +32,11 @@ struct SelectionKinds : testing::Test {
     const auto bore = pick(hole.Side());
     const auto edge = pick(part.EdgeAt({0, 0, 15}));
     const auto rim = pick(part.EdgeAt({7, 10, 30}));
+    const GJxScenePath component = top.path.Trimmed(1);
+    const auto work = [&](const auto& feature) { return KQxWorkFeatureSelection::Make(feature, component); };
+    const auto plane = MakeSmart<KQxWorkplaneProxy>(part.Part(), part.XYPlane());
+    const auto axis = MakeSmart<KQxWorkaxisProxy>(part.Part(), part.ZAxis());
+    const VYxDirectionOptions flipped{.flipped = true};
     return {
         {1, MakeSmart<VYxFaceSelection>(top)},
         {2, MakeSmart<VYxEdgeSelection>(edge)},
@@ -37,6 +45,15 @@ struct SelectionKinds : testing::Test {
         {4, MakeSmart<VYxVertexSelection>(pick(part.VertexAt({10, 20, 30})))},
         {5, MakeSmart<VYxCenterPointSelection>(pick(ball.Side()))},
         {6, MakeSmart<VYxEdgeCenterPointSelection>(rim)},
+        {7, MakeSmart<VYxFaceNormalSelection>(top, flipped)},
+        {8, MakeSmart<VYxEdgeVectorSelection>(edge)},
+        {9, MakeSmart<VYxAxisVectorSelection>(bore, flipped)},
+        {10, new KQxWorkPlaneNormalSelection(plane, component + plane->GetSceneNode(), {1, 2, 0}, {.flipped = true})},
+        {11, new KQxWorkAxisVectorSelection(axis, component + axis->GetSceneNode(), {0, 0, 3})},
+        {12, work(part.YZPlane())},
+        {13, work(part.XAxis())},
+        {14, work(part.CenterPoint())},
+        {15, MakeSmart<VYxEdgeAxisVectorSelection>(rim, flipped)},
         {23, MakeSmart<VYxEdgeCircleAxisSelection>(rim)},
         {31, MakeSmart<VYxEdgeMidpointSelection>(edge)},
     };
