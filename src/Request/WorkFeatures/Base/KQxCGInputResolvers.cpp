@@ -1,0 +1,104 @@
+#include "src/Request/WorkFeatures/Base/KQxCGInputResolvers.h"
+
+#include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Kernel/Sketch/WNxSketch3d.h"
+#include "host/Scene/Components/VYxPartNode.h"
+#include "src/Request/WorkFeatures/Base/KQxCGRequestPackage.h"
+#include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
+#include "src/Request/WorkFeatures/Points/KQxCGBodyPointRequests.h"
+#include "src/Request/WorkFeatures/Points/KQxCGCopiedPointRequests.h"
+#include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
+
+namespace {
+
+using Pick = SmartPtr<ZPxSelection>;
+
+/// An input that a new request makes, out of sight, on what was picked.
+template <class Request>
+KQxCGInput Embed(const Pick& pick, const auto&... arguments) {
+  const auto request = MakeSmart<Request>(arguments...);
+  request->SetScenePath(0, GetSelectionScenePath(pick));
+  request->SetWorkfeatureRequest(false);
+  return {.request = request, .path = GetSelectionScenePath(pick)};
+}
+
+/// The request of a pending feature if it is a `Request`, or else the picked object if it is a `Geometry`.
+template <class Request, class Geometry>
+KQxCGInput TakeAsItIs(const Pick& pick) {
+  if (const auto* const pending = SelectionCast<KQxWorkfeatReqSelection>(pick)) {
+    return {.request = dynamic_cast<Request*>(pending->GetPendingRequest().Get())};
+  }
+  const auto* const object = SelectionCast<KQxObjectSelection>(pick);
+  const auto geometry = object ? ZObRef<Geometry>::DynamicCast(object->GetSelectionObject()) : nullptr;
+  return geometry ? KQxCGInput{.geometry = geometry, .path = object->GetPath()} : KQxCGInput();
+}
+
+}  // namespace
+
+bool IsAssemblyDocument() {
+  const ZPxSceneDoc* const doc = QHxDocUtil::GetActiveServerDocument();
+  return doc && doc->GetComponent().IsKindOf<WNxAssembly>();
+}
+
+bool IsInEditedPart(const Pick& pick) {
+  const auto* const pending = SelectionCast<KQxWorkfeatReqSelection>(pick);
+  const auto request = pending ? pending->GetPendingRequest() : nullptr;
+  const auto path = (request ? request->GetComponentPath(0) : GetSelectionScenePath(pick)).UpToLast<VYxPartNode>();
+  const GJxScenePath edited = KQxCGRequest::GetActiveEditScenePath();
+  return path.IsValid() && edited.IsValid() && path.HasSameRootPath(edited);
+}
+
+KQxCGInput ResolvePointInput(const Pick& pick) {
+  if (!KQxCGSelectUtil::GetOgmRep<OgmPointEnt3d>(pick)) return {};
+  if (const auto* const vertex = SelectionCast<VYxVertexSelection>(pick)) {
+    return Embed<VertexPointReq>(pick, KQxCGBodyEntity::Of(*vertex));
+  }
+  if (const auto* const midpoint = SelectionCast<VYxEdgeMidpointSelection>(pick)) {
+    return Embed<EdgeMidpointPointReq>(pick, KQxCGBodyEntity::Of(*midpoint));
+  }
+  // TODO(KVxPointSelection): a point of a planar sketch embeds a `SketchCGPointReq`.
+  // TODO(KQxMeshVertexSelection): a vertex of a mesh, and the midpoint of one of its edges, embed their requests.
+  const KQxCGInput input = TakeAsItIs<KQxCGPointRequest, WNxPoint3>(pick);
+  if (!input.geometry || !input.geometry->GetSketch3d()) return input;
+  return Embed<Sketch3dCGPointReq>(pick, ZObRef<WNxPoint3>::DynamicCast(input.geometry));
+}
+
+KQxCGInput ResolveLineInput(const Pick& pick) {
+  if (!KQxCGSelectUtil::GetOgmRep<OgmLinearEnt3d>(pick)) return {};
+  // TODO(LinearEdgeAxisReq): `Embed` it for an edge, `LinearMeshEdgeAxisReq` for a mesh edge, `LinearCurveAxisReq` for a
+  // line of a planar sketch and `LinearCurve3dAxisReq` for one of a 3-D sketch.
+  return TakeAsItIs<KQxCGAxisRequest, WNxLine3>(pick);
+}
+
+KQxCGInput ResolveCurveInput(const Pick& pick) {
+  if (!KQxCGSelectUtil::GetOgmRep<OgmCurve3d>(pick)) return {};
+  // TODO(EdgeCurveReq): `Embed` it for an edge, `MeshEdgeCurveReq` for a mesh edge and `SketchCurveCurveReq` for a curve
+  // of a planar sketch.
+  const KQxCGInput input = TakeAsItIs<KQxCGAxisRequest, WNxCurve3>(pick);
+  return input.geometry && input.geometry->GetSketch3d() ? input : KQxCGInput();
+}
+
+KQxCGInput ResolvePlaneInput(const Pick& pick) {
+  if (!GetPlanarRep(pick)) return {};
+  // TODO(PlanarFacePlaneReq): `Embed` it for a face, `PlanarMeshFacePlaneReq` for a mesh face and `SketchToPlaneReq`,
+  // without a path of its own, for a planar sketch.
+  return TakeAsItIs<KQxCGPlaneRequest, WNxPlane>(pick);
+}
+
+KQxCGInput ResolveSurfaceInput(const Pick& pick, KQxCGSurfaceUse) {
+  if (!KQxCGSelectUtil::GetOgmRep<OgmSurface>(pick)) return {};
+  // TODO(FaceSurfaceReq): `Embed` it for a face and `MeshFaceSurfaceReq` for a mesh face, both told of the use; a planar
+  // sketch gives a `SketchToPlaneReq` that stays a work feature.
+  return TakeAsItIs<KQxCGPlaneRequest, WNxPlane>(pick);
+}
+
+SmartPtr<KQxCGRequest> MakeEmbeddedLinearCurve3dAxisRequest(const KQxCGRequest&, const ZObRef<WNxLine3>&, size_t) {
+  // TODO(LinearCurve3dAxisReq): for an input that `IsOutside`, one on the line, with the input's component path.
+  return nullptr;
+}
+
+SmartPtr<KQxCGRequest> MakeEmbeddedOffsetPlaneRequest(const KQxCGRequest&, const ZObRef<WNxPlane>&, size_t) {
+  // TODO(PlaneOffsetPlaneReq): for an input that `IsOutside`, one at offset 0, with the input's component path.
+  return nullptr;
+}
