@@ -15,6 +15,8 @@
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
 #include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
 #include "src/Scene/Selections/Parts/VYxFacePointSelections.h"
+#include "src/Scene/Selections/Parts/VYxVectorSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
 
 namespace {
 
@@ -25,7 +27,8 @@ using Operand = ZObRef<WNxGeometry3>;
 Operand OnEdge(const Fragment& fragment, const VYxBodyNodeSelection& selection, const WNxPickedEdge& edge) {
   if (SelectionCast<VYxEdgeCenterPointSelection>(&selection)) {
     if (const auto center = MakeCenterPoint(fragment, edge)) return center;
-  } else if (SelectionCast<VYxEdgeCircleAxisSelection>(&selection)) {
+  } else if (SelectionCast<VYxEdgeCircleAxisSelection>(&selection) ||
+             SelectionCast<VYxEdgeAxisVectorSelection>(&selection)) {
     return MakeAxis(fragment, edge);
   } else if (!SelectionCast<VYxEdgeMidpointSelection>(&selection)) {
     return MakeEdge(fragment, edge);
@@ -40,11 +43,13 @@ Operand OnBody(const Fragment& fragment, const WNxOccurrencePath& path, const VY
   if (const auto* const vertex = SelectionCast<VYxVertexSelection>(&selection)) {
     return MakePoint(fragment, picked(vertex->Vertex()));
   }
-  if (const auto* const loop = SelectionCast<VYxLoopSelection>(&selection)) return MakePoint(fragment, picked(loop->Loop()));
+  if (const auto* const loop = SelectionCast<VYxLoopSelection>(&selection))
+    return MakePoint(fragment, picked(loop->Loop()));
   if (const auto edge = picked(selection.Edge()); edge.body) return OnEdge(fragment, selection, edge);
   const auto face = picked(selection.Face());
   if (SelectionCast<VYxCenterPointSelection>(&selection)) return MakeCenterPoint(fragment, face);
-  if (SelectionCast<VYxAxisSelection>(&selection)) return MakeAxis(fragment, face);
+  if (SelectionCast<VYxAxisSelection>(&selection) || SelectionCast<VYxAxisVectorSelection>(&selection))
+    return MakeAxis(fragment, face);
   return MakeFace(fragment, face);
 }
 
@@ -66,14 +71,19 @@ Operand MakeOperand(const Fragment& fragment, const SmartPtr<ZPxSelection>& pick
   WNxOccurrencePath path;
   KQxPathUtil::PathToPath(selection->GetPath(), path);
   const auto* const onBody = SelectionCast<VYxBodyNodeSelection>(selection);
-  return onBody ? OnBody(fragment, path, *onBody) : OnObject(fragment, path, selection->GetSelectionObject());
+  if (onBody) return OnBody(fragment, path, *onBody);
+  const auto* const direction = SelectionCast<KQxWorkGeomVectorSelection>(selection);
+  return OnObject(fragment, path,
+                  direction ? ZObRef<WNxObject>(direction->GetGeometry()) : selection->GetSelectionObject());
 }
 
 ZObRef<WNxReal> MakeValue(const ZObRef<WNxAssembly>& assembly,
                           const OZxAssemblyConstraintFactory::Definition& definition) {
   const WNxUnitContext units = ZPxSceneDoc::Of(assembly)->GetUnitMgr();
-  const WNxUnitComplex unit = definition.type == WNxAssyConstraint::Type::kAngle ? units.AngleUnit() : units.LengthUnit();
-  if (definition.equation.empty()) return WNxUnitUtil::CreateReal(definition.value, units, assembly->GetFragment(), unit);
+  const WNxUnitComplex unit = units.Instance(
+      WNxUnitSimple(definition.type == WNxAssyConstraint::Type::kAngle ? WNxUnitIndex::kAngle : WNxUnitIndex::kLength));
+  if (definition.equation.empty())
+    return WNxUnitUtil::CreateReal(definition.value, units, assembly->GetFragment(), unit);
   return WNxUnitUtil::CreateRealAndEqn(definition.equation, units, assembly->GetFragment(), unit);
 }
 

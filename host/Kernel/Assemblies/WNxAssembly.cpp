@@ -198,6 +198,15 @@ void WNxAssembly::MarkWhatFollowsInstances() {
 }
 
 HBxResult WNxAssembly::ComputeNodes(WNxComputeContext& context) {
+  const HBxResult outcome = ComputeOnce(context);
+  const bool adapted =
+      std::ranges::any_of(GetComponents(), [](const auto& component) { return component->NeedsUpdate(); });
+  if (outcome.Failed() || !adapted) return outcome;
+  const HBxResult again = ComputeOnce(context);
+  return again.IsOk() ? outcome : again;
+}
+
+HBxResult WNxAssembly::ComputeOnce(WNxComputeContext& context) {
   HBxResult outcome;
   const auto note = [&](HBxResult step) { return step.IsOk() ? step : outcome = step; };
   for (const auto& component : GetComponents()) {

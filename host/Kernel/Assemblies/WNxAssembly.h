@@ -125,8 +125,10 @@ class WNxAssembly : public WNxComponent {
 
   WNxAssembly() = default;
 
-  /// Updates the components first, then computes until the instances have come to rest.
+  /// Computes a second time when constraints have moved adaptive geometry of a component.
   HBxResult ComputeNodes(WNxComputeContext& context) override;
+  /// Updates the components first, then computes until the instances have come to rest.
+  HBxResult ComputeOnce(WNxComputeContext& context);
   void MarkWhatFollowsInstances();
 
   ZObVector<ZObRef<WNxComponentInstance>> m_instances;

@@ -1,13 +1,15 @@
 #include "host/Kernel/Assemblies/WNxAssyConstraint.h"
 
 #include "host/Database/ZObDefine.h"
+#include "host/Kernel/Assemblies/WNxAdaptiveWorkGeometryGuidAttr.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Assemblies/WNxAssemblyMessages.h"
-#include "host/Kernel/Geometry/WNxSurface.h"
+#include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Parameters/WNxReal.h"
 
 ZOB_DEFINE(WNxAssyConstraint);
+ZOB_DEFINE(WNxAdaptiveWorkGeometryGuidAttr);
 
 namespace {
 
@@ -26,6 +28,29 @@ OgmMatrix3d MotionOnto(const OgmPlane& moving, const OgmVector3d& wanted, const 
   const double height = (moving.pointOnPlane() - base.pointOnPlane()).dotProduct(base.normal());
   return OgmMatrix3d::translation(pivot + base.normal() * (offset - height)) * moving.normal().rotateTo(wanted) *
          OgmMatrix3d::translation(-pivot);
+}
+
+/// The least motion that lays a point, a line or a plane on another of its kind; none for other pairs. A line or a
+/// plane keeps to the way it faces.
+OgmMatrix3d MotionOnto(const WNxGeometry3& moving, const WNxGeometry3& base, double offset) {
+  if (moving.GetGeometryEnum() != base.GetGeometryEnum()) return {};
+  const auto facing = [](const OgmVector3d& own, const OgmVector3d& other) {
+    return own.dotProduct(other) < 0 ? -other : other;
+  };
+  if (const auto* const point = ZObDynamicCast<WNxPoint3>(&moving)) {
+    return OgmMatrix3d::translation(ZObDynamicCast<WNxPoint3>(&base)->GetPoint() - point->GetPoint());
+  }
+  if (const auto* const line = ZObDynamicCast<WNxLine3>(&moving)) {
+    const OgmLine3d target = ZObDynamicCast<WNxLine3>(&base)->GetLine3().getLine();
+    const OgmPoint3d pivot = line->GetRootPosition();
+    return OgmMatrix3d::translation(target.closestPointTo(pivot).asVector()) *
+           line->GetDirection().rotateTo(facing(line->GetDirection(), target.direction())) *
+           OgmMatrix3d::translation(-pivot.asVector());
+  }
+  const auto* const plane = ZObDynamicCast<WNxPlane>(&moving);
+  if (!plane) return {};
+  const OgmPlane target = ZObDynamicCast<WNxPlane>(&base)->GetPlane();
+  return MotionOnto(plane->GetPlane(), facing(plane->GetPlane().normal(), target.normal()), target, offset);
 }
 
 bool CanMove(const ZObRef<WNxComponentInstance>& instance) {
@@ -53,7 +78,26 @@ WNxAssyConstraintOperand WNxAssyConstraint::GetOperand(size_t index) const {
 
 ZObRef<WNxReal> WNxAssyConstraint::GetOffset() const { return Input<WNxReal>(kOffsetSlot); }
 
+void WNxAssyConstraint::MoveWorkFeature() {
+  const auto operand = GetOperand(0).GetGeom();
+  const auto base = GetOperand(1).GetGeom();
+  if (!operand || !base || (m_type != Type::kMate && m_type != Type::kFlush)) return;
+  const OgmMatrix3d motion = MotionOnto(*operand, *base, GetOffset() ? GetOffset()->GetValue() : 0);
+  const auto feature = m_internallyCreated ? operand : WNxGeomUtil::FindReferenceGeometryForCopy(operand);
+  if (motion.isIdentity() || !feature || !(m_internallyCreated || feature->IsAdaptive())) return;
+
+  const OgmMatrix3d placement = operand->GetOccurrence().GetNetTransform();
+  const OgmMatrix3d nativeMotion = placement.inverse() * motion * placement;
+  if (operand != feature) operand->TransformBy(nativeMotion);
+  feature->TransformBy(nativeMotion);
+  feature->MarkEdited();
+}
+
 HBxResult WNxAssyConstraint::Compute(WNxComputeContext&) {
+  if (m_internallyCreated || FindAttribute<WNxAdaptiveWorkGeometryGuidAttr>()) {
+    MoveWorkFeature();
+    return {};
+  }
   const auto assembly = ZObRef<WNxAssembly>::DynamicCast(GetOwner());
   const auto firstPlane = Input<WNxPlane>(0);
   const auto secondPlane = Input<WNxPlane>(1);

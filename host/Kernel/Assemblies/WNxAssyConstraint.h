@@ -41,6 +41,9 @@ class WNxAssyConstraintOperand {
 ///
 /// A mate or a flush of two planes places an instance: it moves that of the first operand, or else that of the second,
 /// by the least that puts the first plane at the offset along the second's normal. Other constraints are only kept.
+///
+/// One that was made with a work feature, which is its first operand, moves no instance. If it mates like with like it
+/// moves the feature instead: the assembly's own, or the adaptive one of a part.
 class WNxAssyConstraint : public WNxUndirectedConstraint {
   ZOB_CLASS(WNxAssyConstraint, WNxUndirectedConstraint);
 
@@ -55,6 +58,12 @@ class WNxAssyConstraint : public WNxUndirectedConstraint {
   static constexpr size_t NumOperands() { return 2; }
   WNxAssyConstraintOperand GetOperand(size_t index) const;
   ZObRef<WNxReal> GetOffset() const;
+  /// Whether a tangency is from the inside, or an angle counts the other way.
+  bool IsReversed() const { return m_reversed; }
+  void SetReversed(bool reversed) { m_reversed = reversed; }
+  /// Made to hold a work feature of the assembly, and not by the user.
+  bool IsInternallyCreated() const { return m_internallyCreated; }
+  void SetInternallyCreated(bool internal) { m_internallyCreated = internal; }
 
   HBxResult Compute(WNxComputeContext& context) override;
 
@@ -64,6 +73,10 @@ class WNxAssyConstraint : public WNxUndirectedConstraint {
   void OnDelete() override;
 
  private:
+  void MoveWorkFeature();
+
   ZObField<Type> m_type;
-  ZOB_FIELDS(m_type);
+  ZObField<bool> m_reversed;
+  ZObField<bool> m_internallyCreated;
+  ZOB_FIELDS(m_type, m_reversed, m_internallyCreated);
 };

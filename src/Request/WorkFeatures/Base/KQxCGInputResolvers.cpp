@@ -66,15 +66,15 @@ KQxCGInput ResolvePointInput(const Pick& pick) {
 
 KQxCGInput ResolveLineInput(const Pick& pick) {
   if (!KQxCGSelectUtil::GetOgmRep<OgmLinearEnt3d>(pick)) return {};
-  // TODO(LinearEdgeAxisReq): `Embed` it for an edge, `LinearMeshEdgeAxisReq` for a mesh edge, `LinearCurveAxisReq` for a
-  // line of a planar sketch and `LinearCurve3dAxisReq` for one of a 3-D sketch.
+  // TODO(LinearEdgeAxisReq): `Embed` it for an edge, `LinearMeshEdgeAxisReq` for a mesh edge, `LinearCurveAxisReq` for
+  // a line of a planar sketch and `LinearCurve3dAxisReq` for one of a 3-D sketch.
   return TakeAsItIs<KQxCGAxisRequest, WNxLine3>(pick);
 }
 
 KQxCGInput ResolveCurveInput(const Pick& pick) {
   if (!KQxCGSelectUtil::GetOgmRep<OgmCurve3d>(pick)) return {};
-  // TODO(EdgeCurveReq): `Embed` it for an edge, `MeshEdgeCurveReq` for a mesh edge and `SketchCurveCurveReq` for a curve
-  // of a planar sketch.
+  // TODO(EdgeCurveReq): `Embed` it for an edge, `MeshEdgeCurveReq` for a mesh edge and `SketchCurveCurveReq` for a
+  // curve of a planar sketch.
   const KQxCGInput input = TakeAsItIs<KQxCGAxisRequest, WNxCurve3>(pick);
   return input.geometry && input.geometry->GetSketch3d() ? input : KQxCGInput();
 }
@@ -88,8 +88,8 @@ KQxCGInput ResolvePlaneInput(const Pick& pick) {
 
 KQxCGInput ResolveSurfaceInput(const Pick& pick, KQxCGSurfaceUse) {
   if (!KQxCGSelectUtil::GetOgmRep<OgmSurface>(pick)) return {};
-  // TODO(FaceSurfaceReq): `Embed` it for a face and `MeshFaceSurfaceReq` for a mesh face, both told of the use; a planar
-  // sketch gives a `SketchToPlaneReq` that stays a work feature.
+  // TODO(FaceSurfaceReq): `Embed` it for a face and `MeshFaceSurfaceReq` for a mesh face, both told of the use; a
+  // planar sketch gives a `SketchToPlaneReq` that stays a work feature.
   return TakeAsItIs<KQxCGPlaneRequest, WNxPlane>(pick);
 }
 

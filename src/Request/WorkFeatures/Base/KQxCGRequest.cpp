@@ -50,8 +50,8 @@ ZPxSceneDoc* KQxCGRequest::IsIPECommand(ZPxSceneDoc* doc) {
   return window && window->GetInPlaceEditor()->IsConnected() ? window : nullptr;
 }
 
-void KQxCGRequest::SetupWorkGeomVisExceptionPath(ZPxSceneDoc*, const ZObRef<GJxSceneNode>&,
-                                                 const ZObRef<WNxComponent>&, EKind) {
+void KQxCGRequest::SetupWorkGeomVisExceptionPath(ZPxSceneDoc*, const ZObRef<GJxSceneNode>&, const ZObRef<WNxComponent>&,
+                                                 EKind) {
   // TODO(KQxDesignViewUtil::AddWorkGeomVisExceptionPath): when the edit path of `IsIPECommand` ends at the component,
   // that path and the node become an exception of the window's active design view, and its root is marked as changed.
 }

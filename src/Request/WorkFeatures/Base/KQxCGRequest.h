@@ -8,6 +8,7 @@
 #include "host/Framework/Requests/ZPxChangeRequest.h"
 #include "host/Framework/Transcript/ZPxRecord.h"
 #include "host/Kernel/Geometry/WNxGeometryConstraint.h"
+#include "host/Kernel/Graph/WNxDesignUnit.h"
 #include "host/Kernel/Identifiers/WNxBrepId.h"
 #include "host/Scene/GJxScenePath.h"
 #include "src/Main/KQxMessages.h"

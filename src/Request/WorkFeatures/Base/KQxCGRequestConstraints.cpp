@@ -81,7 +81,8 @@ void KQxCGRequest::RemoveEditedWorkGeometryConstraints() const {
     for (const auto& constraint : group->GetConstraints()) doomed.Insert(constraint);
     doomed.Insert(group);
   } else {
-    for (const auto& constraint : WNxGeomUtil::GetExplicitAssyConstraintsForWorkGeom(geometry)) doomed.Insert(constraint);
+    for (const auto& constraint : WNxGeomUtil::GetExplicitAssyConstraintsForWorkGeom(geometry))
+      doomed.Insert(constraint);
     WNxGeomUtil::RemoveAssyConstrGroupForWorkFeature(geometry);
   }
   WNxFeatureUtil::DisconnectNodes(doomed, {geometry});

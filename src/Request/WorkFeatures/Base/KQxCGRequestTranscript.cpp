@@ -4,6 +4,7 @@
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/GJxSelection.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
 #include "src/Request/WorkFeatures/Base/KQxCGRequest.h"
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr size_t kUsualPathCount = 3;
+constexpr auto kOneNumber = KQxTranscriptUtil::Advance::kNo;
 
 /// In a part that is edited on its own, every input lies in that part.
 bool HasPaths(const ZPxSceneDoc* doc) {
@@ -81,7 +83,7 @@ HBxResult KQxCGRequest::ScriptConstraintSelections(const ZPxSceneDoc* doc) {
   if (GetDesignPart(doc) && HasMixedInputs()) return {};
   for (size_t n = 0; n < CountScriptedSelections(doc); ++n) {
     const auto selection = GetNthRefSelection(n, KQxCGSelectAs::kGeometry);
-    HBX_TRY(KQxTranscriptUtil::ScriptAssemblySelection(m_selectionText, selection.Get(), n));
+    HBX_TRY(KQxTranscriptUtil::ScriptAssemblySelection(m_selectionText, SelectionCast<GJxSelection>(selection), n));
   }
   return {};
 }
@@ -111,14 +113,16 @@ HBxResult KQxCGRequest::InitFromTranscript(ZPxSceneDoc* doc, const std::u16strin
   if (!IsCompositeRequest()) return {};
   HBX_TRY(GetCount(line, u"ConstraintCount", count));
   for (size_t n = 0; n < count; ++n) {
-    HBX_TRY(KQxTranscriptUtil::InitAssemblyFTSelection(QHxDocUtil::GetEditingDocument(doc), line,
-                                                       m_slots[n].storedSelection, n));
+    SmartPtr<GJxSelection> selection;
+    HBX_TRY(KQxTranscriptUtil::InitAssemblyFTSelection(QHxDocUtil::GetEditingDocument(doc), line, selection, n));
+    m_slots[n].storedSelection = selection;
   }
   return {};
 }
 
 HBxResult KQxCGRequest::ScriptInputPath(size_t n, std::u16string& line) const {
-  HBX_TRY(KQxTranscriptUtil::PutScenePath(line, n, GetComponentPath(n)));
+  auto number = static_cast<int32_t>(n);
+  HBX_TRY(KQxTranscriptUtil::PutScenePath(line, number, GetComponentPath(n), kOneNumber));
   const ZPxTranscriptMgr& transcript = QHxUtil::GetTranscriptMgr();
   const GJxScenePath path = GetScenePath(n);
   if (ScriptWorkGeomPathAllowed() && path.Top().IsKindOf<KQxWorkplaneNode>()) {
@@ -133,9 +137,11 @@ HBxResult KQxCGRequest::ScriptInputPath(size_t n, std::u16string& line) const {
 HBxResult KQxCGRequest::InitInputPathFromTranscript(ZPxSceneDoc* doc, size_t n, const std::u16string& line) {
   // Paths start in the window's document, also when they lead through no occurrence.
   GJxScenePath path;
-  HBX_TRY(KQxTranscriptUtil::GetScenePath(line, n, QHxDocUtil::GetEditingDocument(doc), path));
+  auto number = static_cast<int32_t>(n);
+  HBX_TRY(KQxTranscriptUtil::GetScenePath(line, number, QHxDocUtil::GetEditingDocument(doc), path, kOneNumber));
   ZObRefBase planeNode;
-  if (ScriptWorkGeomPathAllowed()) HBX_TRY(ZPxRecordReader(line).Optional(KeyOf(u"WorkGeomNode", n), planeNode).Result());
+  if (ScriptWorkGeomPathAllowed())
+    HBX_TRY(ZPxRecordReader(line).Optional(KeyOf(u"WorkGeomNode", n), planeNode).Result());
   if (planeNode.IsKindOf<KQxWorkplaneNode>()) {
     path.Push(ZObRef<GJxSceneNode>::DynamicCast(planeNode));
   } else if (path.IsValid()) {
@@ -153,7 +159,8 @@ HBxResult KQxCGRequest::ScriptInputs(ZPxSceneDoc* doc, std::u16string& line) con
     const Slot& slot = m_slots[n];
     if (slot.request) HBX_TRY(slot.request->Script(doc));
     HBX_TRY(transcript.Put(line, NameKeyOf(m_roles[n]), slot.name));
-    if (slot.request && slot.request->IsWorkfeatureRequest()) HBX_TRY(transcript.Put(line, InlineKeyOf(m_roles[n]), true));
+    if (slot.request && slot.request->IsWorkfeatureRequest())
+      HBX_TRY(transcript.Put(line, InlineKeyOf(m_roles[n]), true));
   }
   return {};
 }

@@ -21,7 +21,8 @@ const ZPxRequestRegistration<KQxCGRequestWrapperReq> registration{kName};
 /// The context of an environment that is in use on a model that is rolled back, or null. A base solid always is.
 const KQxCommandCtx* EditingContext(const ZPxSceneDoc* doc, EEnvironment environment) {
   const KQxCommandCtx* const context = doc->GetCommandCtx(environment);
-  const bool editing = context && context->IsEnabled() && (environment == EEnvironment::kSolidEdit || context->IsRolledBack());
+  const bool editing =
+      context && context->IsEnabled() && (environment == EEnvironment::kSolidEdit || context->IsRolledBack());
   return editing ? context : nullptr;
 }
 
@@ -109,7 +110,8 @@ HBxResult KQxCGRequestWrapperReq::UpdateInEnvironment(const ZObRef<WNxSketch3d>&
 
   HBxResultMessageParent messages;
   WNxComputeContext context;
-  const bool failed = WNxFragment::ComputeSetWithSort(nodes, context).Failed() || messages.HasPending(HBxSeverity::kError);
+  const bool failed =
+      WNxFragment::ComputeSetWithSort(nodes, context).Failed() || messages.HasPending(HBxSeverity::kError);
   HBxResult result;
   if (failed) {
     result = messages.Adopt(HBxError(kPartComputeFailed, m_component->GetName()));

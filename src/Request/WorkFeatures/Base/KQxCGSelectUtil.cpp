@@ -2,7 +2,21 @@
 
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Scene/Components/VYxPartNode.h"
-#include "src/Scene/Selections/KQxGeometrySelection.h"
+#include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
+#include "src/Scene/Selections/Parts/VYxVectorSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
+
+namespace {
+
+OgmPoint3d RootPointOf(const ZObRef<WNxGeometry3>& geometry) {
+  if (const auto point = ZObRef<WNxPoint3>::DynamicCast(geometry)) return point->GetPoint();
+  if (const auto line = ZObRef<WNxLine3>::DynamicCast(geometry)) return line->GetRootPosition();
+  const auto plane = ZObRef<WNxPlane>::DynamicCast(geometry);
+  return plane ? plane->GetPlane().pointOnPlane() : OgmPoint3d();
+}
+
+}  // namespace
 
 const OgmEntity3d* KQxCGSelectUtil::GetOgmRep(const Pick& pick) {
   const auto* const selection = SelectionCast<KQxGeometrySelection>(pick);
@@ -37,13 +51,26 @@ OgmMatrix3d KQxCGSelectUtil::GetLocalModelToPartSpace(const GJxSelection* select
   return path.UpToLast<KQxComponentNode>().NetXform().inverse() * path.NetXform();
 }
 
-auto KQxCGSelectUtil::MakeWorkGeometrySelection(const ZObRef<WNxGeometry3>&, const GJxScenePath&, KQxCGSelectAs) -> Pick {
-  // TODO(KQxWorkplaneSelection): the selection of the point, axis or plane, or of its direction.
-  return nullptr;
+auto KQxCGSelectUtil::MakeWorkGeometrySelection(const ZObRef<WNxGeometry3>& geometry, const GJxScenePath& path,
+                                                KQxCGSelectAs as) -> Pick {
+  const auto selection = KQxWorkFeatureSelection::Make(geometry, path, RootPointOf(geometry));
+  if (as == KQxCGSelectAs::kGeometry) return selection;
+  if (const auto* const plane = SelectionCast<KQxWorkplaneSelection>(selection)) {
+    return MakeSmart<KQxWorkPlaneNormalSelection>(plane->GetModelProxy(), plane->GetPath(), plane->ClosestPoint());
+  }
+  return geometry.IsKindOf<WNxLine3>() ? MakeLineVectorSelection(selection, false) : Pick(selection);
 }
 
-auto KQxCGSelectUtil::MakeLineVectorSelection(const Pick&, bool) -> Pick {
-  // TODO(VYxEdgeVectorSelection): the vector selection of an edge, a mesh edge, a work axis or a sketch line.
+auto KQxCGSelectUtil::MakeLineVectorSelection(const Pick& pick, bool reversed) -> Pick {
+  if (const auto* const edge = SelectionCast<VYxEdgeSelection>(pick)) {
+    return MakeSmart<VYxEdgeVectorSelection>(edge->GetPick(), VYxDirectionOptions{.flipped = reversed});
+  }
+  if (const auto* const axis = SelectionCast<KQxWorkaxisSelection>(pick)) {
+    return MakeSmart<KQxWorkAxisVectorSelection>(axis->GetModelProxy(), axis->GetPath(), axis->ClosestPoint(),
+                                                 KQxWorkDirectionOptions{.flipped = reversed});
+  }
+  // TODO(KVxLineVectorSelection): that of a line of a planar sketch.
+  // TODO(KQxMeshEdgeVectorSelection): that of an edge of a mesh.
   return nullptr;
 }
 

@@ -84,7 +84,9 @@ SmartPtr<ZPxSelection> EdgeMidpointPointReq::GetNthRefSelection(size_t, KQxCGSel
 }
 
 HBxResult EdgeMidpointPointReq::Script(ZPxSceneDoc* doc) {
-  return BeginRecord(doc, kMidpointName).With([&](auto& line) { return m_edge.Script(line, u"Edge Midpoint"); }).Write();
+  return BeginRecord(doc, kMidpointName)
+      .With([&](auto& line) { return m_edge.Script(line, u"Edge Midpoint"); })
+      .Write();
 }
 
 HBxResult EdgeMidpointPointReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {

@@ -65,7 +65,9 @@ ZObRef<WNxDirectedConstraint> KQxCGPoint3CopyRequest::GetDefaultDirectedConstrai
   return GetDesignFragment(doc)->New<WNxPointCopyPoint>(m_source, GetPoint());
 }
 
-HBxResult KQxCGPoint3CopyRequest::Script(ZPxSceneDoc* doc) { return BeginRecord(doc, m_name).Put(m_name, m_source).Write(); }
+HBxResult KQxCGPoint3CopyRequest::Script(ZPxSceneDoc* doc) {
+  return BeginRecord(doc, m_name).Put(m_name, m_source).Write();
+}
 
 HBxResult KQxCGPoint3CopyRequest::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
   HBX_TRY(KQxCGPointRequest::InitFromTranscript(doc, line));
@@ -90,7 +92,8 @@ SmartPtr<ZPxSelection> WorkpointPointReq::GetNthRefSelection(size_t, KQxCGSelect
 // Coordinates.
 
 HBxResult CoordWorkPointReq::_Execute(ZPxSceneDoc* doc) {
-  if (!m_part || m_part != GetDesignPart(doc) || !GetOrCreatePoint(m_part, m_coordinate)) return HBxError(kOperationFailed);
+  if (!m_part || m_part != GetDesignPart(doc) || !GetOrCreatePoint(m_part, m_coordinate))
+    return HBxError(kOperationFailed);
   if (IsWorkfeatureRequest()) GetPoint()->MarkAsFixedGeometry();
   FinishWorkGeometry(doc, {.releasesChildren = false});
   return {};

@@ -3,6 +3,7 @@
 #include "src/Request/WorkFeatures/Points/KQxCGBodyPointRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGCopiedPointRequests.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 
 auto KQxCGOnePickPointBuilder::CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const
     -> SelectionUsability {
@@ -33,4 +34,9 @@ SmartPtr<KQxCGRequest> EdgeMidpointPointReqBuilder::MakeRequest(const Pick& pick
     return MakeSmart<EdgeMidpointPointReq>(KQxCGBodyEntity::Of(*midpoint));
   }
   return nullptr;
+}
+
+SmartPtr<KQxCGRequest> WorkpointPointReqBuilder::MakeRequest(const Pick& pick) const {
+  const auto* const point = SelectionCast<KQxWorkpointSelection>(pick);
+  return point ? MakeSmart<WorkpointPointReq>(point->GetWorkpoint()) : nullptr;
 }

@@ -17,7 +17,9 @@ class KQxCGOnePickPointBuilder : public KQxCGRequestBuilder {
   /// Null for a pick that is not this builder's.
   virtual SmartPtr<KQxCGRequest> MakeRequest(const Pick& pick) const = 0;
   /// In the space of the edited component; by default, the point that was picked.
-  virtual std::unique_ptr<OgmEntity3d> FindPoint(const Pick& pick) const { return RepInEditedPart<OgmPointEnt3d>(pick); }
+  virtual std::unique_ptr<OgmEntity3d> FindPoint(const Pick& pick) const {
+    return RepInEditedPart<OgmPointEnt3d>(pick);
+  }
 };
 
 /// Takes a vertex of a body or of a mesh.
@@ -33,6 +35,14 @@ class VertexPointReqBuilder : public KQxCGOnePickPointBuilder {
 class EdgeMidpointPointReqBuilder : public KQxCGOnePickPointBuilder {
  public:
   EdgeMidpointPointReqBuilder() : KQxCGOnePickPointBuilder(kEdgeMidpointPointName) {}
+
+ private:
+  SmartPtr<KQxCGRequest> MakeRequest(const Pick& pick) const override;
+};
+
+class WorkpointPointReqBuilder : public KQxCGOnePickPointBuilder {
+ public:
+  WorkpointPointReqBuilder() : KQxCGOnePickPointBuilder(kWorkpointPointName) {}
 
  private:
   SmartPtr<KQxCGRequest> MakeRequest(const Pick& pick) const override;
