@@ -2,9 +2,16 @@
 
 #include "host/Browser/Model/VYxModelEntries.h"
 #include "host/Browser/Model/VYxPartEntry.h"
+#include "host/Framework/Documents/ZPxDocManager.h"
+#include "host/Framework/Links/ZPxOleClientItem.h"
+#include "host/Framework/QHxUtil.h"
+#include "host/Framework/Transcript/ZPxTranscriptMgr.h"
+#include "host/Kernel/Parameters/WNxDerivedParameterCopier.h"
 #include "host/Kernel/Parts/WNxPart.h"
+#include "host/Utility/HBxResultMessageParent.h"
 #include "src/Main/Browser/KQxOriginUtil.h"
 #include "src/Main/Properties/KQxDTParamUtil.h"
+#include "src/Request/Parameters/Linked/KQxLinkedParamUtil.h"
 
 ZObRefVect<PJDxRep> KestraleModelDoc::Reps() const {
   ZObRefVect<PJDxRep> reps;
@@ -35,5 +42,25 @@ HBxResult KestraleModelDoc::OnNewDocument() {
 
 HBxResult KestraleModelDoc::OnDocumentReady() {
   KQxDTParamUtil::CreateDocObservers(this);
+  if (IsOpening()) FollowParameterSources();
   return ZPxSceneDoc::OnDocumentReady();
+}
+
+void KestraleModelDoc::FollowParameterSources() {
+  if (!GetDesignUnit()) return;
+  // A source that is missing leaves its parameters as they were saved.
+  const HBxResultSuspendUserMessages quiet;
+  const ZPxSuspendTranscriptWrites notAnEdit;
+  for (const auto& copier : GetDesignUnit()->GetFragment()->GetNodes<WNxDerivedParameterCopier>()) {
+    ZPxSceneDoc* base = nullptr;
+    if (!copier->GetBase()) QHxUtil::GetDocManager().OpenDocument(copier->GetBaseFileName(), base).Ignore();
+    copier->Follow();
+  }
+  KQxLinkedParamUtil::FixBrokenEmbeddedEntry(*this);
+}
+
+void KestraleModelDoc::HandleStaleLinks(const ZObRefVect<ZPxOleClientItem>& items) {
+  for (const auto& item : items) {
+    if (item->IsStale()) KQxLinkedParamUtil::Update(*this, item->GetItemNumber(), *GetDesignUnit()).Ignore();
+  }
 }

@@ -9,6 +9,8 @@ class KestraleModelDoc : public KQxSceneDoc, public PJDxDocument {
   ZObRefVect<PJDxRep> Reps() const override;
   const std::filesystem::path& PathLocation() const override { return GetPathName(); }
 
+  void HandleStaleLinks(const ZObRefVect<ZPxOleClientItem>& items) override;
+
  protected:
   /// Adds a representation with an empty model.
   ZObRef<PJDxRep> AddRep(std::u16string name);
@@ -16,4 +18,8 @@ class KestraleModelDoc : public KQxSceneDoc, public PJDxDocument {
 
   HBxResult OnNewDocument() override;
   HBxResult OnDocumentReady() override;
+
+ private:
+  /// Opens the files that parameters are derived from, and reads the linked spreadsheets that have changed.
+  void FollowParameterSources();
 };

@@ -10,6 +10,8 @@ class OZxExport : public OZxInterfaceFor<HBxGuidForOZxExport> {
   /// With `stateOnly`, the caller has seen to the exported flag of a parameter itself.
   virtual bool ExportObject(const ZObRefBase& object, bool stateOnly) = 0;
   virtual bool UnexportObject(const ZObRefBase& object, bool stateOnly) = 0;
+  /// The object is published in another form.
+  virtual void NotifyExportStateChanged(const ZObRefBase& object) = 0;
   virtual bool HasExportStateByName(const ZObRefBase& object) const = 0;
   /// Gives the object's state the object's present name.
   virtual bool RenameExportState(const ZObRefBase& object) = 0;

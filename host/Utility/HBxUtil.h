@@ -13,6 +13,9 @@ struct HBxSettings {
   bool readOnlyServer = false;
   bool prompting = true;
   bool inApiCall = false;
+  /// Spreadsheets are read by the file library; failing that by the engine client, or else through automation.
+  bool useLibXL = true;
+  bool useVomarel = false;
   std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
 
   static HBxSettings& Get();
@@ -25,6 +28,8 @@ class HBxUtil {
   /// Whether this is the read-only server edition.
   static bool IsNovicor() { return HBxSettings::Get().readOnlyServer; }
   static bool IsPromptingEnabled() { return HBxSettings::Get().prompting; }
+  static bool UseLibXL() { return HBxSettings::Get().useLibXL; }
+  static bool UseVomarel() { return HBxSettings::Get().useVomarel; }
   static bool GetInAPICall() { return HBxSettings::Get().inApiCall; }
   static void SetInAPICall(bool inCall) { HBxSettings::Get().inApiCall = inCall; }
   static std::chrono::system_clock::time_point Now() { return HBxSettings::Get().clock(); }

@@ -31,6 +31,8 @@ class ZPxDocTemplate;
 class ZPxEditContext;
 class ZPxInPlaceEditServer;
 class ZPxInPlaceEditor;
+class ZPxLinkManager;
+class ZPxOleClientItem;
 class ZPxSelectionSet;
 class ZPxSelectionSetMgr;
 
@@ -110,6 +112,12 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
   ZObRef<WNxUnitManager> GetUnitMgr() const;
   ZObRef<NZxPropertyManager> GetNZxPropertyManager() const;
   ZObRef<WNxModelingSettings> GetModelingSettings() const;
+
+  /// Null until a file has been linked to the document or embedded in it.
+  ZObRef<ZPxLinkManager> GetLinkManager() const;
+  ZObRef<ZPxOleClientItem> GetCntrItem(uint32_t number) const;
+  /// Brings up to date what the document takes from those of the items whose files have changed.
+  virtual void HandleStaleLinks(const ZObRefVect<ZPxOleClientItem>&) {}
 
   /// Runs a request as one undoable step, and records it.
   HBxResult ProcessChangeRequest(ZPxChangeRequest& request);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "host/Database/ZObTxnMgr.h"
+#include "host/Framework/OZxQMTUtil.h"
 #include "host/Framework/QHxUtil.h"
 #include "host/Framework/Transcript/ZPxTranscriptMgr.h"
 #include "host/Framework/ZPxMessages.h"
@@ -10,24 +11,26 @@
 
 namespace {
 
-constinit int runningRequests = 0;
+constinit const ZPxChangeRequest* outermost = nullptr;
 
 }  // namespace
+
+const ZPxChangeRequest* ZPxExecutingRequest() { return outermost; }
 
 void ZPxRegisterRequest(const CRuntimeClass& requestClass, std::u16string_view name) {
   QHxUtil::GetTranscriptMgr().RegisterRequest(requestClass, name);
 }
 
 HBxResult ZPxChangeRequest::Execute(ZPxSceneDoc* doc) {
-  if (runningRequests == 0 || (NeedsTransaction() && !ZObTxnMgr::IsOpen())) return Process(doc);
+  if (!outermost || (NeedsTransaction() && !ZObTxnMgr::IsOpen())) return Process(doc);
   return RunSteps(doc, false);
 }
 
 HBxResult ZPxChangeRequest::Process(ZPxSceneDoc* doc) {
   if (!QHxUtil::CanExecuteRequest(*this)) return QHxUtil::CannotExecuteRequest(*this);
   ZPxTranscriptMgr& transcript = QHxUtil::GetTranscriptMgr();
-  const bool recorded = runningRequests == 0 && transcript.GetAllowTranscriptWrites();
-  const HBxScopedValue running(runningRequests, runningRequests + 1);
+  const bool recorded = !outermost && transcript.GetAllowTranscriptWrites();
+  const HBxScopedValue running(outermost, outermost ? outermost : this);
   const auto current = transcript.WithCurrentDocument(doc);
   const uint32_t madeBefore = transcript.GetCurRefRequestId();
 

@@ -80,6 +80,8 @@ class WNxFormatExportParamAttribute : public WNxAttribute {
 
  public:
   enum class FormatType : int32_t { kText, kNumber, kOwnKind };
+  /// A derived parameter has the format of its source until it is given its own.
+  enum class LinkedStatus : int32_t { kNone, kLinked, kOverridden };
 
   struct Format {
     FormatType type = FormatType::kText;
@@ -96,10 +98,13 @@ class WNxFormatExportParamAttribute : public WNxAttribute {
   FormatType GetType() const { return m_format->type; }
   const Format& GetFormat() const { return m_format; }
   void SetFormat(Format format) { m_format = std::move(format); }
+  LinkedStatus GetLinkedStatus() const { return m_linkedStatus; }
+  void SetLinkedStatus(LinkedStatus status) { m_linkedStatus = status; }
 
  private:
   WNxFormatExportParamAttribute() = default;
 
   ZObField<Format> m_format;
-  ZOB_FIELDS(m_format);
+  ZObField<LinkedStatus> m_linkedStatus;
+  ZOB_FIELDS(m_format, m_linkedStatus);
 };

@@ -73,3 +73,11 @@ ZObRef<WNxExternalParamFolder> WNxExternalParamMgr::FindFolderContaining(ZObRef<
 void WNxExternalParamMgr::RemoveFolder(ZObRef<WNxExternalParamFolder> folder) {
   if (m_folders.Remove(folder)) ZOb::Delete(folder);
 }
+
+ZObRefVect<WNxExternalParamFolder> WNxExternalParamMgr::FindFoldersWithHandle(uint32_t containerHandle) const {
+  ZObRefVect<WNxExternalParamFolder> found;
+  for (const auto& folder : m_folders) {
+    if (folder->GetZPxContainerHandle() == containerHandle) found.push_back(folder);
+  }
+  return found;
+}

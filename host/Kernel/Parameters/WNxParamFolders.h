@@ -87,6 +87,7 @@ class WNxExternalParamMgr : public ZObIDed {
  public:
   const std::vector<ZObOwnedRef<WNxExternalParamFolder>>& GetFolders() const { return m_folders; }
   ZObRef<WNxExternalParamFolder> FindFolderContaining(ZObRef<WNxScalar> parameter) const;
+  ZObRefVect<WNxExternalParamFolder> FindFoldersWithHandle(uint32_t containerHandle) const;
   void AddFolder(ZObRef<WNxExternalParamFolder> folder) { m_folders.push_back(folder); }
   /// Deletes it too, but not its parameters.
   void RemoveFolder(ZObRef<WNxExternalParamFolder> folder);

@@ -30,6 +30,9 @@ class KQxQHxClientContext {
   /// The units of a document or their display have changed.
   virtual void OnUnitsChanged(ZPxSceneDoc* doc) = 0;
   virtual void OnPropertiesChanged(ZPxSceneDoc*) {}
+  /// Why a spreadsheet is not linked, or not read.
+  virtual void ReportInvalidStartCell() {}
+  virtual void ReportDuplicateLinkFile() {}
   /// How the user interface has moved an object for display.
   virtual OgmMatrix3d GetDisplayTransform(ZPxSceneDoc*, const ZObRefBase&) const { return {}; }
   /// Whether the context draws a view that is rendered realistically, where highlights are kept plain.

@@ -3,6 +3,7 @@
 #include "host/Kernel/Graph/WNxDesignUnit.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
 #include "host/Kernel/OZxExport.h"
+#include "host/Kernel/Parameters/WNxDerivedParameterCopier.h"
 #include "host/Kernel/Parameters/WNxParamAttributes.h"
 #include "host/Kernel/Parameters/WNxScalar.h"
 #include "src/Main/Properties/KQxDTParamUtil.h"
@@ -19,8 +20,11 @@ void SetExported(const ZObRef<WNxScalar>& parameter, bool exported) {
     if (service) service->ExportObject(parameter, kStateOnly);
     return;
   }
-  // TODO(WNxDerivedCopier): a format that is linked to a base document puts its derived collector out of date.
-  parameter->DeleteAttribute(parameter->FindAttribute<WNxFormatExportParamAttribute>());
+  const auto format = parameter->FindAttribute<WNxFormatExportParamAttribute>();
+  const auto copier = WNxFragment::GetImmediateKindOfPredecessor<WNxDerivedParameterCopier>(parameter);
+  // A derived parameter gets the format of its source back.
+  if (format && copier) copier->MarkBehind();
+  parameter->DeleteAttribute(format);
   KQxDTParamUtil::RemoveParamAndItsObserver(parameter);
   if (service) service->UnexportObject(parameter, kStateOnly);
 }

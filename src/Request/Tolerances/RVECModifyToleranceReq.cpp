@@ -1,7 +1,9 @@
 #include "src/Request/Tolerances/RVECModifyToleranceReq.h"
 
+#include "host/Framework/OZxQMTUtil.h"
 #include "host/Framework/Transcript/KQxTranscriptDataExchange.h"
 #include "host/Framework/Transcript/ZPxRecord.h"
+#include "host/Kernel/Parameters/WNxPartDeselUtil.h"
 #include "host/Kernel/Parameters/WNxStandardToleranceTables.h"
 #include "host/Kernel/Parameters/WNxTolerance.h"
 #include "host/Kernel/Parameters/WNxUnitUtil.h"
@@ -26,6 +28,26 @@ RVECModifyToleranceReq::RVECModifyToleranceReq(const ZObRef<WNxReal>& real) : RV
 RVECModifyToleranceReq::RVECModifyToleranceReq(WNxRealToleranceInfo values, const ZObRef<WNxReal>& real)
     : ZPxChangeRequest(kModifyToleranceIdentity), m_values(std::move(values)) {
   SetReal(real);
+}
+
+RVECModifyToleranceReq::RVECModifyToleranceReq(const ZObRef<WNxReal>& real, std::u16string_view toleranceValue)
+    : RVECModifyToleranceReq(real) {
+  using enum WNxReal::EToleranceDisplayType;
+  const auto data = WNxPartDeselUtil::ExtractDataFromToleranceValue(toleranceValue);
+  if (!data || data->displayType < kNone || data->displayType > kReference) {
+    throw std::invalid_argument("not the text of a tolerance: " + ToUtf8(toleranceValue));
+  }
+  m_editingParameter = m_updatePartFeature = true;
+  SetToleranceSetting(data->computeType);
+  SetPrecision(data->precision);
+  SetToleranceType(data->displayType);
+
+  const auto isBetween = [&](auto first, auto last) { return data->displayType >= first && data->displayType <= last; };
+  if (isBetween(kSymmetric, kLimitsLinear)) SetUpperTolerance(data->upper);
+  if (isBetween(kDeviation, kLimitsLinear)) SetLowerTolerance(data->lower);
+  if (!isBetween(kFitsStacked, kFitsWithDeviations)) return;
+  if (!data->hole.empty()) SetHoleTolerance(data->hole);
+  if (!data->shaft.empty()) SetShaftTolerance(data->shaft);
 }
 
 RVECModifyToleranceReq& RVECModifyToleranceReq::operator=(const RVECModifyToleranceReq& other) {
@@ -143,7 +165,25 @@ HBxResult RVECModifyToleranceReq::ApplyTolerancesToWNxReal() {
       m_real, {m_values.displayType, m_values.upperText, m_values.lowerText, m_values.holeClass, m_values.shaftClass});
   // TODO(KQxPartDeselUtil::AutoCaptureParameterTolerance): when an existing parameter of a family is edited, the active
   // row of its member table takes the new tolerance.
-  return applied ? HBxResult() : HBxError(kToleranceRefused);
+  if (!applied) return HBxError(kToleranceRefused);
+  SendQMTCustomData();
+  return {};
+}
+
+void RVECModifyToleranceReq::AddQMTCustomData(OZxQMTUtil::CustomData& data) const {
+  data.emplace_back(u"AToleranceType", HBxFormat(u"{}", static_cast<uint32_t>(m_values.computeType)));
+  data.emplace_back(u"AToleranceDisplayType", HBxFormat(u"{}", static_cast<uint32_t>(m_values.displayType)));
+}
+
+void RVECModifyToleranceReq::SendQMTCustomData() const {
+  const ZPxChangeRequest* const outer = ZPxExecutingRequest();
+  OZxQMTUtil* const analytics = GetStaticInterface<OZxQMTUtil>();
+  if (!outer || outer == this || !analytics || !analytics->IsEnabled()) return;
+  OZxQMTUtil::CustomData data;
+  AddQMTCustomData(data);
+  const CRuntimeClass* const outerClass = outer->GetRuntimeClass();
+  analytics->SendCustomData(CRuntimeClass::Of<RVECModifyToleranceReq>().Name(), outerClass ? outerClass->Name() : "",
+                            data);
 }
 
 HBxResult RVECModifyToleranceReq::ExchangeData(std::u16string& line, std::u16string_view prefix, bool writing) {

@@ -33,6 +33,8 @@ class RVECModifyToleranceReq : public ZPxChangeRequest {
   /// With the values that the parameter has.
   explicit RVECModifyToleranceReq(const ZObRef<WNxReal>& real);
   RVECModifyToleranceReq(WNxRealToleranceInfo values, const ZObRef<WNxReal>& real);
+  /// From a text of `WNxPartDeselUtil::GetToleranceValue`. Throws `std::invalid_argument` for any other.
+  RVECModifyToleranceReq(const ZObRef<WNxReal>& real, std::u16string_view toleranceValue);
   /// A copy has the values, but is bound to nothing.
   RVECModifyToleranceReq(const RVECModifyToleranceReq& other) : RVECModifyToleranceReq() { *this = other; }
   RVECModifyToleranceReq& operator=(const RVECModifyToleranceReq& other);
@@ -56,6 +58,12 @@ class RVECModifyToleranceReq : public ZPxChangeRequest {
   bool GetRequestModified() const { return m_values.modified; }
   void SetRequestModified(bool modified) { m_values.modified = modified; }
   WNxReal::EToleranceDisplayType GetToleranceType() const { return m_values.displayType; }
+  WNxReal::EComputeType GetToleranceSetting() const { return m_values.computeType; }
+  int16_t GetPrecision() const { return m_values.precision; }
+  double GetUpperTolerance() const { return m_values.upper; }
+  double GetLowerTolerance() const { return m_values.lower; }
+  const std::u16string& GetUpperToleranceStr() const { return m_values.upperText; }
+  const std::u16string& GetLowerToleranceStr() const { return m_values.lowerText; }
   const std::u16string& GetHoleTolerance() const { return m_values.holeClass; }
   const std::u16string& GetShaftTolerance() const { return m_values.shaftClass; }
 
@@ -85,6 +93,9 @@ class RVECModifyToleranceReq : public ZPxChangeRequest {
   void SetCreateToleranceWithWNxReal(bool together) { m_createdWithReal = together; }
 
   HBxResult ApplyTolerancesToWNxReal();
+  /// For usage analytics, which hear of a tolerance that is applied as a step of another request.
+  void AddQMTCustomData(std::vector<std::pair<std::u16string, std::u16string>>& data) const;
+  void SendQMTCustomData() const;
 
   /// Inside the record of another request, with `prefix` before each key.
   HBxResult ScriptData(std::u16string& line, std::u16string_view prefix);

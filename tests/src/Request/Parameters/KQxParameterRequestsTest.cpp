@@ -218,6 +218,7 @@ TEST_F(ParameterRequests, CommentsAndFlagsAreAppliedAndAnnounced) {
     }
     bool ExportObject(const ZObRefBase&, bool) override { return Note("export"); }
     bool UnexportObject(const ZObRefBase&, bool) override { return Note("unexport"); }
+    void NotifyExportStateChanged(const ZObRefBase&) override {}
     bool HasExportStateByName(const ZObRefBase&) const override { return true; }
     bool RenameExportState(const ZObRefBase&) override { return Note("rename"); }
     bool Note(std::string what) { return heard.push_back(what), true; }

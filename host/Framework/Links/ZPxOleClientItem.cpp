@@ -1,0 +1,66 @@
+#include "host/Framework/Links/ZPxOleClientItem.h"
+
+#include "host/Database/ZObDefine.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+
+void ZObExchange(ZObStream& stream, ZPxOleClientItem::FileTime& time) {
+  stream.IsDumping() ? stream.Write(std::monostate()) : stream.Exchange(time.ticks);
+}
+
+ZOB_DEFINE(ZPxOleClientItem);
+ZOB_DEFINE(ZPxLinkManager);
+
+ZPxOleClientItem::ZPxOleClientItem(uint32_t number, EType type, const std::filesystem::path& file, std::string contents)
+    : m_number(number),
+      m_type(type),
+      m_path(std::filesystem::absolute(file).lexically_normal().u16string()),
+      m_contents(std::move(contents)) {
+  MarkUpToDate();
+}
+
+ZPxSceneDoc* ZPxOleClientItem::GetDocument() const { return ZPxSceneDoc::Of(this); }
+
+std::u16string ZPxOleClientItem::GetDisplayName(bool fullPath) const {
+  return fullPath ? *m_path : GetPath().filename().u16string();
+}
+
+bool ZPxOleClientItem::IsStale() const {
+  return !IsEmbedded() && ZPxLinkManager::GetLastModifiedTime(GetPath()).value_or(m_readAt->ticks) != m_readAt->ticks;
+}
+
+void ZPxOleClientItem::MarkUpToDate() {
+  if (IsStale()) m_readAt = FileTime{ZPxLinkManager::GetLastModifiedTime(GetPath()).value_or(0)};
+}
+
+std::optional<int64_t> ZPxLinkManager::GetLastModifiedTime(const std::filesystem::path& file) {
+  std::error_code missing;
+  const auto time = std::filesystem::last_write_time(file, missing);
+  return missing ? std::nullopt : std::optional<int64_t>(time.time_since_epoch().count());
+}
+
+ZObRef<ZPxOleClientItem> ZPxLinkManager::FindItem(uint32_t number) const {
+  for (const auto& item : m_items) {
+    if (item && item->GetItemNumber() == number) return item;
+  }
+  return nullptr;
+}
+
+ZObRef<ZPxOleClientItem> ZPxLinkManager::AddItem(ZPxOleClientItem::EType type, const std::filesystem::path& file,
+                                                 std::string contents) {
+  m_lastNumber = m_lastNumber + 1;
+  const auto item = ZObNew<ZPxOleClientItem>(Segment(), m_lastNumber, type, file, std::move(contents));
+  m_items.push_back(item);
+  AddLinkInfoAndMonitor(*item);
+  return item;
+}
+
+ZObRef<ZPxOleClientItem> ZPxLinkManager::GetLinkInfo(uint32_t number) const {
+  return m_watched.Contains(number) ? FindItem(number) : nullptr;
+}
+
+ZObRef<ZPxLinkManager> ZPxSceneDoc::GetLinkManager() const { return GetZObDb()->Root<ZPxLinkManager>(); }
+
+ZObRef<ZPxOleClientItem> ZPxSceneDoc::GetCntrItem(uint32_t number) const {
+  const auto links = GetLinkManager();
+  return links ? links->FindItem(number) : nullptr;
+}

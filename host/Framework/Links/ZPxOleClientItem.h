@@ -1,0 +1,82 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "host/Database/ZObIDed.h"
+
+class ZPxSceneDoc;
+
+/// A foreign file that a document holds: a link to it, or a copy of its contents. It is a stored object, so adding,
+/// changing and removing one can be undone.
+class ZPxOleClientItem : public ZObIDed {
+  ZOB_CLASS(ZPxOleClientItem, ZObIDed);
+
+ public:
+  enum class EType : int32_t { kLinked = 1, kEmbedded = 2 };
+  static constexpr uint32_t kNoItem = 0xFFFFFFFF;
+
+  /// `contents` are those of an embedded file.
+  ZPxOleClientItem(uint32_t number, EType type, const std::filesystem::path& file, std::string contents);
+
+  /// Unique within the document, and never used again.
+  uint32_t GetItemNumber() const { return m_number; }
+  EType GetType() const { return m_type; }
+  bool IsEmbedded() const { return m_type == EType::kEmbedded; }
+  ZPxSceneDoc* GetDocument() const;
+
+  /// The file that is linked, or that was embedded.
+  std::filesystem::path GetPath() const { return *m_path; }
+  std::u16string GetDisplayName(bool fullPath) const;
+  const std::string& GetContents() const { return m_contents; }
+
+  /// A deleted item stays for as long as something names it, but no longer stands for its file.
+  bool IsItemDeleted() const { return m_deleted; }
+  void Delete() { m_deleted = true; }
+
+  /// Whether a linked file has been written since `MarkUpToDate`. One that is missing has not.
+  bool IsStale() const;
+  void MarkUpToDate();
+
+ private:
+  /// Left out of the dump: it tells of the disk and not of the design.
+  struct FileTime {
+    int64_t ticks = 0;
+  };
+  friend void ZObExchange(ZObStream& stream, FileTime& time);
+
+  ZPxOleClientItem() = default;
+
+  ZObField<uint32_t> m_number;
+  ZObField<EType> m_type;
+  ZObField<std::u16string> m_path;
+  ZObField<std::string> m_contents;
+  ZObField<bool> m_deleted;
+  ZObField<FileTime> m_readAt;
+  ZOB_FIELDS(m_number, m_type, m_path, m_contents, m_deleted, m_readAt);
+};
+
+/// The container items of one document, and which of them are being watched.
+class ZPxLinkManager : public ZObIDed {
+  ZOB_CLASS(ZPxLinkManager, ZObIDed);
+
+ public:
+  /// In ticks of the file clock; nothing for a file that cannot be found.
+  static std::optional<int64_t> GetLastModifiedTime(const std::filesystem::path& file);
+
+  const std::vector<ZObOwnedRef<ZPxOleClientItem>>& Items() const { return m_items; }
+  ZObRef<ZPxOleClientItem> FindItem(uint32_t number) const;
+  /// The new item is watched.
+  ZObRef<ZPxOleClientItem> AddItem(ZPxOleClientItem::EType type, const std::filesystem::path& file,
+                                   std::string contents);
+
+  /// The item of this number if it is watched, else null. Nothing is watched when a document has just been opened.
+  ZObRef<ZPxOleClientItem> GetLinkInfo(uint32_t number) const;
+  void AddLinkInfoAndMonitor(const ZPxOleClientItem& item) { m_watched.push_back(item.GetItemNumber()); }
+
+ private:
+  ZObVector<ZObOwnedRef<ZPxOleClientItem>> m_items;
+  ZObField<uint32_t> m_lastNumber;
+  ZOB_FIELDS(m_items, m_lastNumber);
+  ZObVector<uint32_t> m_watched;
+};
