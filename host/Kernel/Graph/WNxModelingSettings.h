@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Database/ZObIDed.h"
+#include "host/Kernel/Graph/UCSSettings.h"
 
 /// The choices of a document about how its model is shown and solved.
 class WNxModelingSettings : public ZObIDed {
@@ -23,11 +24,14 @@ class WNxModelingSettings : public ZObIDed {
   void SetShowConstraintStatus(bool show) { m_showConstraintStatus = show; }
   int32_t GetContactSurfaceComplexity() const { return m_contactSurfaceComplexity; }
   void SetContactSurfaceComplexity(int32_t complexity) { m_contactSurfaceComplexity = complexity; }
+  const UCSSettings& GetUCSSettings() const { return m_ucsSettings; }
+  void SetUCSSettings(const UCSSettings& settings) { m_ucsSettings = settings; }
 
  private:
   ZObField<EDimensionDisplayType> m_dimensionDisplay{EDimensionDisplayType::kValue};
   ZObField<EParameterDisplayType> m_parameterDisplay;
   ZObField<bool> m_showConstraintStatus;
   ZObField<int32_t> m_contactSurfaceComplexity;
-  ZOB_FIELDS(m_dimensionDisplay, m_parameterDisplay, m_showConstraintStatus, m_contactSurfaceComplexity);
+  ZObField<UCSSettings> m_ucsSettings;
+  ZOB_FIELDS(m_dimensionDisplay, m_parameterDisplay, m_showConstraintStatus, m_contactSurfaceComplexity, m_ucsSettings);
 };

@@ -176,3 +176,17 @@ HBX_MESSAGE(kPointFromSphereFailed, 0xE04B357B, u"The inputs give no work point 
 HBX_MESSAGE(kCreatePointFromTorus, 0x604B3418, u"Create Work Point at Center of Torus");
 HBX_MESSAGE(kRedefinePointFromTorus, 0x604B342A, u"Redefine Work Point at Center of Torus");
 HBX_MESSAGE(kPointFromTorusFailed, 0xE04B3561, u"The inputs give no work point at center of torus.");
+
+HBX_MESSAGE(kWorkFeatureVisibilityIdentity, 0x604B2897, u"Object Visibility");
+
+HBX_MESSAGE(kReadOffsetPlaneIdentity, 0x604B2960, u"Read Offset Work Plane");
+HBX_MESSAGE(kReadAnglePlaneIdentity, 0x604B2961, u"Read Angled Work Plane");
+HBX_MESSAGE(kPlaneDefinitionUnreadable, 0xE04B2A2F, u"The definition of the work plane cannot be read.");
+
+HBX_MESSAGE(kCreateUCSIdentity, 0x604B2E31, u"Create Coordinate System");
+HBX_MESSAGE(kReadUCSIdentity, 0x604B2E34, u"Read Coordinate System");
+HBX_MESSAGE(kEditUCSIdentity, 0x604B2E35, u"Edit Coordinate System");
+HBX_MESSAGE(kRenameUCSIdentity, 0x604B2E36, u"Rename Coordinate System");
+HBX_MESSAGE(kCreateUCSFailed, 0xE04B2A1F, u"The coordinate system could not be created.");
+HBX_MESSAGE(kUCSMissing, 0xE04B2A20, u"The coordinate system is missing.");
+HBX_MESSAGE(kEditUCSFailed, 0xE04B2A21, u"The coordinate system could not be changed.");
