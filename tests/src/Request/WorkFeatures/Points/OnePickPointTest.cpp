@@ -111,12 +111,13 @@ TEST_F(OnePickPoint, RefusesWhatCannotBeBuilt) {
 
 TEST_F(OnePickPoint, AnOldRecordHoldsAMidpointByItsParameter) {
   const size_t start = part.Transcript().size();
+  const ZPxMadeObjects made = QHxUtil::GetTranscriptMgr().MadeObjects();
   Build<WNxPoint3>(part, onMidpoint, {Midpoint({10, 20, 15})});
   const std::string records = part.Transcript().substr(start);
   EXPECT_EQ(records.find("ScenePaths"), records.npos);
   part.Undo();
 
-  ASSERT_OK(part.Replay("Transcript Build=140108999\n" + records));
+  ASSERT_FALSE(QHxUtil::GetTranscriptMgr().Replay("Transcript Build=140108999\n" + records, made));
   EXPECT_EQ(part.Fragment()->GetNodes<WNxEdgePointId>().size(), 1u);
   EXPECT_TRUE(part.Fragment()->GetNodes<WNxEdgeMidPointId>().empty());
 }
