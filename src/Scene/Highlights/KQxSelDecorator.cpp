@@ -5,9 +5,6 @@
 
 // The classes that have an arrow still to give it in `DrawDirectionArrow`:
 // TODO(VYxCacheEdgeSelection): for a straight edge only, DrawSelectionCurveGlyph of GetOgmRep.
-// TODO(KVxCurveSelection): under the path's NetXformTrimN by 2n + 1, for an occurrence path of length n,
-// DrawSelectionCurveGlyph of a representation that is a segment.
-// TODO(KVxCircleAxisSelection): under the same matrix, DrawSelectionCurveGlyph of a circular arc, with a cross.
 // TODO(KQxMeshEdgeSelection): DrawSelectionEdgeGlyph of Edge().
 // TODO(KQxMeshAxisSelection): DrawSelectionAxisGlyph of GetAxis through GetBodyBBox.
 // TODO(KQxPlwnEntityNodeSelectionBase): DrawSelectionCurveGlyph of the curve of its display item.

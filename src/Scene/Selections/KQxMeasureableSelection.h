@@ -35,6 +35,7 @@ class KQxMeasureableSelection : public GJxSelection {
     kSurface = 3,
     kVector = 4,
     kLoop = 5,
+    kArea = 6,
     kOnDemand = 10,
   };
 
@@ -76,6 +77,8 @@ class KQxMeasureableSelection : public GJxSelection {
     kFaceNormal = 2,
     kAxisVector = 3,
     kWorkPlaneNormal = 4,
+    kSketchLineVector = 5,
+    kSketchCircleNormal = 6,
   };
 
   /// Each of these calls `SetTypes` first when it holds an "on demand" or unclassified value.
