@@ -73,7 +73,7 @@ WNxAssyConstraint::WNxAssyConstraint(ZObRef<WNxFragment> fragment, Type type, ZO
 }
 
 WNxAssyConstraintOperand WNxAssyConstraint::GetOperand(size_t index) const {
-  return WNxAssyConstraintOperand(Input<WNxGeometry3>(index));
+  return WNxAssyConstraintOperand(Input<WNxGeometry3>(index < kOffsetSlot ? index : index + 1));
 }
 
 ZObRef<WNxReal> WNxAssyConstraint::GetOffset() const { return Input<WNxReal>(kOffsetSlot); }

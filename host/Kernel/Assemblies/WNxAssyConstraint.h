@@ -55,7 +55,9 @@ class WNxAssyConstraint : public WNxUndirectedConstraint {
                     ZObRef<WNxReal> offset = nullptr);
 
   Type GetType() const { return m_type; }
-  static constexpr size_t NumOperands() { return 2; }
+  /// A third one is an input that is added afterwards: the direction that an angle is measured about.
+  size_t NumOperands() const { return GetOperand(2).GetGeom() ? 3 : 2; }
+  /// One that it lacks has no geometry.
   WNxAssyConstraintOperand GetOperand(size_t index) const;
   ZObRef<WNxReal> GetOffset() const;
   /// Whether a tangency is from the inside, or an angle counts the other way.

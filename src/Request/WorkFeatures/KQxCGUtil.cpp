@@ -1,5 +1,6 @@
 #include "src/Request/WorkFeatures/KQxCGUtil.h"
 
+#include "host/Foundation/Selection/ZPxSelectionSet.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Assemblies/WNxAssyConstrGroupForWorkFeature.h"
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
@@ -14,6 +15,7 @@
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 
 namespace {
 
@@ -81,6 +83,11 @@ ZObRef<WNxNode> HideFrom(const ZObRef<WNxNode>& start, const WNxNodes& nodes) {
     if (scene && !first) first = *node;
   }
   return first;
+}
+
+template <class T>
+T* OnlySelection(const ZPxSelectionSet& set) {
+  return set.Count() == 1 ? SelectionCast<T>(set.GetSelections()[0]) : nullptr;
 }
 
 }  // namespace
@@ -220,4 +227,16 @@ bool KQxCGUtil::IsFlipNeededByCoedge(const OQxEDGE& edge) {
     if (!faces.empty() && oqx::get_face(coedge) == faces.front()) return oqx::is_ReverseCoedge(coedge);
   }
   return false;
+}
+
+KQxWorkaxisSelection* KQxCGUtil::GetSelectedWorkaxis(const ZPxSelectionSet& set) {
+  return OnlySelection<KQxWorkaxisSelection>(set);
+}
+
+KQxWorkplaneSelection* KQxCGUtil::GetSelectedWorkplane(const ZPxSelectionSet& set) {
+  return OnlySelection<KQxWorkplaneSelection>(set);
+}
+
+KQxWorkpointSelection* KQxCGUtil::GetSelectedWorkpoint(const ZPxSelectionSet& set) {
+  return OnlySelection<KQxWorkpointSelection>(set);
 }

@@ -10,6 +10,9 @@
 class CRuntimeClass;
 class GJxGroupNode;
 class GJxSceneNode;
+class KQxWorkaxisSelection;
+class KQxWorkplaneSelection;
+class KQxWorkpointSelection;
 class OQxEDGE;
 class WNxBaseSolidCollector;
 class WNxComponent;
@@ -20,6 +23,7 @@ class WNxPart;
 class WNxPlane;
 class WNxSketch3d;
 class ZPxSceneDoc;
+class ZPxSelectionSet;
 
 /// What the work-feature commands share: the registry of their builders and tools, the boxes that size planes and
 /// axes, and services of the scene and the browser.
@@ -67,6 +71,12 @@ class KQxCGUtil {
                                                                const ZObRef<WNxNode>& node);
   static ZObRef<WNxNode> MakeSketch3dSceneNodesBelowNodeLegallyInvisible(const ZObRef<WNxSketch3d>& sketch,
                                                                          const ZObRef<WNxNode>& node);
+
+  // The one selection of a set, which keeps it. Null when that is of another kind, or is not the only one.
+
+  static KQxWorkaxisSelection* GetSelectedWorkaxis(const ZPxSelectionSet& set);
+  static KQxWorkplaneSelection* GetSelectedWorkplane(const ZPxSelectionSet& set);
+  static KQxWorkpointSelection* GetSelectedWorkpoint(const ZPxSelectionSet& set);
 
   // The browser and the model.
 

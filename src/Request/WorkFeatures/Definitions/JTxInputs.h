@@ -10,6 +10,9 @@
 // A role says what an input stands for. For each form that the input may take it has a `Validate`, and a `Make` that
 // gives the geometry. `kMissing` is the error of an input that is not set, and `kUnresolved` that of one which gives no
 // geometry; without the latter, the request fails with its own code.
+//
+// TODO(WNxMeshObjectId): the vertex, edge and face of a mesh are forms too, for JTxPointFromPointReq,
+// JTxAxisFromLineReq and JTxOffsetPlane (CreatePointFromMeshVertex, CreateAxisFromMeshEdge, CreatePlaneFromMeshFace).
 
 struct JTxPointRole {
   using Geometry = WNxPoint3;

@@ -1,0 +1,131 @@
+#include <numbers>
+
+#include "host/Kernel/Assemblies/WNxAssyConstrGroupForWorkFeature.h"
+#include "host/Kernel/Geometry/WNxGeomUtil.h"
+#include "src/Request/WorkFeatures/Reading/KQxCGPlaneDataReadReq.h"
+#include "src/Scene/Selections/Parts/VYxVectorSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
+#include "tests/Support/TestAssembly.h"
+#include "tests/Support/TestSelections.h"
+#include "tests/Support/TestWorkFeatures.h"
+
+namespace {
+
+using Type = WNxAssyConstraint::Type;
+
+class PlaneDataRead : public testing::Test {
+ protected:
+  /// Whether there is a request for the plane; that must then succeed.
+  bool Read(const TestModel& model, const ZObRef<WNxPlane>& plane) {
+    GJxScenePath path;
+    path.Push(model->GetSceneRoot());
+    data.SetComponent(model.Component());
+    data.SetComponentPath(path);
+    const auto selection = KQxWorkFeatureSelection::Make(plane, path);
+    const auto request =
+        KQxCGPlaneDataReadReqFactroy::GetRequest(SelectionCast<KQxWorkplaneSelection>(selection), &data);
+    if (!request) return false;
+    EXPECT_OK(model.Run(*request));
+    return true;
+  }
+
+  OQxFACE Face() const {
+    const auto* const face = SelectionCast<VYxFaceSelection>(data.GetFaceSelection());
+    return face ? face->Face() : OQxFACE();
+  }
+
+  TestPart part;
+  TestBlock block = part.AddBlock();
+  KQxCGPlaneData data;
+};
+
+TEST_F(PlaneDataRead, AnOffsetPlaneGivesItsFaceAsThatIsNow) {
+  const auto plane = AddOffsetPlane(part, u"5 cm", part.Body(), block.Top());
+  part.AddHole();
+  ASSERT_TRUE(Read(part, plane));
+  EXPECT_EQ(data.GetType(), KQxCGPlaneData::kOffset);
+  EXPECT_EQ(data.GetWorkplaneNode(), plane);
+  EXPECT_DOUBLE_EQ(data.GetParameter()->GetValue(), 5);
+  EXPECT_EQ(Face(), block.Top());
+  EXPECT_FALSE(data.GetLineSelection());
+}
+
+TEST_F(PlaneDataRead, AnAnglePlaneGivesItsWorkPlaneAndItsEdge) {
+  JTxPlaneFromLinePlaneAngleReq turned(part.Part(), u"30 deg");
+  turned.SetInputLine(part.Body(), part.EdgeAt({5, 20, 0}));
+  turned.SetInputPlane(part.XYPlane());
+  RunUnrecorded(part, turned);
+  ASSERT_TRUE(Read(part, turned.GetPlane()));
+  EXPECT_EQ(data.GetType(), KQxCGPlaneData::kAngle);
+  EXPECT_DOUBLE_EQ(data.GetParameter()->GetValue(), std::numbers::pi / 6);
+  EXPECT_EQ(SelectionCast<KQxWorkplaneSelection>(data.GetFaceSelection())->GetWorkplane(), part.XYPlane());
+  EXPECT_EQ(SelectionCast<VYxEdgeSelection>(data.GetLineSelection())->Edge(), part.EdgeAt({5, 20, 0}));
+  EXPECT_TRUE(SelectionCast<VYxEdgeVectorSelection>(data.Get3rdSelection()));
+}
+
+TEST_F(PlaneDataRead, OtherPlanesHaveNoRequest) {
+  EXPECT_FALSE(Read(part, AddFixedPlane(part, OgmPlane())));
+  EXPECT_FALSE(Read(part, part.XYPlane()));
+  EXPECT_FALSE(KQxCGPlaneDataReadReqFactroy::GetRequest(nullptr, &data));
+}
+
+TEST_F(PlaneDataRead, ARecordWithoutAComponentIsRefused) {
+  KQxCGOffsetPlaneDataReadReq inPart(nullptr, &data);
+  ExpectRefused(part, inPart, kPlaneDefinitionUnreadable);
+  KQxAssmCGPlaneDataReadReq inAssembly(nullptr, &data);
+  ExpectRefused(part, inAssembly, kPlaneDefinitionUnreadable);
+}
+
+class PlaneDataReadInAssembly : public PlaneDataRead {
+ protected:
+  ZObRef<WNxAssyConstraint> Constrain(Type type, ZObRef<WNxGeometry3> first, ZObRef<WNxGeometry3> second,
+                                      double value) {
+    const auto constraint = fragment->New<WNxAssyConstraint>(type, first, second, fragment->New<WNxReal>(value));
+    constraint->SetInternallyCreated(true);
+    return constraint;
+  }
+
+  TestAssembly assembly;
+  ZObRef<WNxFragment> fragment = assembly.Fragment();
+  WNxOccurrencePath placed{assembly.Place(part)};
+  WNxPickedFace top = WNxGeomUtil::Picked(placed, part.Part(), block.Top());
+  ZObRef<WNxPlane> plane = AddFixedPlane(assembly, OgmPlane());
+};
+
+TEST_F(PlaneDataReadInAssembly, OneFlushIsAnOffset) {
+  EXPECT_FALSE(Read(assembly, plane));
+  assembly.Edit([&] {
+    WNxGeomUtil::CreateAssyConstrGroupForWorkFeature(
+        plane, {Constrain(Type::kFlush, plane, WNxGeomUtil::MakeFace(fragment, top), 2)});
+  });
+  ASSERT_TRUE(Read(assembly, plane));
+  EXPECT_EQ(data.GetType(), KQxCGPlaneData::kOffset);
+  EXPECT_DOUBLE_EQ(data.GetParameter()->GetValue(), 2);
+  EXPECT_EQ(Face(), block.Top());
+  EXPECT_TRUE(data.GetFaceSelection()->IsEqual(*Select(assembly, block.Top(), placed)));
+}
+
+TEST_F(PlaneDataReadInAssembly, TheAngleMayComeBeforeTheMate) {
+  using namespace WNxGeomUtil;
+  assembly.Edit([&] {
+    CreateAssyConstrGroupForWorkFeature(
+        plane,
+        {Constrain(Type::kAngle, MakeVector(fragment, {}, plane), MakeVector(fragment, top), std::numbers::pi / 2),
+         Constrain(Type::kMate, plane, MakeLine(fragment, placed, part.XAxis()), 0)});
+  });
+  for (const bool flipped : {true, false}) {
+    data.SetWPVector({0, flipped ? 1.0 : -1.0, 0});
+    ASSERT_TRUE(Read(assembly, plane));
+    EXPECT_EQ(data.IsFlipped(), flipped);
+    EXPECT_FALSE(SelectionCast<KQxWorkAxisVectorSelection>(data.Get3rdSelection())->IsFlipped());
+  }
+  EXPECT_EQ(data.GetType(), KQxCGPlaneData::kAngle);
+  EXPECT_EQ(Face(), block.Top());
+  EXPECT_EQ(SelectionCast<KQxWorkaxisSelection>(data.GetLineSelection())->GetWorkaxis(), part.XAxis());
+  EXPECT_FALSE(data.GetRefVectorSelection());
+  EXPECT_TRUE(data.IsInputWorkplaneSel(data.Get1stSelection()));
+  EXPECT_TRUE(SelectionCast<VYxFaceNormalSelection>(data.Get2ndSelection()));
+}
+
+}  // namespace
