@@ -5,16 +5,26 @@
 #include "host/Utility/HBxFile.h"
 
 namespace ZPxCntrItemUtil {
+namespace {
+
+ZPxLinkManager& LinksOf(ZPxSceneDoc& doc) {
+  ZObDatabase& database = *doc.GetZObDb();
+  if (!doc.GetLinkManager()) database.SetRoot(ZObNew<ZPxLinkManager>(database.MainSegment()));
+  return *doc.GetLinkManager();
+}
+
+}  // namespace
 
 ZObRef<ZPxOleClientItem> CreateNonOLECntr(ZPxSceneDoc& doc, const std::filesystem::path& file,
                                           ZPxOleClientItem::EType type) {
   std::string contents;
   if (HBxFile::Read(file, contents).Failed()) return nullptr;
   if (type == ZPxOleClientItem::EType::kLinked) contents.clear();
+  return LinksOf(doc).AddItem(type, file, std::move(contents));
+}
 
-  ZObDatabase& database = *doc.GetZObDb();
-  if (!doc.GetLinkManager()) database.SetRoot(ZObNew<ZPxLinkManager>(database.MainSegment()));
-  return doc.GetLinkManager()->AddItem(type, file, std::move(contents));
+ZObRef<ZPxOleClientItem> CopyItem(const ZPxOleClientItem& item, ZPxSceneDoc& doc) {
+  return LinksOf(doc).AddItem(item.GetType(), item.GetPath(), item.GetContents());
 }
 
 std::optional<std::filesystem::path> SaveEmbeddedSpreadsheetToTemp(const ZPxOleClientItem& item,

@@ -13,6 +13,9 @@ namespace ZPxCntrItemUtil {
 ZObRef<ZPxOleClientItem> CreateNonOLECntr(ZPxSceneDoc& doc, const std::filesystem::path& file,
                                           ZPxOleClientItem::EType type);
 
+/// Gives a document an item of its own like `item`, which may be another document's.
+ZObRef<ZPxOleClientItem> CopyItem(const ZPxOleClientItem& item, ZPxSceneDoc& doc);
+
 /// Writes the contents of an embedded item into `folder`, under the name that its file had.
 std::optional<std::filesystem::path> SaveEmbeddedSpreadsheetToTemp(const ZPxOleClientItem& item,
                                                                    const HBxTemporaryFolder& folder);

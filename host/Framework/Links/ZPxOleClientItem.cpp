@@ -54,6 +54,14 @@ ZObRef<ZPxOleClientItem> ZPxLinkManager::AddItem(ZPxOleClientItem::EType type, c
   return item;
 }
 
+void ZPxLinkManager::RemoveItem(uint32_t number) {
+  const auto item = FindItem(number);
+  if (!item) return;
+  StopMonitor(*item);
+  m_items.Remove(item);
+  ZOb::Delete(item);
+}
+
 ZObRef<ZPxOleClientItem> ZPxLinkManager::GetLinkInfo(uint32_t number) const {
   return m_watched.Contains(number) ? FindItem(number) : nullptr;
 }

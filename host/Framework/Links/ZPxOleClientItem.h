@@ -29,6 +29,7 @@ class ZPxOleClientItem : public ZObIDed {
   std::filesystem::path GetPath() const { return *m_path; }
   std::u16string GetDisplayName(bool fullPath) const;
   const std::string& GetContents() const { return m_contents; }
+  void ClearCacheStream() { m_contents = std::string(); }
 
   /// A deleted item stays for as long as something names it, but no longer stands for its file.
   bool IsItemDeleted() const { return m_deleted; }
@@ -69,10 +70,13 @@ class ZPxLinkManager : public ZObIDed {
   /// The new item is watched.
   ZObRef<ZPxOleClientItem> AddItem(ZPxOleClientItem::EType type, const std::filesystem::path& file,
                                    std::string contents);
+  /// Deletes the item of this number, if there is one.
+  void RemoveItem(uint32_t number);
 
   /// The item of this number if it is watched, else null. Nothing is watched when a document has just been opened.
   ZObRef<ZPxOleClientItem> GetLinkInfo(uint32_t number) const;
   void AddLinkInfoAndMonitor(const ZPxOleClientItem& item) { m_watched.push_back(item.GetItemNumber()); }
+  void StopMonitor(const ZPxOleClientItem& item) { m_watched.Remove(item.GetItemNumber()); }
 
  private:
   ZObVector<ZObOwnedRef<ZPxOleClientItem>> m_items;

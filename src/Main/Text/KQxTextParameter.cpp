@@ -4,7 +4,10 @@
 #include "host/Database/ZObDefine.h"
 #include "host/Database/ZObSegmentMigrator.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Framework/Links/ZPxCntrItemUtil.h"
 #include "host/Text/QTVxBaseUtil.h"
+#include "host/Utility/HBxFile.h"
+#include "host/Utility/HBxResultMessageParent.h"
 #include "src/Main/KQxUtil.h"
 
 using namespace KQxTextParamEnums;
@@ -194,12 +197,29 @@ void KQxTextParameter::CloneFrom(const KQxTextParameter& source, ZObCloneCommand
   m_field = std::move(field);
 }
 
+/// A container item in `target` for the copy of a picture: a copy of the source's, or else one made from its file.
+static ZObRef<ZPxOleClientItem> OwnPictureItem(const KQxTextParameter& picture, ZPxSceneDoc* target) {
+  if (!target) return nullptr;
+  const ZPxSceneDoc* const origin = ZPxSceneDoc::Of(&picture);
+  if (const auto item = origin ? origin->GetCntrItem(picture.GetDefinitionID()) : nullptr) {
+    return ZPxCntrItemUtil::CopyItem(*item, *target);
+  }
+  using enum ZPxOleClientItem::EType;
+  HBxResultMessageParent messages;
+  const auto item = ZPxCntrItemUtil::CreateNonOLECntr(*target, HBxFile::PathOf(picture.GetPrimString()),
+                                                      picture.GetLinkFlag() ? kLinked : kEmbedded);
+  // A link may well lead nowhere for now.
+  if (picture.GetLinkFlag()) messages.AbortMessages();
+  return item;
+}
+
 void KQxTextParameter::PostClone(const ZObVMeta& source, ZObCloneCommander& commander) {
   WNxState::PostClone(source, commander);
   const ZObDatabase* const origin = ZOb::DatabaseOf(&source);
   if (origin && origin->Owner() && origin->Owner() != ZPxSceneDoc::Of(this)) TellDrawing(ZPxSceneDoc::Of(this));
-  // TODO(ZPxCreateCntrItemRequest): a picture gets a container item of its own in its document, copied from the
-  // source's or made anew from the file that the primary string names.
+  if (GetCategory() != kGraphicImage) return;
+  const auto item = OwnPictureItem(static_cast<const KQxTextParameter&>(source), ZPxSceneDoc::Of(this));
+  if (item) SetDefinitionID(item->GetItemNumber());
 }
 
 void KQxTextParameter::Dump_Attributes(ZObStream& dump) const {
