@@ -4,7 +4,7 @@
 #include "host/Kernel/Graph/WNxDesignUnit.h"
 #include "src/Main/Client/KQxQHxClientContext.h"
 #include "src/Request/WorkFeatures/KQxCGUtil.h"
-#include "src/Scene/Selections/VYxPartSelectionBase.h"
+#include "src/Scene/Selections/Parts/VYxFaceSelection.h"
 
 namespace {
 
@@ -60,4 +60,11 @@ OgmMatrix3d KQxCGRequestBuilder::GetOccurrenceTransform(const Pick& pick) {
 OgmMatrix3d KQxCGRequestBuilder::GetSelectionToEditedPartTransform(const Pick& pick) {
   if (SelectionCast<KQxWorkfeatReqSelection>(pick)) return {};
   return EditTargetTransform().inverse() * GetOccurrenceTransform(pick);
+}
+
+OgmPoint3d KQxCGRequestBuilder::PickPointInEditedPart(const Pick& pick) {
+  if (!pick) return {};
+  const auto* const face = SelectionCast<VYxFaceSelection>(pick);
+  const auto precise = face ? face->PrecisePoint() : std::nullopt;
+  return ToEditedPartsSpace(precise.value_or(pick->ClosestPoint()), pick);
 }

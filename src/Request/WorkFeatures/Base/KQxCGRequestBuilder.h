@@ -41,6 +41,8 @@ class KQxCGRequestBuilder : public CObject {
   static OgmVector3d ToEditedPartsSpace(const OgmVector3d& vector, const Pick& pick = nullptr) {
     return GetSelectionToEditedPartTransform(pick) * vector;
   }
+  /// Where the pick met what it selects, exactly so on a face, in the space of the edited component.
+  static OgmPoint3d PickPointInEditedPart(const Pick& pick);
   /// A copy of the pick's geometry in the space of the edited component; null unless that is a `T`.
   template <class T>
   static std::unique_ptr<T> RepInEditedPart(const Pick& pick) {
