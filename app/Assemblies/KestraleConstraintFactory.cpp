@@ -16,6 +16,7 @@
 #include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
 #include "src/Scene/Selections/Parts/VYxFacePointSelections.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
 
 namespace {
@@ -59,8 +60,6 @@ Operand OnObject(const Fragment& fragment, const WNxOccurrencePath& path, const 
   if (const auto point = ZObRef<WNxPoint3>::DynamicCast(object)) return MakePoint(fragment, path, point);
   if (const auto line = ZObRef<WNxLine3>::DynamicCast(object)) return MakeLine(fragment, path, line);
   if (const auto plane = ZObRef<WNxPlane>::DynamicCast(object)) return MakePlane(fragment, path, plane);
-  if (object.IsKindOf<WNxPoint2>()) return MakePoint(fragment, path, WNxSketchOccGeom(object));
-  if (object.IsKindOf<WNxCurve2>()) return MakeCurve(fragment, path, WNxSketchOccGeom(object));
   return nullptr;
 }
 
@@ -72,6 +71,11 @@ Operand MakeOperand(const Fragment& fragment, const SmartPtr<ZPxSelection>& pick
   KQxPathUtil::PathToPath(selection->GetPath(), path);
   const auto* const onBody = SelectionCast<VYxBodyNodeSelection>(selection);
   if (onBody) return OnBody(fragment, path, *onBody);
+  if (const auto* const inSketch = SelectionCast<KVxSketchGeomSelection>(selection)) {
+    const WNxSketchOccGeom geometry = inSketch->GetSketchGeomOccGeom();
+    if (WNxIPoint2(geometry)) return MakePoint(fragment, path, geometry);
+    return MakeCurve(fragment, path, geometry);
+  }
   const auto* const direction = SelectionCast<KQxWorkGeomVectorSelection>(selection);
   return OnObject(fragment, path,
                   direction ? ZObRef<WNxObject>(direction->GetGeometry()) : selection->GetSelectionObject());

@@ -43,14 +43,15 @@ const ZPxRequestRegistration<GVCFromToReq> fromToRegistration{kFromToName};
 OgmMatrix3d PlacementOf(const NZxPathedObject& object) { return WNxOccurrencePath(object.Path()).EffectiveTransform(); }
 
 /// Whether a node belongs to the component that `occurrence` leads to from `component`.
-bool IsReachable(const ZObRef<WNxNode>& node, const ZObRef<WNxComponent>& component, const WNxOccurrencePath& occurrence) {
+bool IsReachable(const ZObRef<WNxNode>& node, const ZObRef<WNxComponent>& component,
+                 const WNxOccurrencePath& occurrence) {
   return node && node->GetOwner() == (occurrence.empty() ? component : occurrence.GetComponent());
 }
 
 /// As they were at the roll point, if the part has one.
 std::vector<OQxBODY> ShapesOf(const ZObRef<WNxPart>& part) {
   std::vector<OQxBODY> shapes;
-  for (const auto& [body, rolled] : RollUtil::GetShapeBodyFromRolledPart(part)) shapes.push_back(rolled.GetShape());
+  for (const auto& [body, rolled] : RollUtil::GetShapeBodyFromRolledPart(part)) shapes.push_back(rolled.body);
   for (const auto& body : part->GetBodies()) std::ranges::copy(body->GetModelerBodies(), back_inserter(shapes));
   return shapes;
 }
@@ -61,7 +62,12 @@ std::vector<OQxBODY> ShapesOf(const ZObRef<WNxPart>& part) {
 
 GVCEntityReq::GVCEntityReq(std::u16string_view name, std::u16string_view key, const ZObRef<WNxComponent>& component,
                            const NZxPathedObject& object, const ZObRef<WNxFeature>& feature)
-    : KQxGetVectorReq(component), m_name(name), m_key(key), m_object(object), m_entity(EntityOf(object)), m_feature(feature) {
+    : KQxGetVectorReq(component),
+      m_name(name),
+      m_key(key),
+      m_object(object),
+      m_entity(EntityOf(object)),
+      m_feature(feature) {
   SetNetTransform(PlacementOf(object));
 }
 
@@ -136,7 +142,8 @@ HBxResult GVCEntityReq::InitEntityFromTranscript(const std::u16string& line) {
   return {};
 }
 
-GVCEdgeReq::GVCEdgeReq(const ZObRef<WNxComponent>& component, const NZxPathedObject& edge, const ZObRef<WNxFeature>& feature)
+GVCEdgeReq::GVCEdgeReq(const ZObRef<WNxComponent>& component, const NZxPathedObject& edge,
+                       const ZObRef<WNxFeature>& feature)
     : GVCEntityReq(kEdgeName, u"Edge Vector Id", component, edge, feature) {
   SetResult(Validate());
 }
@@ -152,7 +159,8 @@ auto GVCEdgeReq::MakeVector(WNxFragment& fragment) -> Made {
   return Identify<WNxEdgeVectorId, OQxEDGE>(fragment, GetPickedDirection());
 }
 
-GVCFaceReq::GVCFaceReq(const ZObRef<WNxComponent>& component, const NZxPathedObject& face, const ZObRef<WNxFeature>& feature)
+GVCFaceReq::GVCFaceReq(const ZObRef<WNxComponent>& component, const NZxPathedObject& face,
+                       const ZObRef<WNxFeature>& feature)
     : GVCEntityReq(kFaceName, u"Face Plane Id", component, face, feature) {
   SetResult(Validate());
 }
@@ -169,7 +177,9 @@ bool GVCFaceReq::Validate() {
   return static_cast<bool>(face);
 }
 
-auto GVCFaceReq::MakeVector(WNxFragment& fragment) -> Made { return Identify<WNxFaceVectorId, OQxFACE>(fragment, GetDirection()); }
+auto GVCFaceReq::MakeVector(WNxFragment& fragment) -> Made {
+  return Identify<WNxFaceVectorId, OQxFACE>(fragment, GetDirection());
+}
 
 // Sketches and work features.
 
@@ -235,7 +245,8 @@ bool GVCWorkaxisReq::Validate() {
 }
 
 auto GVCWorkaxisReq::MakeVector(WNxFragment& fragment) -> Made {
-  const auto axis = IsInAssembly() ? WNxGeomUtil::MakeLine(&fragment, Occurrence(), Object<WNxLine3>()) : Object<WNxLine3>();
+  const auto axis =
+      IsInAssembly() ? WNxGeomUtil::MakeLine(&fragment, Occurrence(), Object<WNxLine3>()) : Object<WNxLine3>();
   if (!axis) return {};
   const auto reversed = fragment.New<WNxBool>(GetReverse());
   const auto vector = NewVector(fragment, Occurrence(), GetDirection());
@@ -255,7 +266,8 @@ bool GVCWorkplaneReq::Validate() {
 }
 
 auto GVCWorkplaneReq::MakeVector(WNxFragment& fragment) -> Made {
-  const auto plane = IsInAssembly() ? WNxGeomUtil::MakePlane(&fragment, Occurrence(), Object<WNxPlane>()) : Object<WNxPlane>();
+  const auto plane =
+      IsInAssembly() ? WNxGeomUtil::MakePlane(&fragment, Occurrence(), Object<WNxPlane>()) : Object<WNxPlane>();
   if (!plane) return {};
   const auto vector = NewVector(fragment, Occurrence(), GetDirection());
   const auto adapter = fragment.New<WNxPlaneToVectorAdapter>(plane, GetReverse(), vector);
@@ -281,7 +293,8 @@ HBxResult GVCSketchLineReq::ScriptOccurrence(std::u16string& line) const {
 HBxResult GVCSketchLineReq::InitOccurrenceFromTranscript(const std::u16string& line) {
   HBX_TRY(ZPxRecordReader(line).Optional(u"Occurrence", m_occurrence).Result());
   const bool whole = std::ranges::none_of(m_occurrence, std::logical_not());
-  return m_occurrence.empty() || (whole && m_occurrence.GetOwner() == GetComponent()) ? HBxResult() : HBxError(kGetVectorFailed);
+  return m_occurrence.empty() || (whole && m_occurrence.GetOwner() == GetComponent()) ? HBxResult()
+                                                                                      : HBxError(kGetVectorFailed);
 }
 
 GVCCurveReq::GVCCurveReq(const ZObRef<WNxComponent>& component, const NZxPathedObject& line)
@@ -294,7 +307,8 @@ GVCCurveReq::GVCCurveReq(const ZObRef<WNxComponent>& component, const NZxPathedO
 bool GVCCurveReq::Validate() {
   const WNxILine2 line(m_line);
   return line && line.IsBounded() &&
-         SetSegment(WNxIPoint2(line.GetStartPointSOG()).GetPosition3d(), WNxIPoint2(line.GetEndPointSOG()).GetPosition3d());
+         SetSegment(WNxIPoint2(line.GetStartPointSOG()).GetPosition3d(),
+                    WNxIPoint2(line.GetEndPointSOG()).GetPosition3d());
 }
 
 auto GVCCurveReq::MakeVector(WNxFragment& fragment) -> Made {
@@ -348,7 +362,8 @@ HBxResult GVCCurve3Req::InitFromTranscript(ZPxSceneDoc* doc, const std::u16strin
 
 // Two points.
 
-GVCFromToReq::GVCFromToReq(const ZObRef<WNxComponent>& component, SmartPtr<KQxGetPointReq> from, SmartPtr<KQxGetPointReq> to)
+GVCFromToReq::GVCFromToReq(const ZObRef<WNxComponent>& component, SmartPtr<KQxGetPointReq> from,
+                           SmartPtr<KQxGetPointReq> to)
     : KQxGetVectorReq(component), m_from(std::move(from)), m_to(std::move(to)) {
   SetResult(Validate());
 }

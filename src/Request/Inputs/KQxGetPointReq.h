@@ -12,7 +12,9 @@ class WNxComponent;
 class KQxGetPointReq : public ZPxChangeRequest {
  public:
   /// A vertex, a point of a sketch, or a work point.
-  static bool IsSelectionOk(const SmartPtr<ZPxSelection>& selection) { return bool(GetRequestFromSelection(selection)); }
+  static bool IsSelectionOk(const SmartPtr<ZPxSelection>& selection) {
+    return bool(GetRequestFromSelection(selection));
+  }
   /// Null for any other selection.
   static SmartPtr<KQxGetPointReq> GetRequestFromSelection(const SmartPtr<ZPxSelection>& selection);
 
@@ -28,7 +30,8 @@ class KQxGetPointReq : public ZPxChangeRequest {
   HBxResult Script(ZPxSceneDoc* doc) override;
 
  protected:
-  KQxGetPointReq(std::u16string_view name, const ZObRef<WNxComponent>& component, const std::optional<OgmPoint3d>& position);
+  KQxGetPointReq(std::u16string_view name, const ZObRef<WNxComponent>& component,
+                 const std::optional<OgmPoint3d>& position);
 
   HBxResult _Execute(ZPxSceneDoc* doc) override;
 

@@ -3,12 +3,14 @@
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/Transcript/ZPxGeometryValues.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Kernel/Selection/WNxNZxObject.h"
 #include "host/Kernel/Sketch/WNxPlanarSketch.h"
 #include "host/Modeler/oqxTopology.h"
 #include "src/Request/Inputs/GVCRequests.h"
 #include "src/Request/Inputs/KQxInputMessages.h"
 #include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 
 namespace {
@@ -20,8 +22,9 @@ bool HasDirection(const OQxENTITY& entity) {
 
 /// Null for a selection that is derived from its entity or object, as a midpoint is.
 NZxPathedObject TargetOf(const SmartPtr<ZPxSelection>& selection) {
-  const bool whole = SelectionCast<VYxFaceSelection>(selection) || SelectionCast<VYxEdgeSelection>(selection) ||
-                     SelectionCast<KQxWorkplaneSelection>(selection) || SelectionCast<KQxWorkaxisSelection>(selection);
+  const bool whole = SelectionCast<KVxCurveSelection>(selection) || SelectionCast<VYxFaceSelection>(selection) ||
+                     SelectionCast<VYxEdgeSelection>(selection) || SelectionCast<KQxWorkplaneSelection>(selection) ||
+                     SelectionCast<KQxWorkaxisSelection>(selection);
   return whole ? selection->OnTarget() : NZxPathedObject();
 }
 
@@ -31,7 +34,7 @@ KQxGetVectorReq::KQxGetVectorReq(const ZObRef<WNxComponent>& component)
     : ZPxChangeRequest(kGetVectorIdentity), m_component(component) {}
 
 bool KQxGetVectorReq::IsSelectionOk(const SmartPtr<ZPxSelection>& selection) {
-  return IsPathedObjectOk(TargetOf(selection));
+  return SelectionCast<KVxSketchWithoutGeomSelection>(selection) || IsPathedObjectOk(TargetOf(selection));
 }
 
 bool KQxGetVectorReq::IsPathedObjectOk(const NZxPathedObject& object) {
@@ -58,6 +61,11 @@ bool KQxGetVectorReq::IsPathedObjectOk(const NZxPathedObject& object) {
 SmartPtr<KQxGetVectorReq> KQxGetVectorReq::GetRequestFromSelection(const SmartPtr<ZPxSelection>& selection,
                                                                    const ZObRef<WNxComponent>& component,
                                                                    const ZObRef<WNxFeature>& feature) {
+  if (const auto* const whole = SelectionCast<KVxSketchWithoutGeomSelection>(selection)) {
+    const auto sketch = whole->GetSketch();
+    if (!component || !sketch) return nullptr;
+    return MakeSmart<GVCSketchplaneReq>(component, NZxPathedObject(MakeSmart<WNxNZxObject>(sketch)));
+  }
   return GetRequestFromPathedObject(TargetOf(selection), component, feature);
 }
 
@@ -125,7 +133,11 @@ HBxResult KQxGetVectorReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16st
 
 HBxResult KQxGetVectorReq::ScriptDirected(ZPxSceneDoc* doc, std::u16string_view name,
                                           const std::function<HBxResult(std::u16string&)>& writeInput) const {
-  return ZPxRecordWriter(doc, name).Put(u"Reverse flag", m_reverse).With(writeInput).Put(u"Direction", m_direction).Write();
+  return ZPxRecordWriter(doc, name)
+      .Put(u"Reverse flag", m_reverse)
+      .With(writeInput)
+      .Put(u"Direction", m_direction)
+      .Write();
 }
 
 HBxResult KQxGetVectorReq::InitDirectionFromTranscript(const std::u16string& line) {

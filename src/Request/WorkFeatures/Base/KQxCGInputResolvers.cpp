@@ -9,6 +9,7 @@
 #include "src/Request/WorkFeatures/Points/KQxCGBodyPointRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGCopiedPointRequests.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
+#include "src/Scene/Selections/Sketches/KVxPointSelections.h"
 
 namespace {
 
@@ -57,7 +58,9 @@ KQxCGInput ResolvePointInput(const Pick& pick) {
   if (const auto* const midpoint = SelectionCast<VYxEdgeMidpointSelection>(pick)) {
     return Embed<EdgeMidpointPointReq>(pick, KQxCGBodyEntity::Of(*midpoint));
   }
-  // TODO(KVxPointSelection): a point of a planar sketch embeds a `SketchCGPointReq`.
+  if (const auto* const point = SelectionCast<KVxPointSelection>(pick)) {
+    return Embed<SketchCGPointReq>(pick, point->GetSketchGeomOccGeom());
+  }
   // TODO(KQxMeshVertexSelection): a vertex of a mesh, and the midpoint of one of its edges, embed their requests.
   const KQxCGInput input = TakeAsItIs<KQxCGPointRequest, WNxPoint3>(pick);
   if (!input.geometry || !input.geometry->GetSketch3d()) return input;

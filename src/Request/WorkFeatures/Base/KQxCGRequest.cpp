@@ -1,5 +1,6 @@
 #include "src/Request/WorkFeatures/Base/KQxCGRequest.h"
 
+#include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxInPlaceEditor.h"
 #include "host/Framework/KQxCommandCtx.h"
@@ -8,8 +9,10 @@
 #include "host/Kernel/Parts/WNxBaseSolidCollector.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
+#include "src/DesignViews/KQxDVGlobalWorkGeomVisModifier.h"
 #include "src/Main/KQxUtil.h"
 #include "src/Request/WorkFeatures/KQxCGUtil.h"
+#include "src/Request/WorkFeatures/KQxWorkFeatureVisRequest.h"
 
 void KQxCGRequest::SetEditFeature(const ZObRef<WNxState>& state, const ZObRef<WNxFeature>& feature) {
   m_edit = {state, state ? state->GetDefiningConstraint() : nullptr, feature};
@@ -41,8 +44,12 @@ HBxResult KQxCGRequest::Execute2(ZPxSceneDoc* doc) {
 }
 
 void KQxCGRequest::RemoveVisibilityModifier() const {
-  // TODO(KQxWorkFeatureVisRequest::GetModifierOfType): unless a component is edited in place, the active design view
-  // loses the modifier that hides this kind of feature.
+  ZPxSceneDoc* const active = QHxDocUtil::GetActiveDocument();
+  const auto views = active && !IsIPECommand(active) ? active->GetDesignViewMgr() : nullptr;
+  const auto view = views ? views->GetActiveDesignView() : nullptr;
+  if (const auto modifier = view ? KQxWorkFeatureVisRequest::GetModifierOfType(view, GetKind()) : nullptr) {
+    view->RemoveModifier(modifier).Ignore();
+  }
 }
 
 ZPxSceneDoc* KQxCGRequest::IsIPECommand(ZPxSceneDoc* doc) {

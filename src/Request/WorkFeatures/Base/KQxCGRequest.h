@@ -236,6 +236,7 @@ class KQxCGRequest : public ZPxChangeRequest {
     bool replayedInline = false;
   };
 
+  /// Shows the kind of feature that is being made again, if the active design view hides it.
   void RemoveVisibilityModifier() const;
 
   size_t CountOutsideInputs() const;

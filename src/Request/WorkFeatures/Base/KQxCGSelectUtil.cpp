@@ -4,6 +4,7 @@
 #include "host/Scene/Components/VYxPartNode.h"
 #include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
 
@@ -69,7 +70,10 @@ auto KQxCGSelectUtil::MakeLineVectorSelection(const Pick& pick, bool reversed) -
     return MakeSmart<KQxWorkAxisVectorSelection>(axis->GetModelProxy(), axis->GetPath(), axis->ClosestPoint(),
                                                  KQxWorkDirectionOptions{.flipped = reversed});
   }
-  // TODO(KVxLineVectorSelection): that of a line of a planar sketch.
+  if (const auto* const line = SelectionCast<KVxCurveSelection>(pick)) {
+    return MakeSmart<KVxLineVectorSelection>(line->GetSketch(), line->GetSketchGeomOccGeom(), line->GetPath(),
+                                             KVxLineVectorSelection::Options{.flipped = reversed});
+  }
   // TODO(KQxMeshEdgeVectorSelection): that of an edge of a mesh.
   return nullptr;
 }

@@ -17,7 +17,9 @@ OQxEDGE EdgeOf(const Pick& pick) {
 }
 
 bool IsEdgeConnected(const OQxEDGE& first, const OQxEDGE& second) {
-  const auto ends = [](const OQxEDGE& edge) { return std::array{oqx::edge_start_position(edge), oqx::edge_end_position(edge)}; };
+  const auto ends = [](const OQxEDGE& edge) {
+    return std::array{oqx::edge_start_position(edge), oqx::edge_end_position(edge)};
+  };
   for (const OgmPoint3d& end : ends(first)) {
     if (std::ranges::any_of(ends(second), [&](const OgmPoint3d& other) { return end.isEqualTo(other); })) return true;
   }
@@ -47,14 +49,15 @@ SmartPtr<LoopCenterPointReq> MakeLoopRequest(const ZPxSelectionSet& picks) {
     break;
   }
   const auto request = MakeSmart<LoopCenterPointReq>(entities);
-  for (size_t n = 0; n < entities.size(); ++n) request->SetScenePath(n, GetSelectionScenePath(picks.GetSelections()[n]));
+  for (size_t n = 0; n < entities.size(); ++n)
+    request->SetScenePath(n, GetSelectionScenePath(picks.GetSelections()[n]));
   return request;
 }
 
 template <class Request>
 SmartPtr<KQxCGRequest> OnSurfaceOf(const Pick& pick, const auto& face) {
   const auto request = MakeSmart<Request>(face);
-  request->SetInput(0, ResolveSurfaceInput(pick, KQxCGSurfaceUse::kCenter));
+  request->SetInput(0, ResolveSurfaceInput(pick));
   return request;
 }
 
@@ -99,11 +102,16 @@ SmartPtr<KQxCGRequest> SphereCenterPointReqBuilder::MakeRequest(const Pick& pick
   return nullptr;
 }
 
-std::unique_ptr<OgmEntity3d> SphereCenterPointReqBuilder::FindPoint(const Pick& pick) const { return CenterOf<OgmSphere>(pick); }
+std::unique_ptr<OgmEntity3d> SphereCenterPointReqBuilder::FindPoint(const Pick& pick) const {
+  return CenterOf<OgmSphere>(pick);
+}
 
 SmartPtr<KQxCGRequest> TorusCenterPointReqBuilder::MakeRequest(const Pick& pick) const {
   const auto* const face = SelectionCast<VYxFaceSelection>(pick);
-  return face && face->GetOgmRep<OgmTorus>() ? OnSurfaceOf<TorusCenterPointReq>(pick, KQxCGBodyEntity::Of(*face)) : nullptr;
+  return face && face->GetOgmRep<OgmTorus>() ? OnSurfaceOf<TorusCenterPointReq>(pick, KQxCGBodyEntity::Of(*face))
+                                             : nullptr;
 }
 
-std::unique_ptr<OgmEntity3d> TorusCenterPointReqBuilder::FindPoint(const Pick& pick) const { return CenterOf<OgmTorus>(pick); }
+std::unique_ptr<OgmEntity3d> TorusCenterPointReqBuilder::FindPoint(const Pick& pick) const {
+  return CenterOf<OgmTorus>(pick);
+}

@@ -90,7 +90,8 @@ HBxResult LoopCenterPointReq::Script(ZPxSceneDoc* doc) {
 }
 
 HBxResult LoopCenterPointReq::ScriptEntities(std::u16string& line) const {
-  if (!m_loop) return ZPxEntityIds::PutENTITYVect(line, u"Loop Curves", std::vector<OQxENTITY>(m_edges.begin(), m_edges.end()));
+  if (!m_loop)
+    return ZPxEntityIds::PutENTITYVect(line, u"Loop Curves", std::vector<OQxENTITY>(m_edges.begin(), m_edges.end()));
   HBX_TRY(ZPxEntityIds::PutENTITY(line, u"LoopFace", oqx::get_face(m_loop)));
   return ZPxEntityIds::PutENTITY(line, u"LoopEdge", oqx::get_edge(m_loop));
 }
@@ -105,14 +106,16 @@ HBxResult LoopCenterPointReq::InitBodiesFromTranscript(const std::u16string& lin
   ZPxRecordReader reader(line);
   HBX_TRY(reader.Get(u"Part", m_part).Result());
   m_bodies = {m_part ? m_part->GetStoredSolidBody() : nullptr};
-  HBX_TRY((reader.Has(u"Body") ? reader.Get(u"Body", m_bodies.front()) : reader.Optional(u"Bodies", m_bodies)).Result());
+  HBX_TRY(
+      (reader.Has(u"Body") ? reader.Get(u"Body", m_bodies.front()) : reader.Optional(u"Bodies", m_bodies)).Result());
   std::erase_if(m_bodies, std::logical_not());
   return m_bodies.empty() ? HBxError(kOperationFailed) : HBxResult();
 }
 
 HBxResult LoopCenterPointReq::InitEntitiesFromTranscript(const std::u16string& line) {
   std::vector<OQxBODY> shapes;
-  for (const auto& body : m_bodies) std::ranges::copy(KQxCGBodyEntity{m_part, body, {}}.Shapes(), back_inserter(shapes));
+  for (const auto& body : m_bodies)
+    std::ranges::copy(KQxCGBodyEntity{m_part, body, {}}.Shapes(), back_inserter(shapes));
 
   const ZPxRecordReader reader(line);
   std::vector<OQxENTITY> edges;
@@ -137,7 +140,8 @@ HBxResult LoopCenterPointReq::InitEntitiesFromTranscript(const std::u16string& l
 
 // Spheres and tori.
 
-KQxCGSurfaceCenterRequest::KQxCGSurfaceCenterRequest(HBxStringResource identity) : KQxCGPointRequest(identity, kSurface) {}
+KQxCGSurfaceCenterRequest::KQxCGSurfaceCenterRequest(HBxStringResource identity)
+    : KQxCGPointRequest(identity, kSurface) {}
 
 HBxResult KQxCGSurfaceCenterRequest::Execute2(ZPxSceneDoc* doc) {
   HBX_TRY(KQxCGPointRequest::Execute2(doc));

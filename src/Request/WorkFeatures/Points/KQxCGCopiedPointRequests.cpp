@@ -6,6 +6,7 @@
 #include "host/Kernel/Sketch/WNxSketchCopies.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
 #include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
+#include "src/Scene/Selections/Sketches/KVxPointSelections.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ ZObRef<WNxDirectedConstraint> SketchCGPointReq::GetDefaultDirectedConstraint(ZPx
 }
 
 SmartPtr<ZPxSelection> SketchCGPointReq::GetNthRefSelection(size_t, KQxCGSelectAs) const {
-  // TODO(KVxPointSelection): the selection of the sketch point.
-  return nullptr;
+  return m_source ? MakeSmart<KVxPointSelection>(m_source.GetPlanarSketch(), m_source, GetComponentPath(0)) : nullptr;
 }
 
 HBxResult SketchCGPointReq::Script(ZPxSceneDoc* doc) {

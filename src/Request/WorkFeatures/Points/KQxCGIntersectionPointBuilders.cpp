@@ -55,8 +55,9 @@ struct CurveAndSurface {
 
   /// A crossing on the curve itself goes before one on its extension.
   Crossing CrossNearest() const {
- const Crossing bounded = Cross(WNxGeomUtil::BoundedIntersection);
- return bounded ? bounded : CrossExtended(); }
+    const Crossing bounded = Cross(WNxGeomUtil::BoundedIntersection);
+    return bounded ? bounded : CrossExtended();
+  }
   Crossing CrossExtended() const { return Cross(WNxGeomUtil::Intersection); }
 
   Crossing Cross(Crossing (*intersect)(const OgmCurve3d&, const OgmSurface&, const OgmPoint3d&)) const {
@@ -143,8 +144,9 @@ auto CurvePlanePointReqBuilder::BuildRequest(const ZPxSelectionSet& picks) const
   const CurveAndSurface pair(PickAt(picks, 0), PickAt(picks, 1));
   const Crossing crossing = CrossCurveAndPlane(pair);
   if (!crossing) return nullptr;
-  return MakePackage(RequestOn<CurvePlanePointReq>({ResolveCurveInput(pair.curve), ResolvePlaneInput(pair.surface)}, *crossing),
-                     PreviewOf(crossing));
+  return MakePackage(
+      RequestOn<CurvePlanePointReq>({ResolveCurveInput(pair.curve), ResolvePlaneInput(pair.surface)}, *crossing),
+      PreviewOf(crossing));
 }
 
 // A line and a surface.
@@ -163,6 +165,7 @@ std::unique_ptr<OgmEntity3d> LineSurfacePointReqBuilder::BuildRep(const ZPxSelec
 
 auto LineSurfacePointReqBuilder::BuildRequest(const ZPxSelectionSet& picks) const -> Package {
   const CurveAndSurface pair(PickAt(picks, 0), PickAt(picks, 1));
-  return MakePackage(RequestOn<LineSurfacePointReq>({ResolveSurfaceInput(pair.surface), ResolveLineInput(pair.curve)}, pair.hint),
-                     BuildRep(picks));
+  return MakePackage(
+      RequestOn<LineSurfacePointReq>({ResolveSurfaceInput(pair.surface), ResolveLineInput(pair.curve)}, pair.hint),
+      BuildRep(picks));
 }

@@ -26,8 +26,8 @@ class TwoLinePointReqBuilder : public KQxCGRequestBuilder {
   Package BuildRequest(const ZPxSelectionSet& picks) const override;
 };
 
-/// Takes a curve that is not straight and a plane, in either order, and only in the edited part. The second pick chooses
-/// among the crossings.
+/// Takes a curve that is not straight and a plane, in either order, and only in the edited part. The second pick
+/// chooses among the crossings.
 class CurvePlanePointReqBuilder : public KQxCGRequestBuilder {
  public:
   CurvePlanePointReqBuilder() : KQxCGRequestBuilder(kCurvePlanePointName) {}

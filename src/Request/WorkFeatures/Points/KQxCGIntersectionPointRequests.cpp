@@ -22,7 +22,8 @@ const ZPxRequestRegistration<LineSurfacePointReq> lineSurfaceRegistration{kLineS
 
 constexpr Role kThreePlanes[] = {{u"Plane1", Role::kPlane}, {u"Plane2", Role::kPlane}, {u"Plane3", Role::kPlane}};
 constexpr Role kTwoLines[] = {{u"Line1", Role::kLine}, {u"Line2", Role::kLine}};
-constexpr Role kCurveAndPlane[] = {{.key = u"Curve", .kind = Role::kCurve, .convertible = false}, {u"Plane", Role::kPlane}};
+constexpr Role kCurveAndPlane[] = {{.key = u"Curve", .kind = Role::kCurve, .convertible = false},
+                                   {u"Plane", Role::kPlane}};
 constexpr Role kSurfaceAndLine[] = {{u"Surface", Role::kSurface}, {u"Line", Role::kLine}};
 
 /// Before it, a crossing was held by the parameters of the pick point on the surface.
@@ -66,7 +67,8 @@ HBxResult TwoLinePointReq::Execute2(ZPxSceneDoc* doc) {
 
 ZObRef<WNxDirectedConstraint> TwoLinePointReq::GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
                                                                             CGDirectedConstraintContext&) {
-  return GetDesignFragment(doc)->New<WNxCurveCurveIntersectionPoint>(Input<WNxLine3>(0), Input<WNxLine3>(1), GetPoint());
+  return GetDesignFragment(doc)->New<WNxCurveCurveIntersectionPoint>(Input<WNxLine3>(0), Input<WNxLine3>(1),
+                                                                     GetPoint());
 }
 
 // A curve and a surface.

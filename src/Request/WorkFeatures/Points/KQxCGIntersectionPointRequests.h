@@ -61,7 +61,9 @@ class CurvePlanePointReq : public KQxCGCrossingPointRequest {
   explicit CurvePlanePointReq(const OgmPoint3d& pickPoint = {});
 
   /// A 3-D sketch is told of the plane first.
-  ZObRef<WNxGeometry3> GetNthRefGeometry(size_t n) const override { return Input<WNxGeometry3>(n == 0 ? kPlane : kCurve); }
+  ZObRef<WNxGeometry3> GetNthRefGeometry(size_t n) const override {
+    return Input<WNxGeometry3>(n == 0 ? kPlane : kCurve);
+  }
   SmartPtr<ZPxSelection> GetNthRefSelection(size_t, KQxCGSelectAs) const override { return nullptr; }
 
  private:

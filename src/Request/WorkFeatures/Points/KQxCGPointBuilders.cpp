@@ -3,6 +3,7 @@
 #include "src/Request/WorkFeatures/Points/KQxCGBodyPointRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGCopiedPointRequests.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
+#include "src/Scene/Selections/Sketches/KVxPointSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 
 auto KQxCGOnePickPointBuilder::CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const
@@ -39,4 +40,9 @@ SmartPtr<KQxCGRequest> EdgeMidpointPointReqBuilder::MakeRequest(const Pick& pick
 SmartPtr<KQxCGRequest> WorkpointPointReqBuilder::MakeRequest(const Pick& pick) const {
   const auto* const point = SelectionCast<KQxWorkpointSelection>(pick);
   return point ? MakeSmart<WorkpointPointReq>(point->GetWorkpoint()) : nullptr;
+}
+
+SmartPtr<KQxCGRequest> SketchCGPointReqBuilder::MakeRequest(const Pick& pick) const {
+  const auto* const point = SelectionCast<KVxPointSelection>(pick);
+  return point ? MakeSmart<SketchCGPointReq>(point->GetSketchGeomOccGeom()) : nullptr;
 }

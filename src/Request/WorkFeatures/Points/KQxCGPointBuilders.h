@@ -47,3 +47,11 @@ class WorkpointPointReqBuilder : public KQxCGOnePickPointBuilder {
  private:
   SmartPtr<KQxCGRequest> MakeRequest(const Pick& pick) const override;
 };
+
+class SketchCGPointReqBuilder : public KQxCGOnePickPointBuilder {
+ public:
+  SketchCGPointReqBuilder() : KQxCGOnePickPointBuilder(kSketchPointPointName) {}
+
+ private:
+  SmartPtr<KQxCGRequest> MakeRequest(const Pick& pick) const override;
+};
