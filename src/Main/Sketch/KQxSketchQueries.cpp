@@ -18,6 +18,8 @@
 #include "src/Main/KQxUtil.h"
 #include "src/Main/Sketch/KQxSketchOperands.h"
 #include "src/Main/Sketch/KQxSketchUtil.h"
+#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
+#include "src/Scene/Selections/Sketches/KVxSketchSelection.h"
 
 namespace {
 
@@ -52,6 +54,24 @@ bool KQxSketchUtil::IsDerivedGeom(ZObRef<WNxGeometry> geometry) {
   if (!geometry || !geometry->IsGeomFlagOn(WNxGeometry::kLinkedFlag) || !geometry->GetSketch()) return false;
   const auto collector = WNxDerivedCollector::Of(geometry->GetSketch());
   return collector && collector->GetMaintainSketchFormatting();
+}
+
+bool KQxSketchUtil::IsDerivedGeomSelection(const ZPxSelection* selection) {
+  if (const auto* const planar = SelectionCast<KVxSketchGeomSelection>(selection))
+    return IsDerivedGeom(planar->GetGeometry());
+  const auto* const spatial = SelectionCast<K3xSketch3dGeomSelection>(selection);
+  return spatial && IsDerivedGeom(spatial->GetGeometry());
+}
+
+std::optional<OgmPlane> KQxSketchUtil::GetBasePlaneFromSketchSelection(const KVxSketchSelection* selection) {
+  if (!selection || !selection->GetSketch()) return std::nullopt;
+  return WNxSketchUtil::GetBasePlaneFromSketch(selection->GetSketch());
+}
+
+std::optional<WNxSketchUtil::Support> KQxSketchUtil::GetBaseFacePlaneFromSketchSelection(
+    const KVxSketchSelection* selection) {
+  if (!selection || !selection->GetSketch()) return std::nullopt;
+  return WNxSketchUtil::GetFacePlanesFromSketch(selection->GetSketch());
 }
 
 bool KQxSketchUtil::IsToShowDot(ZObRef<WNxGeometry2> geometry) {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "host/Kernel/Sketch/WNxSketchUtil.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
 
 class GJxDisplayListMesh;
+class KVxSketchSelection;
 class WNxPicture;
 class WNxPlane;
 class ZObCloneCommander;
 class ZPxSceneDoc;
+class ZPxSelection;
 
 /// Puts sketches into the scene, and answers questions about them. Nothing here raises an error: what is missing ends
 /// a step quietly. The sources are named by subject.
@@ -62,9 +65,11 @@ class KQxSketchUtil {
   static bool ShouldPointBeVisible(ZObRef<WNxPoint2> point);
   /// Whether the geometry came from a derived part, and keeps the look that it has there.
   static bool IsDerivedGeom(ZObRef<WNxGeometry> geometry);
-  // TODO(KVxSketchGeomSelection): IsDerivedGeomSelection asks the same of what a selection holds.
-  // TODO(KVxSketchSelection): GetBasePlaneFromSketchSelection and GetBaseFacePlaneFromSketchSelection ask
-  // `WNxSketchUtil` about a selection's sketch.
+  /// False for what is no selection of sketch geometry.
+  static bool IsDerivedGeomSelection(const ZPxSelection* selection);
+  /// What the sketch of a selection lies on; nothing without a selection or a sketch.
+  static std::optional<OgmPlane> GetBasePlaneFromSketchSelection(const KVxSketchSelection* selection);
+  static std::optional<WNxSketchUtil::Support> GetBaseFacePlaneFromSketchSelection(const KVxSketchSelection* selection);
   /// Whether one of the geometry's constraints is drawn as a dot.
   static bool IsToShowDot(ZObRef<WNxGeometry2> geometry);
   enum class Dots { kShown, kAll };
