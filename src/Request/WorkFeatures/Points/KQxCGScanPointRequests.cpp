@@ -1,0 +1,142 @@
+#include "src/Request/WorkFeatures/Points/KQxCGScanPointRequests.h"
+
+#include "host/Framework/Transcript/ZPxGeometryValues.h"
+#include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Kernel/Geometry/WNxPointCloud.h"
+#include "host/Kernel/Geometry/WNxPointConstraints.h"
+#include "host/Kernel/Identifiers/WNxMeshPointIds.h"
+#include "host/Kernel/Parts/WNxPart.h"
+#include "src/Main/Scenes/KQxPathUtil.h"
+#include "src/Main/Transcript/KQxTranscriptUtil.h"
+
+namespace {
+
+using Util = KQxTranscriptUtil;
+
+constexpr std::u16string_view kVertexName = u"Point From Mesh Vertex";
+constexpr std::u16string_view kMidpointName = u"Point From Midpoint of Mesh Edge";
+constexpr std::u16string_view kSphereName = u"Point From Mesh Sphere Center";
+constexpr std::u16string_view kCloudName = u"Point From Point Cloud";
+const ZPxRequestRegistration<MeshVertexPointReq> vertexRegistration{kVertexName};
+const ZPxRequestRegistration<MeshEdgeMidpointPointReq> midpointRegistration{kMidpointName};
+const ZPxRequestRegistration<MeshSphereCenterPointReq> sphereRegistration{kSphereName};
+const ZPxRequestRegistration<PointCloudPointReq> cloudRegistration{kCloudName};
+
+}  // namespace
+
+// Vertices of meshes.
+
+std::optional<OgmPoint3d> MeshVertexPointReq::FindPosition() const {
+  return m_part && m_body ? std::optional(m_position) : std::nullopt;
+}
+
+bool MeshVertexPointReq::Identify(WNxFragment& fragment, const ZObRef<WNxPoint3>& point) const {
+  return m_body->GetOwner() == fragment.GetContainer() && fragment.New<WNxMeshVertexId>(point, m_position, m_body);
+}
+
+HBxResult MeshVertexPointReq::Script(ZPxSceneDoc* doc) {
+  return BeginRecord(doc, kVertexName)
+      .Put(u"Part", m_part)
+      .Put(u"Mesh Body", m_body)
+      .Put(u"Mesh Point", m_position)
+      .Write();
+}
+
+HBxResult MeshVertexPointReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
+  HBX_TRY(KQxCGPointRequest::InitFromTranscript(doc, line));
+  return ZPxRecordReader(line)
+      .Get(u"Part", m_part)
+      .Optional(u"Mesh Body", m_body)
+      .Get(u"Mesh Point", m_position)
+      .Result();
+}
+
+// Midpoints of their edges.
+
+std::optional<OgmPoint3d> MeshEdgeMidpointPointReq::FindPosition() const {
+  return m_part && m_body ? WNxMeshEdgeMidpointId::MiddleOf(m_curve) : std::nullopt;
+}
+
+bool MeshEdgeMidpointPointReq::Identify(WNxFragment& fragment, const ZObRef<WNxPoint3>& point) const {
+  return m_body->GetOwner() == fragment.GetContainer() && fragment.New<WNxMeshEdgeMidpointId>(point, m_curve, m_body);
+}
+
+HBxResult MeshEdgeMidpointPointReq::Script(ZPxSceneDoc* doc) {
+  return BeginRecord(doc, kMidpointName)
+      .Put(u"Part", m_part)
+      .Put(u"Mesh Body", m_body)
+      .With(
+          [&](auto& line) { return Util::PutMeshEdgeParam(line, m_edge.facets, m_edge.hitPoint, m_edge.fitTolerance); })
+      .Write();
+}
+
+HBxResult MeshEdgeMidpointPointReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
+  HBX_TRY(KQxCGPointRequest::InitFromTranscript(doc, line));
+  HBX_TRY(ZPxRecordReader(line).Get(u"Part", m_part).Get(u"Mesh Body", m_body).Result());
+  // TODO(KQxMeshUtil::CreateEdgeFromMeshFacet): the curve is then that of the edge fitted to these facets again.
+  return Util::GetMeshEdgeParam(line, m_edge.facets, m_edge.hitPoint, m_edge.fitTolerance);
+}
+
+// Centres of their spheres.
+
+HBxResult MeshSphereCenterPointReq::Script(ZPxSceneDoc* doc) {
+  return BeginRecord(doc, kSphereName)
+      .Put(u"Part", m_part)
+      .Put(u"Mesh Body", m_body)
+      .With([&](auto& line) {
+        return Util::PutMeshFaceParam(line, m_face.facets, m_face.filterCenter, m_face.filterRadius, m_face.box);
+      })
+      .Write();
+}
+
+HBxResult MeshSphereCenterPointReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
+  HBX_TRY(KQxCGPointRequest::InitFromTranscript(doc, line));
+  HBX_TRY(ZPxRecordReader(line).Get(u"Part", m_part).Get(u"Mesh Body", m_body).Result());
+  return Util::GetMeshFaceParam(line, m_face.facets, m_face.filterCenter, m_face.filterRadius, m_face.box);
+}
+
+// Point clouds.
+
+HBxResult PointCloudPointReq::Execute2(ZPxSceneDoc* doc) {
+  PointRequestContext context(GetInputTransform(0) * m_position);
+  if (!m_component || !m_cloud || !GetOrCreatePoint(GetDesignComponent(doc), context.point))
+    return HBxError(kOperationFailed);
+  // A part cannot depend on the cloud of another occurrence.
+  const bool outOfReach = GetDesignPart(doc) && IsOutside(0);
+  const auto constraint =
+      outOfReach ? GetAdaptiveDirectedConstraint(doc, context) : GetDefaultDirectedConstraint(doc, context);
+  if (!constraint || constraint->IsSinker()) return HBxError(kOperationFailed);
+  FinishWorkGeometry(doc, {.referenceInSketch3d = true});
+  return {};
+}
+
+ZObRef<WNxDirectedConstraint> PointCloudPointReq::GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
+                                                                               CGDirectedConstraintContext&) {
+  WNxOccurrencePath occurrence;
+  KQxPathUtil::PathToPath(GetComponentPath(0), occurrence);
+  occurrence.MakeRootRelativeTo(GetDesignComponent(doc));
+  if (m_cloud->GetOwner() != (occurrence.empty() ? GetDesignComponent(doc) : occurrence.GetComponent())) return nullptr;
+
+  WNxFragment& fragment = *GetDesignFragment(doc);
+  const auto identified = fragment.New<WNxPoint3>(m_position);
+  identified->SetOccurrence(WNxOccurrence(occurrence));
+  fragment.New<WNxPointCloudPointId>(m_cloud, m_position, identified);
+  return fragment.New<WNxPointCopyPoint>(identified, GetPoint());
+}
+
+HBxResult PointCloudPointReq::Script(ZPxSceneDoc* doc) {
+  return BeginRecord(doc, kCloudName)
+      .Put(u"Part", m_component)
+      .Put(u"PointCloud point", m_position)
+      .Put(u"PointCloud", m_cloud)
+      .Write();
+}
+
+HBxResult PointCloudPointReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
+  HBX_TRY(KQxCGPointRequest::InitFromTranscript(doc, line));
+  return ZPxRecordReader(line)
+      .Get(u"Part", m_component)
+      .Get(u"PointCloud point", m_position)
+      .Optional(u"PointCloud", m_cloud)
+      .Result();
+}

@@ -1,0 +1,90 @@
+#include "host/Geometry/OgmAnalyticSurfaces.h"
+#include "host/Kernel/Geometry/WNxPointCloud.h"
+#include "host/Kernel/Graph/WNxFeatureUtil.h"
+#include "host/Kernel/Parts/WNxMeshBody.h"
+#include "src/Request/WorkFeatures/Points/KQxCGScanPointRequests.h"
+#include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestAssembly.h"
+#include "tests/Support/TestBuilders.h"
+
+namespace {
+
+class ScanPoint : public testing::Test {
+ protected:
+  ScanPoint() {
+    part.AddBlock();
+    part.Edit([&] {
+      mesh = part.Fragment()->New<WNxMeshBody>(OQxMeshUtil::Tessellate(part.Shape(), 0.1));
+      cloud = part.Fragment()->New<WNxPointCloudHolder>(OgmMatrix3d::translation({1, 0, 0}));
+    });
+  }
+
+  void MoveCloudTo(const OgmVector3d& offset) const {
+    part.Edit([&] {
+      cloud->GetTransform()->SetTransform(OgmMatrix3d::translation(offset));
+      cloud->GetTransform()->MarkEdited();
+    });
+    part.Update();
+  }
+
+  TestPart part;
+  ZObRef<WNxMeshBody> mesh;
+  ZObRef<WNxPointCloudHolder> cloud;
+};
+
+TEST_F(ScanPoint, PointsOnAMeshNeedTheirBody) {
+  MeshVertexPointReq corner(part.Part(), mesh, {10, 20, 30});
+  ExpectRoundTrip(part, corner);
+  MeshEdgeMidpointPointReq middle(part.Part(), mesh, std::make_shared<OgmLineSeg3d>(OgmPoint3d(), OgmPoint3d(0, 0, 30)),
+                                  {{0, 1}, {0, 0, 3}, 0.01});
+  ExpectUndoable(part, middle);
+  part.Update();
+  EXPECT_THAT(corner.GetPoint()->GetPoint(), IsPoint(10, 20, 30));
+  EXPECT_THAT(middle.GetPoint()->GetPoint(), IsPoint(0, 0, 15));
+
+  part.Edit([&] { WNxFeatureUtil::DeleteNodes({mesh}, false); });
+  part.Update();
+  EXPECT_TRUE(corner.GetPoint()->IsSick() && middle.GetPoint()->IsSick());
+  ExpectRefused(part, MeshVertexPointReq(part.Part(), mesh), kOperationFailed);
+}
+
+TEST_F(ScanPoint, AMeshSphereGivesTheCenterOfItsFittedSurface) {
+  ZObRef<WNxSphere> sphere;
+  part.Edit([&] { sphere = part.Fragment()->New<WNxSphere>(OgmSphere(2, {1, 2, 3})); });
+  MeshSphereCenterPointReq request(part.Part(), mesh, {{0, 1, 2}, {3, 2, 3}, 0.5, {}});
+  ExpectRefused(part, request, kOperationFailed);
+  request.SetInput(0, {sphere});
+  ExpectRoundTrip(part, request);
+  EXPECT_THAT(request.GetPoint()->GetPoint(), IsPoint(1, 2, 3));
+}
+
+TEST_F(ScanPoint, APointMovesWithItsCloud) {
+  PointCloudPointReq request({4, 5, 6}, part.Part(), cloud);
+  ExpectRoundTrip(part, request);
+  MoveCloudTo({1, 0, 10});
+  EXPECT_THAT(request.GetPoint()->GetPoint(), IsPoint(4, 5, 16));
+  ExpectRefused(part, PointCloudPointReq({}, part.Part()), kOperationFailed);
+}
+
+TEST_F(ScanPoint, TheCloudOfAnOccurrenceIsPlacedOnlyOnce) {
+  TestPart other;
+  TestAssembly assembly;
+  const auto source = assembly.Place(part, {0, 10, 0});
+  const auto edited = assembly.Place(other, {100, 0, 0});
+  const GJxScenePath path = GetSelectionScenePath(SelectFeature(assembly, part.CenterPoint(), {source}));
+
+  PointCloudPointReq ofAssembly({4, 5, 6}, part.Part(), cloud);
+  ofAssembly.SetScenePath(0, path);
+  ExpectRoundTrip(assembly, ofAssembly);
+  MoveCloudTo({2, 0, 0});
+  assembly.Update();
+  EXPECT_THAT(ofAssembly.GetPoint()->GetPoint(), IsPoint(5, 15, 6));
+
+  assembly.EditInPlace({edited});
+  PointCloudPointReq inPlace({4, 5, 6}, part.Part(), cloud);
+  inPlace.SetScenePath(0, path);
+  ExpectRoundTrip(other, inPlace);
+  EXPECT_THAT(inPlace.GetPoint()->GetPoint(), IsPoint(-96, 15, 6));
+}
+
+}  // namespace
