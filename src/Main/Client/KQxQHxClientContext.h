@@ -35,6 +35,8 @@ class KQxQHxClientContext {
   virtual void ReportDuplicateLinkFile() {}
   /// How the user interface has moved an object for display.
   virtual OgmMatrix3d GetDisplayTransform(ZPxSceneDoc*, const ZObRefBase&) const { return {}; }
+  /// What the active view is drawn with; null without one.
+  virtual GJxGraphicsContext* GetActiveGraphicsContext() const { return nullptr; }
   /// Whether the context draws a view that is rendered realistically, where highlights are kept plain.
   virtual bool IsRealisticView(const GJxGraphicsContext&) const { return false; }
   /// Works out what a drop on the document would do, and says so in `drop`.

@@ -35,6 +35,24 @@ QLxAbsPath FindBelow(const QLxAbsPath& path, const ZObRefBase& object) {
   return {};
 }
 
+/// The node at or below `parent` that a light-weight node stands for, or null.
+ZObRef<GJxSceneNode> RealCounterpart(const ZObRef<GJxSceneNode>& parent, const GJxSceneNode& cached) {
+  if (const auto instance = ZObRef<GJxInstanceNode>::DynamicCast(parent)) return instance->InstancedNode();
+  const auto component = ZObRef<KQxComponentNode>::DynamicCast(parent);
+  if (component && cached.NodeType() == GJxSceneNode::kBodyNode) return component->GetBodyNode(cached.GetNodeId());
+  const auto group = ZObRef<GJxGroupNode>::DynamicCast(parent);
+  return group ? group->FindChildNode(cached.GetNodeId(), cached.NodeType()) : nullptr;
+}
+
+/// Whether a path is of no use without the real counterpart of this light-weight node.
+bool NeedsCounterpart(const GJxSceneNode& cached) {
+  using enum GJxSceneNode::ENodeType;
+  constexpr GJxSceneNode::ENodeType kTypes[] = {kPartNode,      kAssemblyNode, kBodyNode,
+                                                kWorkpointNode, kWorkaxisNode, kWorkplaneNode,
+                                                kSketchNode,    kSketch3dNode, kRigidSetInstanceNode};
+  return std::ranges::count(kTypes, cached.NodeType()) > 0;
+}
+
 class KQxOZxAssemblyPathUtil : public ZObStaticInterface<OZxAssemblyPathUtil> {
  public:
   GJxScenePath ToScenePath(const WNxOccurrencePath& occurrence) const override {
@@ -93,6 +111,24 @@ bool KQxPathUtil::IsCachePath(const GJxScenePath& path) {
            isCached(index + 1);
   };
   return startsAt(0) || startsAt(1);
+}
+
+bool KQxPathUtil::CachePathToRealPath(const GJxScenePath& cachePath, GJxScenePath& realPath) {
+  if (cachePath.IsEmpty()) return true;
+  const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(cachePath.Root());
+  if (!doc || !cachePath.IsValid() || !IsCachePath(cachePath)) return false;
+
+  const bool hasRealRoot = cachePath.Root().IsKindOf<ZJxAssmNode>();
+  ZObRef<GJxSceneNode> top = hasRealRoot ? cachePath.Root() : ZObRef<GJxSceneNode>(doc->GetSceneRoot());
+  if (hasRealRoot) realPath.Push(top);
+
+  // The light-weight scene has two nodes in place of the root.
+  for (size_t index = cachePath.Root()->IsCachedNode() ? 2 : 3; index < cachePath.Size(); ++index) {
+    const auto real = RealCounterpart(top, *cachePath[index]);
+    if (!real && NeedsCounterpart(*cachePath[index])) return false;
+    if (real) realPath.Push(top = real);
+  }
+  return true;
 }
 
 bool KQxPathUtil::PathToPath(const WNxOccurrencePath& occurrence, GJxScenePath& path, Start start) {

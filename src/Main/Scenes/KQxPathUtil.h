@@ -9,7 +9,7 @@ class ZPxSceneDoc;
 
 /// Converts among the ways of naming one place in an assembly. Each conversion answers whether it succeeded, and only
 /// then is its output of use. Unless it says otherwise, it appends to the output.
-// TODO(ZJxCachedGraphicsInstanceNode): RealPathToCachePath, CachePathToRealPath, PathToCachePath, PathToPathCache and
+// TODO(ZJxCachedGraphicsInstanceNode): RealPathToCachePath, PathToCachePath, PathToPathCache and
 // FindCacheChildInstance convert to and from the light-weight scene.
 class KQxPathUtil {
  public:
@@ -20,6 +20,9 @@ class KQxPathUtil {
 
   /// Whether the path runs through the light-weight scene.
   static bool IsCachePath(const GJxScenePath& path);
+  /// To the nodes of the real scene that those of the light-weight one stand for. The root of the assembly is there
+  /// only if the cache path starts with it.
+  static bool CachePathToRealPath(const GJxScenePath& cachePath, GJxScenePath& realPath);
 
   static bool PathToPath(const WNxOccurrencePath& occurrence, GJxScenePath& path, Start start);
   /// True when the output is not empty afterwards.

@@ -24,12 +24,6 @@ constexpr double kSmallArcHeadHeight = 0.25;
 constexpr double kHeadRadiusPerHeight = 0.3;
 constexpr int kHeadSides = 8;
 
-double ArrowLength(const HWxDrawTarget& target, const OgmPoint3d& base) {
-  if (!target.GetDirectCamera().IsPerspective()) return target.DeviceToModel(kArrowPixels);
-  const HWxDevicePoint nextPixel = target.ModelToDevice(base) + OgmVector3d::kXAxis;
-  return kArrowPixels * base.distanceTo(target.DeviceToModel(nextPixel));
-}
-
 OgmMatrix3d FrameAlong(const OgmPoint3d& origin, const OgmVector3d& direction) {
   return OgmVector3d::kZAxis.rotateTo(direction).setTranslation(origin.asVector());
 }
@@ -63,13 +57,19 @@ void DrawRotationArc(HWxDrawTarget& target, const OgmPoint3d& tip, const OgmVect
 
 }  // namespace
 
+double PixelsToModel(const HWxDrawTarget& target, const OgmPoint3d& point, double pixels) {
+  if (!target.GetDirectCamera().IsPerspective()) return target.DeviceToModel(pixels);
+  const HWxDevicePoint nextPixel = target.ModelToDevice(point) + OgmVector3d::kXAxis;
+  return pixels * point.distanceTo(target.DeviceToModel(nextPixel));
+}
+
 void DrawSelectionVectorGlyph(HWxDrawTarget& target, const OgmPoint3d& base, const OgmVector3d& direction,
                               const KQxVectorGlyphOptions& options) {
   if (direction.isZeroLength()) return;
   const HWxStateScope state(target);
   target.EnableTransparency(false);
   const HWxColor color = CurrentColorScheme().GetHighlightColor().WithAlpha(kArrowAlpha);
-  const double length = ArrowLength(target, base);
+  const double length = PixelsToModel(target, base, kArrowPixels);
   OgmVector3d span = direction.normal() * length;
   const OgmPoint3d tip = base + span;
 

@@ -35,6 +35,9 @@ struct KQxAxisGlyphOptions {
   HWxLineStyle lineStyle;
 };
 
+/// The length that covers so many pixels at a point, both in the target's current coordinates.
+double PixelsToModel(const HWxDrawTarget& target, const OgmPoint3d& point, double pixels);
+
 /// An arrow of 40 pixels.
 void DrawSelectionVectorGlyph(HWxDrawTarget& target, const OgmPoint3d& base, const OgmVector3d& direction,
                               const KQxVectorGlyphOptions& options = {});

@@ -6,6 +6,17 @@
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxTopology.h"
 #include "host/Scene/GJxSceneNode.h"
+#include "src/Main/Scenes/KQxPathUtil.h"
+
+namespace {
+
+GJxScenePath RealPathOf(const GJxScenePath& path) {
+  if (!KQxPathUtil::IsCachePath(path)) return path;
+  GJxScenePath real;
+  return KQxPathUtil::CachePathToRealPath(path, real) ? real : GJxScenePath();
+}
+
+}  // namespace
 
 void KQxMeasureableSelection::ClassifyIf(bool needed) const {
   // The types are a cache, and no selection is a constant object.
@@ -66,10 +77,8 @@ OQxBODY KQxMeasureableSelection::MakeCurveBody(ECurveSubType subType) const {
 }
 
 GJxScenePath KQxMeasureableSelection::GetLocalScenePathOf(const GJxScenePath& head) const {
-  // TODO(KQxPathUtil::CachePathToRealPath): bring `head` to the kind of the selected path, and a cached result back.
-  GJxScenePath rest = GetSelectedPath();
-  if (!rest.MakeRelativeTo(head) || !rest.Root()) return {};
-  GJxScenePath local = head;
+  GJxScenePath local = RealPathOf(head), rest = RealPathOf(GetSelectedPath());
+  if (!rest.MakeRelativeTo(local) || !rest.Root()) return {};
   for (const auto& node : rest) {
     if (node->IsComponentNode()) break;
     local.Push(node);

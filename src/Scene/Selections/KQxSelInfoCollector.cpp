@@ -1,7 +1,9 @@
 #include "src/Scene/Selections/KQxSelInfoCollector.h"
 
+#include "host/Scene/Cached/VYxCachedGraphicsBodyNode.h"
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
+#include "src/Scene/Selections/KQxCachedSelInterface.h"
 #include "src/Scene/Selections/Parts/VYxBodyNodeSelection.h"
 
 namespace {
@@ -16,11 +18,20 @@ class KQxSelFGBodyInfoCollector : public KQxSelBodyInfoCollector {
   }
 };
 
+class KQxSelCGBodyInfoCollector : public KQxSelBodyInfoCollector {
+ public:
+  void Collect(const KQxMeasureableSelection& selection) override {
+    if (const auto node = selection.GetSelectedPath().FindLast<VYxCachedGraphicsBodyNode>()) {
+      m_info = {node->GetType(), node->GetUse(), node->IsMultiBody(), node->BoundingBox()};
+    }
+  }
+};
+
 }  // namespace
 
 bool KQxSelInfoCollector::IsCacheSel(const KQxMeasureableSelection& selection) {
-  // TODO(KQxCachedSelInterface): a selection that has this base is a cached one, whatever its path.
-  return KQxPathUtil::IsCachePath(selection.GetSelectedPath());
+  return dynamic_cast<const KQxCachedSelInterface*>(&selection) ||
+         KQxPathUtil::IsCachePath(selection.GetSelectedPath());
 }
 
 std::unique_ptr<KQxSelOccNetXFormCollector> KQxSelOccNetXFormCollector::Create(
@@ -37,8 +48,12 @@ void KQxSelOccNetXFormCollector::Collect(const KQxMeasureableSelection& selectio
 }
 
 std::unique_ptr<KQxSelBodyInfoCollector> KQxSelBodyInfoCollector::Create(const KQxMeasureableSelection& selection) {
-  // TODO(KQxCachedSelInterface): when IsCacheSel, a KQxSelCGBodyInfoCollector asks the same of GetCachedBodyNode.
-  auto collector = std::make_unique<KQxSelFGBodyInfoCollector>();
+  std::unique_ptr<KQxSelBodyInfoCollector> collector;
+  if (IsCacheSel(selection)) {
+    collector = std::make_unique<KQxSelCGBodyInfoCollector>();
+  } else {
+    collector = std::make_unique<KQxSelFGBodyInfoCollector>();
+  }
   collector->Collect(selection);
   return collector;
 }

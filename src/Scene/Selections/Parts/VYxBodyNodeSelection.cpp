@@ -8,6 +8,7 @@
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/GJxObserverRendering.h"
 #include "host/Utility/HBxUtil.h"
+#include "src/Scene/Selections/KQxCachedSelInterface.h"
 #include "src/Scene/Selections/KQxSelInfoCollector.h"
 
 namespace {
@@ -75,8 +76,12 @@ void VYxBodyNodeSelection::ActivateEntity() const {
 
 void VYxBodyNodeSelection::Reset() {
   PassivateEntity();
-  if (m_originator) m_originator->Reset();
-  // TODO(KQxCachedSelInterface): a cached selection without an originator forgets its body node, path and document.
+  if (m_originator) return m_originator->Reset();
+  if (!dynamic_cast<const KQxCachedSelInterface*>(this)) return;
+  // These are found again from the cached path.
+  m_bodyNode = nullptr;
+  SetPath({});
+  SetDocument(nullptr);
 }
 
 void VYxBodyNodeSelection::Rebuild() {

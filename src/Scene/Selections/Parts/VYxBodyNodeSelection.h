@@ -67,6 +67,13 @@ class VYxBodyNodeSelection : public VYxPartSelectionBase {
 
   explicit VYxBodyNodeSelection(const VYxEntityPick& pick);
 
+  /// A `T` on the entity of a stored target; null when that is gone.
+  template <class T>
+  static SmartPtr<T> MakeFromTarget(const NZxPathedObject& target) {
+    const auto pick = VYxEntityPick::FromTarget(target);
+    return pick ? MakeSmart<T>(*pick) : nullptr;
+  }
+
   void SetBodyNodeId(uint32_t id) { m_bodyKey = id; }
   /// These give a selection that has no box that of its entity, or that of its pick point unless it is the origin.
   void DefaultBoxToEntity();

@@ -52,12 +52,16 @@ SmartPtr<HBxSelection> VYxEdgeSelection::GenerateFromTarget(const NZxPathedObjec
 }
 
 void VYxEdgeSelection::SetTypes() {
+  SetCurveTypes(GetGeomType(), IsFullCircle() ? ECurveSubType::kCircle : ECurveSubType::kArc);
+}
+
+void VYxEdgeSelectionBase::SetCurveTypes(EGeomType shape, ECurveSubType circular) {
   using enum ECurveSubType;
-  switch (GetGeomType()) {
+  switch (shape) {
     case EGeomType::kLine:
       return StoreTypes(EMainType::kCurve, kLine, GeomEnum::kLine3);
     case EGeomType::kCircle:
-      return StoreTypes(EMainType::kCurve, IsFullCircle() ? kCircle : kArc, GeomEnum::kCircle3);
+      return StoreTypes(EMainType::kCurve, circular, GeomEnum::kCircle3);
     case EGeomType::kEllipse:
       return StoreTypes(EMainType::kCurve, kEllipse, GeomEnum::kEllipse3);
     case EGeomType::kSplineCurve:

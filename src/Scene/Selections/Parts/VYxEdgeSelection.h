@@ -21,6 +21,9 @@ class VYxEdgeSelectionBase : public VYxBodyNodeSelection {
  protected:
   explicit VYxEdgeSelectionBase(const VYxEntityPick& pick) : VYxBodyNodeSelection(pick) {}
 
+  /// Sets the types of a curve of this shape. `circular` is the sub type for a circular one.
+  void SetCurveTypes(EGeomType shape, ECurveSubType circular);
+
   bool IsFullCircle() const;
   /// What the graphics know of that, which spares activating the edge.
   virtual std::optional<bool> IsFullCircleGR() const;

@@ -127,7 +127,9 @@ bool VYxFaceSelection::CanDelete() const {
   return solidEdit && solidEdit->IsEnabled();
 }
 
-void VYxFaceSelection::SetTypes() {
+void VYxFaceSelection::SetTypes() { SetSurfaceTypes(GetGeomType()); }
+
+void VYxFaceSelectionBase::SetSurfaceTypes(EGeomType shape) {
   static constexpr struct {
     EGeomType shape;
     ECurveSubType subType;
@@ -144,7 +146,7 @@ void VYxFaceSelection::SetTypes() {
   };
   SetMainType(EMainType::kSurface);
   for (const auto& types : kTypes) {
-    if (types.shape == GetGeomType()) StoreTypes(EMainType::kSurface, types.subType, types.geomType);
+    if (types.shape == shape) StoreTypes(EMainType::kSurface, types.subType, types.geomType);
   }
 }
 

@@ -38,6 +38,8 @@ class VYxFaceSelectionBase : public VYxBodyNodeSelection {
 
   explicit VYxFaceSelectionBase(const VYxEntityPick& pick);
 
+  /// Sets the types of a surface of this shape.
+  void SetSurfaceTypes(EGeomType shape);
   /// Sets the centre of a spherical face, or the axis of any other that has one.
   void TakeAxisOrCenterFromFace();
   /// Whether the face is cylindrical, conical or toroidal.

@@ -1,0 +1,107 @@
+#include "host/Database/ZObDefine.h"
+#include "host/Kernel/Selection/OQxNZxCachedObject.h"
+#include "host/Scene/Cached/VYxCachedGraphicsBodyNode.h"
+#include "host/Scene/Components/VYxBodyNode.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Utility/HBxScope.h"
+#include "src/Scene/Selections/KQxCachedSelInterface.h"
+#include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestAssembly.h"
+#include "tests/Support/TestSelections.h"
+
+/// Stands for a real instance node, or with none for the root of a light-weight scene.
+class TestCachedInstance : public GJxInstanceNode {
+  ZOB_CLASS(TestCachedInstance, GJxInstanceNode);
+
+ public:
+  explicit TestCachedInstance(const ZObRef<GJxSceneNode>& real = {}) : m_isInstancing(real) {
+    if (!real) return;
+    SetNodeId(real->GetNodeId());
+    SetMatrix(real->Matrix());
+  }
+
+  bool IsCachedNode() const override { return true; }
+  bool IsPJDxInstancing() const override { return m_isInstancing; }
+
+ private:
+  bool m_isInstancing;
+};
+ZOB_DEFINE_TRANSIENT(TestCachedInstance);
+
+class TestCachedComponent : public GJxGroupNode {
+  ZOB_CLASS(TestCachedComponent, GJxGroupNode);
+
+ public:
+  ENodeType NodeType() const override { return kPartNode; }
+  bool IsCachedNode() const override { return true; }
+};
+ZOB_DEFINE_TRANSIENT(TestCachedComponent);
+
+namespace {
+
+struct Probe : KQxCachedSelInterface {
+  explicit Probe(KQxCachedPick pick) : KQxCachedSelInterface(std::move(pick)) {}
+  using KQxCachedSelInterface::Draw;
+  using KQxCachedSelInterface::GetBodyDocument;
+  using KQxCachedSelInterface::GetCachedPathedObject;
+};
+
+struct CachedSelInterface : testing::Test {
+  /// A pick of the edge at `point`, which is in the space of the part.
+  KQxCachedPick PickAt(const OgmPoint3d& point) {
+    ZObSegment& segment = assembly.Database().TransientSegment();
+    const auto body = ZObNew<VYxCachedGraphicsBodyNode>(segment, *SceneOf<VYxBodyNode>(part.Body()));
+    const GJxScenePath path{realPath[0],
+                            ZObNew<TestCachedInstance>(segment),
+                            ZObNew<TestCachedComponent>(segment),
+                            ZObNew<TestCachedInstance>(segment, realPath[1]),
+                            ZObNew<TestCachedComponent>(segment),
+                            body};
+    const GJxPickHit hit{
+        .path = path, .item = body->GetBodyDisplayList().GetEntityItem(edge), .point = path.NetXform() * point};
+    const GJxSelectionContextBase ray({hit.point, -OgmVector3d::kZAxis}, 0.1);
+    return {GJxCachedRenderItem(hit), {ray, path.NetXform()}, path};
+  }
+
+  TestPart part;
+  TestBlock block = part.AddBlock();
+  TestAssembly assembly;
+  ZObRef<WNxComponentInstance> first = assembly.Place(part), second = assembly.Place(part, {100, 0, 0});
+  OQxEDGE edge = part.EdgeAt({5, 0, 30});
+  GJxScenePath realPath = PickOf(assembly, edge, {second}).path;
+};
+
+TEST_F(CachedSelInterface, FindsTheRealThingsBehindAPick) {
+  const Probe probe(PickAt({2, 0, 30}));
+  EXPECT_EQ(probe.GetRealPath(), realPath);
+  EXPECT_EQ(probe.GetBodyNode(), SceneOf<VYxBodyNode>(part.Body()));
+  EXPECT_EQ(probe.GetBodyDocument(), part.Doc());
+  EXPECT_TRUE(probe.IsGeomPointEqual(Probe(PickAt({2.05, 0, 30}))));
+  EXPECT_FALSE(probe.IsGeomPointEqual(Probe(PickAt({2.2, 0, 30}))));
+
+  TestView view;
+  probe.Draw(view.context, true);
+  EXPECT_THAT(view.target.Bounds(), IsBox({100, 0, 30}, {110, 0, 30}));
+}
+
+TEST_F(CachedSelInterface, StoresATargetThatTheRealSceneRebuilds) {
+  const Probe probe(PickAt({2, 0, 30}));
+  const OQxDualCurrency passive(OQxEntityType::kEdge, probe.GetRenderItem().ObjectId());
+  const auto rebuilt = HBxSelection::Generate(probe.GetCachedPathedObject(passive).value());
+  ASSERT_TRUE(rebuilt);
+  EXPECT_TRUE(Select(assembly, edge, {second})->IsEqual(*SelectionCast<ZPxSelection>(rebuilt)));
+
+  const HBxScopedValue translating(NZxQuickSelectionSupport::TranslateQuickSelections(), true);
+  EXPECT_FALSE(probe.GetCachedPathedObject(passive));
+}
+
+TEST_F(CachedSelInterface, SnapsToTheNearestOfTheEndsAndTheMiddle) {
+  const GJxCachedRenderItem item = PickAt({2, 0, 30}).item;
+  for (const auto& [picked, snapped] : {std::pair(2., 0.), {3., 5.}, {8., 10.}}) {
+    const auto snap = KQxCachedSelInterface::ApproxPoint(item, {picked, 0, 30});
+    EXPECT_THAT(snap.value().point, IsPoint(snapped, 0, 30));
+    EXPECT_EQ(snap->atMiddle, snapped == 5);
+  }
+}
+
+}  // namespace

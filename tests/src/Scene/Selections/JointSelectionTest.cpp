@@ -1,0 +1,187 @@
+#include "host/Geometry/OgmArc3d.h"
+#include "host/Kernel/Geometry/WNxJointOriginComposer.h"
+#include "host/Modeler/oqxBuild.h"
+#include "host/Modeler/oqxTopology.h"
+#include "src/Scene/Selections/Joints/KQxOriginEdgeSelections.h"
+#include "src/Scene/Selections/Joints/KQxOriginFaceSelections.h"
+#include "src/Scene/Selections/Joints/KQxOriginSelectionMessages.h"
+#include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestAssembly.h"
+#include "tests/Support/TestSelections.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+std::vector<OgmPoint3d> SnapPointsOf(const KQxOriginSelectionInterface& origin) {
+  return {origin.SnapPoints().begin(), origin.SnapPoints().end()};
+}
+
+struct JointSelection : testing::Test {
+  TestPart part;
+  TestBlock block = part.AddBlock();
+  KQxJointFaceSelection top{PickOf(part, block.Top()), {.pickPoint = OgmPoint3d(5, 10, 30)}};
+};
+
+TEST_F(JointSelection, SnapsToTheCenterCornersAndMidpointsOfARectangle) {
+  ASSERT_THAT(SnapPointsOf(top), SizeIs(9));
+  EXPECT_THAT(top.SnapPoints().front(), IsPoint(5, 10, 30));
+  EXPECT_EQ(top.FacePickPointSubType(), KQxOrigin::kPlaneCenter);
+
+  top.SetPickPoint({5, 0, 30});
+  EXPECT_EQ(top.FacePickPointSubType(), KQxOrigin::kNone);
+  EXPECT_EQ(top.FacePickPointEdge(), part.EdgeAt({5, 0, 30}));
+}
+
+TEST_F(JointSelection, ExcludedPointsDoNotComeBack) {
+  const KQxOriginEdgeSelection edge(PickOf(part, part.EdgeAt({5, 0, 30})));
+  EXPECT_TRUE(edge.SnapPoints(std::vector<OgmPoint3d>{{0, 0, 30}, {10, 0, 30}, {5, 0, 30}}).empty());
+  EXPECT_THAT(edge.CenterPoint(), IsPoint(5, 0, 30));
+  EXPECT_TRUE(edge.SnapCollector()->SnapPoints().empty());
+}
+
+TEST_F(JointSelection, PointsOutOfEitherEndOfACylinder) {
+  const TestFeature hole = part.AddHole();
+  KQxJointFaceSelection side(PickOf(part, hole.Side()));
+  ASSERT_THAT(SnapPointsOf(side), SizeIs(3));
+  EXPECT_THAT(side.CenterPoint(), IsPoint(5, 10, 15));
+
+  side.SetPickPoint({5, 10, 0});
+  EXPECT_THAT(side.Direction(), IsVector(0, 0, -1));
+  side.SetPickPoint({5, 10, 30});
+  EXPECT_THAT(side.Direction(), IsVector(0, 0, 1));
+}
+
+TEST(SnapPoints, FindTheMiddleOfASlot) {
+  TestPart part;
+  part.AddBlock(10, 4, 1, {{0, -2, 0}});
+  part.AddCylinder(2, 1);
+  part.AddCylinder(2, 1, {{10, 0, 0}});
+  const OQxFACE face = part.FaceAt({5, 0, 1});
+  const KQxOriginFaceSelection slot(PickOf(part, face), {.pickPoint = OgmPoint3d(5, 0, 1)});
+  EXPECT_FALSE(slot.HasCenterPoint());
+  EXPECT_EQ(slot.FacePickPointSubType(), KQxOrigin::kSlotMiddle);
+  EXPECT_EQ(slot.FacePickPointLoop(), oqx::get_all_loops(face).front());
+}
+
+TEST(SnapPoints, TheFirstOfTheNearestWithinReachWins) {
+  const std::vector<OgmPoint3d> candidates{{6, 0, 0}, {0, 4, 0}, {0, 0, 4}};
+  EXPECT_EQ(KQxOriginInferenceUtil::SnapAs3DDistance({}, candidates)->index, 1u);
+  EXPECT_FALSE(KQxOriginInferenceUtil::SnapAs3DDistance({}, std::span(candidates).first(1)));
+}
+
+TEST_F(JointSelection, OffsetsRunAlongTheGlyphAndAMidPlaneComesFirst) {
+  top.InitOriginGlyphXAxis({1, 0, 0});
+  top.SetXOffset(2);
+  top.SetYOffset(3);
+  EXPECT_THAT(top.Origin(), IsPoint(7, 13, 30));
+
+  top.UpdateOriginGlyphXAxis({0, 1, 0});
+  EXPECT_THAT(top.Origin(), IsPoint(7, 13, 30));
+  EXPECT_NEAR(top.YOffset(), -2, 1e-9);
+  top.InitOriginGlyphXAxis({1, 0, 0});
+  EXPECT_THAT(top.Origin(), IsPoint(8, 8, 30));
+
+  top.SetRefFaces(block.Bottom(), block.Top());
+  EXPECT_THAT(top.Origin(), IsPoint(5, 10, 15));
+  EXPECT_THAT(top.Direction(), IsVector(0, 0, 1));
+  top.SetRefFaces(block.Top(), block.Right());
+  EXPECT_THAT(top.Origin(), IsPoint(7.5, 10, 27.5));
+}
+
+TEST_F(JointSelection, OffsetsReachToReferenceGeometryOfTheAssembly) {
+  TestAssembly assembly;
+  KQxJointFaceSelection joint(PickOf(assembly, block.Top(), {assembly.Place(part, {100, 0, 0})}),
+                              {.pickPoint = OgmPoint3d(5, 10, 30)});
+  joint.SetXOffset(0);
+  const auto offsetTo = [&](const OgmEntity3d& geometry) {
+    joint.SetRefGeomX(&geometry);
+    return joint.XOffset();
+  };
+  EXPECT_NEAR(offsetTo(OgmPlane({101, 0, 0}, OgmVector3d::kXAxis)), -4, 1e-7);
+  EXPECT_NEAR(offsetTo(OgmLineSeg3d({108, 0, 0}, OgmPoint3d(108, 1, 0))), 3, 1e-7);
+  const OgmCircArc3d circle({104, 10, 0}, OgmVector3d::kZAxis, OgmVector3d::kXAxis, 3);
+  EXPECT_NEAR(offsetTo(circle), 2, 1e-7);
+  OgmCircArc3d leftHalf = circle;
+  leftHalf.setAngles(kHalfPi, 3 * kHalfPi);
+  EXPECT_NEAR(offsetTo(leftHalf), -4, 1e-7);
+
+  joint.SetXOffset(2.5);
+  EXPECT_THAT(joint.Origin(), IsPoint(7.5, 10, 30));
+}
+
+TEST_F(JointSelection, IsStoredWithItsOffsetsAndReferenceFaces) {
+  top.SetXOffset(2);
+  top.SetYOffset(3);
+  const auto again = Regenerated<KQxJointFaceSelection>(top);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->XOffset(), 2);
+  EXPECT_EQ(again->YOffset(), 3);
+  EXPECT_THAT(again->Direction(), IsVector(0, 0, 1));
+  EXPECT_TRUE(again->IsEqual(top));
+
+  again->SetYOffset(4);
+  EXPECT_FALSE(again->IsEqual(top));
+  again->SetIsSelected(true);
+  EXPECT_TRUE(again->IsEqual(top));
+
+  KQxJointEdgeSelection edge(PickOf(part, part.EdgeAt({5, 0, 0})), {.pickPoint = OgmPoint3d(5, 0, 0)});
+  edge.SetRefFaces(block.Bottom(), block.Top());
+  const NZxPathedObject stored = edge.OnTarget();
+  part.SetParameter(block.height, u"40 cm");
+  const auto moved = HBxSelection::Generate(stored);
+  ASSERT_TRUE(SelectionCast<KQxJointEdgeSelection>(moved));
+  EXPECT_THAT(SelectionCast<KQxJointEdgeSelection>(moved)->Origin(), IsPoint(5, 0, 20));
+}
+
+TEST_F(JointSelection, IsRebuiltFromAPlainTargetWithoutAnOrigin) {
+  const auto plain = KQxJointFaceSelection::GenerateFromTarget(Select(part, block.Top())->OnTarget());
+  EXPECT_FALSE(SelectionCast<KQxJointFaceSelection>(plain)->HasOrigin());
+  EXPECT_TRUE(Regenerated<VYxFaceSelection>(KQxTweakFaceSelection(PickOf(part, block.Top()))));
+}
+
+TEST_F(JointSelection, AnEdgeIsNamedForItsAxisPoint) {
+  const auto nameWith = [&](std::optional<OgmPoint3d> point) {
+    return KQxDirectEdgeSelection(PickOf(part, part.EdgeAt({5, 0, 0})), {.axisPoint = point}).GetTypeName();
+  };
+  EXPECT_EQ(nameWith({}), kDirectEdgeSelectionName.Text());
+  EXPECT_EQ(nameWith(OgmPoint3d(10, 0, 0)), kDirectVertexSelectionName.Text());
+  EXPECT_EQ(nameWith(OgmPoint3d(5, 0, 0)), kDirectMidpointSelectionName.Text());
+}
+
+TEST_F(JointSelection, DrawsWhatItsFlagsAskFor) {
+  TestView view;
+  top.SetDrawSnapPoints(true);
+  view.Highlight(top);
+  EXPECT_THAT(view.Calls(HWxPrimitive::kTriangleFan), SizeIs(8));
+
+  top.ResetDrawFlags();
+  top.SetDrawOriginGlyph(true);
+  top.SetDrawWaterDrop(true);
+  view.Highlight(top);
+  EXPECT_THAT(view.Calls(HWxPrimitive::kTriangleFan).at(0).points.front(), IsPoint(8.2, 10, 30));
+
+  top.ResetDrawFlags();
+  top.SetRefFaces(block.Top(), block.Bottom());
+  top.SetDrawOriginPoint(true);
+  top.SetDrawMidplane(true);
+  view.Highlight(top);
+  EXPECT_THAT(BBox::Around(view.Calls(HWxPrimitive::kTriangleFan).at(0).points), IsBox({-0.5, -1, 15}, {10.5, 21, 15}));
+  EXPECT_THAT(view.Calls(HWxPrimitive::kLineStrip).at(0).points, ElementsAre(IsPoint(5, 10, 30), IsPoint(5, 10, 15)));
+}
+
+TEST(JointArrow, SpansASlantedCylinder) {
+  TestPart part;
+  const TestFeature rod = part.AddCylinder(1, 10, {.axis = OgmVector3d(1, -1, 0).normal()});
+  KQxJointFaceSelection side(PickOf(part, rod.Side()));
+  side.SetDrawArrow(true);
+  TestView view;
+  view.Highlight(side);
+  const auto lines = view.Calls(HWxPrimitive::kLineStrip);
+  ASSERT_THAT(lines, SizeIs(2));
+  EXPECT_GE(lines[0].points[0].distanceTo(lines[0].points[1]), 10);
+  EXPECT_NEAR(lines[1].points[0].distanceTo(view.Calls(HWxPrimitive::kTriangleFan).at(0).points[0]), 4, 1e-9);
+}
+
+}  // namespace
