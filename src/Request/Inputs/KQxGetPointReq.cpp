@@ -5,6 +5,7 @@
 #include "src/Main/KQxMessages.h"
 #include "src/Request/Inputs/KQxInputMessages.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
+#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 
@@ -24,8 +25,9 @@ SmartPtr<KQxGetPointReq> RequestFor(const VYxPartSelectionBase& selection) {
   if (const auto* const point = SelectionCast<KVxPointSelection>(&selection)) {
     return MakeSmart<GPTPointReq>(selection.GetPart(), point->GetSketchGeomOccGeom());
   }
-  if (!SelectionCast<VYxVertexSelection>(&selection) && !SelectionCast<KQxWorkpointSelection>(&selection))
-    return nullptr;
+  const bool isPoint = SelectionCast<VYxVertexSelection>(&selection) || SelectionCast<K3xPointSelection>(&selection) ||
+                       SelectionCast<KQxWorkpointSelection>(&selection);
+  if (!isPoint) return nullptr;
   const auto* const point = selection.GetOgmRep<OgmPointEnt3d>();
   return MakeSmart<GPTPositionReq>(selection.GetComponent(), point ? point->point3d() : OgmPoint3d());
 }

@@ -10,6 +10,7 @@
 #include "src/Request/Inputs/KQxInputMessages.h"
 #include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
+#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 
@@ -22,9 +23,9 @@ bool HasDirection(const OQxENTITY& entity) {
 
 /// Null for a selection that is derived from its entity or object, as a midpoint is.
 NZxPathedObject TargetOf(const SmartPtr<ZPxSelection>& selection) {
-  const bool whole = SelectionCast<KVxCurveSelection>(selection) || SelectionCast<VYxFaceSelection>(selection) ||
-                     SelectionCast<VYxEdgeSelection>(selection) || SelectionCast<KQxWorkplaneSelection>(selection) ||
-                     SelectionCast<KQxWorkaxisSelection>(selection);
+  const bool whole = SelectionCast<K3xCurveSelection>(selection) || SelectionCast<KVxCurveSelection>(selection) ||
+                     SelectionCast<VYxFaceSelection>(selection) || SelectionCast<VYxEdgeSelection>(selection) ||
+                     SelectionCast<KQxWorkplaneSelection>(selection) || SelectionCast<KQxWorkaxisSelection>(selection);
   return whole ? selection->OnTarget() : NZxPathedObject();
 }
 

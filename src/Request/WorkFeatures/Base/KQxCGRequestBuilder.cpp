@@ -5,6 +5,7 @@
 #include "src/Main/Client/KQxQHxClientContext.h"
 #include "src/Request/WorkFeatures/KQxCGUtil.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
+#include "src/Scene/Selections/Sketches/KVxSketchSelection.h"
 
 namespace {
 
@@ -64,6 +65,9 @@ OgmMatrix3d KQxCGRequestBuilder::GetSelectionToEditedPartTransform(const Pick& p
 
 OgmPoint3d KQxCGRequestBuilder::PickPointInEditedPart(const Pick& pick) {
   if (!pick) return {};
+  if (const auto* const inSketch = SelectionCast<KVxSketchSelection>(pick)) {
+    return ToEditedPartsSpace(KQxCGSelectUtil::GetLocalModelToPartSpace(inSketch) * pick->ClosestPoint(), pick);
+  }
   const auto* const face = SelectionCast<VYxFaceSelection>(pick);
   const auto precise = face ? face->PrecisePoint() : std::nullopt;
   return ToEditedPartsSpace(precise.value_or(pick->ClosestPoint()), pick);

@@ -6,6 +6,7 @@
 #include "host/Kernel/Sketch/WNxSketchCopies.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
 #include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
+#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
 
 namespace {
@@ -78,8 +79,8 @@ Sketch3dCGPointReq::Sketch3dCGPointReq(const ZObRef<WNxPoint3>& source)
     : KQxCGPoint3CopyRequest(kSketch3dPointPointIdentity, kSketch3dName, source, {}) {}
 
 SmartPtr<ZPxSelection> Sketch3dCGPointReq::GetNthRefSelection(size_t, KQxCGSelectAs) const {
-  // TODO(K3xPointSelection): the selection of the sketch point.
-  return nullptr;
+  const auto sketch = GetSource() ? GetSource()->GetSketch3d() : nullptr;
+  return sketch ? MakeSmart<K3xPointSelection>(sketch, GetSource(), GetComponentPath(0)) : nullptr;
 }
 
 WorkpointPointReq::WorkpointPointReq(const ZObRef<WNxPoint3>& source)

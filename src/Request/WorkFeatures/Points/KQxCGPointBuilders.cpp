@@ -3,6 +3,7 @@
 #include "src/Request/WorkFeatures/Points/KQxCGBodyPointRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGCopiedPointRequests.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
+#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 
@@ -45,4 +46,9 @@ SmartPtr<KQxCGRequest> WorkpointPointReqBuilder::MakeRequest(const Pick& pick) c
 SmartPtr<KQxCGRequest> SketchCGPointReqBuilder::MakeRequest(const Pick& pick) const {
   const auto* const point = SelectionCast<KVxPointSelection>(pick);
   return point ? MakeSmart<SketchCGPointReq>(point->GetSketchGeomOccGeom()) : nullptr;
+}
+
+SmartPtr<KQxCGRequest> Sketch3dCGPointReqBuilder::MakeRequest(const Pick& pick) const {
+  const auto* const point = SelectionCast<K3xPointSelection>(pick);
+  return point ? MakeSmart<Sketch3dCGPointReq>(point->GetPoint()) : nullptr;
 }

@@ -55,3 +55,11 @@ class SketchCGPointReqBuilder : public KQxCGOnePickPointBuilder {
  private:
   SmartPtr<KQxCGRequest> MakeRequest(const Pick& pick) const override;
 };
+
+class Sketch3dCGPointReqBuilder : public KQxCGOnePickPointBuilder {
+ public:
+  Sketch3dCGPointReqBuilder() : KQxCGOnePickPointBuilder(kSketch3dPointPointName) {}
+
+ private:
+  SmartPtr<KQxCGRequest> MakeRequest(const Pick& pick) const override;
+};

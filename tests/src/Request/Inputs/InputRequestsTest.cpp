@@ -1,12 +1,12 @@
 #include "host/Kernel/Assemblies/WNxAssemblyFeature.h"
 #include "host/Kernel/Geometry/WNxVectorConstraints.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
-#include "host/Kernel/Selection/WNxNZxObject.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Scene/GJxGroupNode.h"
 #include "src/Request/Browser/RollbackReq.h"
 #include "src/Request/Inputs/GVCRequests.h"
 #include "src/Request/Inputs/KQxInputMessages.h"
+#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
 #include "tests/Support/GeometryMatchers.h"
@@ -77,8 +77,9 @@ TEST_F(InputRequests, SketchLinesRunFromStartToEnd) {
     const auto space = part.Fragment()->New<WNxSketch3d>();
     spatial = space->AddLine(space->Add<WNxPoint3>(OgmPoint3d(1, 0, 0)), space->Add<WNxPoint3>(OgmPoint3d(1, 0, -4)));
   });
-  const auto request =
-      KQxGetVectorReq::GetRequestFromPathedObject(NZxPathedObject(MakeSmart<WNxNZxObject>(spatial)), part.Part());
+  const auto end = MakeSmart<K3xPointSelection>(spatial->GetSketch3d(), spatial->GetEndPoint(), root);
+  EXPECT_THAT(KQxGetPointReq::GetRequestFromSelection(end)->GetPosition(), IsPoint(1, 0, -4));
+  const auto request = Along(MakeSmart<K3xCurveSelection>(spatial->GetSketch3d(), spatial, root));
   ExpectRoundTrip(part, *request);
   EXPECT_THAT(request->GetVector()->GetVector().normal(), IsNear(OgmVector3d(0, 0, -1)));
 }

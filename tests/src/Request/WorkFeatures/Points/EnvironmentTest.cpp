@@ -10,6 +10,7 @@
 #include "src/Request/WorkFeatures/Points/KQxCGCopiedPointRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGIntersectionPointBuilders.h"
 #include "src/Request/WorkFeatures/Points/KQxCGPointBuilders.h"
+#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestBuilders.h"
@@ -57,6 +58,16 @@ TEST_F(Environment, APointFollowsItsSketchPoint) {
   EXPECT_THAT(point->GetPoint(), IsPoint(start));
   part.SetParameter(block.height, u"40 cm");
   EXPECT_THAT(point->GetPoint(), IsPoint(start + OgmVector3d(0, 0, 10)));
+}
+
+TEST_F(Environment, APointCopiesOneOfA3dSketch) {
+  ZObRef<WNxPoint3> source;
+  part.Edit([&] { source = part.Fragment()->New<WNxSketch3d>()->Add<WNxPoint3>(OgmPoint3d(1, 2, 3)); });
+  const auto pick = MakeSmart<K3xPointSelection>(source->GetSketch3d(), source, GJxScenePath{part->GetSceneRoot()});
+  const auto point = Build<WNxPoint3>(part, Sketch3dCGPointReqBuilder(), {pick});
+  EXPECT_THAT(point->GetPoint(), IsPoint(1, 2, 3));
+  EXPECT_EQ(point->GetDefiningConstraint()->Inputs(), WNxNodes{source});
+  EXPECT_TRUE(ResolvePointInput(pick).request);
 }
 
 TEST_F(Environment, InA3dSketchAPointJoinsTheSketch) {
