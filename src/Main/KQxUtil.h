@@ -79,6 +79,10 @@ class KQxUtil {
   static OZxPlwnBridgeUtil* GetOZxPlwnBridgeUtil();
   // TODO(KQxMassPropsRequest): `UpdateMassProps` runs it on a document, and then refreshes the views of another.
 
+  /// Exports the visible bodies and sketches of each part into a file of STEP, named "0.sat" and so on, and lists the
+  /// occurrences in a manifest beside them. Files that were written before a failure stay. See Export/.
+  static bool CreateTandrelManifest(const ZPxSceneDoc* doc, std::u16string& manifestPath);
+
   // Assemblies: KQxUtilAssemblies.cpp.
 
   static bool IsInNonSeedConfiguration(const ZPxSceneDoc* doc);

@@ -28,3 +28,4 @@ HBX_MESSAGE(kReferenceParametersGroup, 0x604B32C0, u"Reference Parameters");
 HBX_MESSAGE(kSheetMetalParametersGroup, 0x604B32C1, u"Sheet Metal Parameters");
 HBX_MESSAGE(kFinishParametersGroup, 0x604B32C2, u"Finish Parameters");
 HBX_MESSAGE(kLinkedParametersGroup, 0x604B32C6, u"File: {} (Linked)");
+HBX_MESSAGE(kReadingCatalogue, 0x604B2FA7, u"Reading the catalogue...");

@@ -51,8 +51,19 @@ class ZPxSelectionSetMgr {
   /// What is highlighted without being selected.
   const SmartPtr<ZPxSelectionSet>& GetDrawSelectionSet() const { return m_draw; }
 
+  /// The sets of commands, of which several may share a name.
+  void AddSelectionSet(std::u16string_view name, SmartPtr<ZPxSelectionSet> set) {
+    m_named.emplace_back(name, std::move(set));
+  }
+  void RemoveSelectionSet(std::u16string_view name, const SmartPtr<ZPxSelectionSet>& set) {
+    std::erase(m_named, NamedSet(name, set));
+  }
+  using NamedSet = std::pair<std::u16string, SmartPtr<ZPxSelectionSet>>;
+  const std::vector<NamedSet>& GetNamedSets() const { return m_named; }
+
  private:
   SmartPtr<ZPxSelectionSet> m_preSelection = MakeSmart<ZPxSelectionSet>();
   SmartPtr<ZPxSelectionSet> m_preview = MakeSmart<ZPxSelectionSet>();
   SmartPtr<ZPxSelectionSet> m_draw = MakeSmart<ZPxSelectionSet>();
+  std::vector<NamedSet> m_named;
 };

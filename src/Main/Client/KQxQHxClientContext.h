@@ -27,6 +27,10 @@ class KQxQHxClientContext {
 
   /// Gives the button that the user chose, or 0 when nothing was shown.
   virtual int32_t ShowMessage(std::u16string_view text, uint32_t buttons, uint32_t helpTopic) = 0;
+  /// Around a lengthy operation, which says what it is doing.
+  virtual void BeginBusy() {}
+  virtual void EndBusy() {}
+  virtual void SetStatusText(std::u16string_view) {}
   /// The units of a document or their display have changed.
   virtual void OnUnitsChanged(ZPxSceneDoc* doc) = 0;
   virtual void OnPropertiesChanged(ZPxSceneDoc*) {}
