@@ -27,7 +27,7 @@ TandrelSketchExporter::TandrelSketchExporter(const ZObRef<WNxComponent>& compone
       if (!planar.IsKindOf<WNxSketchRigidSetDef>() && IsShown(planar, GJxSceneNode::kSketchNode)) AddCurvesOf(*planar);
     } else if (IsShown(sketch, GJxSceneNode::kSketch3dNode)) {
       for (const auto& curve : sketch->GetGeometries<WNxCurve3>()) {
-        if (curve->IsSketched()) AddWire(curve->GetCurve().get());
+        if (!curve->IsWorkGeometry()) AddWire(curve->GetCurve().get());
       }
     }
   }
