@@ -9,6 +9,7 @@
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ std::unique_ptr<OgmSurface> KQxGeometry::MakeSurface() const {
 
 std::optional<OgmVector3d> KQxGeometry::MakeVector() const {
   if (const auto* const onBody = SelectionCast<VYxVectorSelectionBase>(m_selection)) return onBody->Vector();
+  if (const auto* const inSketch = SelectionCast<KVxVectorSelection>(m_selection)) return inSketch->Vector();
   if (const auto* const work = SelectionCast<KQxWorkGeomVectorSelection>(m_selection)) {
     const OgmMatrix3d matrix = KQxWorkFeatureSelection::ComponentXformOf(work->GetPath());
     const double sense = work->IsFlipped() ? -1 : 1;

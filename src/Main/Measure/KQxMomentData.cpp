@@ -7,14 +7,15 @@
 #include "host/Modeler/OQxPartition.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxTopology.h"
-#include "src/Scene/Selections/KQxProfileSelectionInterface.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "host/Kernel/Sketch/WNxProfile.h"
 
 namespace {
 
-const KQxProfileSelectionInterface* ProfileOf(const KQxMomentLoopSet& loopSet) {
+const KVxCurveAreaSelection* ProfileOf(const KQxMomentLoopSet& loopSet) {
   const auto& set = loopSet.GetSelectionSet();
   if (!set || set->IsEmpty()) return nullptr;
-  return dynamic_cast<const KQxProfileSelectionInterface*>(set->GetSelections().front().Get());
+  return SelectionCast<KVxCurveAreaSelection>(set->GetSelections().front());
 }
 
 std::optional<WNxUnitSimple> UnitOf(KQxMomentData::EDualUnit unit) {
@@ -66,7 +67,7 @@ void KQxMomentData::Compute() {
 OgmMatrix3d KQxMomentData::FindSketchTransform() const {
   for (const auto& loopSet : m_loopSets) {
     const auto* const profile = ProfileOf(*loopSet);
-    if (const auto sketch = profile ? profile->GetProfileSketch() : nullptr) return sketch->GetMatrix();
+    if (const auto sketch = profile ? profile->GetOwningSketch() : nullptr) return sketch->GetMatrix();
   }
   return {};
 }
@@ -74,9 +75,10 @@ OgmMatrix3d KQxMomentData::FindSketchTransform() const {
 std::vector<OQxFACE> KQxMomentData::CollectProfileFaces() const {
   std::vector<OQxFACE> faces;
   for (const auto& loopSet : m_loopSets) {
-    if (const auto* const profile = ProfileOf(*loopSet)) {
-      std::ranges::copy(oqx::get_all_faces(profile->MakeProfileRegion()), std::back_inserter(faces));
-    }
+    const auto* const profile = ProfileOf(*loopSet);
+    OQxBODY region;
+    if (!profile || !profile->GetLoop() || WNxProfileUtil::MakeSheetFromProfileLoop(profile->GetLoop(), region).Failed()) continue;
+    std::ranges::copy(oqx::get_all_faces(region), std::back_inserter(faces));
   }
   return faces;
 }

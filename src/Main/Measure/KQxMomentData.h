@@ -7,7 +7,8 @@
 #include "host/Geometry/OgmPoint2d.h"
 #include "host/Modeler/oqxMeasure.h"
 
-/// A named profile whose section properties are wanted: the first selection of a set.
+/// A named profile whose section properties are wanted: the first selection of a set, which is a
+/// `KVxCurveAreaSelection`.
 class KQxMomentLoopSet {
  public:
   /// What the command enters the set under, with the manager.

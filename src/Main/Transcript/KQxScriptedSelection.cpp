@@ -88,11 +88,6 @@ Registry& Registered() {
   return registry;
 }
 
-/// The path down to the component, which `path` may go beyond.
-GJxScenePath ComponentPath(const ZObRef<KQxComponentNode>& component, const GJxScenePath& path) {
-  return path.Contains(component) ? path.UpToLast<KQxComponentNode>() : GJxScenePath{component};
-}
-
 /// A body node of a component, and the node that shows one of its shapes.
 struct ShownBody {
   ZObRef<VYxBodyNode> own;
@@ -106,9 +101,10 @@ std::vector<ShownBody> ShownBodies(const ZObRef<KQxComponentNode>& component, co
   // Two bodies may have an entity in the same place.
   std::ranges::stable_partition(nodes, [&](const auto& node) { return path.Contains(node); });
 
+  const GJxScenePath above = path.Contains(component) ? path.UpToLast<KQxComponentNode>() : GJxScenePath{component};
   std::vector<ShownBody> bodies;
   for (const auto& own : nodes) {
-    const ZObRef<GJxSceneNode> inPlace = &GJxSceneContext(nullptr, ComponentPath(component, path) + own).ShownNode();
+    const ZObRef<GJxSceneNode> inPlace = &GJxSceneContext(nullptr, above + own).ShownNode();
     auto shown = ZObRef<VYxBodyNode>::DynamicCast(inPlace);
     if (shown && shown->HasSurrogateNode()) shown = shown->GetSurrogateNode();
     if (shown && shown != own) bodies.push_back({own, shown});
@@ -145,13 +141,15 @@ KQxScriptedKind::Maker KQxScriptedKind::MakerOf(Type type) {
   return found == Registered().makers.end() ? nullptr : found->second;
 }
 
+GJxScenePath KQxScriptedSelection::ComponentPath() const { return path.UpToLast<KQxComponentNode>(); }
+
 std::optional<VYxEntityPick> KQxScriptedSelection::FindPick() const {
   const OQxENTITY entity = ZPxEntityIds::GetENTITY(entityId, KQxTranscriptUtil::GetBodies(componentNode, path));
   if (!(Kind::Has(type, Kind::kOnFace) ? oqx::is_FACE(entity) : oqx::is_EDGE(entity))) return std::nullopt;
 
   const ShownBody holder = FindHolder(entity, componentNode, path);
   // The record keeps no ray; this one looks down on the origin.
-  return VYxEntityPick::OnBodyNode(holder.shown, entity, ComponentPath(componentNode, path) + holder.own, point)
+  return VYxEntityPick::OnBodyNode(holder.shown, entity, ComponentPath() + holder.own, point)
       .WithRay({}, -OgmVector3d::kZAxis);
 }
 

@@ -89,6 +89,8 @@ struct KQxScriptedSelection {
   bool flipped = false;
   VYxVertexSelection::EWhichVertex vertexEnd = VYxVertexSelection::EWhichVertex::kNeither;
 
+  /// `path` down to the node of the component.
+  GJxScenePath ComponentPath() const;
   /// The face or the edge of `entityId`, as the kind asks, where `path` shows it; nothing when it is gone.
   std::optional<VYxEntityPick> FindPick() const;
 };

@@ -178,8 +178,10 @@ class KQxTranscriptUtil {
   static HBxResult GetVectorDirection(const Line& line, int32_t n, bool& flipped);
   static HBxResult PutVertexFlag(Line& line, int32_t n, const GJxSelection& selection);
   static HBxResult GetVertexFlag(const Line& line, int32_t n, KQxScriptedSelection& parts);
+  static HBxResult PutSketchGeomRef(Line& line, int32_t n, const GJxSelection& selection);
   static HBxResult GetSketchGeomRef(const Line& line, int32_t n, WNxSketchOccGeom& geometry);
   static HBxResult GetSketch3GeomRef(const Line& line, int32_t n, ZObRef<WNxGeometry3>& geometry);
+  static HBxResult PutPlanarSketch(Line& line, int32_t n, const GJxSelection& selection);
   static HBxResult GetPlanarSketch(const Line& line, int32_t n, ZObRef<WNxPlanarSketch>& sketch);
   static HBxResult GetSketch3d(const Line& line, int32_t n, ZObRef<WNxSketch3d>& sketch);
   /// Writes nothing unless the selection's path ends at a body.

@@ -13,6 +13,7 @@
 #include "src/Scene/Selections/Parts/VYxPartSelection.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 
 using namespace KQxTranscriptArguments;
 
@@ -63,6 +64,7 @@ ZObRef<WNxObject> ObjectOf(const GJxSelection& selection) {
 }
 
 bool IsFlipped(const GJxSelection& selection) {
+  if (const auto* const vector = SelectionCast<KVxVectorSelection>(&selection)) return vector->IsFlipped();
   if (const auto* const vector = SelectionCast<VYxVectorSelectionBase>(&selection)) return vector->IsFlipped();
   if (const auto* const vector = SelectionCast<KQxWorkGeomVectorSelection>(&selection)) return vector->IsFlipped();
   return false;
@@ -151,12 +153,24 @@ HBxResult KQxTranscriptUtil::GetVertexFlag(const Line& line, int32_t n, KQxScrip
   return Get(line, AppendInt(kVertexEndKey, n), parts.vertexEnd);
 }
 
+HBxResult KQxTranscriptUtil::PutSketchGeomRef(Line& line, int32_t n, const GJxSelection& selection) {
+  const auto* const inSketch = SelectionCast<KVxSketchGeomSelection>(&selection);
+  if (!inSketch) return HBxError(kTranscriptFailed);
+  return PutSketchOccGeom(line, AppendInt(kSketchGeometryKey, n), inSketch->GetSketchGeomOccGeom());
+}
+
 HBxResult KQxTranscriptUtil::GetSketchGeomRef(const Line& line, int32_t n, WNxSketchOccGeom& geometry) {
   return GetSketchOccGeom(line, AppendInt(kSketchGeometryKey, n), geometry);
 }
 
 HBxResult KQxTranscriptUtil::GetSketch3GeomRef(const Line& line, int32_t n, ZObRef<WNxGeometry3>& geometry) {
   return GetAs(line, AppendInt(kSketch3dGeometryKey, n), geometry);
+}
+
+HBxResult KQxTranscriptUtil::PutPlanarSketch(Line& line, int32_t n, const GJxSelection& selection) {
+  const auto* const whole = SelectionCast<KVxSketchObjectSelection>(&selection);
+  if (!whole) return HBxError(kTranscriptFailed);
+  return Put(line, AppendInt(kPlanarSketchKey, n), whole->GetSketch(), kReferenceFailed);
 }
 
 HBxResult KQxTranscriptUtil::GetPlanarSketch(const Line& line, int32_t n, ZObRef<WNxPlanarSketch>& sketch) {

@@ -30,6 +30,8 @@ HBxResult PutDetails(Line& line, int32_t n, Type type, const GJxSelection& selec
   if (type == Type::kVertex) HBX_TRY(Util::PutVertexFlag(line, n, selection));
   if (Kind::Has(type, Kind::kVector)) HBX_TRY(Util::PutVectorDirection(line, n, selection));
   if (Kind::Has(type, Kind::kWork)) HBX_TRY(Util::PutWorkGeometry(line, n, type, selection));
+  if (Kind::Has(type, Kind::kSketch)) HBX_TRY(Util::PutSketchGeomRef(line, n, selection));
+  if (type == Type::kPlanarSketch) HBX_TRY(Util::PutPlanarSketch(line, n, selection));
   return {};
 }
 

@@ -1,27 +1,10 @@
 #include "host/Kernel/Sketch/WNxProfile.h"
-#include "host/Scene/GJxSelection.h"
 #include "src/Main/Measure/KQxMomentData.h"
-#include "src/Scene/Selections/KQxProfileSelectionInterface.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSketch.h"
 
 namespace {
-
-struct LoopSelection : GJxSelection, KQxProfileSelectionInterface {
-  LoopSelection(ZObRef<WNxPlanarSketch> sketch, ZObRef<WNxLoop> loop) : sketch(sketch), loop(loop) {}
-
-  ZObRef<WNxPlanarSketch> GetProfileSketch() const override { return sketch; }
-  OQxBODY MakeProfileRegion() const override {
-    OQxBODY sheet;
-    EXPECT_OK(WNxProfileUtil::MakeSheetFromProfileLoop(loop, sheet));
-    return sheet;
-  }
-  void Draw(GJxGraphicsContext&, bool) override {}
-  BBox BoundingBox() const override { return {}; }
-
-  ZObRef<WNxPlanarSketch> sketch;
-  ZObRef<WNxLoop> loop;
-};
 
 struct MomentData : testing::Test {
   TestPart part;
@@ -31,9 +14,10 @@ struct MomentData : testing::Test {
   void AddRectangle(const OgmPoint2d& corner, const OgmPoint2d& opposite) {
     part.Edit([&] {
       const TestSketch sketch(part.YZPlane());
-      sketch.Rectangle(corner, opposite);
+      const auto side = sketch.Rectangle(corner, opposite).front();
+      const auto loop = WNxProfileUtil::FindClosedLoops(sketch.Sketch(), part.Segment()).at(0);
       const auto set = MakeSmart<ZPxSelectionSet>();
-      set->Add(new LoopSelection(sketch.Sketch(), WNxProfileUtil::FindClosedLoops(sketch.Sketch(), part.Segment())[0]));
+      set->Add(new KVxCurveAreaSelection(sketch.Sketch(), side, {}, loop, {part->GetSceneRoot()}));
       data.AddLoopSet()->SetSelectionSet(set);
     });
   }

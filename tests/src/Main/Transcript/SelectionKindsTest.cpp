@@ -8,6 +8,9 @@
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestSelections.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/Sketches/KVxPointSelections.h"
+#include "tests/Support/TestSketch.h"
 
 namespace {
 
@@ -25,6 +28,20 @@ struct SelectionKinds : testing::Test {
   TestBlock block = part.AddBlock();
   TestFeature hole = part.AddHole();
   TestFeature ball = part.AddSphere(2, {.origin = {40, 0, 0}, .operation = WNxFeature::Operation::kNewBody});
+  ZObRef<WNxPlanarSketch> sketch;
+  ZObRef<WNxLine2> line;
+  /// In a block.
+  WNxSketchOccGeom circle;
+
+  SelectionKinds() {
+    part.Edit([&] {
+      const TestSketch drawn(part.XZPlane());
+      const auto definition = drawn.NewBlock();
+      sketch = drawn.Sketch();
+      line = drawn.Line({1, 1}, {5, 1});
+      circle = {WNxSketchOccPath({drawn.Instance(definition.Definition())}), definition.Circle({9, 9}, 2)};
+    });
+  }
 
   std::vector<Case> Cases(ZPxSceneDoc* viewer, const WNxOccurrencePath& occurrence) const {
     const auto pick = [&](const OQxENTITY& entity) { return PickOf(viewer, entity, occurrence); };
@@ -54,6 +71,13 @@ struct SelectionKinds : testing::Test {
         {13, work(part.XAxis())},
         {14, work(part.CenterPoint())},
         {15, MakeSmart<VYxEdgeAxisVectorSelection>(rim, flipped)},
+        {18, new KVxPointSelection(sketch, line->GetEndPoint(), component, {5, 1, 0})},
+        {19, new KVxCurveSelection(sketch, circle, component, {11, 9, 0})},
+        {20, new KVxLineVectorSelection(sketch, line, component, {true, false}, {2, 1, 0})},
+        {21, new KVxCircleNormalSelection(sketch, circle, component)},
+        {22, new KVxCircleAxisSelection(sketch, circle, component)},
+        {32, new KVxMidPointSelection(sketch, line, component)},
+        {34, new KVxSketchObjectSelection(sketch, component)},
         {23, MakeSmart<VYxEdgeCircleAxisSelection>(rim)},
         {31, MakeSmart<VYxEdgeMidpointSelection>(edge)},
     };
@@ -69,6 +93,12 @@ void ExpectSame(const Case& written, const std::u16string& line, const Selection
   EXPECT_EQ(read->GetPath(), written.selection->GetPath());
   EXPECT_TRUE(read->ClosestPoint().isEqualTo(written.selection->ClosestPoint()));
   EXPECT_TRUE(read->IsEqual(*written.selection));
+
+  // Not all that is recorded takes part in equality.
+  std::u16string first, second;
+  EXPECT_OK(Util::ScriptAssemblySelection(first, written.selection, 3));
+  EXPECT_OK(Util::ScriptAssemblySelection(second, read, 3));
+  EXPECT_EQ(first, second);
 }
 
 TEST_F(SelectionKinds, EachReplaysInItsPart) {

@@ -1,0 +1,44 @@
+#include "host/Kernel/Sketch/WNxPlanarSketch.h"
+#include "src/Main/Transcript/KQxScriptedSelection.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/Sketches/KVxPointSelections.h"
+
+// The selections in sketches. Each leads the path on from the component by itself.
+
+namespace {
+
+using Type = KQxScriptedKind::Type;
+
+template <class Selection, class Geometry>
+SmartPtr<GJxSelection> MakeOnGeometry(const KQxScriptedSelection& parts) {
+  const WNxSketchView<Geometry> geometry(parts.sketchGeometry);
+  if (!geometry) return nullptr;
+  if constexpr (std::is_base_of_v<KVxVectorSelection, Selection>) {
+    const KVxVectorSelection::Options options{.flipped = parts.flipped, .showRotation = false};
+    return MakeSmart<Selection>(geometry.GetPlanarSketch(), geometry, parts.ComponentPath(), options, parts.point);
+  } else {
+    return MakeSmart<Selection>(geometry.GetPlanarSketch(), geometry, parts.ComponentPath(), parts.point);
+  }
+}
+
+template <class Selection, class Geometry>
+KQxScriptedKind OnGeometry(Type type) {
+  return {type, typeid(Selection), MakeOnGeometry<Selection, Geometry>};
+}
+
+SmartPtr<GJxSelection> MakePlanarSketch(const KQxScriptedSelection& parts) {
+  if (!parts.planarSketch) return nullptr;
+  return MakeSmart<KVxSketchObjectSelection>(parts.planarSketch, parts.ComponentPath(), parts.point);
+}
+
+const KQxScriptedKind kinds[] = {
+    OnGeometry<KVxPointSelection, WNxPoint2>(Type::kSketchPoint),
+    OnGeometry<KVxCurveSelection, WNxCurve2>(Type::kSketchCurve),
+    OnGeometry<KVxLineVectorSelection, WNxLine2>(Type::kSketchLineVector),
+    OnGeometry<KVxCircleNormalSelection, WNxCurve2>(Type::kSketchCircleNormal),
+    OnGeometry<KVxCircleAxisSelection, WNxCurve2>(Type::kSketchCircleAxis),
+    OnGeometry<KVxMidPointSelection, WNxCurve2>(Type::kSketchMidpoint),
+    {Type::kPlanarSketch, typeid(KVxSketchObjectSelection), MakePlanarSketch},
+};
+
+}  // namespace
