@@ -117,7 +117,6 @@ std::string describe_body(const OQxBODY& body) {
 }
 
 HBxResult write_step(const std::filesystem::path& file, std::span<const OQxBODY> bodies) {
-  if (bodies.empty()) return HBxError(kNoModelerEntity);
   return Modeling([&]() -> HBxResult {
     PrepareTranslators();
     STEPControl_Writer writer;

@@ -62,7 +62,7 @@ ZObRef<WNxPlaneConstraint> FindValueDefinition(const ZObRef<WNxPlane>& plane) {
 }
 
 bool References(const WNxAssyConstraint& constraint, const ZObRef<WNxPlane>& plane) {
-  for (size_t index = 0; index < WNxAssyConstraint::NumOperands(); ++index) {
+  for (size_t index = 0; index < constraint.NumOperands(); ++index) {
     const WNxAssyConstraintOperand operand = constraint.GetOperand(index);
     if (!operand.GetInst() && WNxGeomUtil::FindReferenceWorkGeometry(operand.GetGeom()) == plane) return true;
   }

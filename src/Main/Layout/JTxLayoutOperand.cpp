@@ -13,6 +13,7 @@
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
 #include "src/Request/WorkFeatures/Definitions/JTxWorkAxisRequests.h"
 #include "src/Request/WorkFeatures/Definitions/JTxWorkPlaneRequests.h"
+#include "host/Kernel/Geometry/WNxTransform.h"
 
 using namespace JTxTranslate2dConstraintUtil;
 
@@ -34,8 +35,8 @@ size_t OuterBlockCount(size_t blocks, size_t instances, Form form) {
 }
 
 bool IsPlaneOfSketch(const ZObRef<WNxPlane>& plane, const WNxSketchOccGeom& geometry) {
-  const auto definition = DefinitionOf<WNxNormalTransformPlane>(plane);
-  return definition && definition->GetSketch() == geometry.GetPlanarSketch();
+  const auto definition = DefinitionOf<WNxTransformPlane>(plane);
+  return definition && definition->GetRefTransform() == geometry.GetPlanarSketch()->GetTransform();
 }
 
 /// The first work feature that a `Definition` stands on the sketch at a `Copy` of the geometry.
