@@ -2,6 +2,8 @@
 #include "src/Main/Transcript/KQxScriptedSelection.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
+#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
+#include "host/Kernel/Sketch/WNxSketch3d.h"
 
 // The selections in sketches. Each leads the path on from the component by itself.
 
@@ -31,6 +33,17 @@ SmartPtr<GJxSelection> MakePlanarSketch(const KQxScriptedSelection& parts) {
   return MakeSmart<KVxSketchObjectSelection>(parts.planarSketch, parts.ComponentPath(), parts.point);
 }
 
+SmartPtr<GJxSelection> MakeSketch3d(const KQxScriptedSelection& parts) {
+  if (!parts.sketch3d) return nullptr;
+  return MakeSmart<K3xSketch3dObjectSelection>(parts.sketch3d, parts.ComponentPath(), parts.point);
+}
+
+SmartPtr<GJxSelection> MakePoint3d(const KQxScriptedSelection& parts) {
+  const auto point = ZObRef<WNxPoint3>::DynamicCast(parts.geometry);
+  if (!point || !point->GetSketch3d()) return nullptr;
+  return MakeSmart<K3xPointSelection>(point->GetSketch3d(), point, parts.ComponentPath());
+}
+
 const KQxScriptedKind kinds[] = {
     OnGeometry<KVxPointSelection, WNxPoint2>(Type::kSketchPoint),
     OnGeometry<KVxCurveSelection, WNxCurve2>(Type::kSketchCurve),
@@ -39,6 +52,8 @@ const KQxScriptedKind kinds[] = {
     OnGeometry<KVxCircleAxisSelection, WNxCurve2>(Type::kSketchCircleAxis),
     OnGeometry<KVxMidPointSelection, WNxCurve2>(Type::kSketchMidpoint),
     {Type::kPlanarSketch, typeid(KVxSketchObjectSelection), MakePlanarSketch},
+    {Type::kSketch3d, typeid(K3xSketch3dObjectSelection), MakeSketch3d},
+    {Type::kSketch3dPoint, typeid(K3xPointSelection), MakePoint3d},
 };
 
 }  // namespace

@@ -180,9 +180,11 @@ class KQxTranscriptUtil {
   static HBxResult GetVertexFlag(const Line& line, int32_t n, KQxScriptedSelection& parts);
   static HBxResult PutSketchGeomRef(Line& line, int32_t n, const GJxSelection& selection);
   static HBxResult GetSketchGeomRef(const Line& line, int32_t n, WNxSketchOccGeom& geometry);
+  static HBxResult PutSketch3GeomRef(Line& line, int32_t n, const GJxSelection& selection);
   static HBxResult GetSketch3GeomRef(const Line& line, int32_t n, ZObRef<WNxGeometry3>& geometry);
   static HBxResult PutPlanarSketch(Line& line, int32_t n, const GJxSelection& selection);
   static HBxResult GetPlanarSketch(const Line& line, int32_t n, ZObRef<WNxPlanarSketch>& sketch);
+  static HBxResult PutSketch3d(Line& line, int32_t n, const GJxSelection& selection);
   static HBxResult GetSketch3d(const Line& line, int32_t n, ZObRef<WNxSketch3d>& sketch);
   /// Writes nothing unless the selection's path ends at a body.
   static HBxResult PutBodyNode(Line& line, int32_t n, const GJxSelection& selection);

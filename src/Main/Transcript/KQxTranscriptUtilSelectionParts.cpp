@@ -14,6 +14,7 @@
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
 
 using namespace KQxTranscriptArguments;
 
@@ -155,12 +156,17 @@ HBxResult KQxTranscriptUtil::GetVertexFlag(const Line& line, int32_t n, KQxScrip
 
 HBxResult KQxTranscriptUtil::PutSketchGeomRef(Line& line, int32_t n, const GJxSelection& selection) {
   const auto* const inSketch = SelectionCast<KVxSketchGeomSelection>(&selection);
-  if (!inSketch) return HBxError(kTranscriptFailed);
+  if (!inSketch || !inSketch->GetSketchGeomOccGeom()) return HBxError(kTranscriptFailed);
   return PutSketchOccGeom(line, AppendInt(kSketchGeometryKey, n), inSketch->GetSketchGeomOccGeom());
 }
 
 HBxResult KQxTranscriptUtil::GetSketchGeomRef(const Line& line, int32_t n, WNxSketchOccGeom& geometry) {
   return GetSketchOccGeom(line, AppendInt(kSketchGeometryKey, n), geometry);
+}
+
+HBxResult KQxTranscriptUtil::PutSketch3GeomRef(Line& line, int32_t n, const GJxSelection& selection) {
+  const auto* const point = SelectionCast<K3xPointSelection>(&selection);
+  return point ? Put(line, AppendInt(kSketch3dGeometryKey, n), point->GetPoint()) : HBxError(kTranscriptFailed);
 }
 
 HBxResult KQxTranscriptUtil::GetSketch3GeomRef(const Line& line, int32_t n, ZObRef<WNxGeometry3>& geometry) {
@@ -175,6 +181,12 @@ HBxResult KQxTranscriptUtil::PutPlanarSketch(Line& line, int32_t n, const GJxSel
 
 HBxResult KQxTranscriptUtil::GetPlanarSketch(const Line& line, int32_t n, ZObRef<WNxPlanarSketch>& sketch) {
   return GetAs(line, AppendInt(kPlanarSketchKey, n), sketch, kReferenceFailed);
+}
+
+HBxResult KQxTranscriptUtil::PutSketch3d(Line& line, int32_t n, const GJxSelection& selection) {
+  const auto* const whole = SelectionCast<K3xSketch3dObjectSelection>(&selection);
+  if (!whole) return HBxError(kTranscriptFailed);
+  return Put(line, AppendInt(kSketch3dKey, n), whole->GetSketch3d(), kReferenceFailed);
 }
 
 HBxResult KQxTranscriptUtil::GetSketch3d(const Line& line, int32_t n, ZObRef<WNxSketch3d>& sketch) {

@@ -32,6 +32,8 @@ HBxResult PutDetails(Line& line, int32_t n, Type type, const GJxSelection& selec
   if (Kind::Has(type, Kind::kWork)) HBX_TRY(Util::PutWorkGeometry(line, n, type, selection));
   if (Kind::Has(type, Kind::kSketch)) HBX_TRY(Util::PutSketchGeomRef(line, n, selection));
   if (type == Type::kPlanarSketch) HBX_TRY(Util::PutPlanarSketch(line, n, selection));
+  if (Kind::Has(type, Kind::kPoint3d)) HBX_TRY(Util::PutSketch3GeomRef(line, n, selection));
+  if (type == Type::kSketch3d) HBX_TRY(Util::PutSketch3d(line, n, selection));
   return {};
 }
 

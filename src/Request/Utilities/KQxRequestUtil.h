@@ -99,6 +99,7 @@ class KQxRequestUtil {
   static Geometry MakeGeometryFromSketchMidPointSelection(const GJxSelection* selection, Component component);
   /// The centre.
   static Geometry MakeGeometryFromSketchEllipseSelection(const GJxSelection* selection, Component component);
+  static Geometry MakeGeometryFromSketch3dPointSelection(const GJxSelection* selection, Component component);
   static Geometry MakeGeometryFromVertexSelection(const GJxSelection* selection, Component component);
   static Geometry MakeGeometryFromWorkpointSelection(const GJxSelection* selection, Component component);
 

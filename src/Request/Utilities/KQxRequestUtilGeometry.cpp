@@ -5,6 +5,9 @@
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
 #include "src/Scene/Selections/Sketches/KVxSketchSelection.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
+#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
+#include "host/Kernel/Sketch/WNxSketch3d.h"
+#include "src/Scene/Selections/Sketches/KVxConstraintSelections.h"
 
 namespace {
 
@@ -29,6 +32,10 @@ Geometry MakeFrom(const GJxSelection* selection, const ZObRef<WNxComponent>& com
 ZObRef<WNxSketch> KQxRequestUtil::GetSketchFromSelection(const GJxSelection* selection) {
   if (const auto* const whole = SelectionCast<KVxSketchObjectSelection>(selection)) return whole->GetSketch();
   if (const auto* const member = SelectionCast<KVxSketchGeomSelection>(selection)) return member->GetSketch();
+  if (const auto* const text = SelectionCast<KQxSketchTextSelection>(selection)) return text->GetSketch();
+  if (const auto* const whole = SelectionCast<K3xSketch3dObjectSelection>(selection)) return whole->GetSketch3d();
+  if (const auto* const member = SelectionCast<K3xSketch3dGeomSelection>(selection)) return member->GetSketch3d();
+  // TODO(WNxAssemblySketch): the selection of the sketch of an assembly feature gives that.
   return nullptr;
 }
 
@@ -48,6 +55,12 @@ Geometry KQxRequestUtil::MakeGeometryFromSketchEllipseSelection(const GJxSelecti
   return MakeFrom<KVxSketchGeomSelection>(selection, component, [](const auto& curve, const Place& in) {
     const WNxICurve2 ellipse(WNxSketchView<WNxEllipticArc2>(curve.GetSketchGeomOccGeom()));
     return ellipse ? WNxGeomUtil::MakePoint(in.fragment, in.path, ellipse.GetCenterSOG()) : nullptr;
+  });
+}
+
+Geometry KQxRequestUtil::MakeGeometryFromSketch3dPointSelection(const GJxSelection* selection, Component component) {
+  return MakeFrom<K3xPointSelection>(selection, component, [](const auto& point, const Place& in) {
+    return WNxGeomUtil::MakePoint(in.fragment, in.path, point.GetPoint());
   });
 }
 

@@ -11,6 +11,9 @@
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
 #include "tests/Support/TestSketch.h"
+#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
+#include "host/Kernel/Sketch/WNxSketch3d.h"
+#include "src/Main/KQxUtil.h"
 
 namespace {
 
@@ -30,8 +33,10 @@ struct SelectionKinds : testing::Test {
   TestFeature ball = part.AddSphere(2, {.origin = {40, 0, 0}, .operation = WNxFeature::Operation::kNewBody});
   ZObRef<WNxPlanarSketch> sketch;
   ZObRef<WNxLine2> line;
-  /// In a block.
-  WNxSketchOccGeom circle;
+  ZObRef<WNxArc2> circle;
+  WNxSketchOccGeom inBlock;
+  ZObRef<WNxSketch3d> sketch3d;
+  ZObRef<WNxPoint3> point3d;
 
   SelectionKinds() {
     part.Edit([&] {
@@ -39,7 +44,10 @@ struct SelectionKinds : testing::Test {
       const auto definition = drawn.NewBlock();
       sketch = drawn.Sketch();
       line = drawn.Line({1, 1}, {5, 1});
-      circle = {WNxSketchOccPath({drawn.Instance(definition.Definition())}), definition.Circle({9, 9}, 2)};
+      circle = drawn.Circle({9, 9}, 2);
+      sketch3d = KQxUtil::Create3DSketch(part.Part());
+      point3d = sketch3d->Add<WNxPoint3>(OgmPoint3d(1, 2, 3));
+      inBlock = {WNxSketchOccPath({drawn.Instance(definition.Definition())}), definition.Circle({9, 9}, 2)};
     });
   }
 
@@ -77,6 +85,8 @@ struct SelectionKinds : testing::Test {
         {21, new KVxCircleNormalSelection(sketch, circle, component)},
         {22, new KVxCircleAxisSelection(sketch, circle, component)},
         {32, new KVxMidPointSelection(sketch, line, component)},
+        {29, new K3xPointSelection(sketch3d, point3d, component)},
+        {35, new K3xSketch3dObjectSelection(sketch3d, component)},
         {34, new KVxSketchObjectSelection(sketch, component)},
         {23, MakeSmart<VYxEdgeCircleAxisSelection>(rim)},
         {31, MakeSmart<VYxEdgeMidpointSelection>(edge)},
@@ -101,14 +111,29 @@ void ExpectSame(const Case& written, const std::u16string& line, const Selection
   EXPECT_EQ(first, second);
 }
 
+TEST_F(SelectionKinds, SketchGeometryKeepsItsBlocks) {
+  const std::vector<WNxSketchOccGeom> written{line, inBlock};
+  std::u16string record;
+  ASSERT_OK(Util::PutSketchOccGeomVect(record, u"All", written));
+  ASSERT_OK(Util::PutSketchOccGeom(record, u"One", inBlock));
+  std::vector<WNxSketchOccGeom> all;
+  WNxSketchOccGeom one;
+  ASSERT_OK(Util::GetSketchOccGeomVect(record, u"All", all));
+  ASSERT_OK(Util::GetSketchOccGeom(record, u"One", one));
+  EXPECT_TRUE(all == written);
+  EXPECT_TRUE(one == inBlock);
+  ASSERT_OK(Util::GetSketchOccGeom(record, u"Absent", one));
+  EXPECT_FALSE(one);
+}
+
 TEST_F(SelectionKinds, EachReplaysInItsPart) {
   for (const Case& each : Cases(part, {})) {
     SCOPED_TRACE(each.kind);
-    std::u16string line;
+    std::u16string record;
     Selection read;
-    EXPECT_OK(Util::ScriptSelection(line, each.selection, 3));
-    EXPECT_OK(Util::InitFTSelection(part, line, read, 3));
-    ExpectSame(each, line, read);
+    EXPECT_OK(Util::ScriptSelection(record, each.selection, 3));
+    EXPECT_OK(Util::InitFTSelection(part, record, read, 3));
+    ExpectSame(each, record, read);
   }
 }
 
@@ -117,11 +142,11 @@ TEST_F(SelectionKinds, EachReplaysInAnAssembly) {
   assembly.Place(part);
   for (const Case& each : Cases(assembly, {assembly.Place(part, {0, 50, 0})})) {
     SCOPED_TRACE(each.kind);
-    std::u16string line;
+    std::u16string record;
     Selection read;
-    EXPECT_OK(Util::ScriptAssemblySelection(line, each.selection, 3));
-    EXPECT_OK(Util::InitAssemblyFTSelection(assembly, line, read, 3));
-    ExpectSame(each, line, read);
+    EXPECT_OK(Util::ScriptAssemblySelection(record, each.selection, 3));
+    EXPECT_OK(Util::InitAssemblyFTSelection(assembly, record, read, 3));
+    ExpectSame(each, record, read);
   }
 }
 

@@ -90,7 +90,7 @@ TEST_F(RequestUtil, GeometryLeadsBackToTheSelectionOfItsSource) {
         {MakeFace(in, Picked(block.Top())), Select(part, block.Top())},
         {MakeEdge(in, Picked(edge)), Select(part, edge)},
         {MakePoint(in, Picked(edge), {0, 0, 12}), MakeSmart<VYxEdgeMidpointSelection>(PickOf(part, edge))},
-        {MakePoint(in, Picked(edge), {0, 0, 27}), corner},
+        {MakePoint(in, Picked(edge), {0, 0, 30}), corner},
         {MakeCurve(in, {}, line), MakeSmart<KVxCurveSelection>(sketch.Sketch(), line, path)},
         {MakeVector(in, {}, part.XYPlane()), new KQxWorkPlaneNormalSelection(normal, path + normal->GetSceneNode())},
         {Util::MakeGeometryFromVertexSelection(corner.Get(), part.Part()), corner},
