@@ -7,9 +7,9 @@
 #include "host/Kernel/Units/WNxUnitManager.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
-#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 
 namespace {
 

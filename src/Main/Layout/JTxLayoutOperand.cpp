@@ -5,6 +5,7 @@
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Geometry/WNxLineConstraints.h"
 #include "host/Kernel/Geometry/WNxPlaneConstraints.h"
+#include "host/Kernel/Geometry/WNxTransform.h"
 #include "host/Kernel/Parameters/WNxReal.h"
 #include "host/Kernel/Parts/WNxDerivedPartCopier.h"
 #include "host/Kernel/Parts/WNxPart.h"
@@ -13,7 +14,6 @@
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
 #include "src/Request/WorkFeatures/Definitions/JTxWorkAxisRequests.h"
 #include "src/Request/WorkFeatures/Definitions/JTxWorkPlaneRequests.h"
-#include "host/Kernel/Geometry/WNxTransform.h"
 
 using namespace JTxTranslate2dConstraintUtil;
 

@@ -67,8 +67,8 @@ void DescendIntoLayout(const WNxSketchOccPath& path, WNxOccurrencePath& occurren
 WNxAssyConstraint::Type TypeFor(const Sides& sides, Form form) {
   const WNxILine2 first(sides[0]);
   const WNxILine2 second(sides[1]);
-  const bool flush = form != Form::kSketchGeometry && first && second &&
-                     first.GetDirection().isCodirectionalTo(second.GetDirection());
+  const bool flush =
+      form != Form::kSketchGeometry && first && second && first.GetDirection().isCodirectionalTo(second.GetDirection());
   return flush ? WNxAssyConstraint::Type::kFlush : WNxAssyConstraint::Type::kMate;
 }
 
@@ -180,7 +180,9 @@ void RemoveTranslatedAssemblyConstraints(const ZObRefVect<WNxComponentInstance>&
   const auto assembly = instances.front()->GetAssembly();
   for (const auto& constraint : assembly->GetConstraints()) {
     if (!IsTranslatedAssemblyConstraint(constraint)) continue;
-    const auto isOn = [&](size_t side) { return std::ranges::count(instances, constraint->GetOperand(side).GetInst()); };
+    const auto isOn = [&](size_t side) {
+      return std::ranges::count(instances, constraint->GetOperand(side).GetInst());
+    };
     if (isOn(0) || isOn(1)) assembly->RemoveConstraint(constraint);
   }
 }

@@ -12,12 +12,14 @@ class WNxPart;
 HBX_MESSAGE(kLayoutOperandMissing, 0x200402F1, u"The geometry of a layout constraint was not found in its component.");
 
 /// When the blocks of a layout sketch are pushed into an assembly as components, this turns the coincidences and
-/// collinearities among them into constraints of the assembly. The functions that change documents run inside a request.
+/// collinearities among them into constraints of the assembly. The functions that change documents run inside a
+/// request.
 namespace JTxTranslate2dConstraintUtil {
 
 enum class EConstraintKinematicType : int32_t {
   kUnknown = 0,
-  /// Between hidden axes and planes that stand normal to the sketch, which leaves the components free along that normal.
+  /// Between hidden axes and planes that stand normal to the sketch, which leaves the components free along that
+  /// normal.
   kWorkFeatures = 1,
   /// Between the points and curves themselves.
   kSketchGeometry = 2,

@@ -3,12 +3,12 @@
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Kernel/Parameters/WNxUnitUtil.h"
 #include "host/Kernel/Sketch/WNxPlanarSketch.h"
+#include "host/Kernel/Sketch/WNxProfile.h"
 #include "host/Kernel/Units/WNxUnitManager.h"
 #include "host/Modeler/OQxPartition.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxTopology.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
-#include "host/Kernel/Sketch/WNxProfile.h"
 
 namespace {
 
@@ -21,13 +21,20 @@ const KVxCurveAreaSelection* ProfileOf(const KQxMomentLoopSet& loopSet) {
 std::optional<WNxUnitSimple> UnitOf(KQxMomentData::EDualUnit unit) {
   using enum KQxMomentData::EDualUnit;
   switch (unit) {
-    case kInch: return WNxUnitInch();
-    case kFoot: return WNxUnitFoot();
-    case kCentimeter: return WNxUnitMeter(0.01);
-    case kMillimeter: return WNxUnitMeter(0.001);
-    case kMeter: return WNxUnitMeter();
-    case kMicron: return WNxUnitMicron();
-    default: return std::nullopt;
+    case kInch:
+      return WNxUnitInch();
+    case kFoot:
+      return WNxUnitFoot();
+    case kCentimeter:
+      return WNxUnitMeter(0.01);
+    case kMillimeter:
+      return WNxUnitMeter(0.001);
+    case kMeter:
+      return WNxUnitMeter();
+    case kMicron:
+      return WNxUnitMicron();
+    default:
+      return std::nullopt;
   }
 }
 
@@ -77,7 +84,9 @@ std::vector<OQxFACE> KQxMomentData::CollectProfileFaces() const {
   for (const auto& loopSet : m_loopSets) {
     const auto* const profile = ProfileOf(*loopSet);
     OQxBODY region;
-    if (!profile || !profile->GetLoop() || WNxProfileUtil::MakeSheetFromProfileLoop(profile->GetLoop(), region).Failed()) continue;
+    if (!profile || !profile->GetLoop() ||
+        WNxProfileUtil::MakeSheetFromProfileLoop(profile->GetLoop(), region).Failed())
+      continue;
     std::ranges::copy(oqx::get_all_faces(region), std::back_inserter(faces));
   }
   return faces;

@@ -1,9 +1,9 @@
 #include "host/Kernel/Sketch/WNxPlanarSketch.h"
+#include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "src/Main/Transcript/KQxScriptedSelection.h"
+#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
-#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
-#include "host/Kernel/Sketch/WNxSketch3d.h"
 
 // The selections in sketches. Each leads the path on from the component by itself.
 

@@ -12,9 +12,9 @@
 #include "src/Main/Transcript/KQxTranscriptArguments.h"
 #include "src/Scene/Selections/Parts/VYxPartSelection.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
-#include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
-#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
 
 using namespace KQxTranscriptArguments;
 

@@ -13,7 +13,8 @@
 
 HBxResult KQxRequestUtil::CopyDocumentSettings(const ZPxSceneDoc* source, ZPxSceneDoc* target) {
   if (!source || !target) return {};
-  // TODO(KQxSketchPageReq): then the pages of sketch, modelling, bill-of-materials and tolerance settings, in that order.
+  // TODO(KQxSketchPageReq): then the pages of sketch, modelling, bill-of-materials and tolerance settings, in that
+  // order.
   return KQxUnitUtil::CopyUnitAttributes(source, target) ? HBxResult() : HBxError(kInvalidInput);
 }
 
@@ -29,9 +30,10 @@ void KQxRequestUtil::ExecuteRollback(Component component, const ZObRef<WNxNode>&
     if (component.IsKindOf<WNxPart>()) RollbackReq(component, feature).Execute(doc).Ignore();
     return;
   }
-  const ZObRef<WNxNode> owner = component.IsKindOf<WNxAssembly>()
-                                    ? AssemblyFeatureUtils::GetOwningAssemblyFeature(ZObRef<WNxFeature>::DynamicCast(feature))
-                                    : nullptr;
+  const ZObRef<WNxNode> owner =
+      component.IsKindOf<WNxAssembly>()
+          ? AssemblyFeatureUtils::GetOwningAssemblyFeature(ZObRef<WNxFeature>::DynamicCast(feature))
+          : nullptr;
   RollUtil::RemoveRolledVisibilityOverrides(owner ? owner : feature, doc);
   RollUtil::ClearRollPoint(component);
 }

@@ -1,13 +1,13 @@
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Sketch/WNxPlanarSketch.h"
+#include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "src/Main/KQxUtil.h"
 #include "src/Request/Utilities/KQxRequestUtil.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
+#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
+#include "src/Scene/Selections/Sketches/KVxConstraintSelections.h"
 #include "src/Scene/Selections/Sketches/KVxSketchSelection.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
-#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
-#include "host/Kernel/Sketch/WNxSketch3d.h"
-#include "src/Scene/Selections/Sketches/KVxConstraintSelections.h"
 
 namespace {
 

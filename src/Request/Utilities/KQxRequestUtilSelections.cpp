@@ -30,9 +30,9 @@ std::optional<VYxEntityPick> PickOf(Definition constraint, OQxEntityType type, c
                                     const GJxScenePath& path) {
   const auto id = ZObRef<WNxBrepId>::DynamicCast(constraint);
   if (!id || !node) return std::nullopt;
-  const auto bodyNode = node->GetBodyNode(type == OQxEntityType::kFace
-                                              ? KQxRequestUtil::GetBodyIdForFace(id, id->GetName(), node)
-                                              : KQxRequestUtil::GetBodyIdForEdge(id, id->GetName(), node));
+  const auto bodyNode =
+      node->GetBodyNode(type == OQxEntityType::kFace ? KQxRequestUtil::GetBodyIdForFace(id, id->GetName(), node)
+                                                     : KQxRequestUtil::GetBodyIdForEdge(id, id->GetName(), node));
   const auto entities = bodyNode ? id->GetName().Match(bodyNode->GetModelerBody()) : std::vector<OQxENTITY>();
   if (entities.empty() || entities.front().Type() != type) return std::nullopt;
   return VYxEntityPick::OnBodyNode(bodyNode, entities.front(), path + bodyNode).WithRay({}, -OgmVector3d::kZAxis);
@@ -44,8 +44,8 @@ Selection MakeDirection(const ZObRef<typename Proxy::Geometry>& feature, bool fl
   if (!feature) return nullptr;
   const auto proxy = MakeSmart<Proxy>(ZObRef<WNxComponent>::DynamicCast(feature->GetOwner()), feature);
   if (!proxy->GetSceneNode()) return nullptr;
-  const auto selection =
-      MakeSmart<Direction>(proxy, path + proxy->GetSceneNode(), OgmPoint3d(), KQxWorkDirectionOptions{.flipped = flipped});
+  const auto selection = MakeSmart<Direction>(proxy, path + proxy->GetSceneNode(), OgmPoint3d(),
+                                              KQxWorkDirectionOptions{.flipped = flipped});
   if (const auto vector = WNxFragment::GetImmediateKindOfSuccessor<WNxVector3>(constraint)) {
     selection->SetVector(vector->GetVector());
   }

@@ -40,7 +40,8 @@ struct LayoutTranslation : testing::Test {
     for (size_t i = 0; i < bars.size(); ++i) {
       parts[i].Edit([&] { Derive(bars[i], parts[i]); });
       instances.push_back(pushed[bars[i].instance] = assembly.Place(parts[i]));
-      assembly.Edit([&] { TagComponentInstance(instances[i], bars[i].instance, layoutInstance, PushType::kComponent); });
+      assembly.Edit(
+          [&] { TagComponentInstance(instances[i], bars[i].instance, layoutInstance, PushType::kComponent); });
     }
   }
 
@@ -67,7 +68,9 @@ struct LayoutTranslation : testing::Test {
 
   HBxResult Translate(const SketchConstraints& asSketchGeometry = {}) const {
     HBxResult result;
-    assembly.Edit([&] { result = TranslateConstraints(pushed, {bars[0].instance, bars[1].instance}, asSketchGeometry); });
+    assembly.Edit([&] {
+      result = TranslateConstraints(pushed, {bars[0].instance, bars[1].instance}, asSketchGeometry);
+    });
     return result;
   }
   ZObRefVect<WNxAssyConstraint> Constraints() const { return assembly.Assembly()->GetConstraints(); }

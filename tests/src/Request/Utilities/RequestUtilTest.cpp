@@ -74,9 +74,12 @@ TEST_F(RequestUtil, AFaceOfTheSecondBodyGivesItsIdentifier) {
 TEST_F(RequestUtil, GeometryLeadsBackToTheSelectionOfItsSource) {
   const TestBlock block = part.AddBlock();
   const OQxEDGE edge = part.EdgeAt({0, 0, 15});
+  const OgmPoint3d nearEnd = oqx::edge_rel_param_position(edge, 0.9);
+  constexpr auto kEnd = VYxVertexSelection::EWhichVertex::kEnd;
   const GJxScenePath path{Node()};
   part.Edit([&] {
-    using WNxGeomUtil::MakeCurve, WNxGeomUtil::MakeEdge, WNxGeomUtil::MakeFace, WNxGeomUtil::MakePoint, WNxGeomUtil::MakeVector;
+    using WNxGeomUtil::MakeCurve, WNxGeomUtil::MakeEdge, WNxGeomUtil::MakeFace, WNxGeomUtil::MakePoint,
+        WNxGeomUtil::MakeVector;
     const auto in = part.Fragment();
     const TestSketch sketch(part.XYPlane());
     const auto line = sketch.Line({0, 0}, {4, 0});
@@ -90,7 +93,7 @@ TEST_F(RequestUtil, GeometryLeadsBackToTheSelectionOfItsSource) {
         {MakeFace(in, Picked(block.Top())), Select(part, block.Top())},
         {MakeEdge(in, Picked(edge)), Select(part, edge)},
         {MakePoint(in, Picked(edge), {0, 0, 12}), MakeSmart<VYxEdgeMidpointSelection>(PickOf(part, edge))},
-        {MakePoint(in, Picked(edge), {0, 0, 30}), corner},
+        {MakePoint(in, Picked(edge), nearEnd), new VYxVertexSelection(PickOf(part, edge, {}, nearEnd), kEnd)},
         {MakeCurve(in, {}, line), MakeSmart<KVxCurveSelection>(sketch.Sketch(), line, path)},
         {MakeVector(in, {}, part.XYPlane()), new KQxWorkPlaneNormalSelection(normal, path + normal->GetSceneNode())},
         {Util::MakeGeometryFromVertexSelection(corner.Get(), part.Part()), corner},
