@@ -19,8 +19,9 @@ class WNxNZxSketchOccPathObject : public WNxNZxObject {
 
   void Exchange(ZObStream& stream) override;
 
- private:
+ protected:
   bool HasSameDetails(const NZxObject& other) const override;
 
+ private:
   WNxSketchOccPath m_path;
 };

@@ -6,6 +6,7 @@
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Modeler/oqxGeometry.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
+#include "src/Request/WorkFeatures/Base/KQxCGRequest.h"
 #include "src/Request/WorkFeatures/KQxCGUtil.h"
 
 namespace KQxWorkFeatureNodeUtil {
@@ -33,6 +34,13 @@ bool OnEvent(GJxSceneNode& node, const ZObEvent& event) {
 void Erased(GJxSceneNode& node) {
   // TODO(KQxDesignViewUtil::RevDesignViewField): the design views of the document have changed with the node.
   if (node.IsDeletePending()) node.Destroy(true);
+}
+
+void KeepSeenWhileEdited(const ZObRef<GJxSceneNode>& node, const ZObRef<WNxComponent>& component) {
+  if (node->NodeType() == GJxSceneNode::kWorkplaneNode) return;
+  const bool isAxis = node->NodeType() == GJxSceneNode::kWorkaxisNode;
+  KQxCGRequest::SetupWorkGeomVisExceptionPath(ZPxSceneDoc::Of(component), node, component,
+                                              isAxis ? KQxCGRequest::kAxisKind : KQxCGRequest::kPointKind);
 }
 
 void SetupAttributes(GJxSceneNode& node, const WNxNode& object, const SmartPtr<KQxWorkGeometryAttribute>& look,

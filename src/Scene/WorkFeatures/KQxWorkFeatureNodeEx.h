@@ -14,6 +14,8 @@ namespace KQxWorkFeatureNodeUtil {
 void Follow(GJxSceneNode& node, const ZObRef<WNxComponent>& component);
 bool OnEvent(GJxSceneNode& node, const ZObEvent& event);
 void Erased(GJxSceneNode& node);
+/// For a new axis or point of a component that is edited in place. The request that makes a plane sees to that.
+void KeepSeenWhileEdited(const ZObRef<GJxSceneNode>& node, const ZObRef<WNxComponent>& component);
 /// A new stack, which holds the visibility that `object` has in the model and then `look`.
 void SetupAttributes(GJxSceneNode& node, const WNxNode& object, const SmartPtr<KQxWorkGeometryAttribute>& look,
                      float opacity);
@@ -66,8 +68,7 @@ class KQxWorkFeatureNodeEx : public Node::Extra {
     const auto node = ZObNew<Node>(parent->Segment(), component, geometry);
     node->Initialize(geometry);
     parent->AddChild(node);
-    // TODO(KQxCGRequest::SetupWorkGeomVisExceptionPath): keep a new axis (16) or point (32) seen during an edit in
-    // place.
+    KQxWorkFeatureNodeUtil::KeepSeenWhileEdited(node, component);
     return node;
   }
 

@@ -132,7 +132,10 @@ SmartPtr<HBxSelection> KQxWorkFeatureSelection::GenerateFromTarget(const NZxPath
 }
 
 OgmMatrix3d KQxWorkFeatureSelection::ComponentXformOf(const GJxScenePath& path) {
-  return GJxDataUtil::NetXformTrimN(path, path.Top().IsKindOf<KQxWorkGeometryNode>() ? 1 : 0);
+  // By its type, since the node may be one of a light-weight scene.
+  constexpr std::array kTypes{GJxSceneNode::kWorkplaneNode, GJxSceneNode::kWorkaxisNode, GJxSceneNode::kWorkpointNode};
+  const bool atFeature = path.Top() && std::ranges::count(kTypes, path.Top()->NodeType()) > 0;
+  return GJxDataUtil::NetXformTrimN(path, atFeature ? 1 : 0);
 }
 
 OgmMatrix3d KQxWorkFeatureSelection::ComponentXform(KQxSpace space) const {

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Kernel/Representations/PJDxRep.h"
+#include "src/Scene/Selections/KQxCachedSelInterface.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
+
+/// A work feature that was picked in a light-weight scene, on a path that ends at the node which stands for it there.
+/// The real path and the proxy are found when they are first asked for, and kept until `Reset`.
+// TODO(KQxCachedGraphicsUtil): while the component is not loaded, take the target from GetPassiveNZxObject and the
+// browser path from FindBrowserNodeWithinDoc.
+template <class Base, class Proxy>
+class KQxCacheWorkSelection : public Base, public KQxCachedSelInterface {
+ public:
+  explicit KQxCacheWorkSelection(const KQxCachedPick& pick)
+      : Base(nullptr, GJxScenePath(), pick.path.Top()->Matrix() * pick.item.IntersectPt()),
+        KQxCachedSelInterface(pick) {}
+
+  const GJxScenePath& GetSelectedPath() const override { return GetCachedPath(); }
+  const GJxScenePath& GetPath() const override {
+    if (!Base::GetPath().IsValid()) this->SetPath(GetRealPath());
+    return Base::GetPath();
+  }
+  ZPxSceneDoc* GetDocument() const override { return ZPxSceneDoc::Of(GetNonBodyRep()); }
+
+  SmartPtr<KQxWorkFeatureProxy> GetFeatureProxy() const override {
+    if (m_proxy) return m_proxy;
+    const auto node = ZObRef<KQxWorkGeometryNode>::DynamicCast(GetPath().Top());
+    if (const auto geometry = node ? ZObRef<typename Proxy::Geometry>::DynamicCast(node->GetGeometry()) : nullptr) {
+      m_proxy = MakeSmart<Proxy>(node->GetComponent(), geometry);
+    }
+    return m_proxy;
+  }
+
+  void Reset() override {
+    this->SetPath({});
+    m_proxy = nullptr;
+  }
+  void Rebuild() override { GetFeatureProxy(); }
+
+  BBox BoundingBox() const override {
+    const auto node = GetCachedPath().Top();
+    BBox box = node ? node->BoundingBox() : BBox();
+    if (box.IsEmpty()) box = GetRenderItem().BoundingBox();
+    return box.IsEmpty() ? Base::BoundingBox() : box.Transformed(GetNetXform());
+  }
+  void Draw(GJxGraphicsContext& context, bool highlight) override {
+    KQxCachedSelInterface::Draw(context, highlight && !this->IsPrivateFlagOn(GJxSelection::kKeepColors));
+  }
+
+ private:
+  mutable SmartPtr<KQxWorkFeatureProxy> m_proxy;
+};
+
+class KQxCacheWorkplaneSelection : public KQxCacheWorkSelection<KQxWorkplaneSelection, KQxWorkplaneProxy> {
+  ZPX_SELECTION(KQxWorkplaneSelection, 561);
+
+ public:
+  using KQxCacheWorkSelection::KQxCacheWorkSelection;
+};
+
+class KQxCacheWorkaxisSelection : public KQxCacheWorkSelection<KQxWorkaxisSelection, KQxWorkaxisProxy> {
+  ZPX_SELECTION(KQxWorkaxisSelection, 559);
+
+ public:
+  using KQxCacheWorkSelection::KQxCacheWorkSelection;
+};
+
+class KQxCacheWorkpointSelection : public KQxCacheWorkSelection<KQxWorkpointSelection, KQxWorkpointProxy> {
+  ZPX_SELECTION(KQxWorkpointSelection, 560);
+
+ public:
+  explicit KQxCacheWorkpointSelection(KQxCachedPick pick) : KQxCacheWorkSelection(pick) {
+    pick.item.SetMarkerStyle(GJxMarkerStyle::kCircle);
+    SetRenderItem(std::move(pick.item));
+  }
+};

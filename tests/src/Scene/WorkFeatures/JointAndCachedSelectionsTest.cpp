@@ -1,0 +1,114 @@
+#include "host/Database/ZObDefine.h"
+#include "host/Scene/Components/KQxComponentNode.h"
+#include "src/Scene/Selections/WorkFeatures/KQxCacheWorkFeatureSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxJointWorkFeatureSelections.h"
+#include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestAssembly.h"
+#include "tests/Support/TestSelections.h"
+#include "tests/Support/TestWorkFeatures.h"
+
+/// A node of a light-weight scene that stands for `real`, or without one for the root.
+class TestLightNode : public GJxInstanceNode {
+  ZOB_CLASS(TestLightNode, GJxInstanceNode);
+
+ public:
+  explicit TestLightNode(const ZObRef<GJxSceneNode>& real = {}) : m_real(real) {
+    if (real) SetNodeId(real->GetNodeId());
+  }
+
+  OgmMatrix3d Matrix(const GJxSceneContext*) const override { return m_real ? m_real->Matrix() : OgmMatrix3d(); }
+  bool IsCachedNode() const override { return true; }
+  bool IsPJDxInstancing() const override { return m_real && m_real->IsPJDxInstancing(); }
+  ENodeType NodeType() const override { return m_real ? m_real->NodeType() : GJxInstanceNode::NodeType(); }
+
+ private:
+  ZObRef<GJxSceneNode> m_real;
+};
+ZOB_DEFINE_TRANSIENT(TestLightNode);
+
+namespace {
+
+class WorkFeatureInOccurrence : public testing::Test {
+ protected:
+  GJxScenePath PathTo(const ZObRefBase& feature) const {
+    return PickOf(assembly, block.Top(), {placed}).path.UpToLast<KQxComponentNode>() + SceneOf<GJxSceneNode>(feature);
+  }
+
+  KQxCachedPick CachedPickOf(const ZObRefBase& feature, const OgmPoint3d& point) const {
+    ZObSegment& segment = assembly.Database().TransientSegment();
+    const GJxScenePath real = PathTo(feature);
+    GJxScenePath path{real[0], ZObNew<TestLightNode>(segment), ZObNew<TestLightNode>(segment)};
+    for (size_t i = 1; i < real.Size(); ++i) path.Push(ZObNew<TestLightNode>(segment, real[i]));
+    const GJxPickHit hit{.path = path, .item = {}, .point = point};
+    const GJxSelectionContextBase ray({point, -OgmVector3d::kZAxis}, 0.1);
+    return {GJxCachedRenderItem(hit), {ray, path.NetXform()}, path};
+  }
+
+  TestPart part;
+  const TestBlock block = part.AddBlock();
+  const ZObRef<WNxPlane> plane = AddOffsetPlane(part, u"5 cm", part.Body(), block.Top());
+  const ZObRef<WNxPoint3> point = AddFixedPoint(part, {1, 2, 3});
+  TestAssembly assembly;
+  const ZObRef<WNxComponentInstance> placed = assembly.Place(part, {100, 0, 0});
+  TestView view;
+};
+
+TEST_F(WorkFeatureInOccurrence, AJointOnAnAxisComesBackWithTheOnePointThatItHad) {
+  KQxJointWorkAxisVectorSelection joint(MakeSmart<KQxWorkaxisProxy>(part.Part(), part.YAxis()), PathTo(part.YAxis()));
+  joint.SetAxisPoint({0, 4, 0});
+  const auto generated = KQxJointWorkAxisVectorSelection::GenerateFromTarget(joint.OnTarget());
+  const auto* const rebuilt = SelectionCast<KQxJointWorkAxisVectorSelection>(generated);
+  ASSERT_TRUE(rebuilt);
+  EXPECT_EQ(rebuilt->GetPath(), joint.GetPath());
+  EXPECT_THAT(rebuilt->AxisPoint(), IsPoint(0, 4, 0));
+  EXPECT_FALSE(rebuilt->HasPickPoint());
+  EXPECT_EQ(rebuilt->Direction(), OgmVector3d::kYAxis);
+  EXPECT_THAT(rebuilt->NetMatrix() * OgmPoint3d(1, 2, 3), IsPoint(101, 2, 3));
+}
+
+TEST_F(WorkFeatureInOccurrence, AJointOnAPlaneMayDrawNothing) {
+  KQxJointWorkPlaneNormalSelection joint(MakeSmart<KQxWorkplaneProxy>(part.Part(), plane), PathTo(plane));
+  EXPECT_EQ(joint.Direction(), OgmVector3d::kZAxis);
+  joint.SetDrawNothing(true);
+  view.Highlight(joint);
+  EXPECT_TRUE(view.target.Bounds().IsEmpty());
+  joint.SetDrawNothing(false);
+  view.Highlight(joint);
+  EXPECT_FALSE(view.target.Bounds().IsEmpty());
+}
+
+TEST_F(WorkFeatureInOccurrence, AJointOnAPointFacesItsAxisPoint) {
+  KQxJointWorkPointSelection joint(MakeSmart<KQxWorkpointProxy>(part.Part(), point), PathTo(point));
+  joint.SetPickPoint({1, 2, 3});
+  view.Highlight(joint);
+  EXPECT_TRUE(joint.Direction().isZeroLength() && view.target.Bounds().IsEmpty());
+
+  joint.SetAxisPoint({1, 2, 7});
+  EXPECT_EQ(joint.Direction(), OgmVector3d(0, 0, 4));
+  view.Highlight(joint);
+  EXPECT_THAT(view.target.Bounds().Center(), IsPoint(101, 2, 7));
+}
+
+TEST_F(WorkFeatureInOccurrence, ACachedSelectionFindsTheRealFeatureAgainAfterAReset) {
+  const KQxCachedPick pick = CachedPickOf(plane, {102, 3, 35});
+  KQxCacheWorkplaneSelection cached(pick);
+  const auto real = KQxWorkFeatureSelection::Make(plane, PathTo(plane));
+  EXPECT_EQ(cached.GetSelectedPath(), pick.path);
+  EXPECT_EQ(cached.GetPath(), PathTo(plane));
+  EXPECT_EQ(cached.GetDocument(), part.Doc());
+  EXPECT_THAT(cached.ClosestPoint(), IsPoint(2, 3, 35));
+  EXPECT_THAT(cached.BoundingBox(), IsBox(real->BoundingBox().min, real->BoundingBox().max));
+  EXPECT_TRUE(real->IsEqual(*Regenerated<KQxWorkplaneSelection>(cached)));
+
+  const auto proxy = cached.GetModelProxy();
+  cached.Reset();
+  EXPECT_NE(cached.GetModelProxy(), proxy);
+  EXPECT_EQ(cached.GetWorkplane(), plane);
+}
+
+TEST_F(WorkFeatureInOccurrence, ACachedSelectionOfAnotherKindOfNodeHasNoProxy) {
+  EXPECT_FALSE(KQxCacheWorkaxisSelection(CachedPickOf(point, {101, 2, 3})).GetModelProxy());
+  EXPECT_EQ(KQxCacheWorkpointSelection(CachedPickOf(point, {101, 2, 3})).GetWorkpoint(), point);
+}
+
+}  // namespace
