@@ -11,3 +11,6 @@ HBX_MESSAGE(kTranscriptFailed, 0xE04B29D8, u"An argument cannot be written to th
 HBX_MESSAGE(kReferenceFailed, 0xE04B2A2E, u"An object that the request refers to cannot be reached.");
 HBX_MESSAGE(kNamedObjectNotFound, 0xE04BA1C0, u"The object that \"{}\" stands for was not found.");
 HBX_MESSAGE(kRequestDataInvalid, 0xE04B3574, u"The request is incomplete, or cannot be used in this way.");
+
+// The undo name that requests of several subjects share.
+HBX_MESSAGE(kEditModelIdentity, 0x604B283D, u"Edit Model");

@@ -6,6 +6,7 @@
 #include "host/Kernel/Selection/WNxNZxObject.h"
 #include "host/Kernel/Sketch/WNxPlanarSketch.h"
 #include "host/Modeler/oqxTopology.h"
+#include "src/Main/KQxMessages.h"
 #include "src/Request/Inputs/GVCRequests.h"
 #include "src/Request/Inputs/KQxInputMessages.h"
 #include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
@@ -32,7 +33,7 @@ NZxPathedObject TargetOf(const SmartPtr<ZPxSelection>& selection) {
 }  // namespace
 
 KQxGetVectorReq::KQxGetVectorReq(const ZObRef<WNxComponent>& component)
-    : ZPxChangeRequest(kGetVectorIdentity), m_component(component) {}
+    : ZPxChangeRequest(kEditModelIdentity), m_component(component) {}
 
 bool KQxGetVectorReq::IsSelectionOk(const SmartPtr<ZPxSelection>& selection) {
   return SelectionCast<KVxSketchWithoutGeomSelection>(selection) || IsPathedObjectOk(TargetOf(selection));

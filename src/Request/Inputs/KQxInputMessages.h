@@ -3,5 +3,4 @@
 #include "host/Utility/HBxMessageId.h"
 
 HBX_MESSAGE(kGetPointIdentity, 0x604B283C, u"Take Point");
-HBX_MESSAGE(kGetVectorIdentity, 0x604B283D, u"Take Direction");
 HBX_MESSAGE(kGetVectorFailed, 0xE04B299B, u"No direction can be taken from this input.");

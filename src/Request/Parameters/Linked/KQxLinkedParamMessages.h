@@ -2,7 +2,6 @@
 
 #include "host/Utility/HBxMessageId.h"
 
-HBX_MESSAGE(kLinkParametersIdentity, 0x604B283D, u"Link Parameters");
 HBX_MESSAGE(kUpdateLinkedParametersIdentity, 0x604B286F, u"Update Linked Parameters");
 HBX_MESSAGE(kDeleteParameterFolderIdentity, 0x604B287E, u"Delete Parameter Folder");
 HBX_MESSAGE(kEditStartCellIdentity, 0x604B28E8, u"Edit Start Cell");

@@ -8,6 +8,7 @@
 #include "host/Kernel/Units/WNxUnitManager.h"
 #include "host/Utility/HBxFile.h"
 #include "host/Utility/HBxResultMessageParent.h"
+#include "src/Main/KQxMessages.h"
 #include "src/Request/Parameters/KQxParameterMessages.h"
 #include "src/Request/Parameters/Linked/KQxLinkedParamMessages.h"
 #include "src/Request/Parameters/Linked/KQxLinkedParamUtil.h"
@@ -50,16 +51,16 @@ HBxResult KQxLinkedRowsRequest::RunRows(const Requests& rows, ZPxSceneDoc* doc) 
   return messages.Adopt(HBxWarning(kLinkedRowsSkipped));
 }
 
-KQxLinkedParamCreateRequest::KQxLinkedParamCreateRequest() : KQxLinkedRowsRequest(kLinkParametersIdentity) {}
+KQxLinkedParamCreateRequest::KQxLinkedParamCreateRequest() : KQxLinkedRowsRequest(kEditModelIdentity) {}
 
 KQxLinkedParamCreateRequest::KQxLinkedParamCreateRequest(std::u16string fileName, bool link, std::u16string startCell)
-    : KQxLinkedRowsRequest(kLinkParametersIdentity),
+    : KQxLinkedRowsRequest(kEditModelIdentity),
       m_fileName(std::move(fileName)),
       m_link(link),
       m_startCell(std::move(startCell)) {}
 
 KQxLinkedParamCreateRequest::KQxLinkedParamCreateRequest(uint32_t linkedFileId, std::u16string startCell)
-    : KQxLinkedRowsRequest(kLinkParametersIdentity), m_linkedFileId(linkedFileId), m_startCell(std::move(startCell)) {}
+    : KQxLinkedRowsRequest(kEditModelIdentity), m_linkedFileId(linkedFileId), m_startCell(std::move(startCell)) {}
 
 void KQxLinkedParamCreateRequest::MakeLinked(KQxCreateParamEqnReq& request) {
   request.SetUserParameter();
