@@ -23,3 +23,11 @@ const KQxBrowserHelper* KQxBrowserHelper::GetBrowserHelper(const ZObMetaType& en
   }
   return nullptr;
 }
+
+bool KQxBrowserHelper::FunctionalInCurrentContext(const QLxAbsPath& path) {
+  const ZObDatabase* const entries = ZOb::DatabaseOf(path.Entry());
+  const ZObDatabase* const shown = ZOb::DatabaseOf(path.Arrangement());
+  if (!entries || !shown) return entries != nullptr;
+  const auto* const context = GetStaticInterface<OZxBrowserEditContext>();
+  return context ? context->IsEditedIn(*entries, *shown) : entries == shown;
+}

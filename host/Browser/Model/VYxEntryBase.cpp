@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "host/Browser/KQxBrowserHelper.h"
 #include "host/Browser/QLxMessages.h"
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
@@ -34,6 +35,14 @@ VYxEntryBase::VYxEntryBase(const QLxFixedEntryType& type, const ZObRefBase& subj
 ZObRef<WNxNode> VYxEntryBase::Node() const { return ZObRef<WNxNode>::DynamicCast(Subject()); }
 
 void VYxEntryBase::Touch(uint32_t hint) { hint&(kAll | kChildren) ? SetDescendentsModified() : SetModified(); }
+
+bool VYxEntryBase::FunctionalInCurrentContext(const QLxContext& context) const {
+  return KQxBrowserHelper::FunctionalInCurrentContext(context.Path().Child(this));
+}
+
+bool VYxEntryBase::CanRename(const QLxContext& context) const {
+  return QLxFixedEntry::CanRename(context) && FunctionalInCurrentContext(context);
+}
 
 std::u16string VYxEntryBase::EditableText(const QLxContext&) const {
   const auto object = ZObRef<WNxObject>::DynamicCast(Subject());

@@ -18,6 +18,8 @@ class VYxEntryBase : public QLxFixedEntry, public IQLxCanBeInFolderEntry {
 
   ZObRef<WNxNode> Node() const;
   virtual void Touch(uint32_t hint);
+  /// Whether the user can work on this entry where the context shows it (`KQxBrowserHelper`).
+  bool FunctionalInCurrentContext(const QLxContext& context) const;
   /// Whether the entry moves when its node moves in the history.
   virtual bool FollowsHistory() const { return true; }
 
@@ -30,6 +32,8 @@ class VYxEntryBase : public QLxFixedEntry, public IQLxCanBeInFolderEntry {
   EFontStyle FontStyle(const QLxContext& context) const override;
   QLxIcon StateIcon(const QLxContext& context) const override;
   std::u16string StateIconTooltip(const QLxContext& context) const override;
+  /// Not where the node is only shown, as in a component that is placed and not being edited in place.
+  bool CanRename(const QLxContext& context) const override;
   /// Only what stands at the top of the history, and not the stop node.
   bool AllowInFolder() const override;
 

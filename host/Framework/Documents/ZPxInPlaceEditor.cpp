@@ -1,10 +1,25 @@
 #include "host/Framework/Documents/ZPxInPlaceEditor.h"
 
+#include "host/Browser/KQxBrowserHelper.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxDocManager.h"
 #include "host/Framework/QHxUtil.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Assemblies/WNxAssemblyMessages.h"
+
+namespace {
+
+struct BrowserEditContext : ZObStaticInterface<OZxBrowserEditContext> {
+  // A document whose component is edited in place in another's window is edited there, and the other one is not.
+  bool IsEditedIn(const ZObDatabase& entries, const ZObDatabase& shown) const override {
+    ZPxSceneDoc* const own = QHxDocUtil::DocumentOf(&entries);
+    ZPxSceneDoc* const window = QHxDocUtil::DocumentOf(&shown);
+    if (!own || !window) return &entries == &shown;
+    return own == QHxDocUtil::GetServerDocument(window);
+  }
+} browserEditContext;
+
+}  // namespace
 
 HBxResult ZPxEditContext::EditInPlace(const WNxOccurrencePath& path) {
   if (!std::ranges::all_of(path, &ZObRefBase::IsLoaded)) return HBxError(kOccurrenceNotEditable);

@@ -200,4 +200,19 @@ TEST_F(Assembly, EditingInPlaceEndsWhenItsOccurrenceGoes) {
   EXPECT_EQ(assembly->GetEditContext()->EditInPlace({second}), kOccurrenceNotEditable);
 }
 
+TEST_F(Assembly, RenamesTheFeaturesOfAPartOnlyWhereThePartIsEdited) {
+  const auto entry = part->GetEntryOf(block.feature);
+  const QLxContext inPart(part->GetBrowserMgr()->GetRoot());
+  const QLxContext inAssembly(assembly->GetBrowserMgr()->GetRoot().Child(assembly->GetEntryOf(second)));
+  ASSERT_TRUE(entry);
+  EXPECT_TRUE(entry->CanRename(inPart));
+  EXPECT_FALSE(entry->CanRename(inAssembly));
+
+  assembly.EditInPlace({second});
+  EXPECT_TRUE(entry->CanRename(inAssembly));
+  EXPECT_FALSE(assembly->GetEntryOf(first)->CanRename(QLxContext(assembly->GetBrowserMgr()->GetRoot())));
+  assembly.EditInPlace({});
+  EXPECT_FALSE(entry->CanRename(inAssembly));
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include "host/Browser/IQLxFolderEntry.h"
+#include "host/Browser/KQxBrowserHelper.h"
 #include "host/Browser/QLxDocManager.h"
 #include "host/Browser/QLxFixedEntry.h"
 #include "host/Database/ZObDefine.h"
@@ -32,6 +34,30 @@ class Window : public QLxFixedEntry {
   ZObRef<QLxEntry> m_lender;
 };
 ZOB_DEFINE_TRANSIENT(Window);
+
+/// Only groups what it holds.
+class Folder : public QLxFixedEntry, public IQLxFolderEntry {
+  ZOB_CLASS(Folder, QLxFixedEntry);
+
+ public:
+  explicit Folder(const ZObRef<QLxEntry>& parent) : QLxFixedEntry(itemType, u"F", parent) {}
+
+  void RenameEntry(const std::u16string& name) override { Rename(name); }
+  ZObRef<QLxEntry> GetThisEntry() const override { return this; }
+  bool AllowInFolder() const override { return true; }
+  bool AllowAddRemove() const override { return true; }
+  void SetAllowAddRemove(bool) override {}
+  bool AllowDelete() const override { return true; }
+  void SetAllowDelete(bool) override {}
+  bool AllowRename() const override { return true; }
+  void SetAllowRename(bool) override {}
+  bool AllowReorder() const override { return true; }
+  void SetAllowReorder(bool) override {}
+
+ private:
+  Folder() = default;
+};
+ZOB_DEFINE(Folder);
 
 struct Tree {
   ZObRef<QLxEntry> Add(std::u16string name, ZObRef<QLxEntry> parent, ZObRefBase subject = {}) {
@@ -120,6 +146,51 @@ TEST_F(BrowserEntry, IsHiddenByTheFilterOfItsType) {
   EXPECT_EQ(Shown(), "A, B, C");
   manager->GetPathTranslator()->RemoveFilter(kHideNotes);
   EXPECT_EQ(Shown(), "A{N}, B, C");
+}
+
+std::string Texts(const QLxAbsPaths& paths) {
+  std::string texts;
+  for (const QLxAbsPath& path : paths) texts += path.IsEmpty() ? "-" : ToUtf8(path.Entry()->Text());
+  return texts;
+}
+
+TEST_F(BrowserEntry, IsWalkedWithItsFoldersDirectFlattenedOrBoth) {
+  using enum QLxTraversal;
+  using enum QLxBrowserUtil::EFolderEnd;
+  using namespace QLxBrowserUtil;
+  const ZObRef<QLxEntry> folder = ZObNew<Folder>(manager->Segment(), root);
+  for (const auto& entry : {a, b}) EXPECT_TRUE(root->RemoveChild(entry) && folder->AddChild(entry));
+  const QLxAbsPath top = manager->GetRoot(), f = top.Child(folder), fa = f.Child(a), fb = f.Child(b);
+  EXPECT_EQ(Shown(), "C, F{A, B}");
+
+  EXPECT_EQ(Texts(GetBrowserChildrenPaths(top, kDirect)), "CF");
+  EXPECT_EQ(Texts(GetBrowserChildrenPaths(top, kFlattenFolders)), "CAB");
+  EXPECT_EQ(Texts(GetBrowserChildrenPaths(top, kFlattenAndKeepFolders)), "CFAB");
+
+  const std::tuple<QLxAbsPath, QLxTraversal, QLxBrowserUtil::EFolderEnd, const char*> neighbours[] = {
+      {fa, kDirect, kTop, "-B"},          {fa, kFlattenFolders, kTop, "CB"}, {f, kFlattenFolders, kTop, "CA"},
+      {f, kFlattenFolders, kBottom, "B-"}, {top.Child(c), kDirect, kTop, "-F"}};
+  for (const auto& [path, traversal, end, texts] : neighbours) {
+    EXPECT_EQ(Texts({GetPrevSiblingEntryPath(path, traversal, end), GetNextSiblingEntryPath(path, traversal, end)}),
+              texts);
+  }
+  EXPECT_FALSE(IsContiguous({fb, top.Child(c)}, kDirect));
+  EXPECT_TRUE(IsContiguous({fa, top.Child(c)}, kFlattenFolders));
+  EXPECT_EQ(GetBrowserParent_GoUpThroughFolders(fb), top);
+
+  RemoveEntryAndReparentChildren(f);
+  EXPECT_EQ(Shown(), "C, A, B");
+}
+
+TEST_F(BrowserEntry, IsFunctionalOnlyInTheBrowserOfItsOwnDatabase) {
+  Tree other;
+  const ZObRef<QLxEntry> window = ZObNew<Window>(database.TransientSegment(), root, other.root);
+  const QLxAbsPath here = manager->GetRoot().Child(window);
+  EXPECT_TRUE(KQxBrowserHelper::FunctionalInCurrentContext(here));
+  EXPECT_FALSE(KQxBrowserHelper::FunctionalInCurrentContext(here.Child(other.a)));
+  EXPECT_TRUE(KQxBrowserHelper::FunctionalInCurrentContext(other.manager->GetRoot().Child(other.a)));
+  EXPECT_TRUE(KQxBrowserHelper::FunctionalInCurrentContext(QLxAbsPath({}, {other.a})));
+  EXPECT_FALSE(KQxBrowserHelper::FunctionalInCurrentContext(here.Parent().Parent()));
 }
 
 }  // namespace
