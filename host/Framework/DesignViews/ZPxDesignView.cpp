@@ -40,11 +40,17 @@ void ZPxDesignView::SetModifiers(const ZObRefVect<ZPxDesignViewModifier>& modifi
 HBxResult ZPxDesignView::AddModifier(const ZObRef<ZPxDesignViewModifier>& modifier) {
   if (!modifier || m_modifiers.Contains(modifier)) return HBxError(kModifierNotAddable);
   m_modifiers.push_back(modifier);
-  modifier->SetupReactor(this);
   // A document that is being opened applies its view as a whole, once it has a scene.
   if (ZPxSceneDoc* const doc = ZPxSceneDoc::Of(this); doc && !doc->IsOpening() && IsActive()) {
-    HBX_TRY(Apply(*modifier, *doc));
+    // Outside a transaction nothing would take back a modifier that failed halfway, so it is taken back here and
+    // left to the caller.
+    if (const HBxResult applied = Apply(*modifier, *doc); applied.Failed()) {
+      modifier->Passivate(*doc).Ignore();
+      m_modifiers.Remove(modifier);
+      return applied;
+    }
   }
+  modifier->SetupReactor(this);
   RevGuid(modifier->RevisionType());
   NotifyOf(ZPxDesignViewEvent(this, ZPxDesignViewEvent::kModifierAdded, modifier));
   return {};

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr HBxResultCode kStuck{0xE1FF0002};
+
 /// Notes "+a" for each activation of modifier a, and "-a" for each passivation.
 class ViewedDoc : public ZPxSceneDoc {
  public:
@@ -23,7 +25,11 @@ class Marker : public ZPxDesignViewModifier {
  public:
   explicit Marker(std::string label = {}) : label(std::move(label)) {}
 
-  HBxResult Activate(ZPxSceneDoc& doc) override { return Note(doc, "+"); }
+  /// One labelled "!" is applied halfway and then fails.
+  HBxResult Activate(ZPxSceneDoc& doc) override {
+    HBX_TRY(Note(doc, "+"));
+    return *label == "!" ? HBxError(kStuck) : HBxResult();
+  }
   HBxResult Passivate(ZPxSceneDoc& doc) override { return Note(doc, "-"); }
 
   ZObField<std::string> label;
@@ -67,6 +73,16 @@ TEST_F(DesignViews, EachAppliesItsOwnModifiersAndNoOthers) {
 
   doc.Reopen();
   EXPECT_EQ(Log(), "+d");
+}
+
+TEST_F(DesignViews, TakeBackAModifierThatFailsToApply) {
+  Add(first, "a");
+  const auto stuck = ZObNew<Marker>(first->Segment(), "!");
+  EXPECT_EQ(first->AddModifier(stuck), kStuck);
+  EXPECT_EQ(Log(), "+a+!-!");
+  EXPECT_EQ(first->GetModifiers().size(), 1u);
+  ASSERT_OK(second->AddModifier(stuck));
+  EXPECT_EQ(Log(), "");
 }
 
 TEST_F(DesignViews, AFileRemembersTheViewBeforeATransientOne) {
