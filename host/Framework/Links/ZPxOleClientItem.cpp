@@ -24,6 +24,11 @@ std::u16string ZPxOleClientItem::GetDisplayName(bool fullPath) const {
   return fullPath ? *m_path : GetPath().filename().u16string();
 }
 
+void ZPxOleClientItem::Embed(std::string contents) {
+  m_type = EType::kEmbedded;
+  m_contents = std::move(contents);
+}
+
 bool ZPxOleClientItem::IsStale() const {
   return !IsEmbedded() && ZPxLinkManager::GetLastModifiedTime(GetPath()).value_or(m_readAt->ticks) != m_readAt->ticks;
 }

@@ -30,6 +30,8 @@ class ZPxOleClientItem : public ZObIDed {
   std::u16string GetDisplayName(bool fullPath) const;
   const std::string& GetContents() const { return m_contents; }
   void ClearCacheStream() { m_contents = std::string(); }
+  /// Keeps `contents`, those of its file, from now on, and no longer follows the file.
+  void Embed(std::string contents);
 
   /// A deleted item stays for as long as something names it, but no longer stands for its file.
   bool IsItemDeleted() const { return m_deleted; }

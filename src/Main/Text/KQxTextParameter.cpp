@@ -9,6 +9,7 @@
 #include "host/Utility/HBxFile.h"
 #include "host/Utility/HBxResultMessageParent.h"
 #include "src/Main/KQxUtil.h"
+#include "src/Request/Browser/KQxDeleteOleLinkEmbedEntryRequest.h"
 
 using namespace KQxTextParamEnums;
 
@@ -141,8 +142,11 @@ bool KQxTextParameter::IsLastUserOfImage() const {
 }
 
 void KQxTextParameter::OnDelete() {
-  // TODO(KQxDeleteOleLinkEmbedEntryRequest): when `IsLastUserOfImage`, run it on the document's container item that has
-  // the definition identifier.
+  // Copies of a picture field show the same container item, which must stay for as long as one of them does.
+  ZPxSceneDoc* const doc = ZPxSceneDoc::Of(this);
+  if (const auto item = doc && IsLastUserOfImage() ? doc->GetCntrItem(GetDefinitionID()) : nullptr) {
+    KQxDeleteOleLinkEmbedEntryRequest(item, false).Execute(doc).Ignore();
+  }
   WNxState::OnDelete();
 }
 

@@ -6,6 +6,7 @@
 HBX_MESSAGE(kDeleteSelectionIdentity, 0x604B283F, u"Delete Selection");
 HBX_MESSAGE(kRollbackIdentity, 0x604B2840, u"Roll Back");
 HBX_MESSAGE(kRenameNodeIdentity, 0x604B2851, u"Rename");
+HBX_MESSAGE(kDeleteOleLinkEmbedEntryIdentity, 0x604B2853, u"Delete Linked or Embedded Object");
 HBX_MESSAGE(kRenameRootIdentity, 0x604B28A8, u"Rename Component");
 HBX_MESSAGE(kRenameAssemblyFeatureIdentity, 0x604B28B4, u"Rename Assembly Feature");
 HBX_MESSAGE(kRenameCustomNodeIdentity, 0x604B28B7, u"Rename Custom Node");

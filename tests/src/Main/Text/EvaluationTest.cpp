@@ -1,3 +1,4 @@
+#include "host/Framework/Links/ZPxCntrItemUtil.h"
 #include "src/Main/Text/KQxRichEditParserContext.h"
 #include "tests/src/Main/Text/TextPart.h"
 
@@ -82,7 +83,9 @@ TEST(FormattedText, OtherStringsSupplyFieldsByIdentifier) {
 TEST(CopiedText, KeepsThePlacesOfItsFields) {
   TextPart part;
   const auto source = part.AddText(u"\\Y1;"), copy = part.AddText();
-  const auto picture = part.Field(kGraphicImage, 4, u"logo.png", u"picture");
+  ASSERT_OK(HBxFile::Write(part.Folder() / "logo.png", "picture"));
+  const auto item = ZPxCntrItemUtil::CreateNonOLECntr(*part, part.Folder() / "logo.png", ZPxOleClientItem::EType::kLinked);
+  const auto picture = part.Field(kGraphicImage, item->GetItemNumber(), u"logo.png", u"picture");
   picture->SetImage({.upperRight = {2, 1, 0}, .linkFlag = 0, .transparentColor = 0xFF});
   picture->SetPathOverride({3, 4});
   picture->SetDrawOnTop(true);
@@ -102,7 +105,9 @@ TEST(CopiedText, KeepsThePlacesOfItsFields) {
   EXPECT_FALSE(copied->IsLastUserOfImage());
   ZOb::Delete(source);
   EXPECT_FALSE(picture);
-  EXPECT_TRUE(copied->IsLastUserOfImage());
+  EXPECT_TRUE(item && copied->IsLastUserOfImage());
+  ZOb::Delete(copy);
+  EXPECT_FALSE(item);
 }
 
 TEST(CopiedText, TakesEachNumberedValueOnce) {
