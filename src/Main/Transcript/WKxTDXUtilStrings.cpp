@@ -236,7 +236,14 @@ HBxResult ExchangeRecords(Exchange& exchange, Key key, std::vector<Record>& reco
   auto count = static_cast<int32_t>(records.size());
   exchange.Exchange(SubKey(key, u"_Count"), count);
   for (int32_t i = 0; i < count && !exchange.Result().Failed(); ++i) {
-    exchangeRecord(exchange, ItemKey(key, u"_Item", i), exchange.IsWriting() ? records[i] : records.emplace_back());
+    if (exchange.IsWriting()) {
+      exchangeRecord(exchange, ItemKey(key, u"_Item", i), records[i]);
+      continue;
+    }
+    // Only a record that was read whole is added.
+    Record record;
+    exchangeRecord(exchange, ItemKey(key, u"_Item", i), record);
+    if (!exchange.Result().Failed()) records.push_back(std::move(record));
   }
   return exchange.Result();
 }

@@ -95,6 +95,7 @@ TEST(CopiedText, KeepsThePlacesOfItsFields) {
 
   copy->Assign(*source);
   KQxStringUtil::CopyTextParams(source, copy);
+  ExpectSurvivesSaveAndOpen(part);
   EXPECT_EQ(part.Evaluated(copy), u"picture");
   const auto copied = ZObRef<KQxTextParameter>::DynamicCast(copy->GetTextParameters().at(1));
   EXPECT_EQ(copied->GetUpperRight(), OgmPoint3d(2, 1, 0));

@@ -161,3 +161,16 @@ TEST_F(StringTranscript, ACellWithoutItsBillIsReadable) {
   EXPECT_EQ(records[0].pathOverride, written[0].pathOverride);
   EXPECT_EQ(records[0].objectFlags, KQxTextParameter::kOverridesPathFlag);
 }
+
+TEST_F(StringTranscript, ReadingAddsOnlyWholeRecords) {
+  std::vector<WNxHyperlinkInfo> written{{u"Site", u"https://example.com", 1}}, records{{u"Kept", u"", 0}};
+  std::u16string line;
+  HBxResult result;
+  Exchange writer(line, result, part, true);
+  ASSERT_OK(TDX_WNxHyperlinkInfoVec(writer, u"V", written));
+  line = HBxString::ReplaceAll(line, u"V_Count=1", u"V_Count=2");
+  Exchange reader(line, result, part, false);
+  EXPECT_EQ(TDX_WNxHyperlinkInfoVec(reader, u"V", records), kArgumentMissing);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].destination, u"https://example.com");
+}
