@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Text/WNxEmbeddedParameter.h"
 #include "host/Utility/HBxScope.h"
@@ -67,6 +68,12 @@ ZObRef<WNxState> KQxStringUtil::CopyTextParam(const ZObRef<WNxState>& source, co
     copy->SetUpperRight(field.image.upperRight);
     copy->SetOrigin(field.image.origin);
     copy->SetLinkFlag(field.image.linkFlag);
+    // The number of a container item names an unrelated one in another document.
+    const ZPxSceneDoc *const from = ZPxSceneDoc::Of(original), *const to = ZPxSceneDoc::Of(copy);
+    if (from && to && from != to) {
+      copy->SetDefinitionID(0);
+      copy->TakeOwnPicture(*original);
+    }
   }
   copy->SetUniqueID(field.uniqueId);
   if (original->HasPathOverride()) copy->SetPathOverride(field.pathOverride);

@@ -221,9 +221,11 @@ void KQxTextParameter::PostClone(const ZObVMeta& source, ZObCloneCommander& comm
   WNxState::PostClone(source, commander);
   const ZObDatabase* const origin = ZOb::DatabaseOf(&source);
   if (origin && origin->Owner() && origin->Owner() != ZPxSceneDoc::Of(this)) TellDrawing(ZPxSceneDoc::Of(this));
-  if (GetCategory() != kGraphicImage) return;
-  const auto item = OwnPictureItem(static_cast<const KQxTextParameter&>(source), ZPxSceneDoc::Of(this));
-  if (item) SetDefinitionID(item->GetItemNumber());
+  if (GetCategory() == kGraphicImage) TakeOwnPicture(static_cast<const KQxTextParameter&>(source));
+}
+
+void KQxTextParameter::TakeOwnPicture(const KQxTextParameter& source) {
+  if (const auto item = OwnPictureItem(source, ZPxSceneDoc::Of(this))) SetDefinitionID(item->GetItemNumber());
 }
 
 void KQxTextParameter::Dump_Attributes(ZObStream& dump) const {

@@ -72,6 +72,9 @@ class KQxTextParameter : public WNxState {
   void SetDrawOnTop(bool onTop) { SetFlag(kDrawOnTopFlag, onTop); }
   /// Whether this is a picture, and no other field of its document shows the same container item.
   bool IsLastUserOfImage() const;
+  /// Makes a copy of the picture `source` show a container item of its own: a copy of the source's item, or one made
+  /// from the file that it names. Without either it keeps its definition.
+  void TakeOwnPicture(const KQxTextParameter& source);
 
   bool HasPathOverride() const { return IsFlagOn(kOverridesPathFlag); }
   const PJDxPassiveOccPath& GetPathOverride() const { return m_field->pathOverride; }

@@ -111,6 +111,25 @@ TEST(CopiedText, KeepsThePlacesOfItsFields) {
   EXPECT_FALSE(item);
 }
 
+TEST(CopiedText, APictureInAnotherDocumentGetsAnItemOfItsOwn) {
+  TextPart part, other;
+  const auto file = part.Folder() / "logo.png";
+  ASSERT_OK(HBxFile::Write(file, "picture"));
+  const auto unrelated = ZPxCntrItemUtil::CreateNonOLECntr(*other, file, ZPxOleClientItem::EType::kLinked);
+  const auto item = ZPxCntrItemUtil::CreateNonOLECntr(*part, file, ZPxOleClientItem::EType::kEmbedded);
+  ASSERT_EQ(item->GetItemNumber(), unrelated->GetItemNumber());
+
+  const auto picture = part.Field(kGraphicImage, item->GetItemNumber(), u"logo.png");
+  const auto copy =
+      ZObRef<KQxTextParameter>::DynamicCast(KQxStringUtil::CopyTextParam(picture, other.Fragment(), nullptr));
+  const auto own = other->GetCntrItem(copy->GetDefinitionID());
+  ASSERT_TRUE(own && own != unrelated);
+  EXPECT_TRUE(own->IsEmbedded());
+  ZOb::Delete(copy);
+  EXPECT_FALSE(own);
+  EXPECT_TRUE(unrelated && item);
+}
+
 TEST(CopiedText, TakesEachNumberedValueOnce) {
   TextPart part;
   const auto source = part.AddText(), target = part.AddText();
