@@ -112,6 +112,23 @@ TEST_F(DesignViews, AVisitorSeesWhatItsFilterChoosesUntilItStops) {
   for (const char* label : {"b", "a", "c", "d"}) Add(second, label);
   EXPECT_TRUE(second->Accept(visitor));
   EXPECT_EQ(visitor.seen, "bc");
+
+  ZPxDesignViewModifierIterator modifiers(second, &filter);
+  while (const auto modifier = modifiers.GetNext()) ASSERT_OK(second->RemoveModifier(modifier));
+  EXPECT_EQ(second->GetModifiers().size(), 1u);
+}
+
+TEST_F(DesignViews, ApplyAGroupAsOneAndTakeItBackInReverse) {
+  const auto group = ZObNew<ZPxDesignViewGroupModifier>(
+      first->Segment(), ZObRefVect<ZPxDesignViewModifier>{ZObNew<Marker>(first->Segment(), "x"),
+                                                          ZObNew<Marker>(first->Segment(), "y")});
+  ASSERT_OK(first->AddModifier(group));
+  EXPECT_TRUE(group->IsDynCast(ZPxDesignViewModifier::kGroup));
+  ASSERT_OK(manager->ActivateDesignView(second));
+  EXPECT_EQ(Log(), "+x+y-y-x");
+  doc.Reopen();
+  ASSERT_OK(doc->GetDesignViewMgr()->ActivateDesignView(doc->GetDesignViewMgr()->GetAllDesignViews().front()));
+  EXPECT_EQ(Log(), "+x+y");
 }
 
 TEST_F(DesignViews, AreRenamedReorderedAndDeletedUndoably) {
