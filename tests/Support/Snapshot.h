@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+
 #include "host/Graphics/HWxRasterDrawTarget.h"
 #include "host/Graphics/HWxRecordingDrawTarget.h"
 #include "host/Graphics/ZPxColorScheme.h"
@@ -26,8 +28,19 @@ class Snapshot {
   GJxGraphicsContext graphics{target};
 };
 
+/// Where snapshots are kept to be looked at: the folder that KQ_SNAPSHOT_DIR names, else "kestrale-snapshots" in the
+/// temporary folder. It is made when needed.
+inline std::filesystem::path SnapshotFile(std::string_view name) {
+  const char* const chosen = std::getenv("KQ_SNAPSHOT_DIR");
+  const std::filesystem::path folder =
+      chosen && *chosen ? std::filesystem::path(chosen) : std::filesystem::temp_directory_path() / "kestrale-snapshots";
+  std::filesystem::create_directories(folder);
+  return folder / name;
+}
 /// Renders a scene to a PNG file, to be looked at.
 inline void SaveSnapshot(GJxSceneNode& root, const std::filesystem::path& file) { Snapshot(root).Save(file); }
+/// The same for the scene of a document, which is the one being drawn meanwhile.
+void SaveSnapshot(ZPxSceneDoc* doc, const std::filesystem::path& file);
 
 /// A graphics context that records what is drawn, and expects at its end that every state pushed was popped.
 struct Recording : HWxRecordingDrawTarget {

@@ -145,6 +145,7 @@ TEST_F(Scene, UndoAndReopeningRestoreNodesStacksAndTags) {
 }
 
 TEST_F(Scene, TheNearerCubeHasThePixelsWhereTwoOverlap) {
+  /// Draws each occurrence with the node id of its instance as its identifier.
   struct Numbering : GJxRenderVisitor {
     using GJxRenderVisitor::GJxRenderVisitor;
     void Draw(GJxSceneNode& node) override {
@@ -152,19 +153,41 @@ TEST_F(Scene, TheNearerCubeHasThePixelsWhereTwoOverlap) {
       node.Render(Context());
     }
   };
+  const auto draw = [&](Snapshot& view) {
+    view.target.Clear();
+    GJxRenderContext context(view.graphics);
+    Numbering visitor(context);
+    root->Accept(visitor);
+    EXPECT_TRUE(view.target.IsBalanced());
+  };
   left->SetNodeId(1);
   right->SetNodeId(2);
   left->SetMatrix(OgmMatrix3d::translation({0, 0, 0.5}));
   right->SetMatrix(OgmMatrix3d::translation({0.5, 0.5, 0}));
-  Snapshot view(*root, {0, 0, 1});
-  view.target.Clear();
-  GJxRenderContext context(view.graphics);
-  Numbering visitor(context);
-  root->Accept(visitor);
+  Aim<GJxSceneMaterialAttr>({left}, HWxMaterial(kRed));
+  Aim<GJxSceneMaterialAttr>({right}, HWxMaterial(kBlue));
+
+  // From above, the raised cube is nearer where the two overlap, and the other shows only beyond it.
+  Snapshot above(*root, {0, 0, 1});
+  draw(above);
   for (const auto& [at, id] : {std::pair{0.25, 1u}, {0.75, 1u}, {1.25, 2u}, {1.55, 0u}}) {
-    const HWxDevicePoint pixel = view.target.WorldToDevice({at, at, 0});
-    EXPECT_EQ(view.target.IDAt(pixel.x, pixel.y), id) << at;
+    const HWxDevicePoint pixel = above.target.WorldToDevice({at, at, 0});
+    EXPECT_EQ(above.target.IDAt(pixel.x, pixel.y), id) << at;
   }
+  const HWxDevicePoint overlap = above.target.WorldToDevice({0.75, 0.75, 1.5});
+  EXPECT_EQ(above.target.Image().At(overlap.x, overlap.y), kRed);
+
+  // From the side of -y the cube that stands further forward covers the other where they overlap.
+  Snapshot side(*root, {0, -1, 0});
+  draw(side);
+  for (const auto& [x, z, id] : {std::tuple{0.25, 1.25, 1u}, {0.75, 0.75, 1u}, {1.25, 0.25, 2u}, {0.25, 0.25, 0u}}) {
+    const HWxDevicePoint pixel = side.target.WorldToDevice({x, 0, z});
+    EXPECT_EQ(side.target.IDAt(pixel.x, pixel.y), id) << x << ", " << z;
+  }
+
+  Snapshot looking(*root);
+  draw(looking);
+  looking.Save(SnapshotFile("TwoOverlappingCubes.png"));
 }
 
 TEST_F(Scene, APickPrefersWhatIsSeenAndSmall) {
