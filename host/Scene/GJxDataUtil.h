@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "host/Scene/GJxSceneTagMap.h"
 
 class GJxGraphicsContext;
 class HWxWorldCamera;
+class OgmPlane;
 class ZPxSceneDoc;
 
 namespace GJxDataUtil {
@@ -19,6 +23,9 @@ ZPxSceneDoc*& GetCachedSceneDoc();
 double GetSketchShowThrough();
 
 inline void BBoxTransformBy(BBox& box, const OgmMatrix3d& matrix) { box = box.Transformed(matrix); }
+/// The smallest rectangle along the axes of the plane that holds the shadow of the box cast straight onto it: its
+/// corners, anticlockwise about the plane's normal from the one least along both axes. None for an empty box.
+std::optional<std::array<OgmPoint3d, 4>> ProjectBBoxToPlane(const BBox& box, const OgmPlane& plane);
 /// The net transform of a path without its last `count` nodes.
 inline OgmMatrix3d NetXformTrimN(const GJxScenePath& path, size_t count) { return path.Trimmed(count).NetXform(); }
 /// From the coordinates of the last node of `path` to those of `from`, or of the world when that is not on the path.

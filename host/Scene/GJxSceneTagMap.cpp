@@ -31,6 +31,17 @@ ZObRefVect<GJxSceneNode> GJxSceneTagMap::GetScenes(const ZObRefBase& object) con
   return nodes;
 }
 
+ZObRefVect<GJxSceneNode> GJxSceneTagMap::GetScenes() const {
+  ZObRefVect<GJxSceneNode> nodes;
+  for (const auto& [object, candidates] : m_candidates) {
+    for (const GJxSceneNode* const node : candidates) {
+      if (IsTagged(*node, object)) nodes.emplace_back(node);
+    }
+  }
+  std::ranges::sort(nodes);
+  return nodes;
+}
+
 bool GJxSceneTagMap::IsTagged(const GJxSceneNode& node, const ZObRefBase& object) {
   return node.m_tag.Word() == object.Word() && ZObRefBase(&node).GetTarget() == &node;
 }

@@ -19,6 +19,8 @@ class GJxSceneTagMap {
   ZObRef<GJxSceneNode> GetScene(const ZObRefBase& object, GJxSceneNode::ENodeType type) const;
   /// In the order of their attaching.
   ZObRefVect<GJxSceneNode> GetScenes(const ZObRefBase& object) const;
+  /// Every node that has a tag, in every open document, ordered by reference.
+  ZObRefVect<GJxSceneNode> GetScenes() const;
   /// Takes the tag from the node that `GetScene` gives.
   template <class T>
   void DetachScene(const ZObRefBase& object) {

@@ -1,4 +1,5 @@
 #include "host/Database/ZObTxnMgr.h"
+#include "host/Geometry/OgmPlane.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/GJxExtra.h"
 #include "host/Scene/GJxSceneAttributes.h"
@@ -65,6 +66,17 @@ TEST_F(Scene, PathsCompareTrimAndTransform) {
   EXPECT_EQ(root->GetChildren().size(), 1u);
 }
 
+TEST(DataUtil, ProjectsABoxOntoAPlane) {
+  const BBox block({}, {10, 20, 30});
+  const auto flat = GJxDataUtil::ProjectBBoxToPlane(block, OgmPlane({0, 0, 5}, OgmVector3d::kXAxis, OgmVector3d::kYAxis));
+  EXPECT_THAT(*flat, testing::ElementsAre(OgmPoint3d(0, 0, 5), OgmPoint3d(10, 0, 5), OgmPoint3d(10, 20, 5),
+                                          OgmPoint3d(0, 20, 5)));
+  const auto tilted = GJxDataUtil::ProjectBBoxToPlane(block, OgmPlane({}, {1, 0, -1}, OgmVector3d::kYAxis));
+  EXPECT_TRUE(tilted->at(0).isEqualTo({-15, 0, 15}));
+  EXPECT_TRUE(tilted->at(2).isEqualTo({5, 20, -5}));
+  EXPECT_FALSE(GJxDataUtil::ProjectBBoxToPlane(BBox(), OgmPlane()));
+}
+
 TEST_F(Scene, OneOccurrenceIsHiddenAndTheHigherPriorityWins) {
   const auto hidden = Aim<GJxSceneVisibilityAttr>({right}, false, 1);
   EXPECT_TRUE(IsSeen(left));
@@ -129,11 +141,13 @@ TEST_F(Scene, UndoAndReopeningRestoreNodesStacksAndTags) {
   txn.Commit();
   preview->Destroy(false);
   EXPECT_EQ(SceneOf<GJxInstanceNode>(object), third);
+  EXPECT_THAT(GJxDataUtil::GetSceneTagMap().GetScenes(), testing::Contains(third));
   EXPECT_EQ(root->Extents().max.x, 10);
 
   ZObTxnMgr::Undo();
   EXPECT_EQ(database.Dump(), before);
   EXPECT_EQ(SceneOf<GJxInstanceNode>(object), right);
+  EXPECT_THAT(GJxDataUtil::GetSceneTagMap().GetScenes(), testing::Not(testing::Contains(third)));
   EXPECT_FALSE(SceneOf<GJxGroupNode>(object));
   EXPECT_EQ(root->Extents().max.x, 6);
 
