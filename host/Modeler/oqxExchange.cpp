@@ -25,7 +25,8 @@ static void ZObExchange(ZObStream& stream, OQxLabel& label) { stream.Values(labe
 
 namespace {
 
-constexpr uint32_t kBodyFormat = 1;
+/// The first form had no checksum, and is still read.
+constexpr uint32_t kFirstBodyFormat = 1, kBodyFormat = 2;
 constexpr double kMillimetresPerUnit = 10;
 
 /// The shapes that can have a label, in an order that the kernel's format keeps.
@@ -38,10 +39,23 @@ std::vector<TopoDS_Shape> LabelledShapes(const TopoDS_Shape& body) {
   return shapes;
 }
 
+/// FNV-1a. The kernel's reader takes damaged geometry on trust, and may crash on it.
+uint64_t ChecksumOf(std::string_view bytes) {
+  constexpr uint64_t kBasis = 0xCBF29CE484222325, kPrime = 0x100000001B3;
+  uint64_t sum = kBasis;
+  for (const char byte : bytes) sum = (sum ^ static_cast<uint8_t>(byte)) * kPrime;
+  return sum;
+}
+
 /// Null when the bytes are damaged.
 OQxBODY Restore(std::string_view bytes) try {
   ZObStream stream(bytes);
-  if (stream.Read<uint32_t>() != kBodyFormat) return {};
+  const auto format = stream.Read<uint32_t>();
+  if (format != kBodyFormat && format != kFirstBodyFormat) return {};
+  if (format == kBodyFormat) {
+    const auto checksum = stream.Read<uint64_t>();
+    if (checksum != ChecksumOf(bytes.substr(bytes.size() - stream.Remaining()))) return {};
+  }
   std::istringstream geometry(stream.Read<std::string>());
   TopoDS_Shape shape;
   BinTools::Read(shape, geometry);
@@ -85,14 +99,16 @@ std::string save_body(const OQxBODY& body) {
   if (!body) return {};
   std::ostringstream geometry;
   BinTools::Write(ShapeOf(body), geometry);
-  ZObStream stream;
-  stream.Write(kBodyFormat);
-  stream.Write(geometry.str());
+  ZObStream content;
+  content.Write(geometry.str());
   const OQxLabels labels = LabelsOf(body);
   for (const TopoDS_Shape& part : LabelledShapes(ShapeOf(body))) {
-    stream.Write(labels.IsBound(part) ? labels(part) : OQxLabel());
+    content.Write(labels.IsBound(part) ? labels(part) : OQxLabel());
   }
-  return stream.Bytes();
+  ZObStream stream;
+  stream.Write(kBodyFormat);
+  stream.Write(ChecksumOf(content.Bytes()));
+  return stream.Bytes() + content.Bytes();
 }
 
 HBxResult restore_body(std::string_view bytes, OQxBODY& result) {

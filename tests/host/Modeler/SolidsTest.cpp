@@ -1,3 +1,4 @@
+#include "host/Database/ZObStream.h"
 #include "host/Modeler/OQxMessages.h"
 #include "host/Modeler/OQxPartition.h"
 #include "host/Modeler/oqxExchange.h"
@@ -174,10 +175,26 @@ TEST(Exchange, SavedBodyIsTheSameAndDamageIsAnError) {
     EXPECT_EQ(QFxName(twin), QFxName(edge));
     EXPECT_TRUE(edge_start_position(twin).isEqualTo(edge_start_position(edge)));
   }
+
+  // The first form of the bytes had no checksum.
+  ZObStream reader(bytes);
+  reader.Read<uint32_t>(), reader.Read<uint64_t>();
+  ZObStream first;
+  first.Write(uint32_t{1});
+  ASSERT_OK(restore_body(first.Bytes() + bytes.substr(bytes.size() - reader.Remaining()), restored));
+  EXPECT_EQ(describe_body(restored), describe_body(body));
+
   HBxResultMessageParent messages;
   for (const size_t kept : {size_t{3}, bytes.size() / 2, bytes.size() - 1}) {
     EXPECT_EQ(restore_body(bytes.substr(0, kept), restored), kDamagedBody);
   }
+  // The kernel's reader would crash on some of these.
+  for (size_t at = 0; at < bytes.size(); at += 7) {
+    std::string damaged = bytes;
+    damaged[at] ^= 0x5A;
+    EXPECT_EQ(restore_body(damaged, restored), kDamagedBody) << at;
+  }
+  EXPECT_EQ(describe_body(restored), describe_body(body));
 }
 
 TEST(Exchange, StepRoundTrip) {
