@@ -6,6 +6,7 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepClass_FaceClassifier.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
@@ -215,6 +216,21 @@ std::optional<OQxNearestPoint> find_nearest_point_on_entity(const OQxENTITY& ent
     if (points.empty()) return std::nullopt;
     const OgmPoint3d nearest = std::ranges::min(points, {}, [&](const auto& p) { return p.distanceTo(point); });
     return OQxNearestPoint{nearest, nearest.distanceTo(point)};
+  });
+}
+
+OQxContainment point_face_containment(const OQxFACE& face, const OgmPoint3d& point) {
+  return Asking(face, [&] {
+    const auto foot = find_normal_point_to_face(face, point);
+    if (!foot || foot->distanceTo(point) > get_resabs()) return OQxContainment::kOutside;
+    const TopAbs_State state = BRepClass_FaceClassifier(ShapeOf(face), ToKernel(point), get_resabs()).State();
+    if (state != TopAbs_ON) return state == TopAbs_IN ? OQxContainment::kInside : OQxContainment::kOutside;
+    // The kernel's boundary also runs along seams and through poles, which lie inside the face.
+    const auto isOnEdge = [&](const OQxEDGE& edge) {
+      const auto nearest = find_nearest_point_on_entity(edge, point);
+      return nearest && nearest->distance <= get_resabs();
+    };
+    return std::ranges::any_of(get_all_edges(face), isOnEdge) ? OQxContainment::kOnBoundary : OQxContainment::kInside;
   });
 }
 

@@ -22,6 +22,9 @@ struct OQxDistance {
   bool collision = false;  ///< They touch, cross, or one lies inside the other.
 };
 
+/// Where a point lies against a face. The numbers are those that callers compare with.
+enum class OQxContainment { kOutside = 0, kInside = 1, kOnBoundary = 2 };
+
 struct OQxRayHit {
   OQxENTITY entity;
   double parameter = 0;  ///< The hit is at `origin + direction * parameter`.
@@ -73,6 +76,8 @@ std::optional<OgmPoint3d> average_point(const OQxFACE& face);
 
 /// On the boundary, also for a point inside a solid.
 std::optional<OQxNearestPoint> find_nearest_point_on_entity(const OQxENTITY& entity, const OgmPoint3d& point);
+/// A point counts as outside unless it lies on the face's surface, within `get_resabs`.
+OQxContainment point_face_containment(const OQxFACE& face, const OgmPoint3d& point);
 std::optional<OQxDistance> compute_minimum_distance(const OQxENTITY& first, const OQxENTITY& second);
 /// Each side is a body, a mesh or both.
 std::optional<OQxDistance> compute_minimum_distance(const OQxBODY& first, const OQxMeshData& firstMesh,

@@ -90,6 +90,23 @@ TEST(Queries, Distances) {
   EXPECT_NEAR(average_point(FaceOf(DrilledBlock(), kBlock, kEnd))->distanceTo({5, 10, 30}), 2, kClose);
 }
 
+TEST(Queries, PointsLieInsideOnOrOutsideAFace) {
+  using enum OQxContainment;
+  const OQxBODY body = DrilledBlock();
+  const OQxFACE top = FaceOf(body, kBlock, kEnd), bore = FaceOf(body, kHole, kSide);
+  OQxBODY ball;
+  ASSERT_OK(create_sphere(At(5, 10, 30), 2, kOther, ball));
+  // A pole of the ball lies at the bottom of the dimple.
+  const OQxFACE dimple = FaceOf(Combine(Block(), ball), kOther, kSide);
+  const std::tuple<OQxFACE, OgmPoint3d, OQxContainment> cases[] = {
+      {top, {1, 1, 30}, kInside},       {top, {5, 10, 30}, kOutside},    {top, {5, 12, 30}, kOnBoundary},
+      {top, {0, 5, 30}, kOnBoundary},   {top, {20, 1, 30}, kOutside},    {top, {1, 1, 30.1}, kOutside},
+      {bore, {7, 10, 15}, kInside},     {bore, {5, 12, 0}, kOnBoundary}, {bore, {5, 12, 40}, kOutside},
+      {bore, {5, 10, 15}, kOutside},    {dimple, {5, 10, 28}, kInside},  {dimple, {5, 12, 30}, kOnBoundary},
+      {OQxFACE(), {1, 1, 30}, kOutside}};
+  for (const auto& [face, point, where] : cases) EXPECT_EQ(point_face_containment(face, point), where) << point;
+}
+
 TEST(Queries, RaysMeetFacesInOrderAndPassNearEdges) {
   const OQxBODY body = DrilledBlock();
   std::vector<double> parameters;
