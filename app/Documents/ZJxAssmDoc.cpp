@@ -4,6 +4,7 @@
 #include "host/Framework/QHxApp.h"
 #include "host/Framework/QHxUtil.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Kernel/Assemblies/WNxAssemblyMessages.h"
 #include "host/Utility/HBxFile.h"
 #include "host/Utility/HBxResultMessageParent.h"
 
@@ -58,6 +59,14 @@ bool ZJxAssmDoc::HasUnresolvedInstances() const {
 
 HBxResult ZJxAssmDoc::OnOpenDocument(const ZObFile::Header& header) {
   HBX_TRY(KestraleModelDoc::OnOpenDocument(header));
+  // Only a document that has this one among its components can still be opening, even from a copy of its file under
+  // another name. The two would contain each other, and nothing could be computed or shown; so this one stays closed,
+  // and that one leaves it unresolved.
+  const ZPxSceneDoc* const container = OpenComponents(header);
+  return container ? HBxError(kAssemblyContainsItself, container->GetName(), GetName()) : HBxResult();
+}
+
+const ZPxSceneDoc* ZJxAssmDoc::OpenComponents(const ZObFile::Header& header) {
   const HBxResultSuspendUserMessages quiet;
   for (const auto& [key, value] : header) {
     if (!key.starts_with(kComponentKey)) continue;
@@ -67,7 +76,9 @@ HBxResult ZJxAssmDoc::OnOpenDocument(const ZObFile::Header& header) {
     // The file may also have been replaced by that of another document.
     if (std::ranges::count(ComponentDocuments(), component) == 0) m_absentFiles.insert(file);
   }
-  return {};
+  const std::vector<ZPxSceneDoc*> components = ComponentDocuments();
+  const auto opening = std::ranges::find_if(components, &ZPxSceneDoc::IsOpening);
+  return opening == components.end() ? nullptr : *opening;
 }
 
 HBxResult ZJxAssmDoc::OnSaveDocument(const fs::path& path) {

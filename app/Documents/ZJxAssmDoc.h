@@ -19,6 +19,8 @@ class ZJxAssmDoc : public KestraleModelDoc, private ZObObjectObserver {
  private:
   ZObRef<WNxComponent> MakeComponent(ZObSegment& segment) const override;
   HBxResult OnOpenDocument(const ZObFile::Header& header) override;
+  /// Opens the files that the header lists. Gives the first component that is still being opened, or null.
+  const ZPxSceneDoc* OpenComponents(const ZObFile::Header& header);
   HBxResult OnSaveDocument(const std::filesystem::path& path) override;
   void WriteHeader(const std::filesystem::path& path, ZObFile::Header& header) const override;
   bool OnEvent(const ZObEvent& event) override;

@@ -134,6 +134,45 @@ TEST(AssemblyFiles, AMissingComponentIsUnresolvedUntilItsFileIsBack) {
   QHxUtil::GetDocManager().CloseDocument(QHxUtil::GetDocManager().FindDocumentByName(u"Block"));
 }
 
+TEST(AssemblyFiles, TwoThatPlaceEachOtherOpenEachWithTheOtherUnresolved) {
+  ZPxDocManager& documents = QHxUtil::GetDocManager();
+  const HBxTemporaryFolder folder;
+  {
+    TestAssembly outer(u"Outer"), inner(u"Inner");
+    ASSERT_OK(outer->SaveAs(folder / "Outer.qad"));
+    ASSERT_OK(inner->SaveAs(folder / "Inner.qad"));
+    ASSERT_OK(inner.Run(ZJxPlaceOccurrenceRequest(outer)));
+    ASSERT_OK(inner->Save());
+    std::filesystem::copy_file(folder / "Inner.qad", folder / "Copy.qad");
+    inner.Undo();
+    ASSERT_OK(outer.Run(ZJxPlaceOccurrenceRequest(inner)));
+    ASSERT_OK(outer->Save());
+    std::filesystem::copy_file(folder / "Inner.qad", folder / "Kept.qad");
+  }
+  // An old copy of the inner file, which placed the outer one, comes back under its own name too.
+  std::filesystem::copy_file(folder / "Copy.qad", folder / "Inner.qad", std::filesystem::copy_options::overwrite_existing);
+
+  for (const char* const file : {"Inner.qad", "Copy.qad", "Outer.qad"}) {
+    SCOPED_TRACE(file);
+    ZPxSceneDoc* opened = nullptr;
+    ASSERT_OK(documents.OpenDocument(folder / file, opened));
+    EXPECT_EQ(documents.Documents().size(), 1u);
+    EXPECT_TRUE(WNxAssembly::Of(opened->GetZObDb())->GetInstances().at(0)->IsComponentDefUnresolved());
+    EXPECT_OK(opened->ProcessChangeRequest(ZPxUpdateModelRequest()));
+    EXPECT_TRUE(WNxAssembly::Of(opened->GetZObDb())->GetBounds().IsEmpty());
+    if (file != std::string_view("Outer.qad")) documents.CloseAllDocuments();
+  }
+
+  // Saved meanwhile, the outer one still knows its component's file.
+  ASSERT_OK(documents.FindDocumentByName(u"Outer")->Save());
+  documents.CloseAllDocuments();
+  std::filesystem::copy_file(folder / "Kept.qad", folder / "Inner.qad", std::filesystem::copy_options::overwrite_existing);
+  ZPxSceneDoc* outer = nullptr;
+  ASSERT_OK(documents.OpenDocument(folder / "Outer.qad", outer));
+  EXPECT_FALSE(WNxAssembly::Of(outer->GetZObDb())->GetInstances().at(0)->IsComponentDefUnresolved());
+  documents.CloseAllDocuments();
+}
+
 TEST_F(Assembly, AMatePlacesAnInstanceAndAConflictTurnsSick) {
   using Type = WNxAssyConstraint::Type;
   const auto fragment = assembly.Fragment();
