@@ -6,6 +6,9 @@
 
 #include <stb/stb_easy_font.h>
 
+#include "host/Graphics/GJxMarkerStyleManager.h"
+#include "host/Graphics/GJxTextureStyleManager.h"
+
 namespace {
 
 /// The depth that one step of priority is worth.
@@ -27,10 +30,19 @@ std::pair<int, int> PixelRange(std::initializer_list<double> coordinates, int co
           static_cast<int>(std::clamp<double>(high + 1, 0, count))};
 }
 
-HWxColor Lit(const HWxColor& color, const OgmVector3d& viewNormal) {
+/// The share of its colour that a face keeps in the light from the eye.
+double LightOn(const OgmVector3d& viewNormal) {
   const double length = viewNormal.length();
   const double facing = length > 0 ? std::abs(viewNormal.z) / length : 1;
-  return HWxUtil::Blend(color, {}, static_cast<float>(kAmbientShare + (1 - kAmbientShare) * facing));
+  return kAmbientShare + (1 - kAmbientShare) * facing;
+}
+
+/// The pixel nearest to a place of the image, which repeats itself; v runs up from its bottom row.
+HWxColor Sample(const HWxImage& image, double u, double v) {
+  const auto pixel = [](double t, int count) {
+    return std::clamp(static_cast<int>(std::floor((t - std::floor(t)) * count)), 0, count - 1);
+  };
+  return image.At(pixel(u, image.Width()), image.Height() - 1 - pixel(v, image.Height()));
 }
 
 /// Whether a symbol covers the place (x, y), where its radius is 1 and a pixel is `pixel`.
@@ -117,7 +129,8 @@ HWxRasterDrawTarget::Vertices HWxRasterDrawTarget::Project(const HWxPrimitive& p
     if (!std::isfinite(at.x + at.y + at.z)) continue;
     const auto& colors = primitive.colors;
     vertices[i] = {{(1 + at.x) * m_image.Width() / 2, (1 - at.y) * m_image.Height() / 2, at.z},
-                   colors.empty() ? GetColor() : colors[std::min(i, colors.size() - 1)]};
+                   colors.empty() ? GetColor() : colors[std::min(i, colors.size() - 1)],
+                   i < primitive.texCoords.size() ? primitive.texCoords[i] : HWxTexCoord2()};
   }
   return vertices;
 }
@@ -126,6 +139,7 @@ void HWxRasterDrawTarget::DrawFaces(const HWxPrimitive& primitive, const Vertice
   const OgmMatrix3d toView = GetDirectCamera().GetViewingMatrix() * GetModelingMatrix();
   const bool isMirrored = toView.det() < 0;
   const auto& points = primitive.points;
+  const HWxImage* const texture = TextureOf(primitive);
   primitive.ForEachTriangle([&](size_t a, size_t b, size_t c) {
     if (!vertices[a] || !vertices[b] || !vertices[c]) return;
     const double area = SignedArea(vertices[a]->at, vertices[b]->at, vertices[c]->at.x, vertices[c]->at.y);
@@ -139,11 +153,12 @@ void HWxRasterDrawTarget::DrawFaces(const HWxPrimitive& primitive, const Vertice
     }
     const OgmVector3d flat = (points[b] - points[a]).crossProduct(points[c] - points[a]);
     const auto shaded = [&](size_t i) {
-      if (!State().lighting) return *vertices[i];
+      Vertex vertex = *vertices[i];
       const OgmVector3d& normal = i < primitive.normals.size() ? primitive.normals[i] : flat;
-      return Vertex{vertices[i]->at, Lit(vertices[i]->color, toView * normal)};
+      if (State().lighting) vertex.light = LightOn(toView * normal);
+      return vertex;
     };
-    FillTriangle(shaded(a), shaded(b), shaded(c));
+    FillTriangle(shaded(a), shaded(b), shaded(c), texture);
   });
 }
 
@@ -177,7 +192,13 @@ void HWxRasterDrawTarget::DrawLetters(const HWxPrimitive& primitive) {
   }
 }
 
-void HWxRasterDrawTarget::FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+const HWxImage* HWxRasterDrawTarget::TextureOf(const HWxPrimitive& primitive) const {
+  if (primitive.texCoords.empty() || State().textureStyle <= 0) return nullptr;
+  const auto* const style = GJxTextureStyleManager::Get().GetStyle(State().textureStyle);
+  return style ? style->GetTexture(State().textureImage) : nullptr;
+}
+
+void HWxRasterDrawTarget::FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const HWxImage* texture) {
   const double area = SignedArea(a.at, b.at, c.at.x, c.at.y);
   if (area == 0) return;
   const auto weightsAt = [&](double x, double y) {
@@ -197,11 +218,20 @@ void HWxRasterDrawTarget::FillTriangle(const Vertex& a, const Vertex& b, const V
     for (int x = left; x < right; ++x) {
       const auto w = weightsAt(x + kSampleX, y + kSampleY);
       if (w[0] < 0 || w[1] < 0 || w[2] < 0) continue;
-      const auto mix = [&](float HWxColor::*part) {
-        return static_cast<float>(w[0] * (a.color.*part) + w[1] * (b.color.*part) + w[2] * (c.color.*part));
+      const auto mix = [&](auto part) { return w[0] * part(a) + w[1] * part(b) + w[2] * part(c); };
+      const auto component = [&](float HWxColor::*part) {
+        return static_cast<float>(mix([part](const Vertex& vertex) { return vertex.color.*part; }));
       };
-      Plot(x, y, depthOf(w) + offset,
-           {mix(&HWxColor::red), mix(&HWxColor::green), mix(&HWxColor::blue), a.color.alpha});
+      HWxColor color{component(&HWxColor::red), component(&HWxColor::green), component(&HWxColor::blue),
+                     a.color.alpha};
+      if (texture) {
+        const HWxColor texel = Sample(*texture, mix([](const Vertex& vertex) { return vertex.uv.u; }),
+                                      mix([](const Vertex& vertex) { return vertex.uv.v; }));
+        if (texel.alpha == 0) continue;
+        color = texel.WithAlpha(texel.alpha * color.alpha);
+      }
+      const auto light = static_cast<float>(mix([](const Vertex& vertex) { return vertex.light; }));
+      Plot(x, y, depthOf(w) + offset, HWxUtil::Blend(color, {}, light));
     }
   }
 }
@@ -226,6 +256,9 @@ void HWxRasterDrawTarget::StrokeSegment(const Vertex& a, const Vertex& b, double
 }
 
 void HWxRasterDrawTarget::StampMarker(const Vertex& center, int32_t symbol, float scale) {
+  if (const auto* const style = GJxMarkerStyleManager::Get().GetStyle(GetMarkerStyle())) {
+    if (const HWxImage* const picture = style->GetMarker(symbol)) return StampPicture(center, *picture, scale);
+  }
   // The default symbol is a bare point, whose scale is its width in pixels.
   const bool isBare = symbol == GJxMarkerStyle::kDefault;
   const double radius = std::round(std::clamp(isBare ? scale / 2 : kMarkerRadius * scale, 1.0, kLargestMarkerRadius));
@@ -237,6 +270,21 @@ void HWxRasterDrawTarget::StampMarker(const Vertex& center, int32_t symbol, floa
       if (isBare || MarkerCovers(symbol, (x - centerX) / radius, (y - centerY) / radius, 1 / radius)) {
         Plot(x, y, center.at.z, center.color);
       }
+    }
+  }
+}
+
+void HWxRasterDrawTarget::StampPicture(const Vertex& center, const HWxImage& picture, float scale) {
+  const double size = std::clamp<double>(scale, 1 / 64.0, 64);
+  const double left = std::floor(center.at.x - picture.Width() * size / 2);
+  const double top = std::floor(center.at.y - picture.Height() * size / 2);
+  const auto [first, last] = PixelRange({left, left + picture.Width() * size - 1}, m_image.Width());
+  const auto [high, low] = PixelRange({top, top + picture.Height() * size - 1}, m_image.Height());
+  for (int y = high; y < low; ++y) {
+    for (int x = first; x < last; ++x) {
+      const int column = std::min(static_cast<int>((x - left) / size), picture.Width() - 1);
+      const int row = std::min(static_cast<int>((y - top) / size), picture.Height() - 1);
+      if (const HWxColor color = picture.At(column, row); color.alpha > 0) Plot(x, y, center.at.z, color);
     }
   }
 }

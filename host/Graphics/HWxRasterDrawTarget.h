@@ -13,7 +13,8 @@ class HWxIDScanMgr {
 };
 
 /// Draws off screen, into a colour, a depth and an identifier for each pixel. Faces are lit from the eye; those that
-/// are not opaque are blended in the order of drawing and leave depths and identifiers alone.
+/// are not opaque are blended in the order of drawing and leave depths and identifiers alone. Textures and marker
+/// pictures come from the styles of the process; where a texture is clear, nothing is drawn.
 class HWxRasterDrawTarget : public HWxDrawTarget {
  public:
   HWxRasterDrawTarget(int width, int height, const HWxColor& background = {1, 1, 1});
@@ -31,6 +32,9 @@ class HWxRasterDrawTarget : public HWxDrawTarget {
   struct Vertex {
     HWxDevicePoint at;
     HWxColor color;
+    HWxTexCoord2 uv;
+    /// The share of its colour that the light gives a face here.
+    double light = 1;
   };
   /// Null for a point behind the eye. What touches such a point is not drawn.
   using Vertices = std::vector<std::optional<Vertex>>;
@@ -39,10 +43,14 @@ class HWxRasterDrawTarget : public HWxDrawTarget {
   Vertices Project(const HWxPrimitive& primitive) const;
   void DrawFaces(const HWxPrimitive& primitive, const Vertices& vertices);
   void DrawLetters(const HWxPrimitive& primitive);
-  void FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+  /// The image of the texture style in force, when the primitive has coordinates on it.
+  const HWxImage* TextureOf(const HWxPrimitive& primitive) const;
+  void FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const HWxImage* texture = nullptr);
   /// `travelled` is how far along its strip the segment starts, in pixels; it is moved on to the end.
   void StrokeSegment(const Vertex& a, const Vertex& b, double& travelled);
   void StampMarker(const Vertex& center, int32_t symbol, float scale);
+  /// `scale` pixels to a pixel of the picture.
+  void StampPicture(const Vertex& center, const HWxImage& picture, float scale);
   void Plot(int x, int y, double depth, const HWxColor& color);
 
   HWxColor m_background;

@@ -6,11 +6,14 @@
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/GJxSceneContext.h"
+#include "host/Scene/GJxSceneManager.h"
 
 ZObRef<GJxSceneNode> GJxDataUtil::GetSceneRoot(const ZObDatabase* database) {
   const auto root = ZObRef<GJxSceneNode>(SceneOf<KQxComponentNode>(WNxComponent::Of(database)));
   return root || !database ? root : database->Root<GJxSceneNode>();
 }
+
+GJxSceneManager& GJxDataUtil::GetSceneManager() { return GJxSceneManager::Get(); }
 
 GJxGraphicsContext& GJxDataUtil::GetGlobalGraphicsContext() {
   static HWxNullDrawTarget target;

@@ -6,6 +6,7 @@
 #include "host/Scene/GJxSceneTagMap.h"
 
 class GJxGraphicsContext;
+class GJxSceneManager;
 class HWxWorldCamera;
 class OgmPlane;
 class ZPxSceneDoc;
@@ -15,6 +16,7 @@ namespace GJxDataUtil {
 inline GJxSceneTagMap& GetSceneTagMap() { return GJxSceneTagMap::Get(); }
 /// The node of the database's component, else its `Root<GJxSceneNode>()`; null without either.
 ZObRef<GJxSceneNode> GetSceneRoot(const ZObDatabase* database);
+GJxSceneManager& GetSceneManager();
 /// A context that shows nothing, for measuring the scene where there is no view.
 GJxGraphicsContext& GetGlobalGraphicsContext();
 /// The document whose window is being drawn, which whoever draws it sets for that time; otherwise null.

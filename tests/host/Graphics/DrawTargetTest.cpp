@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "host/Graphics/GJxMarkerStyleManager.h"
+#include "host/Graphics/GJxTextureStyleManager.h"
 #include "host/Graphics/HWxRasterDrawTarget.h"
 #include "host/Graphics/HWxRecordingDrawTarget.h"
 
@@ -116,6 +118,57 @@ TEST_F(Raster, DashesALineThatRunsFarOutOfTheView) {
   int drawn = 0;
   for (int x = 0; x < 100; ++x) drawn += target.IDAt(x, 50);
   EXPECT_NEAR(drawn, 50, 2);
+}
+
+TEST_F(Raster, MarkersOfAStyleArePicturesWithTheirMiddleOnThePoint) {
+  constexpr uint32_t kStyle = 7001;
+  ASSERT_TRUE(GJxMarkerStyleManager::Get().AddStyle(kStyle));
+  EXPECT_FALSE(GJxMarkerStyleManager::Get().AddStyle(kStyle));
+  EXPECT_FALSE(GJxMarkerStyleManager::Get().AddStyle(0));
+  HWxImage arrow(4, 2, kRed);
+  arrow.Set(0, 0, HWxColor{}.WithAlpha(0));
+  const int32_t symbol = GJxMarkerStyleManager::Get().GetStyle(kStyle)->AddMarker(arrow);
+
+  target.SetID(1);
+  target.SetMarkerStyle(kStyle);
+  target.DrawMarker2D({}, symbol, 2);
+  int drawn = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) drawn += target.IDAt(x, y);
+  }
+  EXPECT_EQ(drawn, 8 * 4 - 4);
+  // Eight pixels across from x = 46 and four down from y = 48; the clear corner of the picture is left alone.
+  EXPECT_EQ(target.IDAt(46, 48), 0u);
+  EXPECT_EQ(target.Image().At(47, 50), kRed);
+  EXPECT_EQ(target.Image().At(53, 51), kRed);
+
+  // A symbol that the style lacks is one of the default ones.
+  target.DrawMarker2D({-3, 0, 0}, GJxMarkerStyle::kFilledSquare);
+  EXPECT_EQ(target.IDAt(20, 50), 1u);
+}
+
+TEST_F(Raster, ATextureCoversAFaceAndIsClearWhereItsImageIs) {
+  constexpr int32_t kStyle = 7002;
+  ASSERT_TRUE(GJxTextureStyleManager::Get().AddStyle(kStyle));
+  EXPECT_FALSE(GJxTextureStyleManager::Get().AddStyle(0));
+  auto& style = *GJxTextureStyleManager::Get().GetStyle(kStyle);
+  HWxImage halves(2, 2, kBlue);
+  halves.Set(1, 0, HWxColor{}.WithAlpha(0));
+  halves.Set(1, 1, HWxColor{}.WithAlpha(0));
+  halves.Set(0, 0, kRed);
+  EXPECT_EQ(style.AddTexture(u"halves", HWxImage()), 0);
+  const int32_t image = style.AddTexture(u"halves", halves);
+  EXPECT_EQ(style.GetTextureName(image), u"halves");
+
+  target.SetTexture(kStyle, image);
+  target.SetID(1);
+  const std::array<OgmPoint3d, 4> square{{{-4, -4, 0}, {4, -4, 0}, {4, 4, 0}, {-4, 4, 0}}};
+  const std::array<HWxTexCoord2, 4> corners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+  target.DrawTriMesh(square, std::array<uint32_t, 6>{0, 1, 2, 0, 2, 3}, {}, corners);
+  EXPECT_EQ(target.Image().At(30, 70), kBlue);
+  EXPECT_EQ(target.Image().At(30, 30), kRed);
+  EXPECT_EQ(target.IDAt(70, 30), 0u);
+  EXPECT_EQ(target.Image().At(70, 70), (HWxColor{1, 1, 1}));
 }
 
 }  // namespace
