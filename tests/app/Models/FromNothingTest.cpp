@@ -111,7 +111,8 @@ TEST_F(FromNothing, ABlockWithAHolePlacedTwiceFollowsItsHeightAndItsEnd) {
 
   Replay(kRaise);
   EXPECT_THAT(model.Volumes(), BothOfHeight(40));
-  EXPECT_THAT(model.Assembly()->GetBounds(), IsBox({0, 0, 0}, {110, 20, 40}));
+  EXPECT_THAT(model.Assembly()->GetInstances().at(0)->GetBounds(), IsBox({0, 0, 0}, {10, 20, 40}));
+  EXPECT_THAT(second->GetBounds(), IsBox({100, 0, 0}, {110, 20, 40}));
   EXPECT_THAT(model.Top(), IsPlane({100, 0, 40}, {0, 0, 1}));
 
   const auto hole = model.Part()->GetAllFeatures().at(1);
