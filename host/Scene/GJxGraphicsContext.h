@@ -35,17 +35,36 @@ class GJxGraphicsContext {
  public:
   enum EFeature : uint32_t { kThreadedFacets = 11, kPolylineEffect = 16 };
 
-  /// Draws through another target, usually a surrogate of the current one, until the end of the scope.
-  class [[nodiscard]] TargetScope {
+  /// The targets that the context draws through; the last pushed is the current one. The context's own target lies
+  /// at the bottom and stays there.
+  class DrawTargetStack {
    public:
-    TargetScope(GJxGraphicsContext& context, HWxDrawTarget& target)
-        : m_context(context), m_previous(std::exchange(context.m_target, &target)) {}
-    TargetScope(const TargetScope&) = delete;
-    ~TargetScope() { m_context.m_target = m_previous; }
+    explicit DrawTargetStack(HWxDrawTarget& bottom) : m_targets{&bottom} {}
+
+    /// The target, usually a surrogate of the current one, must outlive its place on the stack.
+    void Push(HWxDrawTarget& target) { m_targets.push_back(&target); }
+    /// Does nothing when only the context's own target is left.
+    void Pop() {
+      if (m_targets.size() > 1) m_targets.pop_back();
+    }
+    HWxDrawTarget& Top() const { return *m_targets.back(); }
+    size_t Size() const { return m_targets.size(); }
 
    private:
-    GJxGraphicsContext& m_context;
-    HWxDrawTarget* m_previous;
+    std::vector<HWxDrawTarget*> m_targets;
+  };
+
+  /// Draws through another target until the end of the scope.
+  class [[nodiscard]] TargetScope {
+   public:
+    TargetScope(GJxGraphicsContext& context, HWxDrawTarget& target) : m_stack(context.GetDrawTargetStack()) {
+      m_stack.Push(target);
+    }
+    TargetScope(const TargetScope&) = delete;
+    ~TargetScope() { m_stack.Pop(); }
+
+   private:
+    DrawTargetStack& m_stack;
   };
 
   /// Switches render styles until the end of the scope.
@@ -65,13 +84,15 @@ class GJxGraphicsContext {
   };
 
   /// The target must outlive the context.
-  explicit GJxGraphicsContext(HWxDrawTarget& target) : m_target(&target) {}
+  explicit GJxGraphicsContext(HWxDrawTarget& target) : m_targets(target) {}
   GJxGraphicsContext(const GJxGraphicsContext&) = delete;
 
-  HWxDrawTarget& GetDrawTarget() const { return *m_target; }
-  HWxWorldCamera& GetCamera() const { return m_target->GetDirectCamera(); }
+  /// The top of the draw-target stack.
+  HWxDrawTarget& GetDrawTarget() const { return m_targets.Top(); }
+  DrawTargetStack& GetDrawTargetStack() { return m_targets; }
+  HWxWorldCamera& GetCamera() const { return GetDrawTarget().GetDirectCamera(); }
   GJxPrimAttrCtx& GetPrimAttrCtx() { return m_primAttrs; }
-  void UseDefaultMarkerStyles() const { m_target->SetMarkerStyle(0); }
+  void UseDefaultMarkerStyles() const { GetDrawTarget().SetMarkerStyle(0); }
 
   bool IsRenderStyleOn(uint64_t style) const { return m_renderStyles & style; }
   void SetRenderStyle(uint64_t styles, bool on) {
@@ -97,7 +118,7 @@ class GJxGraphicsContext {
   }
 
  private:
-  HWxDrawTarget* m_target;
+  DrawTargetStack m_targets;
   GJxPrimAttrCtx m_primAttrs;
   GJxGCAttachedObserverRenderingContext* m_observerRendering = nullptr;
   uint64_t m_renderStyles = GJxRenderStyle::kDefault;

@@ -75,6 +75,22 @@ TEST_F(DisplayList, TheLaterAttributeWinsUnlessTheEarlierHasPriority) {
   EXPECT_EQ(Recording(*node).Calls().size(), 2u);
 }
 
+TEST_F(DisplayList, TheGraphicsContextDrawsThroughTheTopOfItsStack) {
+  GenItemLine(list, {}, {1, 0, 0})->Attributes().PushNew<GJxColorMaterialPrimAttr>(kBlue);
+  Recording screen;
+  auto& stack = screen.graphics.GetDrawTargetStack();
+  HWxHighlightDrawTarget highlight(screen, kRed);
+  stack.Push(highlight);
+  list.Draw(screen.graphics);
+  stack.Pop();
+  stack.Pop();
+  EXPECT_EQ(&screen.graphics.GetDrawTarget(), &screen);
+  list.Draw(screen.graphics);
+  ASSERT_EQ(screen.Calls().size(), 2u);
+  EXPECT_EQ(screen.Calls()[0].color, kRed);
+  EXPECT_EQ(screen.Calls()[1].color, kBlue);
+}
+
 TEST_F(DisplayList, AGlyphKeepsItsSizeAndFacesTheViewer) {
   const auto line = GenItemLine(list, {3, 0, 0}, {3.4, 0, 0});
   line->Attributes().PushNew<GJxNonScalablePrimAttr>(10, OgmPoint3d(3, 0, 0), 0.4);
