@@ -118,7 +118,10 @@ void RepairPaths(const ZObRef<PJDxRep>& rep, const GJxScenePath& before, const G
 /// An instance that has gone into or out of a pattern element needs a node of another class, in another place.
 void FollowInstance(const ZObRef<WNxComponentInstance>& instance) {
   const auto old = SceneOf<ZJxComponentInstanceNode>(instance);
-  if (!old || !instance->IsBrowserVisible() || old->HasParent(ZJxSceneUtil::EnsureParentNode(instance))) return;
+  if (!old || !instance->IsBrowserVisible()) return;
+  // Where the new place has no node (an element of no pattern), the instance stays shown where it was.
+  const auto parent = ZJxSceneUtil::EnsureParentNode(instance);
+  if (!parent || old->HasParent(parent)) return;
   const GJxScenePath before = old->RelativePath();
   const SmartPtr<GJxAttributeStack> attributes = old->GetAttributeStack();
   old->Destroy(false);
@@ -131,7 +134,7 @@ void FollowPattern(const ZJxAssmNode& assembly, const ZObRef<WNxComponentPattern
   const auto node = SceneOf<ZJxComponentPatternNode>(pattern);
   if (!node || !pattern->IsBrowserVisible()) return;
   const auto parent = ZJxSceneUtil::EnsureParentNode(pattern);
-  if (node->HasParent(parent)) return;
+  if (!parent || node->HasParent(parent)) return;
   const GJxScenePath before = assembly.GetNodeScenePath(pattern->GetNodeId());
   for (const auto& old : std::vector(node->GetParents())) old->RemoveChild(node);
   parent->AddChild(node);

@@ -184,6 +184,21 @@ TEST_F(AssemblyScene, AnInstanceThatJoinsAnElementKeepsItsAttributes) {
   EXPECT_EQ(FacesDrawn(assembly), 24u);
 }
 
+TEST_F(AssemblyScene, AnInstanceNestedInAnElementOfNoPatternKeepsItsNode) {
+  const auto shown = ZJxSceneUtil::GetGraphics(first);
+  ZObRef<WNxComponentPatternElement> orphan;
+  assembly.Edit([&] {
+    orphan = assembly.Fragment()->New<WNxComponentPatternElement>();
+    WNxBrowserUtil::NestBrowserNode(orphan, first);
+  });
+  ASSERT_TRUE(first->IsPatternInstance());
+  EXPECT_FALSE(ZJxSceneUtil::MakeGraphics(orphan));
+  EXPECT_EQ(ZJxSceneUtil::GetGraphics(first), shown);
+  EXPECT_TRUE(Root()->HasChild(shown));
+  EXPECT_FALSE(Root()->FindChildOfKind<ZJxComponentPatternInstanceNode>());
+  EXPECT_TRUE(IsSolidAt(5, 10));
+}
+
 TEST_F(AssemblyScene, PathsOfEveryKindConvertIntoOneAnother) {
   const auto copy = AddPattern()->GetElements().at(1)->GetInstances().at(0);
   const TestAssembly top;
