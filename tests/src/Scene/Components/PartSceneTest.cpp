@@ -1,5 +1,6 @@
 #include "host/Foundation/Styles/NZxStylesManager.h"
 #include "host/Framework/QHxApp.h"
+#include "host/Framework/QHxErrorLogger.h"
 #include "host/Kernel/Graph/WNxClientFeature.h"
 #include "host/Kernel/Parts/WNxPattern.h"
 #include "host/Modeler/oqxAttributes.h"
@@ -237,6 +238,23 @@ TEST_F(PartScene, ARollThatCannotBeShownChangesNothing) {
   EXPECT_EQ(RollUtil::RollForEdit(hole.feature, part.Part(), {Root()}, roll), kRollPastStopNode);
 }
 
+TEST_F(PartScene, ASurrogateIsNeitherShownWithoutAPathNorMadeWithoutAPart) {
+  ZObSegment& segment = ZOb::TransientSegment(ZOb::ETransacted::kYes);
+  const auto surrogate = Root()->CreateRollNode(segment, {}, {});
+  ASSERT_TRUE(surrogate);
+  const size_t logged = QHxErrorLogger::Get().GetErrors().size();
+  EXPECT_FALSE(Root()->ApplyRollToScene(segment, surrogate, block.feature, {}, false));
+  EXPECT_EQ(QHxErrorLogger::Get().GetErrors().size(), logged + 1);
+  EXPECT_FALSE(Root()->HasChild(surrogate) || Root()->HasSurrogateNode());
+  EXPECT_FALSE(Root()->FindAttribute<KQxRollbackVisibilityAttrib>() || surrogate->FindAttribute<GJxAttribute>());
+  EXPECT_EQ(FacesDrawn(part), 6u);
+  surrogate->DestroyRollNode(false);
+
+  const auto root = Root();
+  ZOb::NotifyOfDelete(part.Part());
+  EXPECT_FALSE(root->CreateRollNode(segment, {}, {}));
+}
+
 TEST_F(PartScene, TheEndOfThePartHidesWhatFollowsIt) {
   const TestFeature hole = part.AddHole();
   const auto plane = AddWorkPlane(part);
@@ -290,6 +308,25 @@ TEST(PatternLayout, PlacesItsOccurrences) {
   const WNxRectangularLayout::Direction bent{
       .steps = {2, 3}, .path = OgmNurbCurve3d(1, {0, 0, 1, 2, 2}, {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}}), .orient = true};
   EXPECT_LT((bent.TransformOf(2) * seed).distanceTo({2, 2, 0}), 1e-6);
+}
+
+TEST(PatternLayout, PlacesOccurrencesInRowsAndLeavesThoseOfNoCountInPlace) {
+  const OgmPoint3d seed{1, 0, 0};
+  const auto grid = [](uint32_t columns) {
+    return WNxRectangularLayout{{{{.steps = {columns, 10}, .vector = OgmVector3d::kXAxis},
+                                  {.steps = {3, 5}, .vector = OgmVector3d::kYAxis}}}};
+  };
+  const struct {
+    OgmMatrix3d transform;
+    OgmPoint3d at;
+  } cases[] = {
+      {grid(3).TransformOf(1), seed},
+      {grid(3).TransformOf(7), {1, 10, 0}},
+      {grid(3).TransformOf(5), {11, 5, 0}},
+      {grid(0).TransformOf(7), seed},
+      {WNxTriangularLayout{.alongRow = {0, 4}, .rows = {2, 3}}.TransformOf(4), seed},
+  };
+  for (const auto& [transform, at] : cases) EXPECT_THAT(transform * seed, IsPoint(at.x, at.y, at.z));
 }
 
 TEST_F(PartScene, ACompositeOutlineHoldsThoseOfItsFeatures) {
