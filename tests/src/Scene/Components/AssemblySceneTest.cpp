@@ -111,6 +111,7 @@ TEST_F(AssemblyScene, ACutOverridesOneInstanceUntilItIsUndone) {
   EXPECT_EQ(Pick(assembly, {52, 2, 30}, {0, 0, -1}).node, overrides[0]->GetOverrideNode());
   EXPECT_THAT(Root()->GetFeatureOutline(cut)->GetBox(), SpansFromTo({54, 9, -5}, {56, 11, 45}));
   EXPECT_EQ(FacesDrawn(part), 6u);
+  SaveSnapshot(assembly, SnapshotFile("two-blocks-one-cut.png"));
 
   assembly.Undo();
   EXPECT_FALSE(Root()->FindAttribute<ZJxNodeOverrideAttribute>());

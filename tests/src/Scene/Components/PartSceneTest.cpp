@@ -58,6 +58,7 @@ TEST_F(PartScene, ABlockHasItsEntitiesRecordsAndOutline) {
   const VYxWireframe& outline = BodyNode()->GetBodyOutline()->GetWireframe();
   EXPECT_EQ(outline.curves.size(), 12u);
   EXPECT_THAT(outline.box, SpansFromTo({0, 0, 0}, {10, 20, 30}));
+  SaveSnapshot(part, SnapshotFile("block.png"));
 }
 
 TEST_F(PartScene, TheNodeOfAClientFeatureFollowsIt) {
@@ -215,6 +216,7 @@ TEST_F(PartScene, RollingToAHoleShowsTheBlockAloneUntilItIsCleared) {
   KQxPathUtil::AppendRoot(*part.Doc(), shown);
   EXPECT_EQ(Pick(part, {5, 10, 30}, {0, 0, -1}).path.Trimmed(1), shown);
   EXPECT_EQ(RollUtil::GetShapeBodyFromRolledPart(part.Part()).size(), 1u);
+  SaveSnapshot(part, SnapshotFile("block-rolled-to-its-hole.png"));
 
   RollUtil::PrepareForRetryRequestExecute(part.Part());
   EXPECT_EQ(FacesDrawn(part), 7u);
@@ -226,6 +228,7 @@ TEST_F(PartScene, RollingToAHoleShowsTheBlockAloneUntilItIsCleared) {
   EXPECT_TRUE(IsSeen({Root(), earlier}) && IsSeen({Root(), later}));
   EXPECT_FALSE(surrogate || part.Part()->GetRollPoint() || Root()->FindAttribute<GJxSceneVisibilityAttr>());
   EXPECT_EQ(part.Dump(), model);
+  SaveSnapshot(part, SnapshotFile("block-with-its-hole.png"));
 }
 
 TEST_F(PartScene, ARollThatCannotBeShownChangesNothing) {
