@@ -149,6 +149,18 @@ TEST_F(PartScene, FacesAndEdgesTakeTheirAttributes) {
   EXPECT_EQ(count(HWxPrimitive::kLineStrip, CurrentColorScheme().GetEdgeColor()), 10);
 }
 
+TEST_F(PartScene, EachBodyHoldsTheDecalTexturesOfItsOwnDisplayList) {
+  const auto other = AddMarkedBody([](const OQxBODY&) {});
+  const SmartPtr<GJxPrimitiveAttr> texture = MakeSmart<GJxSelectablePrimAttr>(false);
+  BodyNode()->DecalTextures()[7] = texture;
+  EXPECT_TRUE(other->DecalTextures().empty());
+  other->PopulateBodyDL();
+  EXPECT_EQ(BodyNode()->DecalTextures().at(7), texture);
+  BodyNode()->PopulateBodyDL();
+  EXPECT_TRUE(BodyNode()->DecalTextures().empty());
+  EXPECT_EQ(BodyNode()->GetBodyDL().Faces().Size(), 6u);
+}
+
 TEST_F(PartScene, APreviewLeavesOutMarkedFacesAndLiesOverTheModel) {
   const auto node = AddMarkedBody([](const OQxBODY& shape) { oqx::set_render_attrib(oqx::get_face(shape)); });
   const auto faces = Recording(*node).Calls(HWxPrimitive::kTriangles);
