@@ -50,6 +50,28 @@ TEST_F(DisplayList, BoxesAndClonesFollowNestedTransforms) {
   EXPECT_NEAR(drawn.Bounds().max.x, -9, 1e-3);
 }
 
+TEST_F(DisplayList, EachCurveGetsTheItemOfItsKind) {
+  const OgmEllipArc3d ellipse({}, OgmVector3d::kXAxis, OgmVector3d::kYAxis, 3, 2);
+  const OgmEllipArc3d upperHalf({}, OgmVector3d::kXAxis, OgmVector3d::kYAxis, 3, 2, 0, kPi);
+  const auto spline = OgmNurbCurve3d::ofPolygon({{0, 0, 0}, {2, 4, 0}, {4, 0, 0}}, 2);
+  const OgmPolyline3d polyline({{0, 0, 0}, {1, 1, 0}, {2, 0, 1}});
+  const std::tuple<const OgmCurve3d*, const ZObMetaType*, BBox> cases[] = {
+      {&ellipse, &GJxDisplayListEllipse::_GetMeta(), BBox({-3, -2, 0}, {3, 2, 0})},
+      {&upperHalf, &GJxDisplayListEllipArc::_GetMeta(), BBox({-3, 0, 0}, {3, 2, 0})},
+      {&*spline, &GJxDisplayListSpline3d::_GetMeta(), BBox({0, 0, 0}, {4, 2, 0})},
+      {&polyline, &GJxDisplayListPolyLine::_GetMeta(), BBox({0, 0, 0}, {2, 1, 1})},
+  };
+  for (const auto& [curve, kind, box] : cases) {
+    const auto item = GenItem(list, *curve);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(&item->GetMeta(), kind);
+    EXPECT_TRUE(item->BoundingBox().min.isEqualTo(box.min)) << item->BoundingBox().min;
+    EXPECT_TRUE(item->BoundingBox().max.isEqualTo(box.max)) << item->BoundingBox().max;
+  }
+  EXPECT_FALSE(GenItem(list, OgmLine3d({}, OgmVector3d::kXAxis)));
+  EXPECT_EQ(list.Size(), std::size(cases));
+}
+
 TEST_F(DisplayList, TheLaterAttributeWinsUnlessTheEarlierHasPriority) {
   auto& outer = list.Attributes().PushNew<GJxColorMaterialPrimAttr>(kRed);
   list.Attributes().PushNew<GJxLineStylePrimAttr>(HWxLineStyle(HWxLineStyle::kDashed, 1));
