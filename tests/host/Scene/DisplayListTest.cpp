@@ -1,4 +1,7 @@
 #include "host/Database/ZObTxnMgr.h"
+#include "host/Graphics/GJxMarkerStyleManager.h"
+#include "host/Graphics/GJxTextureStyleManager.h"
+#include "host/Scene/GJxSceneManager.h"
 #include "host/Scene/DisplayLists/GJxDisplayListText.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "tests/Support/Snapshot.h"
@@ -140,6 +143,45 @@ TEST_F(DisplayList, RoundShapesAreClosedAndFaceOutwards) {
         [&](size_t a, size_t b, size_t c) { volume += corner(a).crossProduct(corner(b)).dotProduct(corner(c)) / 6; });
     EXPECT_NEAR(volume, expected, 0.01);
   }
+}
+
+TEST_F(DisplayList, GlyphsTakeTheirTexturesAndPicturesFromTheSceneManager) {
+  constexpr int32_t kTextures = 7101;
+  constexpr uint32_t kMarkers = 7102;
+  // A white arrow that points up, on a clear ground; and a green dot.
+  HWxImage arrow(8, 8, HWxColor{}.WithAlpha(0));
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      if (std::abs(x - 3.5) < (y < 4 ? y + 1 : 1)) arrow.Set(x, y, {1, 1, 1});
+    }
+  }
+  GJxSceneManager& scenes = GJxDataUtil::GetSceneManager();
+  ASSERT_TRUE(scenes.GetTextureStyleMgr().AddStyle(kTextures));
+  const int32_t image = scenes.GetTextureStyleMgr().GetStyle(kTextures)->AddTexture(u"arrow", arrow);
+  ASSERT_TRUE(scenes.GetMarkerStyleMgr().AddStyle(kMarkers));
+  const int32_t dot = scenes.GetMarkerStyleMgr().GetStyle(kMarkers)->AddMarker(HWxImage(6, 6, {0, 0.6f, 0}));
+
+  GJxDisplayListMesh::Data square{.points = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}},
+                                  .texCoords = {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+                                  .style = GJxDisplayListMesh::kTriangleFan};
+  const auto glyph = list.AddNew<GJxDisplayListMesh>(std::move(square));
+  glyph->Attributes().PushNew<GJxColorMaterialPrimAttr>(kBlue);
+  glyph->Attributes().PushNew<GJxTexturePrimAttr>(kTextures, image);
+  const auto point = GenItemPoint(list, {1.5, 0.5, 0}, dot);
+  point->Attributes().PushNew<GJxMarkerStylePrimAttr>(kMarkers);
+  point->SetScaleFactor(4);
+
+  const Snapshot view(*node, {0, 0, 1});
+  view.Save(SnapshotFile("ArrowGlyphAndDot.png"));
+  const auto colorAt = [&](const OgmPoint3d& point) {
+    const HWxDevicePoint pixel = view.target.WorldToDevice(point);
+    return view.target.Image().At(pixel.x, pixel.y);
+  };
+  EXPECT_EQ(colorAt({0.5, 0.9, 0}), (HWxColor{1, 1, 1}));
+  EXPECT_EQ(colorAt({0.5, 0.2, 0}), (HWxColor{1, 1, 1}));
+  EXPECT_EQ(colorAt({0.1, 0.1, 0}), view.target.Image().At(0, 0));
+  EXPECT_EQ(colorAt({0.1, 0.55, 0}), (HWxColor{1, 1, 1}));
+  EXPECT_EQ(colorAt({1.5, 0.5, 0}), (HWxColor{0, 0.6f, 0}));
 }
 
 TEST_F(DisplayList, ATextLiesAroundItsHotspot) {
