@@ -21,7 +21,8 @@ class KQxSelFGBodyInfoCollector : public KQxSelBodyInfoCollector {
 class KQxSelCGBodyInfoCollector : public KQxSelBodyInfoCollector {
  public:
   void Collect(const KQxMeasureableSelection& selection) override {
-    if (const auto node = selection.GetSelectedPath().FindLast<VYxCachedGraphicsBodyNode>()) {
+    const auto* const cached = dynamic_cast<const KQxCachedSelInterface*>(&selection);
+    if (const auto node = cached ? cached->GetCachedBodyNode() : nullptr) {
       m_info = {node->GetType(), node->GetUse(), node->IsMultiBody(), node->BoundingBox()};
     }
   }
