@@ -32,10 +32,12 @@ struct EdgeSelection : Test {
 TEST_F(EdgeSelection, ClassifiesLinesArcsCirclesAndEllipses) {
   part.AddHole(4, {{10, 20, 0}});
   part.AddHole(1, {{2, 3, 0}, OgmVector3d(0, 0.1, 1).normal()});
-  const std::tuple<OgmPoint3d, int, int> cases[] = {
-      {{5, 0, 0}, 3, 8}, {{8.6, 18.6, 30}, 4, 9}, {{3, 10, 30}, 5, 9}, {{2.5, 6, 30}, 7, 10}};
-  for (const auto& [point, subType, geomType] : cases) {
+  // The picks carry no shape, so each edge finds its own; a circle is not taken for an ellipse.
+  const std::tuple<OgmPoint3d, int, int, int> cases[] = {
+      {{5, 0, 0}, 1, 3, 8}, {{8.6, 18.6, 30}, 2, 4, 9}, {{3, 10, 30}, 2, 5, 9}, {{2.5, 6, 30}, 3, 7, 10}};
+  for (const auto& [point, shape, subType, geomType] : cases) {
     const VYxEdgeSelection edge(At(point));
+    EXPECT_EQ(int(edge.GetGeomType()), shape) << point;
     EXPECT_EQ(int(edge.GetMainType()), 2);
     EXPECT_EQ(int(edge.GetSubType()), subType) << point;
     EXPECT_EQ(int(edge.GetRdGeomType()), geomType) << point;
