@@ -40,7 +40,14 @@ TEST_F(PartSelection, MakesEitherPathFromTheOther) {
   EXPECT_EQ(browsed.GetRealPart(), part.Part());
   EXPECT_FALSE(
       browsed.IsEqual(VYxPartSelection(partNode, Select(assembly, block.Top(), {first})->GetPath().Trimmed(1))));
-  EXPECT_EQ(VYxPartSelection(partNode, {partNode}).HierPath<QLxAbsPath>()->Entry(), part->GetEntryOf(part.Part()));
+  const VYxPartSelection alone(partNode, {partNode});
+  const QLxAbsPath* const ownPath = alone.HierPath<QLxAbsPath>();
+  ASSERT_TRUE(ownPath);
+  EXPECT_EQ(ownPath->Entry(), part->GetEntryOf(part.Part()));
+  // Stored, a selection from the browser of the part takes the place in the scene that its browser path gives it.
+  const auto stored = Regenerated<VYxPartSelection>(VYxPartSelection(part.Part(), *ownPath));
+  ASSERT_TRUE(stored);
+  EXPECT_TRUE(stored->IsEqual(alone));
 }
 
 TEST_F(PartSelection, FindsFeaturesAndBodiesInTheBrowserOfTheAssembly) {
@@ -88,6 +95,12 @@ TEST_F(PartSelection, HighlightsWhatTheRenderStylesAskFor) {
   EXPECT_THAT(drawn(kEdges), ElementsAre(0, 12));
   EXPECT_THAT(drawn(kFaces | kEdges | kShadedHighlight), ElementsAre(6, 0));
   EXPECT_THAT(view.target.Bounds(), IsBox({100, 0, 0}, {110, 20, 30}));
+
+  // A path that ends below the part node leads back to it.
+  VYxPartSelection onBody(partNode, face->GetPath());
+  view.context.SetHighlightRenderStyle(kEdges);
+  view.Highlight(onBody);
+  EXPECT_EQ(view.Calls(HWxPrimitive::kLineStrip).size(), 12);
 }
 
 TEST_F(PartSelection, HandsOutTheRequestThatRenamesIt) {
