@@ -32,10 +32,10 @@ BENCHMARK(EquationChain)->Arg(1000)->Unit(benchmark::kMicrosecond);
 /// One recorded edit request among many parameters, of which each of one half depends on one of the other.
 void ParameterEdit(benchmark::State& state) {
   const TestPart part;
-  ZObRefVect<WNxReal> free;
+  ZObRefVect<WNxReal> free, dependent;
   for (int64_t i = 0; i < state.range(0) / 2; ++i) {
     free.push_back(AddLength(part, u"1 mm"));
-    AddLength(part, free.back()->GetName() + u" * 2");
+    dependent.push_back(AddLength(part, free.back()->GetName() + u" * 2"));
   }
 
   size_t edits = 0;
@@ -44,6 +44,9 @@ void ParameterEdit(benchmark::State& state) {
     KQxEditParamEqnReq request(free[edits % free.size()], Equation(HBxFormat(u"{} mm", edits + 1)));
     if (part.Run(request).Failed()) state.SkipWithError("refused");
   }
+  // The last edit gave its parameter edits + 1 mm.
+  if (std::abs(dependent[edits % free.size()]->GetValue() * 10 - 2.0 * (edits + 1)) > 1e-6)
+    state.SkipWithError("not recomputed");
 }
 BENCHMARK(ParameterEdit)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

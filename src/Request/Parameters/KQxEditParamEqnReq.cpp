@@ -174,7 +174,8 @@ void KQxEditParamEqnReq::DeleteParameter(bool keepAsUser, const WNxNodeSet& kept
 }
 
 HBxResult KQxEditParamEqnReq::ValidateInputs(ZPxSceneDoc*) {
-  if (m_fragment) m_target = m_fragment->FindVariable(m_data.GetName().value_or(u""));
+  // The by-name form has nothing to go by without a name.
+  if (m_fragment) m_target = m_data.GetName() ? m_fragment->FindVariable(*m_data.GetName()) : nullptr;
   // TODO(XCxUtil::GetPrivateParameterStyle): the private parameters of a sheet-metal rule are refused too.
   if (!m_target || !m_target->GetFragment()) return HBxError(kCannotEditParameter);
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "host/Foundation/Attributes/YKxAttribMgr.h"
+#include "host/Framework/QHxUtil.h"
+#include "host/Framework/ZPxMessages.h"
 #include "host/Kernel/Graph/WNxEntityEvent.h"
 #include "host/Kernel/Graph/WNxModelingSettings.h"
 #include "host/Kernel/OZxExport.h"
@@ -58,6 +60,51 @@ TEST_F(ParameterRequests, AnExportedParameterAndItsPropertyFollowAnEdit) {
 
   ExpectRoundTrip(part, Edit(length, Exported({}, false)));
   EXPECT_FALSE(KQxDTUtil::HasProperty(part.Doc(), u"Length"));
+}
+
+// Every step is recorded, so the whole session replays into a new document, which ends as this one did.
+TEST(ParametersAndProperties, AnExportedEquationIsPublishedUndoneAndReplayed) {
+  const HBxGUID seed = HBxGUID::Random();
+  std::string transcript, dump;
+  {
+    const HBxGUIDSequence guids(seed);
+    const TestPart part;
+    const auto property = [&] { return ToUtf8(KQxDTUtil::GetValueStringS(part.Doc(), u"Length")); };
+    const auto createWidth = NewUserParameter(part, {u"Width", u"mm", u"10 mm"});
+    ExpectRoundTrip(part, *createWidth);
+    const auto createLength = NewUserParameter(part, Exported({u"Length", u"", u"Width * 2"}));
+    ExpectRoundTrip(part, *createLength);
+    const ZObRef<WNxScalar> width = createWidth->GetBuiltParam(), length = createLength->GetBuiltParam();
+    EXPECT_EQ(property(), "20 mm");
+
+    ExpectRoundTrip(part, Edit(width, Equation(u"15 mm")));
+    EXPECT_EQ(property(), "30 mm");
+    part.Undo();
+    EXPECT_EQ(WNxUnitUtil::GetRealEqn(*ZObRef<WNxReal>::DynamicCast(width)), u"10 mm");
+    EXPECT_EQ(property(), "20 mm");
+    part.Redo();
+    EXPECT_EQ(property(), "30 mm");
+
+    const auto again = NewUserParameter(part, {u"Width", u"mm", u"1 mm"});
+    ExpectRoundTrip(part, *again, kParameterGivenUniqueName);
+    EXPECT_EQ(again->GetBuiltParam()->GetName(), u"Width_1");
+    EXPECT_EQ(part.Fragment()->FindVariable(u"Width"), width);
+
+    ExpectRoundTrip(part, Edit(length, Exported({}, false)));
+    EXPECT_FALSE(KQxDTUtil::HasProperty(part.Doc(), u"Length"));
+    transcript = part.Transcript();
+    dump = part.Dump();
+  }
+  const HBxGUIDSequence guids(seed);
+  const auto failure = QHxUtil::GetTranscriptMgr().Replay(transcript);
+  ASSERT_FALSE(failure) << ToUtf8(failure->text);
+  ZPxSceneDoc* const replayed = QHxUtil::GetDocManager().GetActiveDocument();
+  EXPECT_EQ(replayed->Dump(), dump);
+  const auto replayedWidth = ZObRef<WNxReal>::DynamicCast(replayed->GetComponent()->GetFragment()->FindVariable(u"Width"));
+  ASSERT_TRUE(replayedWidth);
+  EXPECT_EQ(WNxUnitUtil::GetRealEqn(*replayedWidth), u"15 mm");
+  EXPECT_FALSE(KQxDTUtil::HasProperty(replayed, u"Length"));
+  QHxUtil::GetDocManager().CloseAllDocuments();
 }
 
 TEST_F(ParameterRequests, AnEditMovesTheModelAtTheNextUpdate) {
@@ -125,6 +172,16 @@ TEST_F(ParameterRequests, CreateRefusesBadInput) {
   const std::string before = part.Dump();
   EXPECT_OK(part.Run(KQxCreateParamEqnReq()));
   EXPECT_EQ(part.Dump(), before);
+}
+
+// Half a record would replay as another request, so a request whose record cannot be written does not run at all.
+TEST_F(ParameterRequests, ARecordThatCannotBeWrittenRefusesTheRequest) {
+  ZObDatabase outsideEveryDocument;
+  const auto folder = ZObNew<WNxExternalParamFolder>(outsideEveryDocument.MainSegment(), 1, u"A1", u"Sizes.xlsx");
+  KQxCreateParamEqnReq create(part.Fragment(), part->GetUnitMgr(), {u"Gap", u"mm", u"1"}, folder);
+  create.SetUserParameter();
+  ExpectRefused(part, create, kArgumentUnwritable);
+  EXPECT_FALSE(Find(u"Gap"));
 }
 
 TEST_F(ParameterRequests, EditRefusesBadInput) {
