@@ -122,7 +122,8 @@ std::optional<OgmPoint3d> Crossing(const Leg& first, const Leg& second) {
 
 double SweptAngle(const Dimension& dimension, const OgmVector3d& first, const OgmVector3d& second) {
   if (dimension.info.GetKind() != Kind::kAngularCount) return dimension.Nominal();
-  // TODO(WNxPolarPattern): half a turn is added when the pattern's flip flag and the sense of the turn agree.
+  // A polar pattern here has no flip flag to add half a turn by: the sense of its axis turns it the other way, and the
+  // anchors of its count already follow that axis.
   const double turn = first.crossProduct(second).z;
   return std::abs(std::atan2(turn, first.dotProduct(second)));
 }
