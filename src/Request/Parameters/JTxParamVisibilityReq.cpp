@@ -19,7 +19,7 @@ JTxParamVisibilityReq::JTxParamVisibilityReq(ZObRef<WNxScalar> parameter, bool v
       m_visible(visible) {}
 
 HBxResult JTxParamVisibilityReq::ValidateInputs(ZPxSceneDoc* doc) {
-  return ZPxSceneDoc::Of(m_parameter) == doc ? HBxResult() : HBxError(kParameterNotInDocument);
+  return m_parameter && ZPxSceneDoc::Of(m_parameter) == doc ? HBxResult() : HBxError(kParameterNotInDocument);
 }
 
 HBxResult JTxParamVisibilityReq::_Execute(ZPxSceneDoc*) {
