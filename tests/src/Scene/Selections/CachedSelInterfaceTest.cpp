@@ -5,6 +5,7 @@
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Utility/HBxScope.h"
 #include "src/Scene/Selections/KQxCachedSelInterface.h"
+#include "src/Scene/Selections/KQxSelInfoCollector.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestSelections.h"
@@ -44,6 +45,13 @@ struct Probe : KQxCachedSelInterface {
   using KQxCachedSelInterface::Draw;
   using KQxCachedSelInterface::GetBodyDocument;
   using KQxCachedSelInterface::GetCachedPathedObject;
+};
+
+/// A selection in a light-weight scene that has nothing else to go by.
+struct CachedPick : KQxMeasureableSelection, KQxCachedSelInterface {
+  explicit CachedPick(KQxCachedPick pick) : KQxMeasureableSelection({}, {}), KQxCachedSelInterface(std::move(pick)) {}
+  void Draw(GJxGraphicsContext&, bool) override {}
+  BBox BoundingBox() const override { return {}; }
 };
 
 struct CachedSelInterface : testing::Test {
@@ -93,6 +101,13 @@ TEST_F(CachedSelInterface, StoresATargetThatTheRealSceneRebuilds) {
 
   const HBxScopedValue translating(NZxQuickSelectionSupport::TranslateQuickSelections(), true);
   EXPECT_FALSE(probe.GetCachedPathedObject(passive));
+}
+
+TEST_F(CachedSelInterface, TellsOfTheBodyThatWasPicked) {
+  const auto info = KQxSelBodyInfoCollector::Create(CachedPick(PickAt({2, 0, 30})))->GetInfo();
+  EXPECT_THAT(info.box, IsBox({0, 0, 0}, {10, 20, 30}));
+  EXPECT_EQ(info.type, WNxBody::Type::kSolid);
+  EXPECT_FALSE(info.isMultiBody);
 }
 
 TEST_F(CachedSelInterface, SnapsToTheNearestOfTheEndsAndTheMiddle) {
