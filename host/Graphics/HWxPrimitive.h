@@ -50,6 +50,8 @@ struct HWxPrimitive {
   float size = 1;
   /// Its base line runs from the first point to the second.
   std::u16string_view text;
+  /// Whether the picture of a marker style is drawn in the current colour, through its own alpha.
+  bool colorable = false;
 
   size_t VertexCount() const { return indices.empty() ? points.size() : indices.size(); }
   /// The position in `points` of the `vertex`th vertex drawn.

@@ -113,7 +113,7 @@ void HWxRasterDrawTarget::Draw(const HWxPrimitive& primitive) {
   if (primitive.kind != HWxPrimitive::kMarkers) return;
   for (size_t i = 0; i < primitive.VertexCount(); ++i) {
     if (const auto& vertex = vertices[primitive.PointIndex(i)]) {
-      StampMarker(*vertex, primitive.markerSymbol, primitive.size);
+      StampMarker(*vertex, primitive);
     }
   }
 }
@@ -222,8 +222,7 @@ void HWxRasterDrawTarget::FillTriangle(const Vertex& a, const Vertex& b, const V
       const auto component = [&](float HWxColor::*part) {
         return static_cast<float>(mix([part](const Vertex& vertex) { return vertex.color.*part; }));
       };
-      HWxColor color{component(&HWxColor::red), component(&HWxColor::green), component(&HWxColor::blue),
-                     a.color.alpha};
+      HWxColor color{component(&HWxColor::red), component(&HWxColor::green), component(&HWxColor::blue), a.color.alpha};
       if (texture) {
         const HWxColor texel = Sample(*texture, mix([](const Vertex& vertex) { return vertex.uv.u; }),
                                       mix([](const Vertex& vertex) { return vertex.uv.v; }));
@@ -255,9 +254,13 @@ void HWxRasterDrawTarget::StrokeSegment(const Vertex& a, const Vertex& b, double
   travelled += std::abs(way[along]);
 }
 
-void HWxRasterDrawTarget::StampMarker(const Vertex& center, int32_t symbol, float scale) {
+void HWxRasterDrawTarget::StampMarker(const Vertex& center, const HWxPrimitive& primitive) {
+  const int32_t symbol = primitive.markerSymbol;
+  const float scale = primitive.size;
   if (const auto* const style = GJxMarkerStyleManager::Get().GetStyle(GetMarkerStyle())) {
-    if (const HWxImage* const picture = style->GetMarker(symbol)) return StampPicture(center, *picture, scale);
+    if (const HWxImage* const picture = style->GetMarker(symbol)) {
+      return StampPicture(center, *picture, scale, primitive.colorable);
+    }
   }
   // The default symbol is a bare point, whose scale is its width in pixels.
   const bool isBare = symbol == GJxMarkerStyle::kDefault;
@@ -274,7 +277,7 @@ void HWxRasterDrawTarget::StampMarker(const Vertex& center, int32_t symbol, floa
   }
 }
 
-void HWxRasterDrawTarget::StampPicture(const Vertex& center, const HWxImage& picture, float scale) {
+void HWxRasterDrawTarget::StampPicture(const Vertex& center, const HWxImage& picture, float scale, bool colorable) {
   const double size = std::clamp<double>(scale, 1 / 64.0, 64);
   const double left = std::floor(center.at.x - picture.Width() * size / 2);
   const double top = std::floor(center.at.y - picture.Height() * size / 2);
@@ -284,7 +287,9 @@ void HWxRasterDrawTarget::StampPicture(const Vertex& center, const HWxImage& pic
     for (int x = first; x < last; ++x) {
       const int column = std::min(static_cast<int>((x - left) / size), picture.Width() - 1);
       const int row = std::min(static_cast<int>((y - top) / size), picture.Height() - 1);
-      if (const HWxColor color = picture.At(column, row); color.alpha > 0) Plot(x, y, center.at.z, color);
+      const HWxColor color = picture.At(column, row);
+      if (color.alpha > 0)
+        Plot(x, y, center.at.z, colorable ? center.color.WithAlpha(center.color.alpha * color.alpha) : color);
     }
   }
 }

@@ -48,9 +48,9 @@ class HWxRasterDrawTarget : public HWxDrawTarget {
   void FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const HWxImage* texture = nullptr);
   /// `travelled` is how far along its strip the segment starts, in pixels; it is moved on to the end.
   void StrokeSegment(const Vertex& a, const Vertex& b, double& travelled);
-  void StampMarker(const Vertex& center, int32_t symbol, float scale);
+  void StampMarker(const Vertex& center, const HWxPrimitive& primitive);
   /// `scale` pixels to a pixel of the picture.
-  void StampPicture(const Vertex& center, const HWxImage& picture, float scale);
+  void StampPicture(const Vertex& center, const HWxImage& picture, float scale, bool colorable);
   void Plot(int x, int y, double depth, const HWxColor& color);
 
   HWxColor m_background;

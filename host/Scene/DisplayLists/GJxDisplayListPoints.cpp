@@ -16,8 +16,11 @@ void GJxDisplayListPointSet::SetPoints(std::vector<OgmPoint3d> points) {
 BBox GJxDisplayListPointSet::BoundingBox() const { return BBox::Around(m_points); }
 
 void GJxDisplayListPointSet::OnDraw(GJxGraphicsContext& graphics, GJxPrimAttrCtx&) {
-  graphics.GetDrawTarget().Draw(
-      {.kind = HWxPrimitive::kMarkers, .points = m_points, .markerSymbol = m_symbol, .size = m_scale});
+  graphics.GetDrawTarget().Draw({.kind = HWxPrimitive::kMarkers,
+                                 .points = m_points,
+                                 .markerSymbol = m_symbol,
+                                 .size = m_scale,
+                                 .colorable = m_colorable});
 }
 
 ZObRef<GJxDisplayListItem> GJxDisplayListPointSet::CopyGeometry(ZObSegment& segment) const {

@@ -1,9 +1,9 @@
 #include "host/Database/ZObTxnMgr.h"
 #include "host/Graphics/GJxMarkerStyleManager.h"
 #include "host/Graphics/GJxTextureStyleManager.h"
-#include "host/Scene/GJxSceneManager.h"
 #include "host/Scene/DisplayLists/GJxDisplayListText.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "host/Scene/GJxSceneManager.h"
 #include "tests/Support/Snapshot.h"
 #include "tests/host/Scene/Cube.h"
 
@@ -182,6 +182,12 @@ TEST_F(DisplayList, GlyphsTakeTheirTexturesAndPicturesFromTheSceneManager) {
   EXPECT_EQ(colorAt({0.1, 0.1, 0}), view.target.Image().At(0, 0));
   EXPECT_EQ(colorAt({0.1, 0.55, 0}), (HWxColor{1, 1, 1}));
   EXPECT_EQ(colorAt({1.5, 0.5, 0}), (HWxColor{0, 0.6f, 0}));
+
+  // A colourable picture keeps its shape and takes the colour of the point.
+  point->Attributes().PushNew<GJxColorMaterialPrimAttr>(kRed);
+  point->SetMarkerColorable(true);
+  const HWxDevicePoint middle = view.target.WorldToDevice({1.5, 0.5, 0});
+  EXPECT_EQ(Snapshot(*node, {0, 0, 1}).target.Image().At(middle.x, middle.y), kRed);
 }
 
 TEST_F(DisplayList, ATextLiesAroundItsHotspot) {

@@ -68,7 +68,8 @@ TEST_F(Scene, PathsCompareTrimAndTransform) {
 
 TEST(DataUtil, ProjectsABoxOntoAPlane) {
   const BBox block({}, {10, 20, 30});
-  const auto flat = GJxDataUtil::ProjectBBoxToPlane(block, OgmPlane({0, 0, 5}, OgmVector3d::kXAxis, OgmVector3d::kYAxis));
+  const auto flat =
+      GJxDataUtil::ProjectBBoxToPlane(block, OgmPlane({0, 0, 5}, OgmVector3d::kXAxis, OgmVector3d::kYAxis));
   EXPECT_THAT(*flat, testing::ElementsAre(OgmPoint3d(0, 0, 5), OgmPoint3d(10, 0, 5), OgmPoint3d(10, 20, 5),
                                           OgmPoint3d(0, 20, 5)));
   const auto tilted = GJxDataUtil::ProjectBBoxToPlane(block, OgmPlane({}, {1, 0, -1}, OgmVector3d::kYAxis));
