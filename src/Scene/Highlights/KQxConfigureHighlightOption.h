@@ -45,7 +45,9 @@ class [[nodiscard]] KQxConfigureHighlightOption {
 
   KQxConfigureHighlightOption(GJxGraphicsContext& context, const GJxSelection& selection, EHighlightType type,
                               const KQxHighlightOptionOverrides& overrides = {});
+  // A copy would restore the styles and pop the draw state a second time.
   KQxConfigureHighlightOption(const KQxConfigureHighlightOption&) = delete;
+  KQxConfigureHighlightOption& operator=(const KQxConfigureHighlightOption&) = delete;
   ~KQxConfigureHighlightOption() { RestoreRenderStyle(); }
 
   /// Ends the scope early.
@@ -78,7 +80,9 @@ using KQxHighlightType = KQxConfigureHighlightOption::EHighlightType;
 class [[nodiscard]] KQxSelectionColorSwitch {
  public:
   KQxSelectionColorSwitch(HWxDrawTarget* target, const HWxColor& color);
+  // A copy would put the saved colour back twice, and the second time over whatever was set in between.
   KQxSelectionColorSwitch(const KQxSelectionColorSwitch&) = delete;
+  KQxSelectionColorSwitch& operator=(const KQxSelectionColorSwitch&) = delete;
   ~KQxSelectionColorSwitch();
 
  private:

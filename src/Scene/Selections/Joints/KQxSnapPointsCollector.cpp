@@ -128,6 +128,7 @@ bool KQxSnapPointsCollector::CollectConePoints(const OQxFACE& face) {
 void KQxSnapPointsCollector::GiveOwnerAxisOf(const OQxFACE& face) {
   const auto axis = oqx::get_face_axis(face);
   if (!axis) return;
+  // TODO(KQxMeshFaceSelectionBase): a fitted mesh face of revolution keeps its axis as well.
   if (auto* const onPart = SelectionCast<VYxFaceSelectionBase>(&m_owner)) onPart->SetAxis(axis->point, axis->direction);
 }
 
@@ -148,7 +149,8 @@ void KQxSnapPointsCollector::CollectBoundaryPoints(const OQxFACE& face) {
 }
 
 void KQxSnapPointsCollector::CollectEdgePoints(const OQxEDGE& edge) {
-  if (oqx::is_IntcurveEdge(edge)) return;
+  // Unlike the boundary of a face, a free-form edge picked by itself offers no points.
+  if (!oqx::is_LinearEdge(edge) && !oqx::is_EllipticalEdge(edge)) return;
   for (const OgmPoint3d& point : PointsOf(edge)) AddCenter(point);
 }
 

@@ -120,13 +120,23 @@ TEST(SelectionGlyph, IsFortyPixelsLongAtAnyZoom) {
       camera.SetProjection(projection);
       HWxRecordingDrawTarget target;
       target.SetCamera(camera);
+      target.SetColor({0.2f, 0.3f, 0.4f});
+      target.SetLineStyle({HWxLineStyle::kDotted, 3});
+      const auto state = [&] {
+        const HWxDrawState& now = target.State();
+        return std::tuple(now.modelingMatrix, now.Color(), now.lineStyle, now.depthRange, now.depthTest,
+                          now.transparency);
+      };
+      const auto before = state();
       const OgmPoint3d base(0.1, 0, 40);
-      DrawSelectionVectorGlyph(target, base, {0, 7, 0});
+      DrawSelectionVectorGlyph(target, base, {0, 7, 0},
+                               {.midPlane = true, .showRotation = true, .cross = true, .secondPoint = base});
 
       const OgmPoint3d tip = target.Calls(HWxPrimitive::kTriangleFan).at(0).points.front();
       EXPECT_NEAR(target.WorldToDevice(tip).distanceTo(target.WorldToDevice(base)), 40, 1e-6);
+      EXPECT_FALSE(target.Calls(HWxPrimitive::kTriangleFan).at(0).state.transparency);
       EXPECT_TRUE(target.IsBalanced());
-      EXPECT_TRUE(target.State().transparency);
+      EXPECT_TRUE(state() == before);
     }
   }
 }

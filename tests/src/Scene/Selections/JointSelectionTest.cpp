@@ -1,4 +1,5 @@
 #include "host/Geometry/OgmArc3d.h"
+#include "host/Geometry/OgmNurbCurve3d.h"
 #include "host/Kernel/Geometry/WNxJointOriginComposer.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxTopology.h"
@@ -34,11 +35,58 @@ TEST_F(JointSelection, SnapsToTheCenterCornersAndMidpointsOfARectangle) {
   EXPECT_EQ(top.FacePickPointEdge(), part.EdgeAt({5, 0, 30}));
 }
 
+TEST_F(JointSelection, SnapsToTheMiddleOfTheTopAndMovesByItsOffsetsOrOntoTheMidPlane) {
+  KQxJointFaceSelection joint(PickOf(part, block.Top()));
+  ASSERT_THAT(SnapPointsOf(joint), SizeIs(9));
+  EXPECT_THAT(joint.SnapPoints().front(), IsPoint(5, 10, 30));
+
+  joint.SetPickPoint(joint.SnapPoints().front());
+  EXPECT_EQ(joint.FacePickPointSubType(), KQxOrigin::kPlaneCenter);
+  joint.InitOriginGlyphXAxis({1, 0, 0});
+  joint.SetXOffset(2);
+  joint.SetYOffset(3);
+  EXPECT_THAT(joint.Origin(), IsPoint(7, 13, 30));
+
+  joint.SetRefFaces(block.Top(), block.Bottom());
+  EXPECT_THAT(joint.Origin(), IsPoint(5, 10, 15));
+}
+
 TEST_F(JointSelection, ExcludedPointsDoNotComeBack) {
   const KQxOriginEdgeSelection edge(PickOf(part, part.EdgeAt({5, 0, 30})));
   EXPECT_TRUE(edge.SnapPoints(std::vector<OgmPoint3d>{{0, 0, 30}, {10, 0, 30}, {5, 0, 30}}).empty());
   EXPECT_THAT(edge.CenterPoint(), IsPoint(5, 0, 30));
   EXPECT_TRUE(edge.SnapCollector()->SnapPoints().empty());
+
+  // Asking for the centre or the kind of point does not collect the face a second time.
+  const std::vector<OgmPoint3d> all = SnapPointsOf(top);
+  KQxJointFaceSelection face(PickOf(part, block.Top()), {.pickPoint = OgmPoint3d(5, 10, 30)});
+  EXPECT_TRUE(face.SnapPoints(all).empty());
+  EXPECT_TRUE(face.HasCenterPoint());
+  EXPECT_EQ(face.FacePickPointSubType(), KQxOrigin::kPlaneCenter);
+  EXPECT_EQ(face.FacePickPointEdge(), OQxEDGE());
+  EXPECT_FALSE(face.HasSnapPoints());
+  EXPECT_TRUE(face.SnapCollector()->SnapPoints().empty());
+  static_assert(!std::is_copy_constructible_v<KQxJointFaceSelection> &&
+                !std::is_copy_assignable_v<KQxOriginSelectionInterface>);
+}
+
+TEST(SnapPoints, AFreeFormEdgeOffersNoneByItself) {
+  const OgmNurbCurve3d wave = *OgmNurbCurve3d::through({{0, 0, 0}, {3, 4, 0}, {6, 0, 0}});
+  const OgmLineSeg3d back({6, 0, 0}, OgmPoint3d(0, 0, 0));
+  const OQxTaggedCurve outline[] = {{&wave, 1}, {&back, 2}};
+  OQxBODY wire, sheet, solid;
+  ASSERT_OK(oqx::build_wire(outline, wire));
+  ASSERT_OK(oqx::cover_wires(wire, sheet));
+  ASSERT_OK(oqx::extrude(sheet, {0, 0, 5}, {}, solid));
+  TestPart part;
+  part.AddBase(solid);
+
+  const OQxEDGE curved = part.EdgeAt({3, 4, 5});
+  ASSERT_TRUE(oqx::is_IntcurveEdge(curved));
+  EXPECT_FALSE(KQxOriginEdgeSelection(PickOf(part, curved)).HasSnapPoints());
+  // On the face that it bounds, it still offers its ends.
+  const KQxOriginFaceSelection top(PickOf(part, part.FaceAt({3, 1, 5})));
+  EXPECT_THAT(SnapPointsOf(top), testing::UnorderedElementsAre(IsPoint(0, 0, 5), IsPoint(6, 0, 5), IsPoint(3, 0, 5)));
 }
 
 TEST_F(JointSelection, PointsOutOfEitherEndOfACylinder) {

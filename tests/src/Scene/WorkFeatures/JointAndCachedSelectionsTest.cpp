@@ -1,10 +1,13 @@
 #include "host/Database/ZObDefine.h"
 #include "host/Scene/Components/KQxComponentNode.h"
+#include "src/Scene/Highlights/KQxSelDecorator.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxCacheWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxJointWorkFeatureSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestSelections.h"
+#include "tests/Support/TestSketch.h"
 #include "tests/Support/TestWorkFeatures.h"
 
 /// A node of a light-weight scene that stands for `real`, or without one for the root.
@@ -52,6 +55,37 @@ class WorkFeatureInOccurrence : public testing::Test {
   const ZObRef<WNxComponentInstance> placed = assembly.Place(part, {100, 0, 0});
   TestView view;
 };
+
+TEST_F(WorkFeatureInOccurrence, ArrowsPointFromTheForwardEndsOfAnAxisAndASketchLine) {
+  const auto axis = AddFixedAxis(part, {1, 2, 3}, OgmVector3d::kYAxis);
+  SceneOf<KQxWorkaxisNode>(axis)->UpdateDisplayList({-3, 0, 0}, {7, 0, 0});
+  ZObRef<WNxPlanarSketch> sketch;
+  ZObRef<WNxLine2> line;
+  part.Edit([&] {
+    const TestSketch drawn(part.XYPlane());
+    sketch = drawn.Sketch();
+    line = drawn.Line({1, 1}, {5, 1});
+  });
+  const GJxScenePath component = PathTo(plane).UpToLast<KQxComponentNode>();
+
+  const std::pair<SmartPtr<KQxGeometrySelection>, OgmPoint3d> cases[] = {
+      {MakeSmart<KQxWorkaxisSelection>(MakeSmart<KQxWorkaxisProxy>(part.Component(), axis), PathTo(axis)),
+       {101, 13, 3}},
+      {MakeSmart<KVxCurveSelection>(sketch, line, component, OgmPoint3d(3, 1, 0)), {109, 1, 0}},
+  };
+  for (const auto& [selection, tip] : cases) {
+    ASSERT_TRUE(KQxSelDecoratorUtil::AddArrowDecorator(selection.Get()));
+    view.Highlight(*selection);
+    ASSERT_FALSE(view.Calls(HWxPrimitive::kTriangleFan).empty());
+    EXPECT_THAT(view.Calls(HWxPrimitive::kTriangleFan).back().points.front(), IsPoint(tip));
+
+    // By itself too, the arrow leaves the coordinates as it found them.
+    const OgmMatrix3d before = view.target.State().modelingMatrix;
+    KQxSelDecoratorUtil::Decorate(*selection, view.context);
+    EXPECT_EQ(view.target.State().modelingMatrix, before);
+    EXPECT_TRUE(view.target.IsBalanced());
+  }
+}
 
 TEST_F(WorkFeatureInOccurrence, AJointOnAnAxisComesBackWithTheOnePointThatItHad) {
   KQxJointWorkAxisVectorSelection joint(MakeSmart<KQxWorkaxisProxy>(part.Part(), part.YAxis()), PathTo(part.YAxis()));
