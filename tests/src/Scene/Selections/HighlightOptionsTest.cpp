@@ -19,6 +19,12 @@ using enum KQxConfigureHighlightOption::EHighlightType;
 
 constexpr HWxDepthRange kInFront{0.05, 0.1}, kHovered{0, 0.05}, kFullDepth{0, 1};
 
+// A copy would put back what it saved a second time.
+static_assert(!std::is_copy_constructible_v<KQxConfigureHighlightOption> &&
+              !std::is_copy_assignable_v<KQxConfigureHighlightOption> &&
+              !std::is_copy_constructible_v<KQxSelectionColorSwitch> &&
+              !std::is_copy_assignable_v<KQxSelectionColorSwitch>);
+
 struct HighlightOptions : testing::Test {
   struct Seen {
     HWxDepthRange depth;

@@ -3,6 +3,7 @@
 #include "host/Kernel/Geometry/WNxJointOriginComposer.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxTopology.h"
+#include "src/Main/Client/KQxDefaultServerClientContext.h"
 #include "src/Scene/Selections/Joints/KQxOriginEdgeSelections.h"
 #include "src/Scene/Selections/Joints/KQxOriginFaceSelections.h"
 #include "src/Scene/Selections/Joints/KQxOriginSelectionMessages.h"
@@ -117,6 +118,53 @@ TEST(SnapPoints, TheFirstOfTheNearestWithinReachWins) {
   const std::vector<OgmPoint3d> candidates{{6, 0, 0}, {0, 4, 0}, {0, 0, 4}};
   EXPECT_EQ(KQxOriginInferenceUtil::SnapAs3DDistance({}, candidates)->index, 1u);
   EXPECT_FALSE(KQxOriginInferenceUtil::SnapAs3DDistance({}, std::span(candidates).first(1)));
+}
+
+TEST_F(JointSelection, SnapsOnTheScreenToTheNearestPointHoweverFar) {
+  EXPECT_FALSE(KQxOriginInferenceUtil::SnapAs2DDistance({}, std::vector<OgmPoint3d>{{1, 0, 0}}, top));
+  TestView view;
+  const struct Viewing : KQxDefaultServerClientContext {
+    explicit Viewing(GJxGraphicsContext& context) : context(context) {}
+    GJxGraphicsContext* GetActiveGraphicsContext() const override { return &context; }
+    GJxGraphicsContext& context;
+  } client(view.context);
+  EXPECT_FALSE(KQxOriginInferenceUtil::SnapAs2DDistance({}, {}, top));
+
+  const double pixel = view.target.DeviceToModel(1);
+  const std::vector<OgmPoint3d> candidates{{100 * pixel, 0, 30}, {0, 30 * pixel, 30}, {-30 * pixel, 0, 30}};
+  const auto snap = KQxOriginInferenceUtil::SnapAs2DDistance({0, 0, 30}, candidates, top);
+  ASSERT_TRUE(snap);
+  EXPECT_EQ(snap->index, 1u);
+  EXPECT_NEAR(snap->distance, 30, 1e-9);
+  EXPECT_EQ(KQxOriginInferenceUtil::SnapAs2DDistance({0, 0, 30}, std::span(candidates).first(1), top)->index, 0u);
+}
+
+TEST(OriginGlyph, GivesUpAnXAxisAlongItsZAxisForGood) {
+  TestView view;
+  KQxOriginGlyph glyph;
+  glyph.SetXAxis({0, 0, 2});
+  glyph.Draw(view.target, {}, {0, 0, 1}, KQxOriginGlyph::Shape::kWaterDrop);
+  EXPECT_TRUE(glyph.IsUseDefaultXAxis());
+
+  // The tip lies two radii out along the x axis, and its lines touch the ring 60 degrees to either side.
+  const OgmVector3d x = glyph.GetCoordSystem({}, {0, 0, 1}).xAxis();
+  const auto lines = view.Calls(HWxPrimitive::kLines);
+  ASSERT_THAT(lines, SizeIs(2));
+  const double radius = lines[0].points[1].asVector().length();
+  EXPECT_THAT(lines[0].points[0], IsPoint(OgmPoint3d() + x * 2 * radius));
+  for (const auto& line : lines) {
+    EXPECT_NEAR(line.points[1].asVector().length(), radius, 1e-9);
+    EXPECT_NEAR(line.points[1].asVector().angleTo(x), kPi / 3, 1e-9);
+  }
+}
+
+TEST_F(JointSelection, TheRingOfTheGlyphTakesTheColourOfTheTarget) {
+  TestView view;
+  top.SetOriginGlyphColor({1, 0, 0});
+  view.target.SetColor({0, 1, 0});
+  top.DrawOriginGlyph(view.target, {0, 0, 1});
+  EXPECT_EQ(view.target.Calls().at(0).color, (HWxColor{0, 1, 0}));
+  EXPECT_TRUE(view.target.IsBalanced());
 }
 
 TEST_F(JointSelection, OffsetsRunAlongTheGlyphAndAMidPlaneComesFirst) {
