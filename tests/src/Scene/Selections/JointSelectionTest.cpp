@@ -10,6 +10,7 @@
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestSelections.h"
+#include "tests/Support/TestSketch.h"
 
 namespace {
 
@@ -156,6 +157,17 @@ TEST(OriginGlyph, GivesUpAnXAxisAlongItsZAxisForGood) {
     EXPECT_NEAR(line.points[1].asVector().length(), radius, 1e-9);
     EXPECT_NEAR(line.points[1].asVector().angleTo(x), kPi / 3, 1e-9);
   }
+}
+
+TEST(OriginGlyph, TakesTheDefaultXAxisOfASketch) {
+  TestPart part;
+  ZObRef<WNxPlanarSketch> sketch;
+  part.Edit([&] { sketch = TestSketch(part.Fragment(), OgmPlane({}, {0, 1, 0}, {-1, 0, 0})).Sketch(); });
+  KQxOriginGlyph glyph;
+  EXPECT_THAT(glyph.GetCoordSystem({}, {0, 0, 1}, sketch).xAxis(), IsVector(0, 1, 0));
+  EXPECT_THAT(glyph.GetCoordSystem({}, {0, 0, 1}).xAxis(), IsVector(1, 0, 0));
+  glyph.SetXAxis({1, 1, 5});
+  EXPECT_THAT(glyph.GetCoordSystem({}, {0, 0, 1}, sketch).xAxis(), IsVector(OgmVector3d(1, 1, 0).normal()));
 }
 
 TEST_F(JointSelection, TheRingOfTheGlyphTakesTheColourOfTheTarget) {
