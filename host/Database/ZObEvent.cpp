@@ -7,6 +7,7 @@
 #include "host/Database/ZObIDed.h"
 #include "host/Database/ZObSegment.h"
 #include "host/Utility/HBxScope.h"
+#include "host/Utility/InlineVector.h"
 
 struct ZObLink;
 
@@ -50,6 +51,7 @@ struct ZObLink : CountedObj {
     auto* const link = new ZObLink;
     link->subject = &subject;
     link->observer = &observer;
+    link->slot = ZObSlot::Of(&observer);
     link->inSubject = subject.m_observers->emplace(subject.m_observers->end(), link);
     link->inObserver = observer.m_subjects->emplace(observer.m_subjects->end(), link);
     return *link;
@@ -68,15 +70,23 @@ struct ZObLink : CountedObj {
   }
 
   /// An observer inside a deleted object rests.
-  bool IsListening() const {
+  bool IsListening() {
     if (!setting.active) return false;
-    const ZObSlot* const slot = ZObSlot::Of(observer);
-    const ZObIDed* const host = slot ? ZObDynamicCast<ZObIDed>(slot->object) : nullptr;
+    const ZObIDed* const host = Host();
     return !host || ZObRefBase(host).IsLoaded();
   }
 
+  /// The object that holds the observer, or null. An observer that subscribes from its object's constructor is there
+  /// before the object is; the object then stays the same for as long as the observer lives.
+  const ZObIDed* Host() {
+    if (!hostKnown && slot && slot->object) {
+      host = ZObDynamicCast<ZObIDed>(slot->object);
+      hostKnown = true;
+    }
+    return host;
+  }
+
   void Deliver(const ZObEvent& event) const {
-    ZObSlot* const slot = ZObSlot::Of(observer);
     if (slot) slot->Pin();
     const HBxScopeExit unpin([&] {
       if (slot) slot->Unpin();
@@ -86,6 +96,10 @@ struct ZObLink : CountedObj {
 
   ZObNotifier* subject = nullptr;
   ZObObjectObserver* observer = nullptr;
+  /// Where the observer lies, when it lies in a segment; looking it up for each event would cost more than the event.
+  ZObSlot* slot = nullptr;
+  const ZObIDed* host = nullptr;
+  bool hostKnown = false;
   Setting setting;
   uint32_t steps = 0;
   ZObLinkList::iterator inSubject;
@@ -94,8 +108,11 @@ struct ZObLink : CountedObj {
 
 namespace {
 
-// Observers subscribe, leave and die while an event goes round, so it goes round a copy.
-std::vector<SmartPtr<ZObLink>> CopyOf(const ZObLinkList* links) {
+// Observers subscribe, leave and die while an event goes round, so it goes round a copy. A subject has few observers,
+// and a recompute sends thousands of events, so the copy is made on the stack.
+using Links = InlineVector<SmartPtr<ZObLink>, 16>;
+
+Links CopyOf(const ZObLinkList* links) {
   if (!links) return {};
   return {links->begin(), links->end()};
 }

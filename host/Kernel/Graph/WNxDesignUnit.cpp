@@ -12,6 +12,9 @@ ZOB_DEFINE(WNxComplexTemplate);
 ZOB_DEFINE(WNxDesignUnit);
 ZOB_DEFINE(WNxComponent);
 
+WNxNodeEvent::~WNxNodeEvent() = default;
+WNxComponentUpdateEvent::~WNxComponentUpdateEvent() = default;
+
 void WNxNodeEvent::Post(ZObRef<WNxNode> node, uint32_t code, uint32_t value, WNxNodes nodes) {
   ZObNotifier::NotifyOf(WNxNodeEvent(node->GetOwner(), node, code, value, std::move(nodes)));
 }

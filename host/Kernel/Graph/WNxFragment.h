@@ -133,7 +133,8 @@ class WNxFragment : public WNxObject {
   }
 
   // Computing. When nodes fail, the result is the warning `kNodesTurnedSick`; but see `HBxHospitalDontAdmitPatients`.
-  // Once all are done, each state and each node of the browser among them gets `WNxNodeEvent::kEdited`.
+  // Once all are done, each node of the browser among them and each state but a parameter gets
+  // `WNxNodeEvent::kEdited`. A parameter tells its own observers of a new value.
 
   /// Takes in the sub-fragments.
   State GetFragmentState() const;

@@ -5,6 +5,7 @@
 #include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Graph/WNxGraphMessages.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
+#include "host/Kernel/Parameters/WNxScalar.h"
 #include "host/Utility/HBxResultMessageParent.h"
 
 namespace {
@@ -32,6 +33,7 @@ class WNxComputeRun {
  private:
   static void AddDownstream(std::vector<WNxNode*>& nodes, const Scope& scope, uint64_t stamp);
 
+  static bool IsToldOf(const WNxNode& node);
   void Visit(WNxNode& node);
   HBxResult Evaluate(WNxNode& node);
 
@@ -134,9 +136,15 @@ HBxResult WNxComputeRun::Run(const WNxNodes& nodes) {
     }
   }
   for (const auto& node : nodes) {
-    if (node && (!node->IsConstraint() || node->IsBrowserVisible())) WNxNodeEvent::Post(node, WNxNodeEvent::kEdited);
+    if (node && IsToldOf(*node)) WNxNodeEvent::Post(node, WNxNodeEvent::kEdited);
   }
   return result;
+}
+
+// Constraints are of no interest to the design unit's observers, and parameters tell their own of a new value: a
+// recompute of a chain of equations would otherwise tell the scene and the browser of every link.
+bool WNxComputeRun::IsToldOf(const WNxNode& node) {
+  return node.IsBrowserVisible() || !(node.IsConstraint() || node.IsKindOf<WNxVariable>());
 }
 
 bool WNxFragment::Encloses(const WNxFragment* other) const {

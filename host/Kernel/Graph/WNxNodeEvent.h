@@ -23,6 +23,8 @@ class WNxNodeEvent : public ZObEvent {
         m_type(node ? &node->GetMeta() : nullptr),
         m_value(value),
         m_nodes(std::move(nodes)) {}
+  /// Defined in one library, so that observers in the others tell the class by one type record and no name compares.
+  ~WNxNodeEvent() override;
 
   /// Sends the event, as "after", from the owner of the node.
   static void Post(ZObRef<WNxNode> node, uint32_t code, uint32_t value = 0, WNxNodes nodes = {});
@@ -47,6 +49,12 @@ class WNxComponentUpdateEvent : public ZObEvent {
 
   explicit WNxComponentUpdateEvent(ZObSubject unit, uint32_t code = kUpdated, bool geometryChanged = true)
       : ZObEvent(unit, code), m_geometryChanged(geometryChanged) {}
+  ~WNxComponentUpdateEvent() override;
+
+  /// The event as an update; null for another. It looks at the code first, as a recompute sends many other events.
+  static const WNxComponentUpdateEvent* Of(const ZObEvent& event) {
+    return event.Event() == kUpdated ? dynamic_cast<const WNxComponentUpdateEvent*>(&event) : nullptr;
+  }
 
   bool GeometryChanged() const { return m_geometryChanged; }
 

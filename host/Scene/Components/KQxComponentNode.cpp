@@ -83,7 +83,7 @@ void KQxComponentNode::BuildMissingNodes() {
 }
 
 bool KQxComponentNode::OnEvent(const ZObEvent& event) {
-  if (dynamic_cast<const WNxComponentUpdateEvent*>(&event)) BuildMissingNodes();
+  if (WNxComponentUpdateEvent::Of(event)) BuildMissingNodes();
   return GJxExtended::OnEvent(event);
 }
 

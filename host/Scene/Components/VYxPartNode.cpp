@@ -37,7 +37,7 @@ void VYxPartNode::BuildOwnNodes() {
 }
 
 bool VYxPartNode::OnEvent(const ZObEvent& event) {
-  if (dynamic_cast<const WNxComponentUpdateEvent*>(&event)) BuildOwnNodes();
+  if (WNxComponentUpdateEvent::Of(event)) BuildOwnNodes();
   return KQxComponentNode::OnEvent(event);
 }
 

@@ -22,13 +22,16 @@ namespace {
 using namespace WNxUnitUtil;
 using testing::ElementsAre;
 
-struct ComputedNodes : ZObOneObjectObserver {
-  explicit ComputedNodes(ZObSubject unit) : ZObOneObjectObserver(unit, ZObEventSet::After(WNxNodeEvent::kEdited)) {}
+/// Hears the parameters that take a new value, each from the parameter itself.
+struct ChangedParameters : ZObObjectObserver {
+  explicit ChangedParameters(const ZObRefVect<WNxReal>& parameters) {
+    for (const auto& parameter : parameters) ZObNotifier::NotifyOnEventTo(parameter, ZObEventSet::After(ZObEvent::kChanged), *this);
+  }
   bool OnEvent(const ZObEvent& event) override {
-    if (const auto* news = dynamic_cast<const WNxNodeEvent*>(&event)) nodes.push_back(news->GetNode());
+    changed.push_back(ZObRef<WNxReal>::DynamicCast(event.SubjectRef()));
     return true;
   }
-  WNxNodes nodes;
+  ZObRefVect<WNxReal> changed;
 };
 
 struct Parameters : testing::Test {
@@ -50,16 +53,39 @@ struct Parameters : testing::Test {
   ZObRef<WNxReal> length = Add(u"Length", u"Width * 2 + 1 in");
 };
 
-TEST_F(Parameters, AnEditRecomputesWhatDependsOnItAndNothingElse) {
-  Add(u"Margin", u"3");
-  Add(u"Border", u"Margin * 2");
-  EXPECT_DOUBLE_EQ(length->GetValue(), 4.54);
+TEST_F(Parameters, FollowTheirEquationsThroughEditsRenamesAndUndo) {
+  const auto margin = Add(u"Margin", u"3");
+  const auto border = Add(u"Border", u"Margin * 2");
+  EXPECT_EQ(ConvertAndDisplayDouble(units, length->GetUnitType(), length->GetValue()), u"45.400 mm");
   EXPECT_FALSE(component->NeedsUpdate());
+  const std::string before = database.Dump();
+  ZObTxn txn;
 
-  const ComputedNodes computed(component);
+  // A value that a recompute of the border would put right shows that there is none.
+  border->SetValue(1);
+  const ChangedParameters heard({width, length, margin, border});
   ASSERT_OK(Edit(width, u"15 mm"));
   EXPECT_DOUBLE_EQ(length->GetValue(), 5.54);
-  EXPECT_THAT(computed.nodes, ElementsAre(width, length));
+  EXPECT_THAT(heard.changed, ElementsAre(width, length));
+  EXPECT_EQ(border->GetValue(), 1);
+
+  const std::string edited = database.Dump();
+  EXPECT_EQ(Edit(width, u"Length"), kEquationNotDirected);
+  EXPECT_EQ(Edit(length, u"Width + 1 kg"), kExpressionWrongDimension);
+  EXPECT_EQ(database.Dump(), edited);
+
+  ASSERT_OK(width->SetName(u"Span"));
+  EXPECT_EQ(Text(length), "Span * 2 + 1 in");
+  EXPECT_FALSE(fragment->FindVariable(u"Width"));
+  txn.Commit();
+
+  ASSERT_TRUE(ZObTxnMgr::Undo());
+  EXPECT_EQ(database.Dump(), before);
+  EXPECT_EQ(fragment->FindVariable(u"Width"), width);
+  EXPECT_DOUBLE_EQ(width->GetValue(), 1);
+  EXPECT_DOUBLE_EQ(length->GetValue(), 4.54);
+  EXPECT_THAT(WNxFragment::GetImmediateDependencies(length->GetEquation()), ElementsAre(width));
+  EXPECT_EQ(Text(length), "Width * 2 + 1 in");
 }
 
 TEST_F(Parameters, BadEquationsAreRefusedAndChangeNothing) {
@@ -193,9 +219,15 @@ TEST_F(Parameters, AChainOfAHundredThousandCostsNoStack) {
     real->SetExpression(next, {last}).Ignore();
     last = real;
   }
+  ASSERT_OK(WNxEqnComputeUtil::ComputeEquations(*fragment));
+  EXPECT_EQ(last->GetValue(), 100'001);
+  ZObTxn txn;
   ASSERT_OK(Edit(width, u"0"));
+  txn.Commit();
   EXPECT_EQ(last->GetValue(), 100'000);
   EXPECT_EQ(width->SetExpression(next, {last}), kEquationNotDirected);
+  ASSERT_TRUE(ZObTxnMgr::Undo());
+  EXPECT_EQ(last->GetValue(), 100'001);
 }
 
 TEST(ParameterExpressions, TextsAreQuoted) {
