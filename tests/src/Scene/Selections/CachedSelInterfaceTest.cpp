@@ -1,5 +1,6 @@
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Selection/OQxNZxCachedObject.h"
+#include "host/Modeler/oqxTopology.h"
 #include "host/Scene/Cached/VYxCachedGraphicsBodyNode.h"
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/GJxDataUtil.h"
@@ -117,6 +118,12 @@ TEST_F(CachedSelInterface, SnapsToTheNearestOfTheEndsAndTheMiddle) {
     EXPECT_THAT(snap.value().point, IsPoint(snapped, 0, 30));
     EXPECT_EQ(snap->atMiddle, snapped == 5);
   }
+
+  // A circle is closed, and is more than a point.
+  part.AddHole();
+  edge = part.EdgeAt({7, 10, 30});
+  ASSERT_TRUE(oqx::is_CircularEdge(edge));
+  EXPECT_FALSE(KQxCachedSelInterface::ApproxPoint(PickAt({7, 10, 30}).item, {7, 10, 30}));
 }
 
 }  // namespace
