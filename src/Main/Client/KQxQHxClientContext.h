@@ -41,6 +41,8 @@ class KQxQHxClientContext {
   virtual OgmMatrix3d GetDisplayTransform(ZPxSceneDoc*, const ZObRefBase&) const { return {}; }
   /// What the active view is drawn with; null without one.
   virtual GJxGraphicsContext* GetActiveGraphicsContext() const { return nullptr; }
+  /// What the view of the document is drawn with; null until the document has been shown.
+  virtual GJxGraphicsContext* GetGraphicsContext(ZPxSceneDoc*) const { return nullptr; }
   /// Whether the context draws a view that is rendered realistically, where highlights are kept plain.
   virtual bool IsRealisticView(const GJxGraphicsContext&) const { return false; }
   /// Works out what a drop on the document would do, and says so in `drop`.

@@ -1,7 +1,10 @@
 #include "src/Main/Scenes/KQxSceneDoc.h"
 
+#include "host/Framework/DesignViews/ZPxDesignView.h"
+#include "host/Graphics/HWxWorldCamera.h"
 #include "host/Scene/GJxGroupNode.h"
 #include "host/Text/GJxTextStyleManager.h"
+#include "src/DesignViews/KQxDesignViewDisplayCfgModifier.h"
 
 namespace {
 
@@ -33,7 +36,16 @@ void KQxSceneDoc::RemoveAllNonTransactedGraphics() {
 }
 
 HBxResult KQxSceneDoc::AddDefaultModifiers(const ZObRef<ZPxDesignView>& view) {
-  // TODO(KQxDesignViewDisplayCfgModifier): unless the view has one, add it from the home view or the displayed camera.
+  if (view && !view->FindModifier<KQxDesignViewDisplayCfgModifier>()) {
+    // The camera looks from the front at the origin, with an empty window, so that the view fits it to the model when
+    // it is first applied; a document that is shown gives its own camera.
+    const HWxWorldCamera front;
+    const auto camera = ZObNew<KQxDesignViewDisplayCfgModifier>(
+        view->Segment(), KQxDesignViewDisplayCfgModifier::Data{front.GetTarget(), front.GetPosition(), 0, 0, 1, 0, 0,
+                                                               front.GetUpVector()});
+    camera->StoreCurrentCamera();
+    HBX_TRY(view->AddModifier(camera));
+  }
   // TODO(KQxDesignViewBrowserStateModifier): likewise, from the default or the displayed state of the browser.
   return ZPxSceneDoc::AddDefaultModifiers(view);
 }

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "host/Framework/DesignViews/ZPxDesignViewModifier.h"
+#include "host/Kernel/Assemblies/WNxOccurrence.h"
+
+class GJxOccSpecAttribute;
+class GJxScenePath;
+
+/// The base of the overrides that concern one occurrence of an assembly, or something inside it. The occurrence is held
+/// as a passive path, which is empty for the document itself; it becomes a scene path when the view is applied.
+class KQxDesignViewOccModifier : public ZPxDesignViewModifier {
+  ZOB_CLASS(KQxDesignViewOccModifier, ZPxDesignViewModifier);
+
+ public:
+  /// How a caller is to test which places the modifier applies to.
+  enum EQualificationMethod : uint32_t {
+    kByPassivePath = 0,
+    kByOccurrencePath = 1,
+    kByScenePath = 2,
+    kByFlag = 3,
+  };
+
+  const WNxPassiveOccPath& GetPassivePath() const { return m_path; }
+  /// Through `SetPassivePath`, so that derived classes re-target what they hold too.
+  void SetOccurrencePath(const WNxOccurrencePath& path) { SetPassivePath(path.MakePassiveOccPath()); }
+  virtual void SetPassivePath(const PJDxPassiveOccPath& path) { m_path = path; }
+  /// True, and `path` untouched, for the document itself. False when the occurrence is gone.
+  virtual bool GetOccPath(ZPxSceneDoc& doc, WNxOccurrencePath& path) const;
+  /// Whether the occurrence is a direct one of the document, or the document itself.
+  virtual bool IsLocal() const { return m_path->size() <= 1; }
+  /// Whether an instance on the way to the occurrence is excluded.
+  bool IsExcluded(ZPxSceneDoc& doc) const;
+
+  /// Where the target lies in the document's scene. Outside a part document the empty path leaves `path` untouched.
+  virtual bool GetScenePath(ZPxSceneDoc& doc, GJxScenePath& path) const { return GetScenePathForReal(doc, path); }
+  virtual bool GetScenePathForReal(ZPxSceneDoc& doc, GJxScenePath& path) const;
+
+  /// The scene attribute that the modifier has pushed while it is active; null while it is passive.
+  virtual SmartPtr<GJxOccSpecAttribute> GetAttribute() const = 0;
+  virtual EQualificationMethod GetQualificationMethod(bool flag, const GJxScenePath&, const PJDxPassiveOccPath&) const;
+  /// Whether the modifier applies to a place at or below its own target.
+  virtual bool QualifyByPassivePath(ZPxSceneDoc& doc, const PJDxPassiveOccPath& path, uint32_t type) const;
+  virtual bool QualifyByOccPath(ZPxSceneDoc& doc, const WNxOccurrencePath& path, uint32_t type) const;
+  /// `other`, when given, is the document whose scene the path lies in.
+  virtual bool QualifyByScenePath(ZPxSceneDoc& doc, const GJxScenePath& path, uint32_t type,
+                                  ZPxSceneDoc* other = nullptr) const;
+
+  /// Orders by target after the base's order; zero for two modifiers of the same target.
+  int Compare(const ZPxDesignViewModifier& other) const override;
+  /// Whether the two override the same thing in the same way. Derived classes add their values.
+  virtual bool CompareVal(const ZPxDesignViewModifier& other) const { return Compare(other) == 0; }
+  /// Moves an active modifier to another occurrence. False only without a document.
+  virtual bool Transfer(ZPxSceneDoc* doc, const WNxOccurrencePath& path, uint32_t type, GJxAttributeStack* stack);
+
+  /// A re-mapped path is written back and reported through `remapped`.
+  bool IsValid(ZPxSceneDoc& doc, const ZObRef<ZPxDesignView>& view, bool* remapped = nullptr) override;
+
+ protected:
+  /// Every constructor, also that for loading, marks the kind of its class.
+  explicit KQxDesignViewOccModifier(const WNxPassiveOccPath& path = {});
+
+  /// For derived `IsValid`: whether the target can be shown, refreshing the path that the attribute is aimed at.
+  bool IsSceneNodeValid(ZPxSceneDoc& doc, bool* remapped = nullptr);
+  /// The kernel's verdict on the stored path, after writing back a path that was re-mapped.
+  EPJDxTargetStatus Resolve(ZPxSceneDoc& doc, bool* remapped);
+  /// Aims the attribute at where the target now lies, when that has moved. False when the target has no scene path.
+  bool RefreshAttributePath(ZPxSceneDoc& doc);
+
+ private:
+  ZObField<WNxPassiveOccPath> m_path;
+  ZOB_FIELDS(m_path);
+};

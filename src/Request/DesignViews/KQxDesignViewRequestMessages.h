@@ -1,0 +1,8 @@
+#pragma once
+
+#include "host/Utility/HBxMessageId.h"
+
+HBX_MESSAGE(kSaveCurrentDesignViewCameraIdentity, 0x604B2978, u"Save Current Camera in Design View");
+HBX_MESSAGE(kRestoreDesignViewCameraIdentity, 0x604B2979, u"Restore Design View Camera");
+HBX_MESSAGE(kAutoSaveDesignViewCameraIdentity, 0x604B297A, u"Save Design View Camera Automatically");
+HBX_MESSAGE(kSaveDesignViewDisplayCfgIdentity, 0x604B297B, u"Set Design View Camera");
