@@ -5,6 +5,7 @@
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Graphics/HWxDrawTarget.h"
 #include "host/Scene/GJxGraphicsContext.h"
+#include "host/Scene/GJxGroupNode.h"
 #include "host/Scene/GJxSceneContext.h"
 #include "src/DesignViews/KQxDVModifierFilters.h"
 #include "src/DesignViews/KQxDVOccColorModifier.h"
@@ -158,6 +159,200 @@ TEST_F(DesignViewModifiers, AColourNamedByAnOlderRevisionLoadsAsItsStyle) {
   EXPECT_EQ(color->GetColor(), u"Red");
   EXPECT_EQ(color->GetFlags(), KQxDVOccColorModifier::kFollows | KQxDVOccColorModifier::kResolved);
   EXPECT_EQ(ColorAt(55), kRed);
+}
+
+TEST_F(DesignViewModifiers, ASecondActivationHoldsTheOverrideOnce) {
+  const auto v1 = AddView(u"V1");
+  Activate(v1);
+  const auto hide = Add<KQxDVOccVisibilityModifier>(v1, first);
+  const auto red = Add<KQxDVOccColorModifier>(v1, second);
+  assembly.Edit([&] {
+    for (const ZObRef<ZPxDesignViewModifier> modifier : {ZObRef<ZPxDesignViewModifier>(hide), ZObRef<ZPxDesignViewModifier>(red)}) {
+      EXPECT_OK(modifier->Activate(*assembly));
+      EXPECT_OK(modifier->Passivate(*assembly));
+    }
+  });
+  EXPECT_TRUE(IsSolidAt(5));
+  EXPECT_NE(ColorAt(55), kRed);
+  EXPECT_FALSE(hide->GetAttribute());
+}
+
+TEST_F(DesignViewModifiers, ShowingAgainIsToldOnceAndStampsTheView) {
+  const auto v1 = AddView(u"V1");
+  Activate(v1);
+  const auto hide = Add<KQxDVOccVisibilityModifier>(v1, first);
+  const HBxGUID before = v1->GetRevision(ZPxDesignViewRevision::kOccurrenceVisibility);
+  assembly.Edit([&] {
+    EXPECT_TRUE(hide->SetVisible(v1, true));
+    EXPECT_FALSE(hide->SetVisible(v1, true));
+  });
+  EXPECT_TRUE(IsSolidAt(5));
+  EXPECT_NE(v1->GetRevision(ZPxDesignViewRevision::kOccurrenceVisibility), before);
+  {
+    KQxDVOccVisibilitySceneUpdateBatcher outer, inner;
+    assembly.Edit([&] { EXPECT_TRUE(hide->SetVisible(v1, false)); });
+  }
+  EXPECT_FALSE(IsSolidAt(5));
+  EXPECT_FALSE(KQxDVOccVisibilitySceneUpdateBatcher::Batching());
+}
+
+TEST_F(DesignViewModifiers, TargetsOrderWithoutWrappingAround) {
+  const auto view = AddView(u"V1");
+  const auto at = [&](std::initializer_list<uint32_t> ids) {
+    PJDxPassiveOccPath path;
+    for (const uint32_t id : ids) path.push_back(id);
+    return ZObNew<KQxDVOccVisibilityModifier>(view->Segment(), path);
+  };
+  const auto low = at({1}), high = at({0x80000001}), deeper = at({1, 2});
+  EXPECT_EQ(low->Compare(*high), -1);
+  EXPECT_EQ(high->Compare(*low), 1);
+  EXPECT_EQ(low->Compare(*deeper), -1);
+  EXPECT_EQ(low->Compare(*at({1})), 0);
+  EXPECT_TRUE(low->CompareVal(*at({1})));
+  const auto shown = at({1});
+  shown->ChangeVisAttribute(false);
+  EXPECT_FALSE(low->CompareVal(*shown));
+  // Overrides of one target that differ in type are not the same.
+  const auto colour = ZObNew<KQxDVOccColorModifier>(view->Segment(), low->GetPassivePath());
+  EXPECT_LT(low->Compare(*colour), 0);
+  EXPECT_GT(colour->Compare(*low), 0);
+  EXPECT_FALSE(colour->CompareVal(*low));
+}
+
+TEST_F(DesignViewModifiers, ColourPriorityAndValueFollowTheFlagsAndTheStyle) {
+  const auto view = AddView(u"V1");
+  const auto a = Add<KQxDVOccColorModifier>(view, second), b = Add<KQxDVOccColorModifier>(view, second);
+  EXPECT_EQ(a->GetColorPriority(), 1);
+  EXPECT_TRUE(a->CompareVal(*b));
+  assembly.Edit([&] { b->SetFlag(KQxDVOccColorModifier::kExplicitAssmOverride, true); });
+  EXPECT_EQ(b->GetColorPriority(), 3);
+  EXPECT_TRUE(KQxDVOccColorModifier::IsExplicitAssmOverride(b->GetColorPriority()));
+  EXPECT_FALSE(a->CompareVal(*b));
+
+  const auto none = ZObNew<KQxDVOccColorModifier>(view->Segment(), PJDxPassiveOccPath{});
+  EXPECT_EQ(none->GetFlags(), KQxDVOccColorModifier::kResolved);
+  EXPECT_EQ(none->GetColor(), u"");
+  EXPECT_FALSE(none->IsValid(*assembly, view));
+}
+
+TEST_F(DesignViewModifiers, OnlyOccurrenceOverridesNeedATargetInAnAssembly) {
+  const auto view = AddView(u"V1");
+  const auto whole = ZObNew<KQxDVOccVisibilityModifier>(view->Segment(), PJDxPassiveOccPath{});
+  EXPECT_FALSE(whole->IsValid(*assembly, view));
+  EXPECT_TRUE(whole->IsLocal());
+  const auto placed = Add<KQxDVOccVisibilityModifier>(view, first);
+  EXPECT_TRUE(placed->IsValid(*assembly, view));
+  assembly.Edit([&] { ZOb::Delete(first); });
+  EXPECT_FALSE(placed->IsValid(*assembly, view));
+}
+
+TEST_F(DesignViewModifiers, FiltersChooseByTypeTargetAndFamily) {
+  const auto view = AddView(u"V1");
+  Activate(view);
+  const auto hide = Add<KQxDVOccVisibilityModifier>(view, first);
+  const auto red = Add<KQxDVOccColorModifier>(view, second);
+  const auto collect = [&](const ZPxDesignViewModifierFilter& filter) {
+    KQxDVModifierCollector collector(filter);
+    view->Accept(collector);
+    return collector.GetModifiers();
+  };
+  using Modifiers = ZObRefVect<ZPxDesignViewModifier>;
+  EXPECT_EQ(collect(KQxDVTypeFilter(ZPxDesignViewModifier::kOccurrenceColorType)), Modifiers{red});
+  const PJDxPassiveOccPath firstPath = WNxOccurrencePath{first}.MakePassiveOccPath();
+  EXPECT_EQ(collect(KQxDVExactOccTypeFilter(assembly, firstPath, ZPxDesignViewModifier::kOccurrenceVisibility)),
+            Modifiers{hide});
+  EXPECT_EQ(collect(KQxDVExactOccTypeFilter(assembly, firstPath, ZPxDesignViewModifier::kOccurrenceColor)), Modifiers{});
+  EXPECT_EQ(collect(KQxDVExactRootColorFilter()), Modifiers{});
+
+  // Asked for what reaches a node of the first block, the hide of its occurrence answers, and the colour does not.
+  GJxScenePath below;
+  ASSERT_TRUE(red->GetScenePath(*assembly, below));
+  GJxScenePath path;
+  ASSERT_TRUE(hide->GetScenePath(*assembly, path));
+  path.Push(part->GetSceneRoot());
+  const KQxDVUpstreamTypeFilter upstream(path, ZPxDesignViewModifier::kNodeVisibility, assembly);
+  EXPECT_EQ(collect(upstream), Modifiers{hide});
+  KQxDVUpstreamVisitor deepest(assembly, ZPxDesignViewModifier::kNodeVisibility, upstream);
+  view->Accept(deepest);
+  EXPECT_EQ(deepest.GetAttrib(), hide);
+  EXPECT_TRUE(hide->QualifyByScenePath(*assembly, path, 0));
+  EXPECT_FALSE(red->QualifyByScenePath(*assembly, path, 0));
+  EXPECT_EQ(collect(KQxDVReferenceSceneNodeFilter(assembly, below.Top())), Modifiers{red});
+}
+
+TEST_F(DesignViewModifiers, ACameraIsKeptSane) {
+  struct Case {
+    const char* what;
+    Camera given;
+    Camera kept;
+  };
+  const Case cases[] = {
+      {"eye on the target", {{5, 0, 0}, {5, 0, 0}, 4, 3, 1, 0, 0, {0, 0, 1}}, {{5, 0, 0}, {4, 0, 0}, 4, 3, 1, 0, 0, {0, 0, 1}}},
+      {"both at the origin", {{}, {}, 4, 3, 1, 0, 0, {0, 0, 1}}, {{}, {}, 4, 3, 1, 0, 0, {0, 0, 1}}},
+      {"fit marker", {{}, {0, 0, 9}, 0, 0, 1, 0, 0, {0, 1, 0}}, {{}, {0, 0, 9}, 0, 0, 1, 0, 0, {0, 1, 0}}},
+      {"no width", {{}, {0, 0, 9}, 0, 2, 1, 0, 0, {0, 1, 0}}, {{}, {0, 0, 9}, 1, 2, 1, 0, 0, {0, 1, 0}}},
+      {"bad aspect, odd depths", {{}, {0, 0, 9}, 4, 3, std::nan(""), -5, -1, {0, 1, 0}},
+       {{}, {0, 0, 9}, 4, 3, 1, -5, -1, {0, 1, 0}}},
+      {"negative aspect", {{}, {0, 0, 9}, 4, 3, -2, 0, 0, {0, 1, 0}}, {{}, {0, 0, 9}, 4, 3, 1, 0, 0, {0, 1, 0}}},
+  };
+  const auto view = AddView(u"V1");
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const Camera kept = ZObNew<KQxDesignViewDisplayCfgModifier>(view->Segment(), each.given)->GetData();
+    EXPECT_THAT(kept.position, IsPoint(each.kept.position.x, each.kept.position.y, each.kept.position.z));
+    EXPECT_EQ(std::tuple(kept.width, kept.height, kept.aspect, kept.nearDistance, kept.farDistance),
+              std::tuple(each.kept.width, each.kept.height, each.kept.aspect, each.kept.nearDistance,
+                         each.kept.farDistance));
+    EXPECT_EQ(kept.up, each.kept.up);
+  }
+  const Camera upless = ZObNew<KQxDesignViewDisplayCfgModifier>(
+                            view->Segment(), Camera{{}, {0, 0, 9}, 4, 3, 1, 0, 0, {0, 0, 0}})->GetData();
+  EXPECT_TRUE(upless.up.isPerpendicularTo({0, 0, 1}));
+  EXPECT_FALSE(upless.up.isZeroLength());
+}
+
+TEST_F(DesignViewModifiers, CameraRequestsRefuseWhatIsNoCamera) {
+  const auto view = AddView(u"V1");
+  const Camera good{{0, 0, 0}, {0, 0, 100}, 40, 30, 4.0 / 3, 0, -200, {0, 1, 0}};
+  Camera onTarget = good, narrow = good, upless = good;
+  onTarget.position = onTarget.target;
+  narrow.width = 0;
+  upless.up = {0, 0, 0};
+  for (const Camera& bad : {onTarget, narrow, upless})
+    ExpectRefused(assembly, KQxSaveDesignViewDisplayCfgRequest(view, bad), kInvalidInput);
+
+  ExpectRoundTrip(assembly, KQxAutoSaveDesignViewCameraRequest(view, false));
+  const auto camera = view->FindModifier<KQxDesignViewDisplayCfgModifier>();
+  ASSERT_TRUE(camera);
+  EXPECT_FALSE(camera->GetAutoSaveCamera());
+  EXPECT_FALSE(view->IsFlagOn(ZPxDesignView::kCameraAutoSave));
+  ExpectRoundTrip(assembly, KQxAutoSaveDesignViewCameraRequest(view, true));
+  EXPECT_TRUE(camera->GetAutoSaveCamera());
+  EXPECT_TRUE(view->IsFlagOn(ZPxDesignView::kCameraAutoSave));
+}
+
+TEST_F(DesignViewModifiers, AShownDocumentTakesTheCameraOfItsViewAndGivesItsOwnBack) {
+  ShowingHost host(assembly);
+  const auto v1 = AddView(u"V1"), v2 = AddView(u"V2");
+  ExpectRoundTrip(assembly, KQxSaveDesignViewDisplayCfgRequest(v1, {{1, 2, 3}, {1, 2, 103}, 40, 30, 4.0 / 3, 0, -200, {0, 1, 0}}));
+  Activate(v1);
+  HWxWorldCamera& shown = host.graphics.GetCamera();
+  EXPECT_THAT(shown.GetTarget(), IsPoint(1, 2, 3));
+  EXPECT_THAT(shown.GetPosition(), IsPoint(1, 2, 103));
+  EXPECT_EQ(shown.GetNominalFieldOfView().width, 40);
+
+  // V2 was made with an empty window, so applying it fits the model and keeps what was fitted.
+  Activate(v2);
+  const Camera fitted = CameraOf(v2);
+  EXPECT_GT(fitted.width, 0);
+  EXPECT_EQ(fitted.width, shown.GetNominalFieldOfView().width);
+
+  shown.SetPositionTargetUpVector({0, -100, 0}, {}, {0, 0, 1});
+  ExpectRoundTrip(assembly, KQxSaveCurrentDesignViewCameraRequest(v2));
+  EXPECT_THAT(CameraOf(v2).position, IsPoint(0, -100, 0));
+  EXPECT_FALSE(v2->IsFlagOn(ZPxDesignView::kCameraAutoSave));
+  ExpectRoundTrip(assembly, KQxRestoreDesignViewCameraRequest(v1));
+  EXPECT_THAT(shown.GetPosition(), IsPoint(1, 2, 103));
 }
 
 }  // namespace
