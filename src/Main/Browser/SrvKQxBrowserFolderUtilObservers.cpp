@@ -5,6 +5,7 @@
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"
+#include "src/DesignViews/KQxDesignViewOccModifier.h"
 #include "src/Main/Browser/SrvKQxBrowserFolderUtil.h"
 
 namespace {
@@ -114,7 +115,12 @@ void ResetBrowserObservers(const ZObRef<WNxComponent>& newUnit, const ZObRef<WNx
 void OnAttributeChange(const ZObRef<ZPxDesignView>& view, const ZObRef<ZPxDesignViewModifier>& modifier) {
   if (KQxBrowserFolderBatchAttributeChange::IsBatching() || !modifier || !ShowsInBrowser(*modifier)) return;
   const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(view);
-  // TODO(KQxDesignViewOccModifier): mark only the entry of the modifier's occurrence or node, and those below it.
+  // TODO(KQxDVNodeVisibilityModifier): the override of a node marks only the entry of that node, and those below it.
+  const auto* const occurrence = ZObDynamicCast<KQxDesignViewOccModifier>(modifier.Get());
+  if (doc && occurrence && !occurrence->GetPassivePath().empty()) {
+    const auto instance = WNxOccurrenceUtil::GetInstance(occurrence->GetPassivePath(), doc->GetComponent());
+    if (const auto entry = instance ? doc->GetEntryOf(instance) : nullptr) return entry->SetDescendentsModified();
+  }
   if (const auto root = doc ? doc->GetDefaultArrangement()->RootEntry() : nullptr) root->SetDescendentsModified();
 }
 

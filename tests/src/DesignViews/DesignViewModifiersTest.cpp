@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "host/Browser/QLxEntry.h"
 #include "host/Database/ZObFile.h"
 #include "host/Foundation/Styles/NZxStylesManager.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
@@ -353,6 +354,18 @@ TEST_F(DesignViewModifiers, AShownDocumentTakesTheCameraOfItsViewAndGivesItsOwnB
   EXPECT_FALSE(v2->IsFlagOn(ZPxDesignView::kCameraAutoSave));
   ExpectRoundTrip(assembly, KQxRestoreDesignViewCameraRequest(v1));
   EXPECT_THAT(shown.GetPosition(), IsPoint(1, 2, 103));
+}
+
+TEST_F(DesignViewModifiers, AChangedOverrideMarksTheEntryOfItsOccurrence) {
+  const auto v1 = Manager()->GetActiveDesignView();
+  const auto hide = Add<KQxDVOccVisibilityModifier>(v1, first);
+  const auto firstEntry = assembly->GetEntryOf(first), secondEntry = assembly->GetEntryOf(second);
+  ASSERT_TRUE(firstEntry && secondEntry);
+  firstEntry->SetModified(false);
+  secondEntry->SetModified(false);
+  assembly.Edit([&] { EXPECT_TRUE(hide->SetVisible(v1, true)); });
+  EXPECT_TRUE(firstEntry->IsModified());
+  EXPECT_FALSE(secondEntry->IsModified());
 }
 
 }  // namespace
