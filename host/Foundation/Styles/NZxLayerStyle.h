@@ -15,8 +15,15 @@ class NZxLayerStyle : public ZPxStyle {
 
   const HWxColor& Color() const { return m_color; }
   void SetColor(const HWxColor& color) { m_color = color; }
+  /// What lies on a hidden layer is not drawn.
+  bool Visible() const { return m_visible; }
+  void SetVisible(bool visible) { m_visible = visible; }
+
+  /// Files from before layers could be hidden hold only the colour: their layers are shown.
+  void LoadMigrate(ZObStream& stream, uint32_t revision);
 
  private:
   ZObField<HWxColor> m_color;
-  ZOB_FIELDS(m_color);
+  ZObField<bool> m_visible{true};
+  ZOB_FIELDS(m_color, m_visible);
 };

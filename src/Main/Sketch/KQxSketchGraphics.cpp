@@ -188,7 +188,7 @@ void KQxSketchUtil::MakeSketch3dOccurenceInvisible(ZObRef<WNxSketch3d> sketch) {
   KQxSceneNodeUtil::RemoveOccurenceVisibilityAttribute(SceneOf<K3xSketch3dNode>(sketch), RootRefresh::kDirty);
 }
 
-// TODO(ZPxOleClientItem): take the document, and get the extent from its item after updating that.
+// TODO(ZPxOleClientItem::GetExtent): take the document, and get the extent from its item after updating that.
 void KQxSketchUtil::MarkPictureAsEdited(ZObRef<WNxDesignUnit> unit, uint32_t item, std::optional<ItemExtent> extent) {
   if (!unit) return;
   for (const auto& sketch :

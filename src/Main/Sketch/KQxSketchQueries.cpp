@@ -1,6 +1,7 @@
 // Small questions about sketches.
 
 #include "host/Database/ZObCloneCommander.h"
+#include "host/Drawing/Styles/WNxObjectStyleAttribute.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxInPlaceEditor.h"
 #include "host/Framework/KQxCommandCtx.h"
@@ -43,11 +44,23 @@ std::vector<WNxSketchOccGeom> PointsOn(ZObRef<WNxGeometry2> curve) {
   return points;
 }
 
+/// Unless the layer that it lies on is hidden.
+bool IsOnShownLayer(const ZObRef<WNxCurve2>& curve) {
+  if (!curve) return false;
+  const auto style = WNxObjectStyleAttribute::Find(curve);
+  const auto layer = style ? style->GetLayer() : nullptr;
+  return !layer || layer->Visible();
+}
+
 }  // namespace
 
-// TODO(WNxObjectStyleAttribute): nor is a point visible when all the curves that use it lie on hidden layers.
 bool KQxSketchUtil::ShouldPointBeVisible(ZObRef<WNxPoint2> point) {
-  return point && point->GetPointType() == WNxPoint2::PointType::kOrdinary;
+  if (!point || point->GetPointType() != WNxPoint2::PointType::kOrdinary) return false;
+  const auto curves = point->GetCurveUses();
+  const auto centers = point->GetCenterUses();
+  if (std::ranges::any_of(curves, IsOnShownLayer) || std::ranges::any_of(centers, IsOnShownLayer)) return true;
+  // A free point shows; one whose every use lies on a hidden layer goes with them.
+  return std::ranges::none_of(curves, [](const auto& curve) { return bool(curve); }) && centers.empty();
 }
 
 bool KQxSketchUtil::IsDerivedGeom(ZObRef<WNxGeometry> geometry) {

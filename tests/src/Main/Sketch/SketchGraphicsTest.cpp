@@ -1,3 +1,6 @@
+#include "host/Database/ZObFile.h"
+#include "host/Drawing/Styles/WNxObjectStyleAttribute.h"
+#include "host/Foundation/Styles/NZxLayerStyle.h"
 #include "host/Framework/KQxCommandCtx.h"
 #include "host/Graphics/HWxRecordingDrawTarget.h"
 #include "host/Graphics/ZPxColorScheme.h"
@@ -72,6 +75,30 @@ TEST_F(SketchGraphics, AnswersSmallQuestions) {
   EXPECT_FALSE(KQxSketchUtil::SketchIsNotActive(sketch.Sketch()));
   EXPECT_TRUE(KQxSketchUtil::SketchIsNotActive(space));
   EXPECT_EQ(KQxSketchUtil::GetEditTargetSketchPath(part), (GJxScenePath{root, node}));
+}
+
+TEST_F(SketchGraphics, APointGoesWithTheLayersOfItsCurves) {
+  const auto line = sketch.Line({0, 0}, {4, 0});
+  const auto corner = line->GetStartPoint();
+  const auto layer = ZObNew<NZxLayerStyle>(part.Segment(), u"Hidden");
+  line->AddAttribute<WNxObjectStyleAttribute>(layer);
+  EXPECT_TRUE(KQxSketchUtil::ShouldPointBeVisible(corner));
+  layer->SetVisible(false);
+  EXPECT_FALSE(KQxSketchUtil::ShouldPointBeVisible(corner));
+  EXPECT_TRUE(KQxSketchUtil::ShouldPointBeVisible(sketch.Point({1, 1})));
+  EXPECT_FALSE(KQxSketchUtil::ShouldPointBeVisible(
+      sketch->Add<WNxPoint2>(OgmPoint2d(2, 2), WNxPoint2::PointType::kAuxiliary)));
+  sketch.Line(corner, {0, 4});
+  EXPECT_TRUE(KQxSketchUtil::ShouldPointBeVisible(corner));
+
+  // A layer that was saved before layers could be hidden is shown.
+  const auto old = ZObOldRevision::Of<NZxLayerStyle>(
+      0, [](const NZxLayerStyle& saved, ZObStream& stream) { stream.Write(saved.Color()); });
+  part.Reopen();
+  const auto style = WNxObjectStyleAttribute::Find(part.Fragment()->GetNodes<WNxLine2>().at(0));
+  ASSERT_TRUE(style && style->GetLayer());
+  EXPECT_EQ(style->GetLayer()->GetStyleName(), u"Hidden");
+  EXPECT_TRUE(style->GetLayer()->Visible());
 }
 
 /// The view is 800 pixels wide; minor lines are 0.2 apart, and major ones 2.
