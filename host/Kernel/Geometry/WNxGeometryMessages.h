@@ -9,6 +9,7 @@ HBX_MESSAGE(kNoSuchPlane, 0xE1080104, u"The inputs no longer define a plane.");
 HBX_MESSAGE(kNoSuchCurve, 0xE1080105, u"The inputs no longer define a curve of this kind.");
 HBX_MESSAGE(kNoSuchDirection, 0xE1080106, u"The inputs no longer define a direction.");
 HBX_MESSAGE(kNoSuchFrame, 0xE1080107, u"The points no longer define a coordinate system.");
+HBX_MESSAGE(kNoSuchSurface, 0xE1080108, u"The inputs no longer define a surface of this kind.");
 
 HBX_MESSAGE(kWorkPointLabel, 0x61080101, u"Work Point");
 HBX_MESSAGE(kWorkAxisLabel, 0x61080102, u"Work Axis");

@@ -135,3 +135,15 @@ bool WNxEdgePointId::Define(const OQxEDGE& edge, WNxPoint3& point) const {
 bool WNxVertexPointId::Define(const OQxVERTEX& vertex, WNxPoint3& point) const {
   return Store(point, oqx::get_position(vertex));
 }
+
+ZOB_DEFINE(WNxFaceExtractor);
+ZOB_DEFINE(WNxSlotFeaturePointCircleId);
+
+WNxSlotFeaturePointCircleId::WNxSlotFeaturePointCircleId(ZObRef<WNxFragment> fragment, const WNxPickedEdge& main,
+                                                         const std::vector<OQxEDGE>& slotEdges, int32_t pointType,
+                                                         ZObRef<WNxCurve3> curve)
+    : WNxGeometryId(fragment, main, curve), m_pointType(pointType) {
+  for (const OQxEDGE& edge : slotEdges) m_names.push_back(QFxName(edge));
+}
+
+bool WNxSlotFeaturePointCircleId::Define(const OQxEDGE& edge, WNxCurve3& curve) const { return Store(curve, edge); }

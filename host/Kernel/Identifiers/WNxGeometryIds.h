@@ -139,3 +139,36 @@ class WNxLoopCentroidPointId : public WNxGeometryId<OQxFACE, WNxPoint3> {
   ZObVector<QFxName> m_edgeNames;
   ZOB_FIELDS(m_edgeNames);
 };
+
+/// The surface of a face whose geometry is taken out of the body as it stands, as against following a feature's
+/// own definition of it.
+class WNxFaceExtractor : public WNxFaceSurfaceId {
+  ZOB_CLASS(WNxFaceExtractor, WNxFaceSurfaceId);
+
+ public:
+  using WNxFaceSurfaceId::WNxFaceSurfaceId;
+};
+
+/// The curve of one end of a slot: its main edge, with the names of every edge of the slot, so that the slot can be
+/// shown whole.
+class WNxSlotFeaturePointCircleId : public WNxGeometryId<OQxEDGE, WNxCurve3> {
+  ZOB_CLASS(WNxSlotFeaturePointCircleId, WNxBrepId);
+
+ public:
+  /// `pointType` says which point of the slot the pick stood for; it is kept for whoever shows it.
+  WNxSlotFeaturePointCircleId(ZObRef<WNxFragment> fragment, const WNxPickedEdge& main,
+                              const std::vector<OQxEDGE>& slotEdges, int32_t pointType, ZObRef<WNxCurve3> curve);
+
+  ZObRef<WNxCurve3> GetCurve() const { return GetGeometry(); }
+  /// Of every edge of the slot, in the order given.
+  const std::vector<QFxName>& GetNames() const { return m_names; }
+  int32_t GetPointType() const { return m_pointType; }
+
+ private:
+  WNxSlotFeaturePointCircleId() = default;
+  bool Define(const OQxEDGE& edge, WNxCurve3& curve) const override;
+
+  ZObVector<QFxName> m_names;
+  ZObField<int32_t> m_pointType;
+  ZOB_FIELDS(m_names, m_pointType);
+};

@@ -63,3 +63,31 @@ OgmVector3d WNxSketchLineVector::Solve() const {
 OgmVector3d WNxSketchCircleVector::Solve() const { return NormalOf(GetSketchGeometry()); }
 
 OgmVector3d WNxSketchGeomNormalVector::Solve() const { return NormalOf(GetSketchGeometry()); }
+
+ZOB_DEFINE(WNxLayoutLineVectorId);
+ZOB_DEFINE(WNxLayoutPlaneCopyPlane);
+
+WNxNodes WNxLayoutInputsOf(ZObRef<WNxGeometry3> reference, const WNxSketchOccPath& path) {
+  WNxNodes inputs{reference};
+  std::ranges::copy(path.Instances(), std::back_inserter(inputs));
+  inputs.push_back(path.GetSketch());
+  return inputs;
+}
+
+std::optional<OgmMatrix3d> WNxLayoutPlacement(const WNxSketchOccPath& path) {
+  const bool broken = std::ranges::any_of(path.Instances(), [](const auto& instance) { return !instance; });
+  if (path.IsEmpty() || broken || !path.GetSketch()) return std::nullopt;
+  return path.GetSketch()->GetMatrix() * To3d(path.NetTransform());
+}
+
+OgmVector3d WNxLayoutLineVectorId::Solve() const {
+  const OgmVector3d direction = LineIn(0).direction();
+  const auto placement = Placement();
+  return placement ? *placement * direction : OgmVector3d();
+}
+
+std::optional<OgmPlane> WNxLayoutPlaneCopyPlane::Solve() const {
+  const OgmPlane plane = PlaneIn(0);
+  const auto placement = Placement();
+  return placement ? std::optional(OgmTransformed(plane, *placement)) : std::nullopt;
+}

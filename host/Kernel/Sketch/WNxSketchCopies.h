@@ -78,3 +78,52 @@ class WNxNormalTransformPlane : public WNxPlaneConstraint {
     return OgmTransformed(OgmPlane::kXYPlane, Required<WNxPlanarSketch>(0).GetMatrix());
   }
 };
+
+WNxNodes WNxLayoutInputsOf(ZObRef<WNxGeometry3> reference, const WNxSketchOccPath& path);
+std::optional<OgmMatrix3d> WNxLayoutPlacement(const WNxSketchOccPath& path);
+
+/// Geometry of a block as one of its instances in a layout sketch places it. The reference geometry is in the
+/// block's own coordinates, with z along the normal of the sketch; the path leads from the layout sketch to the
+/// instance.
+template <class Base, class Reference>
+class WNxLayoutCopy : public Base {
+ public:
+  WNxLayoutCopy() = default;
+  template <class Output>
+  WNxLayoutCopy(ZObRef<WNxFragment> fragment, ZObRef<Reference> reference, const WNxSketchOccPath& path,
+                ZObRef<Output> output)
+      : Base(fragment, WNxLayoutInputsOf(reference, path), output) {}
+
+  WNxSketchOccPath GetSketchOccPath() const {
+    return WNxSketchOccPath(ZObOfKind<WNxRigidSetInstance2>(this->FindInputs()));
+  }
+
+ protected:
+  ZObRef<Reference> GetReference() const { return this->template Input<Reference>(0); }
+  /// From the block's coordinates to the model's; none while the path is empty or broken.
+  std::optional<OgmMatrix3d> Placement() const { return WNxLayoutPlacement(GetSketchOccPath()); }
+};
+
+/// The direction of a line of a block, as an instance places it.
+class WNxLayoutLineVectorId : public WNxLayoutCopy<WNxVectorConstraint, WNxLine3> {
+  ZOB_CLASS(WNxLayoutLineVectorId, WNxVectorConstraint);
+
+ public:
+  using WNxLayoutCopy::WNxLayoutCopy;
+  ZObRef<WNxLine3> GetRefLine() const { return GetReference(); }
+
+ private:
+  OgmVector3d Solve() const override;
+};
+
+/// A plane of a block, as an instance places it.
+class WNxLayoutPlaneCopyPlane : public WNxLayoutCopy<WNxPlaneConstraint, WNxPlane> {
+  ZOB_CLASS(WNxLayoutPlaneCopyPlane, WNxPlaneConstraint);
+
+ public:
+  using WNxLayoutCopy::WNxLayoutCopy;
+  ZObRef<WNxPlane> GetRefPlane() const { return GetReference(); }
+
+ private:
+  std::optional<OgmPlane> Solve() const override;
+};

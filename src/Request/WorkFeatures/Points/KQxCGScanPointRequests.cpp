@@ -4,7 +4,7 @@
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Geometry/WNxPointCloud.h"
 #include "host/Kernel/Geometry/WNxPointConstraints.h"
-#include "host/Kernel/Identifiers/WNxMeshPointIds.h"
+#include "host/Kernel/Identifiers/WNxMeshIds.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
@@ -54,7 +54,7 @@ HBxResult MeshVertexPointReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u1
 // Midpoints of their edges.
 
 std::optional<OgmPoint3d> MeshEdgeMidpointPointReq::FindPosition() const {
-  return m_part && m_body ? WNxMeshEdgeMidpointId::MiddleOf(m_curve) : std::nullopt;
+  return m_part && m_body ? WNxMeshUtil::MiddleOf(m_curve) : std::nullopt;
 }
 
 bool MeshEdgeMidpointPointReq::Identify(WNxFragment& fragment, const ZObRef<WNxPoint3>& point) const {

@@ -1,6 +1,7 @@
 #include "host/Kernel/Sketch/WNxDimension2.h"
 #include "host/Kernel/Sketch/WNxSketchCopies.h"
 #include "host/Kernel/Sketch/WNxSketchUtil.h"
+#include "tests/Support/GeometryMatchers.h"
 #include "tests/host/Kernel/Sketch/SketchFixture.h"
 
 using testing::ElementsAre;
@@ -103,3 +104,27 @@ TEST_F(Dimensions, TakeTheirParameterAlong) {
 }
 
 }  // namespace
+
+TEST_F(Sketch3d, LayoutCopiesFollowTheInstanceThatPlacesThem) {
+  const auto block = sketch.NewBlock();
+  const auto instance = sketch.Instance(block.Definition(), OgmMatrix2d::rotation(kHalfPi));
+  const auto side = fragment->New<WNxPlane>(OgmPlane({2, 0, 0}, OgmVector3d::kXAxis));
+  const auto edge = fragment->New<WNxLine3>(OgmLine3d({0, 0, 0}, OgmVector3d::kXAxis));
+  const auto plane = fragment->New<WNxPlane>();
+  const auto direction = fragment->New<WNxVector3>();
+  const auto copy = fragment->New<WNxLayoutPlaneCopyPlane>(side, WNxSketchOccPath({instance}), plane);
+  fragment->New<WNxLayoutLineVectorId>(edge, WNxSketchOccPath({instance}), direction);
+  ASSERT_OK(unit->Update());
+  EXPECT_THAT(copy->GetSketchOccPath().Instances(), ElementsAre(instance));
+  EXPECT_THAT(plane->GetPlane(), IsPlane({0, 2, 5}, {0, 1, 0}));
+  EXPECT_THAT(direction->GetVector(), IsVector(0, 1, 0));
+
+  instance->TransformBy(OgmMatrix2d::translation({3, 0}));
+  ASSERT_OK(unit->Update());
+  EXPECT_THAT(plane->GetPlane(), IsPlane({3, 2, 5}, {0, 1, 0}));
+  Reopened(database);
+
+  WNxFeatureUtil::DeleteNodes({instance}, false);
+  EXPECT_NE(unit->Update(), HBxResult());
+  EXPECT_TRUE(plane->IsSick());
+}

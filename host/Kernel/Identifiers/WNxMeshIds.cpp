@@ -1,0 +1,191 @@
+#include "host/Kernel/Identifiers/WNxMeshIds.h"
+
+#include <numeric>
+
+#include "host/Database/ZObDefine.h"
+#include "host/Geometry/OgmAnalyticSurfaces.h"
+#include "host/Kernel/Geometry/WNxGeometryMessages.h"
+#include "host/Kernel/Graph/WNxGraphMessages.h"
+
+ZOB_DEFINE(WNxMeshObjectId);
+ZOB_DEFINE(WNxMeshFaceId);
+ZOB_DEFINE(WNxMeshEdgeId);
+ZOB_DEFINE(WNxMeshFacePlaneId);
+ZOB_DEFINE(WNxMeshFaceCylinderId);
+ZOB_DEFINE(WNxMeshFaceConeId);
+ZOB_DEFINE(WNxMeshFaceSphereId);
+ZOB_DEFINE(WNxMeshFaceLineId);
+ZOB_DEFINE(WNxMeshFaceVectorId);
+ZOB_DEFINE(WNxMeshFacePointId);
+ZOB_DEFINE(WNxMeshEdgeLineId);
+ZOB_DEFINE(WNxMeshEdgeCurveId);
+ZOB_DEFINE(WNxMeshEdgeVectorId);
+ZOB_DEFINE(WNxMeshEdgeCircleAxisId);
+ZOB_DEFINE(WNxMeshEdgeMidpointId);
+ZOB_DEFINE(WNxMeshEdgePointId);
+ZOB_DEFINE(WNxMeshVertexId);
+
+namespace {
+
+HBxResult Store(WNxGeometry3& output, const std::optional<OgmPoint3d>& point, WNxSpace space) {
+  if (!point) return HBxError(kNoSuchPoint);
+  static_cast<WNxPoint3&>(output).SetPoint(*point, space);
+  return {};
+}
+
+HBxResult Store(WNxGeometry3& output, const std::optional<OgmLine3d>& line, WNxSpace space) {
+  if (!line) return HBxError(kNoSuchLine);
+  static_cast<WNxLine3&>(output).SetLine3(*line, space);
+  return {};
+}
+
+HBxResult Store(WNxGeometry3& output, const std::optional<OgmVector3d>& vector, WNxSpace space) {
+  if (!vector || vector->isZeroLength()) return HBxError(kNoSuchDirection);
+  static_cast<WNxVector3&>(output).SetVector(*vector, space);
+  return {};
+}
+
+bool IsRevolved(const OgmSurface& surface) {
+  return surface.isKindOf(OgmKind::kCylinder) || surface.isKindOf(OgmKind::kCone) ||
+         surface.isKindOf(OgmKind::kSphere);
+}
+
+std::optional<OgmLine3d> AxisOf(const OgmShared<OgmSurface>& surface) {
+  return surface && IsRevolved(*surface) ? WNxGeomUtil::RevolutionAxis(*surface) : std::nullopt;
+}
+
+}  // namespace
+
+WNxMeshObjectId::WNxMeshObjectId(ZObRef<WNxFragment> fragment, ZObRef<WNxGeometry3> output, ZObRef<WNxMeshBody> body,
+                                 const WNxOccurrence& occurrence, const BBox& box)
+    : WNxGeometryConstraint(fragment, {body}, output), m_box(box) {
+  if (output && occurrence) output->SetOccurrence(occurrence);
+}
+
+HBxResult WNxMeshObjectId::Define(WNxSpace space) {
+  if (!WNxMeshUtil::IsMeshBodyHealthy(&Required<WNxMeshBody>(0))) return HBxError(kNodeInputSick);
+  return Give(*GetGeometry(), space);
+}
+
+WNxMeshFaceId::WNxMeshFaceId(ZObRef<WNxFragment> fragment, ZObRef<WNxGeometry3> output, OQxMeshData mesh,
+                             OgmShared<OgmSurface> surface, ZObRef<WNxMeshBody> body,
+                             const WNxOccurrence& occurrence, const BBox& box)
+    : WNxMeshObjectId(fragment, output, body, occurrence, box.IsEmpty() ? mesh.GetBBox() : box),
+      m_mesh(std::move(mesh)),
+      m_surface(std::move(surface)) {}
+
+OQxGeometryType WNxMeshFaceId::GetFaceGeomType() const {
+  const OgmShared<OgmSurface>& surface = m_surface;
+  if (!surface) return OQxGeometryType::kUnknown;
+  if (surface->isKindOf(OgmKind::kPlane)) return OQxGeometryType::kPlane;
+  if (surface->isKindOf(OgmKind::kCylinder)) return OQxGeometryType::kCylinder;
+  if (surface->isKindOf(OgmKind::kCone)) return OQxGeometryType::kCone;
+  if (surface->isKindOf(OgmKind::kSphere)) return OQxGeometryType::kSphere;
+  return OQxGeometryType::kUnknown;
+}
+
+template <class Surface>
+HBxResult WNxMeshSurfaceId<Surface>::Give(WNxGeometry3& output, WNxSpace space) const {
+  const OgmShared<OgmSurface>& surface = GetFittedSurface();
+  const bool stored = surface && static_cast<WNxSurface&>(output).SetSurface(*surface, space);
+  return stored ? HBxResult() : HBxError(kNoSuchSurface);
+}
+
+template class WNxMeshSurfaceId<WNxPlane>;
+template class WNxMeshSurfaceId<WNxCylinder>;
+template class WNxMeshSurfaceId<WNxCone>;
+template class WNxMeshSurfaceId<WNxSphere>;
+
+HBxResult WNxMeshFaceLineId::Give(WNxGeometry3& output, WNxSpace space) const {
+  return Store(output, AxisOf(GetFittedSurface()), space);
+}
+
+HBxResult WNxMeshFaceVectorId::Give(WNxGeometry3& output, WNxSpace space) const {
+  const OgmShared<OgmSurface>& surface = GetFittedSurface();
+  std::optional<OgmVector3d> vector;
+  if (surface && surface->isKindOf(OgmKind::kPlane)) {
+    vector = static_cast<const OgmPlane&>(*surface).normal();
+  } else if (const auto axis = AxisOf(surface)) {
+    vector = axis->direction();
+  }
+  return Store(output, vector, space);
+}
+
+HBxResult WNxMeshFacePointId::Give(WNxGeometry3& output, WNxSpace space) const {
+  const OgmShared<OgmSurface>& surface = GetFittedSurface();
+  if (surface && surface->isKindOf(OgmKind::kSphere)) {
+    return Store(output, WNxGeomUtil::GetCenterPointFromSphere(*surface), space);
+  }
+  std::optional<OgmPoint3d> point = WNxMeshUtil::Centroid(GetMeshData());
+  if (const auto axis = AxisOf(surface); axis && point) point = axis->closestPointTo(*point);
+  return Store(output, point, space);
+}
+
+HBxResult WNxMeshEdgeLineId::Give(WNxGeometry3& output, WNxSpace space) const {
+  const OgmShared<OgmCurve3d>& curve = GetOgmCurve();
+  if (!curve || !curve->isKindOf(OgmKind::kLinearEnt3d)) return HBxError(kNoSuchLine);
+  static_cast<WNxLine3&>(output).SetLine3(static_cast<const OgmLinearEnt3d&>(*curve), space);
+  return {};
+}
+
+HBxResult WNxMeshEdgeCurveId::Give(WNxGeometry3& output, WNxSpace space) const {
+  const OgmShared<OgmCurve3d>& curve = GetOgmCurve();
+  const bool stored = curve && static_cast<WNxCurve3&>(output).SetCurve(*curve, space);
+  return stored ? HBxResult() : HBxError(kNoSuchCurve);
+}
+
+HBxResult WNxMeshEdgeVectorId::Give(WNxGeometry3& output, WNxSpace space) const {
+  const OgmShared<OgmCurve3d>& curve = GetOgmCurve();
+  std::optional<OgmVector3d> vector;
+  if (curve && curve->isKindOf(OgmKind::kLinearEnt3d)) {
+    vector = static_cast<const OgmLinearEnt3d&>(*curve).direction();
+  } else if (const auto axis = curve ? WNxGeomUtil::CenterAxis(*curve) : std::nullopt) {
+    vector = axis->direction();
+  }
+  return Store(output, vector, space);
+}
+
+HBxResult WNxMeshEdgeCircleAxisId::Give(WNxGeometry3& output, WNxSpace space) const {
+  const OgmShared<OgmCurve3d>& curve = GetOgmCurve();
+  return Store(output, curve ? WNxGeomUtil::CenterAxis(*curve) : std::nullopt, space);
+}
+
+HBxResult WNxMeshEdgeMidpointId::Give(WNxGeometry3& output, WNxSpace space) const {
+  return Store(output, WNxMeshUtil::MiddleOf(GetOgmCurve()), space);
+}
+
+HBxResult WNxMeshEdgePointId::Give(WNxGeometry3& output, WNxSpace space) const {
+  const OgmShared<OgmCurve3d>& curve = GetOgmCurve();
+  if (!IsResolveToCenter()) return Store(output, WNxMeshUtil::MiddleOf(curve), space);
+  const auto axis = curve ? WNxGeomUtil::CenterAxis(*curve) : std::nullopt;
+  return Store(output, axis ? std::optional(axis->pointOnLine()) : std::nullopt, space);
+}
+
+HBxResult WNxMeshVertexId::Give(WNxGeometry3& output, WNxSpace space) const {
+  return Store(output, std::optional<OgmPoint3d>(*m_position), space);
+}
+
+namespace WNxMeshUtil {
+
+bool IsMeshBodyHealthy(const ZObRef<WNxMeshBody>& body) { return body && body->IsHealthy(); }
+
+std::optional<OgmPoint3d> MiddleOf(const OgmShared<OgmCurve3d>& curve) {
+  if (!curve || !curve->getInterval().isBounded()) return std::nullopt;
+  const OgmInterval range = curve->getInterval();
+  return curve->evalPoint(std::midpoint(range.lowerBound(), range.upperBound()));
+}
+
+std::optional<OgmPoint3d> Centroid(const OQxMeshData& mesh) {
+  OgmVector3d moment;
+  double area = 0;
+  for (uint32_t facet = 0; facet < mesh.TriangleCount(); ++facet) {
+    const auto [a, b, c] = mesh.Triangle(facet);
+    const double twice = (b - a).crossProduct(c - a).length();
+    moment += (a.asVector() + b.asVector() + c.asVector()) * (twice / 3);
+    area += twice;
+  }
+  if (area <= 0) return std::nullopt;
+  return OgmPoint3d() + moment / area;
+}
+
+}  // namespace WNxMeshUtil

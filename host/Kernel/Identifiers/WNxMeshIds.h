@@ -1,0 +1,211 @@
+#pragma once
+
+// The shape of a mesh body never changes, so these keep what was picked on it: the triangles of a face with the
+// surface fitted to them, or the curve fitted to an edge. Each recompute gives the geometry again from that, and
+// turns sick when the body is gone or sick.
+
+#include "host/Geometry/BBox.h"
+#include "host/Kernel/Geometry/WNxGeometryConstraint.h"
+#include "host/Kernel/Parts/WNxMeshBody.h"
+#include "host/Modeler/OQxENTITY.h"
+
+/// Something picked on a mesh body, which is its first input.
+class WNxMeshObjectId : public WNxGeometryConstraint {
+  ZOB_CLASS(WNxMeshObjectId, WNxGeometryConstraint);
+
+ public:
+  ZObRef<WNxMeshBody> GetMeshBody() const { return Input<WNxMeshBody>(0); }
+  /// Of what was picked; empty when the pick gave none.
+  const BBox& GetBoundingBox() const { return m_box; }
+
+ protected:
+  WNxMeshObjectId() = default;
+  /// `occurrence` is the one in which it was picked, in an assembly.
+  WNxMeshObjectId(ZObRef<WNxFragment> fragment, ZObRef<WNxGeometry3> output, ZObRef<WNxMeshBody> body,
+                  const WNxOccurrence& occurrence, const BBox& box);
+
+ private:
+  HBxResult Define(WNxSpace space) final;
+  /// Writes the geometry; an error when what was kept does not give it.
+  virtual HBxResult Give(WNxGeometry3& output, WNxSpace space) const = 0;
+
+  ZObField<BBox> m_box;
+  ZOB_FIELDS(m_box);
+};
+
+/// A face of a mesh: its triangles, and the surface fitted to them.
+class WNxMeshFaceId : public WNxMeshObjectId {
+  ZOB_CLASS(WNxMeshFaceId, WNxMeshObjectId);
+
+ public:
+  /// The triangles of the face alone.
+  const OQxMeshData& GetMeshData() const { return m_mesh; }
+  const OgmShared<OgmSurface>& GetFittedSurface() const { return m_surface; }
+  /// Plane, cylinder, cone or sphere; unknown for any other surface.
+  OQxGeometryType GetFaceGeomType() const;
+
+ protected:
+  WNxMeshFaceId() = default;
+  WNxMeshFaceId(ZObRef<WNxFragment> fragment, ZObRef<WNxGeometry3> output, OQxMeshData mesh,
+                OgmShared<OgmSurface> surface, ZObRef<WNxMeshBody> body, const WNxOccurrence& occurrence,
+                const BBox& box);
+
+ private:
+  ZObField<OQxMeshData> m_mesh;
+  ZObField<OgmShared<OgmSurface>> m_surface;
+  ZOB_FIELDS(m_mesh, m_surface);
+};
+
+/// An edge of a mesh, as the curve fitted to it.
+class WNxMeshEdgeId : public WNxMeshObjectId {
+  ZOB_CLASS(WNxMeshEdgeId, WNxMeshObjectId);
+
+ public:
+  const OgmShared<OgmCurve3d>& GetOgmCurve() const { return m_curve; }
+
+ protected:
+  WNxMeshEdgeId() = default;
+  WNxMeshEdgeId(ZObRef<WNxFragment> fragment, ZObRef<WNxGeometry3> output, OgmShared<OgmCurve3d> curve,
+                ZObRef<WNxMeshBody> body, const WNxOccurrence& occurrence, const BBox& box)
+      : WNxMeshObjectId(fragment, output, body, occurrence, box), m_curve(std::move(curve)) {}
+
+ private:
+  ZObField<OgmShared<OgmCurve3d>> m_curve;
+  ZOB_FIELDS(m_curve);
+};
+
+/// The fitted surface itself, which the output, a state of the matching class, holds when the id is made.
+template <class Surface>
+class WNxMeshSurfaceId : public WNxMeshFaceId {
+ public:
+  WNxMeshSurfaceId() = default;
+  WNxMeshSurfaceId(ZObRef<WNxFragment> fragment, ZObRef<Surface> surface, OQxMeshData mesh, ZObRef<WNxMeshBody> body,
+                   const WNxOccurrence& occurrence = {}, const BBox& box = {})
+      : WNxMeshFaceId(fragment, surface, std::move(mesh), surface ? surface->GetSurface() : nullptr, body,
+                      occurrence, box) {}
+
+  ZObRef<Surface> GetSurfaceState() const { return Output<Surface>(); }
+
+ private:
+  HBxResult Give(WNxGeometry3& output, WNxSpace space) const final;
+};
+
+#define WNX_MESH_SURFACE_ID(Class, Surface, Getter)       \
+  class Class : public WNxMeshSurfaceId<Surface> {        \
+    ZOB_CLASS(Class, WNxMeshFaceId);                      \
+                                                          \
+   public:                                                \
+    using WNxMeshSurfaceId::WNxMeshSurfaceId;             \
+    ZObRef<Surface> Getter() const { return GetSurfaceState(); } \
+  }
+
+WNX_MESH_SURFACE_ID(WNxMeshFacePlaneId, WNxPlane, GetPlane);
+WNX_MESH_SURFACE_ID(WNxMeshFaceCylinderId, WNxCylinder, GetCylinder);
+WNX_MESH_SURFACE_ID(WNxMeshFaceConeId, WNxCone, GetCone);
+WNX_MESH_SURFACE_ID(WNxMeshFaceSphereId, WNxSphere, GetSphere);
+
+/// Declares a face id that derives other geometry from the fitted surface: `Class(fragment, output, mesh, surface,
+/// body, occurrence, box)`.
+#define WNX_MESH_FACE_ID(Class, Geometry, Getter)                                                                 \
+  class Class : public WNxMeshFaceId {                                                                            \
+    ZOB_CLASS(Class, WNxMeshFaceId);                                                                              \
+                                                                                                                  \
+   public:                                                                                                        \
+    Class(ZObRef<WNxFragment> fragment, ZObRef<Geometry> output, OQxMeshData mesh, OgmShared<OgmSurface> surface, \
+          ZObRef<WNxMeshBody> body, const WNxOccurrence& occurrence = {}, const BBox& box = {})                   \
+        : WNxMeshFaceId(fragment, output, std::move(mesh), std::move(surface), body, occurrence, box) {}          \
+    ZObRef<Geometry> Getter() const { return Output<Geometry>(); }                                                \
+                                                                                                                  \
+   private:                                                                                                       \
+    Class() = default;                                                                                            \
+    HBxResult Give(WNxGeometry3& output, WNxSpace space) const override;                                          \
+  }
+
+/// The axis of a face of revolution.
+WNX_MESH_FACE_ID(WNxMeshFaceLineId, WNxLine3, GetLine);
+/// The outward normal of a planar face, or the axis of a face of revolution.
+WNX_MESH_FACE_ID(WNxMeshFaceVectorId, WNxVector3, GetVector);
+/// The centroid of the triangles of a planar face; the centre of a sphere; on the axis of a cylinder or cone, level
+/// with that centroid.
+WNX_MESH_FACE_ID(WNxMeshFacePointId, WNxPoint3, GetPoint3);
+
+/// Declares an edge id: `Class(fragment, output, curve, body, occurrence, box)`.
+#define WNX_MESH_EDGE_ID(Class, Geometry, Getter)                                                         \
+  class Class : public WNxMeshEdgeId {                                                                    \
+    ZOB_CLASS(Class, WNxMeshEdgeId);                                                                      \
+                                                                                                          \
+   public:                                                                                                \
+    Class(ZObRef<WNxFragment> fragment, ZObRef<Geometry> output, OgmShared<OgmCurve3d> curve,             \
+          ZObRef<WNxMeshBody> body, const WNxOccurrence& occurrence = {}, const BBox& box = {})           \
+        : WNxMeshEdgeId(fragment, output, std::move(curve), body, occurrence, box) {}                     \
+    ZObRef<Geometry> Getter() const { return Output<Geometry>(); }                                        \
+                                                                                                          \
+   private:                                                                                               \
+    Class() = default;                                                                                    \
+    HBxResult Give(WNxGeometry3& output, WNxSpace space) const override;                                  \
+  }
+
+/// A straight edge.
+WNX_MESH_EDGE_ID(WNxMeshEdgeLineId, WNxLine3, GetLine3);
+/// The curve of the edge as it is.
+WNX_MESH_EDGE_ID(WNxMeshEdgeCurveId, WNxCurve3, GetCurve3);
+/// The direction of a straight edge, or the axis of a circular or elliptical one.
+WNX_MESH_EDGE_ID(WNxMeshEdgeVectorId, WNxVector3, GetVector);
+/// Through the centre of a circular or elliptical edge, along its normal.
+WNX_MESH_EDGE_ID(WNxMeshEdgeCircleAxisId, WNxLine3, GetLine);
+/// At the middle parameter of the curve.
+WNX_MESH_EDGE_ID(WNxMeshEdgeMidpointId, WNxPoint3, GetPoint);
+
+/// The middle of an edge, or the centre of a circular or elliptical one.
+class WNxMeshEdgePointId : public WNxMeshEdgeId {
+  ZOB_CLASS(WNxMeshEdgePointId, WNxMeshEdgeId);
+
+ public:
+  enum class Resolve : bool { kOnEdge, kCenter };
+
+  WNxMeshEdgePointId(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point, OgmShared<OgmCurve3d> curve,
+                     ZObRef<WNxMeshBody> body, Resolve resolve, const WNxOccurrence& occurrence = {},
+                     const BBox& box = {})
+      : WNxMeshEdgeId(fragment, point, std::move(curve), body, occurrence, box), m_resolve(resolve) {}
+
+  ZObRef<WNxPoint3> GetPoint() const { return Output<WNxPoint3>(); }
+  bool IsResolveToCenter() const { return m_resolve == Resolve::kCenter; }
+
+ private:
+  WNxMeshEdgePointId() = default;
+  HBxResult Give(WNxGeometry3& output, WNxSpace space) const override;
+
+  ZObField<Resolve> m_resolve;
+  ZOB_FIELDS(m_resolve);
+};
+
+/// A vertex of the mesh.
+class WNxMeshVertexId : public WNxMeshObjectId {
+  ZOB_CLASS(WNxMeshVertexId, WNxMeshObjectId);
+
+ public:
+  WNxMeshVertexId(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point, const OgmPoint3d& position,
+                  ZObRef<WNxMeshBody> body, const WNxOccurrence& occurrence = {}, const BBox& box = {})
+      : WNxMeshObjectId(fragment, point, body, occurrence, box), m_position(position) {}
+
+  ZObRef<WNxPoint3> GetPoint() const { return Output<WNxPoint3>(); }
+  const OgmPoint3d& GetPosition() const { return m_position; }
+
+ private:
+  WNxMeshVertexId() = default;
+  HBxResult Give(WNxGeometry3& output, WNxSpace space) const override;
+
+  ZObField<OgmPoint3d> m_position;
+  ZOB_FIELDS(m_position);
+};
+
+namespace WNxMeshUtil {
+
+/// There, and computed.
+bool IsMeshBodyHealthy(const ZObRef<WNxMeshBody>& body);
+/// The middle parameter of a bounded curve; nothing without one.
+std::optional<OgmPoint3d> MiddleOf(const OgmShared<OgmCurve3d>& curve);
+/// Weighted by area; nothing for a mesh without area.
+std::optional<OgmPoint3d> Centroid(const OQxMeshData& mesh);
+
+}  // namespace WNxMeshUtil
