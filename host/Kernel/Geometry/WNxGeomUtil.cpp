@@ -6,8 +6,11 @@
 #include "host/Kernel/Geometry/WNxVectorConstraints.h"
 #include "host/Kernel/Graph/WNxComputeContext.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
+#include "host/Kernel/Identifiers/WNxMeshIds.h"
+#include "host/Kernel/Parameters/WNxScalar.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Sketch/WNxSketchCopies.h"
+#include "host/Kernel/Underlays/WNxPlwnUnderlayIds.h"
 #include "host/Modeler/oqxGeometry.h"
 #include "host/Modeler/oqxTopology.h"
 #include "host/Utility/HBxResultMessageParent.h"
@@ -47,6 +50,49 @@ ZObRef<State> Derive(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path
   const auto state = fragment->New<State>(start);
   state->SetOccurrence(WNxOccurrence(path));
   return Computed(state, fragment->New<Constraint>(source, options..., state));
+}
+
+/// A state made with `start`, seen through `path`, that a new `Id` of `body` keeps; `options` follow the state.
+template <class State, class Id>
+ZObRef<State> Keep(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                   const auto& start, const auto&... options) {
+  if (!fragment || !body) return nullptr;
+  const auto state = fragment->New<State>(start);
+  state->SetOccurrence(WNxOccurrence(path));
+  return Computed(state, fragment->New<Id>(state, options...));
+}
+
+/// The same for the entity of an underlay.
+template <class State, class Id>
+ZObRef<State> Trace(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, const WNxPlwnGeomPath& entity,
+                    ZObRef<WNxPlwnUnderlayGenerator> generator, const auto&... options) {
+  if (!fragment || !generator) return nullptr;
+  const auto state = fragment->New<State>();
+  state->SetOccurrence(WNxOccurrence(path));
+  return Computed(state, fragment->New<Id>(generator, entity, options..., state));
+}
+
+ZObRef<WNxBool> Reversal(ZObRef<WNxFragment> fragment, bool reversed) {
+  return fragment ? fragment->New<WNxBool>(reversed) : nullptr;
+}
+
+/// The origin geometry of a block, in its own coordinates.
+std::optional<OgmPlane> OriginPlane(EOriginWorkGeom which) {
+  switch (which) {
+    case EOriginWorkGeom::kYZPlane: return OgmPlane::kYZPlane;
+    case EOriginWorkGeom::kXZPlane: return OgmPlane::kZXPlane;
+    case EOriginWorkGeom::kXYPlane: return OgmPlane::kXYPlane;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<OgmVector3d> OriginAxis(EOriginWorkGeom which) {
+  switch (which) {
+    case EOriginWorkGeom::kXAxis: return OgmVector3d::kXAxis;
+    case EOriginWorkGeom::kYAxis: return OgmVector3d::kYAxis;
+    case EOriginWorkGeom::kZAxis: return OgmVector3d::kZAxis;
+    default: return std::nullopt;
+  }
 }
 
 bool IsCopy(const WNxGeometryConstraint& definition) {
@@ -208,6 +254,166 @@ ZObRef<WNxLine3> MakeLineFromArc2(ZObRef<WNxFragment> fragment, const WNxOccurre
 ZObRef<WNxLine3> MakeLineFromEllipse2(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
                                       const WNxSketchOccGeom& ellipse) {
   return Derive<WNxLine3, WNxSketchEllipseAxis>(fragment, path, WNxSketchView<WNxEllipticArc2>(ellipse), OgmLine3d());
+}
+
+ZObRef<WNxPlane> MakePlane(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                           const WNxSketchOccPath& instance, EOriginWorkGeom plane) {
+  const auto origin = OriginPlane(plane);
+  if (!fragment || !origin || instance.IsEmpty()) return nullptr;
+  const auto reference = fragment->New<WNxPlane>(*origin);
+  reference->MarkAsFixedGeometry();
+  const auto state = fragment->New<WNxPlane>();
+  state->SetOccurrence(WNxOccurrence(path));
+  if (const auto made = Computed(state, fragment->New<WNxLayoutPlaneCopyPlane>(reference, instance, state))) return made;
+  ZOb::Delete(reference);
+  return nullptr;
+}
+
+ZObRef<WNxVector3> MakeVector(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                              const WNxSketchOccPath& instance, EOriginWorkGeom axis) {
+  const auto direction = OriginAxis(axis);
+  if (!fragment || !direction || instance.IsEmpty()) return nullptr;
+  const auto reference = fragment->New<WNxLine3>(OgmLine3d(OgmPoint3d(), *direction));
+  reference->MarkAsFixedGeometry();
+  const auto state = fragment->New<WNxVector3>();
+  state->SetOccurrence(WNxOccurrence(path));
+  if (const auto made = Computed(state, fragment->New<WNxLayoutLineVectorId>(reference, instance, state))) return made;
+  ZOb::Delete(reference);
+  return nullptr;
+}
+
+ZObRef<WNxPlane> MakePlane(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                           const OQxMeshData& mesh, const OgmPlane& plane, const BBox& box) {
+  return Keep<WNxPlane, WNxMeshFacePlaneId>(fragment, path, body, plane, mesh, body, WNxOccurrence(path), box);
+}
+
+ZObRef<WNxCylinder> MakeCylinder(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                                 const OQxMeshData& mesh, const OgmCylinder& cylinder, const BBox& box) {
+  return Keep<WNxCylinder, WNxMeshFaceCylinderId>(fragment, path, body, cylinder, mesh, body, WNxOccurrence(path),
+                                                  box);
+}
+
+ZObRef<WNxCone> MakeCone(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                         const OQxMeshData& mesh, const OgmCone& cone, const BBox& box) {
+  return Keep<WNxCone, WNxMeshFaceConeId>(fragment, path, body, cone, mesh, body, WNxOccurrence(path), box);
+}
+
+ZObRef<WNxSphere> MakeSphere(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                             const OQxMeshData& mesh, const OgmSphere& sphere, const BBox& box) {
+  return Keep<WNxSphere, WNxMeshFaceSphereId>(fragment, path, body, sphere, mesh, body, WNxOccurrence(path), box);
+}
+
+ZObRef<WNxLine3> MakeAxis(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                          const OQxMeshData& mesh, const OgmLine3d& axis, const BBox& box, OQxGeometryType type) {
+  return Keep<WNxLine3, WNxMeshFaceLineId>(fragment, path, body, axis, mesh, type, axis, body, WNxOccurrence(path),
+                                           box);
+}
+
+ZObRef<WNxVector3> MakeVector(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                              const OQxMeshData& mesh, OQxGeometryType type, const OgmPoint3d& point,
+                              const OgmVector3d& direction, const BBox& box) {
+  return Keep<WNxVector3, WNxMeshFaceVectorId>(fragment, path, body, direction, mesh, type, point, direction, body,
+                                               WNxOccurrence(path), box);
+}
+
+ZObRef<WNxPoint3> MakeCenterPoint(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                  ZObRef<WNxMeshBody> body, const OgmPoint3d& center, const OQxMeshData& mesh,
+                                  const BBox& box, OQxGeometryType type) {
+  return Keep<WNxPoint3, WNxMeshFacePointId>(fragment, path, body, center, mesh, type, center, body,
+                                             WNxOccurrence(path), box);
+}
+
+ZObRef<WNxLine3> MakeLine(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                          const OgmCurve3d& edge, const BBox& box) {
+  return Keep<WNxLine3, WNxMeshEdgeLineId>(fragment, path, body, OgmLine3d(), OgmShared<OgmCurve3d>(OgmCopy(edge)), body, WNxOccurrence(path),
+                                           box);
+}
+
+ZObRef<WNxVector3> MakeVector(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                              const OgmCurve3d& edge, const BBox& box) {
+  return Keep<WNxVector3, WNxMeshEdgeVectorId>(fragment, path, body, OgmVector3d(), OgmShared<OgmCurve3d>(OgmCopy(edge)), body,
+                                               WNxOccurrence(path), box);
+}
+
+ZObRef<WNxCircle3> MakeCircle(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                              const OgmCurve3d& edge, const BBox& box) {
+  if (!edge.isKindOf(OgmKind::kCircArc3d)) return nullptr;
+  return Keep<WNxCircle3, WNxMeshEdgeCurveId>(fragment, path, body, static_cast<const OgmCircArc3d&>(edge),
+                                              OgmShared<OgmCurve3d>(OgmCopy(edge)), body, WNxOccurrence(path), box);
+}
+
+ZObRef<WNxLine3> MakeAxis(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                          const OgmCurve3d& edge, const BBox& box) {
+  return Keep<WNxLine3, WNxMeshEdgeCircleAxisId>(fragment, path, body, OgmLine3d(), OgmShared<OgmCurve3d>(OgmCopy(edge)), body,
+                                                 WNxOccurrence(path), box);
+}
+
+ZObRef<WNxPoint3> MakePoint(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                            const OgmCurve3d& edge, const BBox& box, bool center) {
+  const auto resolve = center ? WNxMeshEdgePointId::Resolve::kCenter : WNxMeshEdgePointId::Resolve::kOnEdge;
+  return Keep<WNxPoint3, WNxMeshEdgePointId>(fragment, path, body, OgmPoint3d(), OgmShared<OgmCurve3d>(OgmCopy(edge)), body, resolve,
+                                             WNxOccurrence(path), box);
+}
+
+ZObRef<WNxPoint3> MakePoint(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                            const OgmPoint3d& position) {
+  return Keep<WNxPoint3, WNxMeshVertexId>(fragment, path, body, position, position, body, WNxOccurrence(path));
+}
+
+ZObRef<WNxGeometry3> MakeGeometryFromPLWNGeometry(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                                  const WNxPlwnGeomPath& entity,
+                                                  ZObRef<WNxPlwnUnderlayGenerator> generator, int32_t index) {
+  const auto shape = WNxPlwnUnderlayGeometryId::FindEntity(generator, entity, index);
+  if (!fragment || !shape) return nullptr;
+  ZObRef<WNxGeometry3> state;
+  if (shape->isKindOf(OgmKind::kPointEnt3d)) {
+    state = fragment->New<WNxPoint3>();
+  } else if (const auto* curve = dynamic_cast<const OgmCurve3d*>(shape.get())) {
+    state = WNxCurveFactory(fragment, *curve);
+  }
+  if (!state) return nullptr;
+  state->SetOccurrence(WNxOccurrence(path));
+  return Computed(state, fragment->New<WNxPlwnUnderlayGeometryId>(generator, entity, index, state));
+}
+
+ZObRef<WNxPoint3> MakePointFromPLWNLine(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                        const WNxPlwnGeomPath& entity, ZObRef<WNxPlwnUnderlayGenerator> generator,
+                                        int32_t point, int32_t index) {
+  const auto type = static_cast<WNxPlwnUnderlayLinePointId::PointType>(point);
+  return Trace<WNxPoint3, WNxPlwnUnderlayLinePointId>(fragment, path, entity, generator, index, type);
+}
+
+ZObRef<WNxVector3> MakeVectorFromPLWNLine(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                          const WNxPlwnGeomPath& entity, ZObRef<WNxPlwnUnderlayGenerator> generator,
+                                          bool reversed, int32_t index) {
+  if (!fragment || !generator) return nullptr;
+  const auto state = fragment->New<WNxVector3>();
+  state->SetOccurrence(WNxOccurrence(path));
+  return Computed(state, fragment->New<WNxPlwnUnderlayLineVectorId>(generator, entity, index, state,
+                                                                   Reversal(fragment, reversed)));
+}
+
+ZObRef<WNxPoint3> MakePointFromPLWNEllipArc(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                            const WNxPlwnGeomPath& entity,
+                                            ZObRef<WNxPlwnUnderlayGenerator> generator, int32_t index) {
+  return Trace<WNxPoint3, WNxPlwnUnderlayEllipArcCenterPointId>(fragment, path, entity, generator, index);
+}
+
+ZObRef<WNxLine3> MakeLineFromPLWNEllipArc(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                          const WNxPlwnGeomPath& entity, ZObRef<WNxPlwnUnderlayGenerator> generator,
+                                          int32_t index) {
+  return Trace<WNxLine3, WNxPlwnUnderlayEllipArcAxisId>(fragment, path, entity, generator, index);
+}
+
+ZObRef<WNxVector3> MakeVectorFromPLWNEllipArc(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                              const WNxPlwnGeomPath& entity,
+                                              ZObRef<WNxPlwnUnderlayGenerator> generator, bool reversed,
+                                              int32_t index) {
+  if (!fragment || !generator) return nullptr;
+  const auto state = fragment->New<WNxVector3>();
+  state->SetOccurrence(WNxOccurrence(path));
+  return Computed(state, fragment->New<WNxPlwnUnderlayEllipArcNormalId>(generator, entity, index, state,
+                                                                       Reversal(fragment, reversed)));
 }
 
 ZObRef<WNxGeometry3> FindReferenceGeometryForCopy(ZObRef<WNxGeometry3> geometry) {

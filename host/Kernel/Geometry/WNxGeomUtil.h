@@ -7,7 +7,12 @@
 #include "host/Kernel/Geometry/WNxVector3.h"
 #include "host/Kernel/Identifiers/WNxBrepId.h"
 
+class OQxMeshData;
+class WNxMeshBody;
+class WNxPlwnUnderlayGenerator;
 class WNxSketchOccGeom;
+class WNxSketchOccPath;
+using WNxPlwnGeomPath = std::vector<std::u16string>;
 
 /// Makes geometry that follows something that was picked. Each `Make` adds a new state, already computed, and the
 /// constraint that defines it; where the pick does not give such geometry it adds nothing and answers null.
@@ -65,6 +70,91 @@ ZObRef<WNxLine3> MakeLineFromArc2(ZObRef<WNxFragment> fragment, const WNxOccurre
                                   const WNxSketchOccGeom& arc);
 ZObRef<WNxLine3> MakeLineFromEllipse2(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
                                       const WNxSketchOccGeom& ellipse);
+
+/// The geometry of its origin that a block, or an instance of it, is placed by. The numbers are stored.
+enum class EOriginWorkGeom : int32_t {
+  kNone = 0,
+  kYZPlane = 1,
+  kXZPlane = 2,
+  kXYPlane = 3,
+  kXAxis = 4,
+  kYAxis = 5,
+  kZAxis = 6,
+};
+
+/// A plane or the direction of an axis of a block, as the last instance of `instance` places it in its layout
+/// sketch. Null for the wrong kind of origin geometry, and for an empty path.
+ZObRef<WNxPlane> MakePlane(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                           const WNxSketchOccPath& instance, EOriginWorkGeom plane);
+ZObRef<WNxVector3> MakeVector(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                              const WNxSketchOccPath& instance, EOriginWorkGeom axis);
+
+// From what was picked on a mesh body, which lies in the component at the end of `path`: the triangles of a face
+// (`mesh`), and a surface, curve or point fitted to them. `box` is that of the pick; an empty one of a face is that of
+// its triangles.
+
+ZObRef<WNxPlane> MakePlane(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                           const OQxMeshData& mesh, const OgmPlane& plane, const BBox& box);
+ZObRef<WNxCylinder> MakeCylinder(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                                 const OQxMeshData& mesh, const OgmCylinder& cylinder, const BBox& box);
+ZObRef<WNxCone> MakeCone(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                         const OQxMeshData& mesh, const OgmCone& cone, const BBox& box);
+ZObRef<WNxSphere> MakeSphere(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                             const OQxMeshData& mesh, const OgmSphere& sphere, const BBox& box);
+/// The axis of a face of revolution of kind `type`.
+ZObRef<WNxLine3> MakeAxis(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                          const OQxMeshData& mesh, const OgmLine3d& axis, const BBox& box, OQxGeometryType type);
+/// The normal of a planar face, or the axis through `point` of a face of revolution.
+ZObRef<WNxVector3> MakeVector(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                              const OQxMeshData& mesh, OQxGeometryType type, const OgmPoint3d& point,
+                              const OgmVector3d& direction, const BBox& box);
+ZObRef<WNxPoint3> MakeCenterPoint(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                  ZObRef<WNxMeshBody> body, const OgmPoint3d& center, const OQxMeshData& mesh,
+                                  const BBox& box, OQxGeometryType type);
+/// Of a straight edge only.
+ZObRef<WNxLine3> MakeLine(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                          const OgmCurve3d& edge, const BBox& box);
+/// The direction of a straight edge, or the axis of a circular or elliptical one.
+ZObRef<WNxVector3> MakeVector(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                              const OgmCurve3d& edge, const BBox& box);
+/// Only of a circular edge.
+ZObRef<WNxCircle3> MakeCircle(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                             const OgmCurve3d& edge, const BBox& box);
+/// Through the centre of a circular or elliptical edge, along its normal.
+ZObRef<WNxLine3> MakeAxis(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                          const OgmCurve3d& edge, const BBox& box);
+/// The middle of an edge or, with `center`, the centre of a circular or elliptical one.
+ZObRef<WNxPoint3> MakePoint(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                            const OgmCurve3d& edge, const BBox& box, bool center);
+/// A vertex.
+ZObRef<WNxPoint3> MakePoint(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                            const OgmPoint3d& position);
+
+// From an entity of an underlay, which `entity` names in its drawing; `index` picks one geometry of the entity, and
+// `reversed` turns a direction round.
+
+/// A point or a curve, as the entity's geometry is.
+ZObRef<WNxGeometry3> MakeGeometryFromPLWNGeometry(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                                  const WNxPlwnGeomPath& entity,
+                                                  ZObRef<WNxPlwnUnderlayGenerator> generator, int32_t index);
+/// `point` is one of `WNxPlwnUnderlayLinePointId::PointType`.
+ZObRef<WNxPoint3> MakePointFromPLWNLine(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                        const WNxPlwnGeomPath& entity, ZObRef<WNxPlwnUnderlayGenerator> generator,
+                                        int32_t point, int32_t index);
+ZObRef<WNxVector3> MakeVectorFromPLWNLine(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                          const WNxPlwnGeomPath& entity, ZObRef<WNxPlwnUnderlayGenerator> generator,
+                                          bool reversed, int32_t index);
+ZObRef<WNxPoint3> MakePointFromPLWNEllipArc(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                            const WNxPlwnGeomPath& entity,
+                                            ZObRef<WNxPlwnUnderlayGenerator> generator, int32_t index);
+ZObRef<WNxLine3> MakeLineFromPLWNEllipArc(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                          const WNxPlwnGeomPath& entity, ZObRef<WNxPlwnUnderlayGenerator> generator,
+                                          int32_t index);
+/// The normal.
+ZObRef<WNxVector3> MakeVectorFromPLWNEllipArc(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                              const WNxPlwnGeomPath& entity,
+                                              ZObRef<WNxPlwnUnderlayGenerator> generator, bool reversed,
+                                              int32_t index);
 
 /// What a copy was made from, or a direction taken from; null for geometry that is defined otherwise.
 ZObRef<WNxGeometry3> FindReferenceGeometryForCopy(ZObRef<WNxGeometry3> geometry);

@@ -45,22 +45,26 @@ HBxResult Store(WNxGeometry3& output, const std::optional<OgmVector3d>& vector, 
   return {};
 }
 
-bool IsRevolved(const OgmSurface& surface) {
-  return surface.isKindOf(OgmKind::kCylinder) || surface.isKindOf(OgmKind::kCone) ||
-         surface.isKindOf(OgmKind::kSphere);
+/// The output, seen through the occurrence before the constraint looks at its inputs: the body may lie in the
+/// occurrence's component.
+ZObRef<WNxGeometry3> InOccurrence(ZObRef<WNxGeometry3> output, const WNxOccurrence& occurrence) {
+  if (output && occurrence) output->SetOccurrence(occurrence);
+  return output;
 }
 
-std::optional<OgmLine3d> AxisOf(const OgmShared<OgmSurface>& surface) {
-  return surface && IsRevolved(*surface) ? WNxGeomUtil::RevolutionAxis(*surface) : std::nullopt;
+OQxGeometryType TypeOf(const OgmSurface& surface) {
+  if (surface.isKindOf(OgmKind::kPlane)) return OQxGeometryType::kPlane;
+  if (surface.isKindOf(OgmKind::kCylinder)) return OQxGeometryType::kCylinder;
+  if (surface.isKindOf(OgmKind::kCone)) return OQxGeometryType::kCone;
+  if (surface.isKindOf(OgmKind::kSphere)) return OQxGeometryType::kSphere;
+  return OQxGeometryType::kUnknown;
 }
 
 }  // namespace
 
 WNxMeshObjectId::WNxMeshObjectId(ZObRef<WNxFragment> fragment, ZObRef<WNxGeometry3> output, ZObRef<WNxMeshBody> body,
                                  const WNxOccurrence& occurrence, const BBox& box)
-    : WNxGeometryConstraint(fragment, {body}, output), m_box(box) {
-  if (output && occurrence) output->SetOccurrence(occurrence);
-}
+    : WNxGeometryConstraint(fragment, {body}, InOccurrence(output, occurrence)), m_box(box) {}
 
 HBxResult WNxMeshObjectId::Define(WNxSpace space) {
   if (!WNxMeshUtil::IsMeshBodyHealthy(&Required<WNxMeshBody>(0))) return HBxError(kNodeInputSick);
@@ -68,25 +72,23 @@ HBxResult WNxMeshObjectId::Define(WNxSpace space) {
 }
 
 WNxMeshFaceId::WNxMeshFaceId(ZObRef<WNxFragment> fragment, ZObRef<WNxGeometry3> output, OQxMeshData mesh,
-                             OgmShared<OgmSurface> surface, ZObRef<WNxMeshBody> body,
-                             const WNxOccurrence& occurrence, const BBox& box)
+                             OQxGeometryType type, ZObRef<WNxMeshBody> body, const WNxOccurrence& occurrence,
+                             const BBox& box)
     : WNxMeshObjectId(fragment, output, body, occurrence, box.IsEmpty() ? mesh.GetBBox() : box),
       m_mesh(std::move(mesh)),
-      m_surface(std::move(surface)) {}
+      m_faceType(type) {}
 
-OQxGeometryType WNxMeshFaceId::GetFaceGeomType() const {
-  const OgmShared<OgmSurface>& surface = m_surface;
-  if (!surface) return OQxGeometryType::kUnknown;
-  if (surface->isKindOf(OgmKind::kPlane)) return OQxGeometryType::kPlane;
-  if (surface->isKindOf(OgmKind::kCylinder)) return OQxGeometryType::kCylinder;
-  if (surface->isKindOf(OgmKind::kCone)) return OQxGeometryType::kCone;
-  if (surface->isKindOf(OgmKind::kSphere)) return OQxGeometryType::kSphere;
-  return OQxGeometryType::kUnknown;
-}
+template <class Surface>
+WNxMeshSurfaceId<Surface>::WNxMeshSurfaceId(ZObRef<WNxFragment> fragment, ZObRef<Surface> surface, OQxMeshData mesh,
+                                            ZObRef<WNxMeshBody> body, const WNxOccurrence& occurrence,
+                                            const BBox& box)
+    : WNxMeshFaceId(fragment, surface, std::move(mesh), surface ? TypeOf(*surface->GetSurface()) : OQxGeometryType(),
+                    body, occurrence, box),
+      m_surface(surface ? surface->GetSurface(WNxSpace::kNative) : nullptr) {}
 
 template <class Surface>
 HBxResult WNxMeshSurfaceId<Surface>::Give(WNxGeometry3& output, WNxSpace space) const {
-  const OgmShared<OgmSurface>& surface = GetFittedSurface();
+  const OgmShared<OgmSurface>& surface = m_surface;
   const bool stored = surface && static_cast<WNxSurface&>(output).SetSurface(*surface, space);
   return stored ? HBxResult() : HBxError(kNoSuchSurface);
 }
@@ -97,28 +99,15 @@ template class WNxMeshSurfaceId<WNxCone>;
 template class WNxMeshSurfaceId<WNxSphere>;
 
 HBxResult WNxMeshFaceLineId::Give(WNxGeometry3& output, WNxSpace space) const {
-  return Store(output, AxisOf(GetFittedSurface()), space);
+  return Store(output, std::optional(OgmLine3d(m_point, m_direction)), space);
 }
 
 HBxResult WNxMeshFaceVectorId::Give(WNxGeometry3& output, WNxSpace space) const {
-  const OgmShared<OgmSurface>& surface = GetFittedSurface();
-  std::optional<OgmVector3d> vector;
-  if (surface && surface->isKindOf(OgmKind::kPlane)) {
-    vector = static_cast<const OgmPlane&>(*surface).normal();
-  } else if (const auto axis = AxisOf(surface)) {
-    vector = axis->direction();
-  }
-  return Store(output, vector, space);
+  return Store(output, std::optional<OgmVector3d>(*m_direction), space);
 }
 
 HBxResult WNxMeshFacePointId::Give(WNxGeometry3& output, WNxSpace space) const {
-  const OgmShared<OgmSurface>& surface = GetFittedSurface();
-  if (surface && surface->isKindOf(OgmKind::kSphere)) {
-    return Store(output, WNxGeomUtil::GetCenterPointFromSphere(*surface), space);
-  }
-  std::optional<OgmPoint3d> point = WNxMeshUtil::Centroid(GetMeshData());
-  if (const auto axis = AxisOf(surface); axis && point) point = axis->closestPointTo(*point);
-  return Store(output, point, space);
+  return Store(output, std::optional<OgmPoint3d>(*m_center), space);
 }
 
 HBxResult WNxMeshEdgeLineId::Give(WNxGeometry3& output, WNxSpace space) const {
@@ -173,19 +162,6 @@ std::optional<OgmPoint3d> MiddleOf(const OgmShared<OgmCurve3d>& curve) {
   if (!curve || !curve->getInterval().isBounded()) return std::nullopt;
   const OgmInterval range = curve->getInterval();
   return curve->evalPoint(std::midpoint(range.lowerBound(), range.upperBound()));
-}
-
-std::optional<OgmPoint3d> Centroid(const OQxMeshData& mesh) {
-  OgmVector3d moment;
-  double area = 0;
-  for (uint32_t facet = 0; facet < mesh.TriangleCount(); ++facet) {
-    const auto [a, b, c] = mesh.Triangle(facet);
-    const double twice = (b - a).crossProduct(c - a).length();
-    moment += (a.asVector() + b.asVector() + c.asVector()) * (twice / 3);
-    area += twice;
-  }
-  if (area <= 0) return std::nullopt;
-  return OgmPoint3d() + moment / area;
 }
 
 }  // namespace WNxMeshUtil

@@ -1,8 +1,8 @@
 #pragma once
 
-// The shape of a mesh body never changes, so these keep what was picked on it: the triangles of a face with the
-// surface fitted to them, or the curve fitted to an edge. Each recompute gives the geometry again from that, and
-// turns sick when the body is gone or sick.
+// The shape of a mesh body never changes, so these keep what was picked on it: the triangles of a face with what was
+// fitted to them, or the curve fitted to an edge. Each recompute gives the geometry again from that, and turns sick
+// when the body is gone or sick.
 
 #include "host/Geometry/BBox.h"
 #include "host/Kernel/Geometry/WNxGeometryConstraint.h"
@@ -33,27 +33,26 @@ class WNxMeshObjectId : public WNxGeometryConstraint {
   ZOB_FIELDS(m_box);
 };
 
-/// A face of a mesh: its triangles, and the surface fitted to them.
+/// A face of a mesh: its triangles, and the kind of surface that was fitted to them.
 class WNxMeshFaceId : public WNxMeshObjectId {
   ZOB_CLASS(WNxMeshFaceId, WNxMeshObjectId);
 
  public:
   /// The triangles of the face alone.
   const OQxMeshData& GetMeshData() const { return m_mesh; }
-  const OgmShared<OgmSurface>& GetFittedSurface() const { return m_surface; }
-  /// Plane, cylinder, cone or sphere; unknown for any other surface.
-  OQxGeometryType GetFaceGeomType() const;
+  /// Plane, cylinder, cone or sphere, as a face of a solid would be.
+  OQxGeometryType GetFaceGeomType() const { return m_faceType; }
 
  protected:
   WNxMeshFaceId() = default;
-  WNxMeshFaceId(ZObRef<WNxFragment> fragment, ZObRef<WNxGeometry3> output, OQxMeshData mesh,
-                OgmShared<OgmSurface> surface, ZObRef<WNxMeshBody> body, const WNxOccurrence& occurrence,
-                const BBox& box);
+  /// An empty `box` is that of the triangles.
+  WNxMeshFaceId(ZObRef<WNxFragment> fragment, ZObRef<WNxGeometry3> output, OQxMeshData mesh, OQxGeometryType type,
+                ZObRef<WNxMeshBody> body, const WNxOccurrence& occurrence, const BBox& box);
 
  private:
   ZObField<OQxMeshData> m_mesh;
-  ZObField<OgmShared<OgmSurface>> m_surface;
-  ZOB_FIELDS(m_mesh, m_surface);
+  ZObField<OQxGeometryType> m_faceType;
+  ZOB_FIELDS(m_mesh, m_faceType);
 };
 
 /// An edge of a mesh, as the curve fitted to it.
@@ -80,22 +79,23 @@ class WNxMeshSurfaceId : public WNxMeshFaceId {
  public:
   WNxMeshSurfaceId() = default;
   WNxMeshSurfaceId(ZObRef<WNxFragment> fragment, ZObRef<Surface> surface, OQxMeshData mesh, ZObRef<WNxMeshBody> body,
-                   const WNxOccurrence& occurrence = {}, const BBox& box = {})
-      : WNxMeshFaceId(fragment, surface, std::move(mesh), surface ? surface->GetSurface() : nullptr, body,
-                      occurrence, box) {}
+                   const WNxOccurrence& occurrence = {}, const BBox& box = {});
 
   ZObRef<Surface> GetSurfaceState() const { return Output<Surface>(); }
 
  private:
   HBxResult Give(WNxGeometry3& output, WNxSpace space) const final;
+
+  ZObField<OgmShared<OgmSurface>> m_surface;
+  ZOB_FIELDS(m_surface);
 };
 
-#define WNX_MESH_SURFACE_ID(Class, Surface, Getter)       \
-  class Class : public WNxMeshSurfaceId<Surface> {        \
-    ZOB_CLASS(Class, WNxMeshFaceId);                      \
-                                                          \
-   public:                                                \
-    using WNxMeshSurfaceId::WNxMeshSurfaceId;             \
+#define WNX_MESH_SURFACE_ID(Class, Surface, Getter)               \
+  class Class : public WNxMeshSurfaceId<Surface> {                \
+    ZOB_CLASS(Class, WNxMeshFaceId);                              \
+                                                                  \
+   public:                                                        \
+    using WNxMeshSurfaceId::WNxMeshSurfaceId;                     \
     ZObRef<Surface> Getter() const { return GetSurfaceState(); } \
   }
 
@@ -104,30 +104,73 @@ WNX_MESH_SURFACE_ID(WNxMeshFaceCylinderId, WNxCylinder, GetCylinder);
 WNX_MESH_SURFACE_ID(WNxMeshFaceConeId, WNxCone, GetCone);
 WNX_MESH_SURFACE_ID(WNxMeshFaceSphereId, WNxSphere, GetSphere);
 
-/// Declares a face id that derives other geometry from the fitted surface: `Class(fragment, output, mesh, surface,
-/// body, occurrence, box)`.
-#define WNX_MESH_FACE_ID(Class, Geometry, Getter)                                                                 \
-  class Class : public WNxMeshFaceId {                                                                            \
-    ZOB_CLASS(Class, WNxMeshFaceId);                                                                              \
-                                                                                                                  \
-   public:                                                                                                        \
-    Class(ZObRef<WNxFragment> fragment, ZObRef<Geometry> output, OQxMeshData mesh, OgmShared<OgmSurface> surface, \
-          ZObRef<WNxMeshBody> body, const WNxOccurrence& occurrence = {}, const BBox& box = {})                   \
-        : WNxMeshFaceId(fragment, output, std::move(mesh), std::move(surface), body, occurrence, box) {}          \
-    ZObRef<Geometry> Getter() const { return Output<Geometry>(); }                                                \
-                                                                                                                  \
-   private:                                                                                                       \
-    Class() = default;                                                                                            \
-    HBxResult Give(WNxGeometry3& output, WNxSpace space) const override;                                          \
-  }
+/// The axis of a face of revolution, as the pick found it.
+class WNxMeshFaceLineId : public WNxMeshFaceId {
+  ZOB_CLASS(WNxMeshFaceLineId, WNxMeshFaceId);
 
-/// The axis of a face of revolution.
-WNX_MESH_FACE_ID(WNxMeshFaceLineId, WNxLine3, GetLine);
-/// The outward normal of a planar face, or the axis of a face of revolution.
-WNX_MESH_FACE_ID(WNxMeshFaceVectorId, WNxVector3, GetVector);
-/// The centroid of the triangles of a planar face; the centre of a sphere; on the axis of a cylinder or cone, level
-/// with that centroid.
-WNX_MESH_FACE_ID(WNxMeshFacePointId, WNxPoint3, GetPoint3);
+ public:
+  WNxMeshFaceLineId(ZObRef<WNxFragment> fragment, ZObRef<WNxLine3> line, OQxMeshData mesh, OQxGeometryType type,
+                    const OgmLine3d& axis, ZObRef<WNxMeshBody> body, const WNxOccurrence& occurrence = {},
+                    const BBox& box = {})
+      : WNxMeshFaceId(fragment, line, std::move(mesh), type, body, occurrence, box),
+        m_point(axis.pointOnLine()),
+        m_direction(axis.direction()) {}
+
+  ZObRef<WNxLine3> GetLine() const { return Output<WNxLine3>(); }
+
+ private:
+  WNxMeshFaceLineId() = default;
+  HBxResult Give(WNxGeometry3& output, WNxSpace space) const override;
+
+  ZObField<OgmPoint3d> m_point;
+  ZObField<OgmVector3d> m_direction;
+  ZOB_FIELDS(m_point, m_direction);
+};
+
+/// The outward normal of a planar face, or the axis of a face of revolution through `point`, as the pick found it.
+class WNxMeshFaceVectorId : public WNxMeshFaceId {
+  ZOB_CLASS(WNxMeshFaceVectorId, WNxMeshFaceId);
+
+ public:
+  WNxMeshFaceVectorId(ZObRef<WNxFragment> fragment, ZObRef<WNxVector3> vector, OQxMeshData mesh,
+                      OQxGeometryType type, const OgmPoint3d& point, const OgmVector3d& direction,
+                      ZObRef<WNxMeshBody> body, const WNxOccurrence& occurrence = {}, const BBox& box = {})
+      : WNxMeshFaceId(fragment, vector, std::move(mesh), type, body, occurrence, box),
+        m_point(point),
+        m_direction(direction) {}
+
+  ZObRef<WNxVector3> GetVector() const { return Output<WNxVector3>(); }
+  /// Where the axis of a face of revolution passes.
+  const OgmPoint3d& GetPoint() const { return m_point; }
+
+ private:
+  WNxMeshFaceVectorId() = default;
+  HBxResult Give(WNxGeometry3& output, WNxSpace space) const override;
+
+  ZObField<OgmPoint3d> m_point;
+  ZObField<OgmVector3d> m_direction;
+  ZOB_FIELDS(m_point, m_direction);
+};
+
+/// The centre of a face, as the pick found it.
+class WNxMeshFacePointId : public WNxMeshFaceId {
+  ZOB_CLASS(WNxMeshFacePointId, WNxMeshFaceId);
+
+ public:
+  WNxMeshFacePointId(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point, OQxMeshData mesh, OQxGeometryType type,
+                     const OgmPoint3d& center, ZObRef<WNxMeshBody> body, const WNxOccurrence& occurrence = {},
+                     const BBox& box = {})
+      : WNxMeshFaceId(fragment, point, std::move(mesh), type, body, occurrence, box), m_center(center) {}
+
+  ZObRef<WNxPoint3> GetPoint3() const { return Output<WNxPoint3>(); }
+
+ private:
+  WNxMeshFacePointId() = default;
+  HBxResult Give(WNxGeometry3& output, WNxSpace space) const override;
+
+  ZObField<OgmPoint3d> m_center;
+  ZOB_FIELDS(m_center);
+};
 
 /// Declares an edge id: `Class(fragment, output, curve, body, occurrence, box)`.
 #define WNX_MESH_EDGE_ID(Class, Geometry, Getter)                                                         \
@@ -205,7 +248,5 @@ namespace WNxMeshUtil {
 bool IsMeshBodyHealthy(const ZObRef<WNxMeshBody>& body);
 /// The middle parameter of a bounded curve; nothing without one.
 std::optional<OgmPoint3d> MiddleOf(const OgmShared<OgmCurve3d>& curve);
-/// Weighted by area; nothing for a mesh without area.
-std::optional<OgmPoint3d> Centroid(const OQxMeshData& mesh);
 
 }  // namespace WNxMeshUtil

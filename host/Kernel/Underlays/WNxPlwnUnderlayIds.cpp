@@ -58,18 +58,22 @@ bool WNxPlwnUnderlayGeometryId::IsReversed() const {
   return reversed && reversed->GetValue();
 }
 
-HBxResult WNxPlwnUnderlayGeometryId::Define(WNxSpace space) {
-  const auto& generator = Required<WNxPlwnUnderlayGenerator>(0);
+OgmShared<OgmEntity3d> WNxPlwnUnderlayGeometryId::FindEntity(const ZObRef<WNxPlwnUnderlayGenerator>& generator,
+                                                             const WNxPlwnGeomPath& path, int32_t index) {
   const auto* const service = GetStaticInterface<OZxPlwnUnderlay>();
-  if (!service) return HBxError(kGeometryInputMissing);
-  const WNxPlwnGeomPath& path = m_path;
+  if (!service || !generator) return nullptr;
   WNxPlwnHandleToOgmEntity3dMap found;
-  service->GetPlwnGeom(ZObRef<WNxNode>(&generator), path, found, OZxPlwnUnderlay::ESpace::kPlaced, m_index);
+  service->GetPlwnGeom(generator, path, found, OZxPlwnUnderlay::ESpace::kPlaced, index);
   const auto entity = found.find(path);
-  if (entity == found.end() || entity->second.empty()) return HBxError(kGeometryInputMissing);
-  const auto geometry = entity->second.find(static_cast<uint32_t>(*m_index));
-  const auto& chosen = geometry != entity->second.end() ? geometry->second : entity->second.begin()->second;
-  return Give(*chosen, *GetGeometry(), space);
+  if (entity == found.end() || entity->second.empty()) return nullptr;
+  auto geometry = entity->second.find(static_cast<uint32_t>(index));
+  if (geometry == entity->second.end()) geometry = entity->second.begin();
+  return std::move(geometry->second);
+}
+
+HBxResult WNxPlwnUnderlayGeometryId::Define(WNxSpace space) {
+  const auto entity = FindEntity(&Required<WNxPlwnUnderlayGenerator>(0), m_path, m_index);
+  return entity ? Give(*entity, *GetGeometry(), space) : HBxError(kGeometryInputMissing);
 }
 
 HBxResult WNxPlwnUnderlayGeometryId::Give(const OgmEntity3d& entity, WNxGeometry3& output, WNxSpace space) const {

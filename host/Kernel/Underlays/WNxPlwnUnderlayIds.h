@@ -25,6 +25,11 @@ class WNxPlwnUnderlayGeometryId : public WNxGeometryConstraint {
   /// Null for geometry that has no direction to reverse.
   ZObRef<WNxBool> GetReversed() const;
 
+  /// The geometry at `index` of the entity at `path`, or its first, where the underlay now lies; null when the
+  /// drawing has no such entity.
+  static OgmShared<OgmEntity3d> FindEntity(const ZObRef<WNxPlwnUnderlayGenerator>& generator,
+                                           const WNxPlwnGeomPath& path, int32_t index);
+
  protected:
   WNxPlwnUnderlayGeometryId() = default;
   bool IsReversed() const;

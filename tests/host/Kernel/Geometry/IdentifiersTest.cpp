@@ -1,6 +1,7 @@
 #include "host/Database/ZObTxnMgr.h"
 #include "host/Geometry/OgmAnalyticSurfaces.h"
 #include "host/Kernel/Geometry/WNxGeometryCopy.h"
+#include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Geometry/WNxGeometryMessages.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
@@ -25,7 +26,6 @@ struct MeshIds : testing::Test {
   ZObRef<WNxComponent> unit = ZObNew<WNxComponent>(database.MainSegment(), u"Unit");
   ZObRef<WNxFragment> fragment = unit->GetFragment();
   ZObRef<WNxMeshBody> body = fragment->New<WNxMeshBody>(Square());
-  OgmShared<OgmSurface> floor = std::make_shared<OgmPlane>(OgmPoint3d(0, 0, 2), OgmVector3d::kZAxis);
   OgmShared<OgmCurve3d> edge = std::make_shared<OgmLineSeg3d>(OgmPoint3d(0, 0, 2), OgmPoint3d(10, 0, 2));
   OgmShared<OgmCurve3d> rim =
       std::make_shared<OgmCircArc3d>(OgmPoint3d(5, 5, 2), OgmVector3d::kZAxis, OgmVector3d::kXAxis, 5);
@@ -35,9 +35,10 @@ TEST_F(MeshIds, GiveWhatWasPickedAndTurnSickWithoutTheirBody) {
   const auto plane = fragment->New<WNxPlane>(OgmPlane({0, 0, 2}, OgmVector3d::kZAxis));
   const auto planeId = fragment->New<WNxMeshFacePlaneId>(plane, Square(), body);
   const auto centre = fragment->New<WNxPoint3>();
-  fragment->New<WNxMeshFacePointId>(centre, Square(), floor, body);
+  fragment->New<WNxMeshFacePointId>(centre, Square(), OQxGeometryType::kPlane, OgmPoint3d(5, 5, 2), body);
   const auto normal = fragment->New<WNxVector3>();
-  fragment->New<WNxMeshFaceVectorId>(normal, Square(), floor, body);
+  fragment->New<WNxMeshFaceVectorId>(normal, Square(), OQxGeometryType::kPlane, OgmPoint3d(5, 5, 2),
+                                     OgmVector3d::kZAxis, body);
   const auto along = fragment->New<WNxVector3>();
   fragment->New<WNxMeshEdgeVectorId>(along, edge, body);
   const auto middle = fragment->New<WNxPoint3>();
@@ -78,15 +79,37 @@ TEST_F(MeshIds, GiveWhatWasPickedAndTurnSickWithoutTheirBody) {
   EXPECT_EQ(database.Dump(), healthy);
 }
 
+TEST_F(MeshIds, AreWhatTheMakersLeaveBehind) {
+  const auto plane = WNxGeomUtil::MakePlane(fragment, {}, body, Square(), OgmPlane({0, 0, 2}, OgmVector3d::kZAxis), {});
+  ASSERT_TRUE(plane);
+  const auto id = ZObRef<WNxMeshFacePlaneId>::DynamicCast(plane->GetDefiningConstraint());
+  ASSERT_TRUE(id);
+  EXPECT_EQ(id->GetMeshBody(), body);
+  EXPECT_THAT(id->GetMeshData().GetVertices(), testing::SizeIs(12));
+  EXPECT_THAT(id->GetBoundingBox(), IsBox({0, 0, 2}, {10, 10, 2}));
+
+  const auto hub = WNxGeomUtil::MakePoint(fragment, {}, body, *rim, {}, /*center=*/true);
+  ASSERT_TRUE(hub);
+  EXPECT_THAT(hub->GetPoint(), IsPoint(5, 5, 2));
+  EXPECT_TRUE(WNxGeomUtil::MakeCircle(fragment, {}, body, *rim, {}));
+  EXPECT_FALSE(WNxGeomUtil::MakeCircle(fragment, {}, body, *edge, {}));
+  EXPECT_FALSE(WNxGeomUtil::MakeLine(fragment, {}, body, *rim, {}));
+  EXPECT_FALSE(WNxGeomUtil::MakePoint(fragment, {}, nullptr, OgmPoint3d()));
+  const auto before = fragment->GetNodes().size();
+  EXPECT_FALSE(WNxGeomUtil::MakeAxis(fragment, {}, body, *edge, {}));
+  EXPECT_EQ(fragment->GetNodes().size(), before);
+}
+
 TEST_F(MeshIds, ReportWhatTheirPickDoesNotGive) {
   const struct {
     const char* what;
     std::function<void(ZObRef<WNxFragment>, ZObRef<WNxMeshBody>)> make;
     HBxMessageId code;
   } cases[] = {
-      {"the axis of a plane", [&](auto fragment, auto body) {
-         fragment->template New<WNxMeshFaceLineId>(fragment->template New<WNxLine3>(), Square(), floor, body);
-       }, kNoSuchLine},
+      {"a direction of no length", [&](auto fragment, auto body) {
+         fragment->template New<WNxMeshFaceVectorId>(fragment->template New<WNxVector3>(), Square(),
+                                                     OQxGeometryType::kPlane, OgmPoint3d(), OgmVector3d(), body);
+       }, kNoSuchDirection},
       {"the centre of a straight edge", [&](auto fragment, auto body) {
          fragment->template New<WNxMeshEdgePointId>(fragment->template New<WNxPoint3>(), edge, body,
                                                     WNxMeshEdgePointId::Resolve::kCenter);
@@ -94,9 +117,9 @@ TEST_F(MeshIds, ReportWhatTheirPickDoesNotGive) {
       {"a circle as a line", [&](auto fragment, auto body) {
          fragment->template New<WNxMeshEdgeLineId>(fragment->template New<WNxLine3>(), rim, body);
        }, kNoSuchLine},
-      {"the centroid of no triangles", [&](auto fragment, auto body) {
-         fragment->template New<WNxMeshFacePointId>(fragment->template New<WNxPoint3>(), OQxMeshData(), floor, body);
-       }, kNoSuchPoint},
+      {"an open curve as a circle", [&](auto fragment, auto body) {
+         fragment->template New<WNxMeshEdgeCircleAxisId>(fragment->template New<WNxLine3>(), edge, body);
+       }, kNoSuchLine},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);

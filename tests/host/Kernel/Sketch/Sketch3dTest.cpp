@@ -1,3 +1,4 @@
+#include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Sketch/WNxDimension2.h"
 #include "host/Kernel/Sketch/WNxSketchCopies.h"
 #include "host/Kernel/Sketch/WNxSketchUtil.h"
@@ -119,9 +120,19 @@ TEST_F(Sketch3d, LayoutCopiesFollowTheInstanceThatPlacesThem) {
   EXPECT_THAT(plane->GetPlane(), IsPlane({0, 2, 5}, {0, 1, 0}));
   EXPECT_THAT(direction->GetVector(), IsVector(0, 1, 0));
 
+  using enum WNxGeomUtil::EOriginWorkGeom;
+  const auto floor = WNxGeomUtil::MakePlane(fragment, {}, WNxSketchOccPath({instance}), kXZPlane);
+  const auto up = WNxGeomUtil::MakeVector(fragment, {}, WNxSketchOccPath({instance}), kZAxis);
+  ASSERT_TRUE(floor && up);
+  EXPECT_THAT(floor->GetPlane(), IsPlane({0, 0, 5}, {-1, 0, 0}));
+  EXPECT_THAT(up->GetVector(), IsVector(0, 0, 1));
+  EXPECT_FALSE(WNxGeomUtil::MakePlane(fragment, {}, WNxSketchOccPath({instance}), kZAxis));
+  EXPECT_FALSE(WNxGeomUtil::MakeVector(fragment, {}, WNxSketchOccPath(), kZAxis));
+
   instance->TransformBy(OgmMatrix2d::translation({3, 0}));
   ASSERT_OK(unit->Update());
   EXPECT_THAT(plane->GetPlane(), IsPlane({3, 2, 5}, {0, 1, 0}));
+  EXPECT_THAT(floor->GetPlane(), IsPlane({3, 0, 5}, {-1, 0, 0}));
   Reopened(database);
 
   WNxFeatureUtil::DeleteNodes({instance}, false);

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "host/Framework/Links/ZPxCntrItemUtil.h"
+#include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
+#include "host/Kernel/Underlays/WNxPlwnUnderlayIds.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
 #include "src/Scene/Underlays/KQxPlwnUnderlayUtil.h"
@@ -188,6 +190,49 @@ TEST_F(Underlay, LosesItsLinkAndTurnsSickWithoutItsPlane) {
   EXPECT_FALSE(FindAnyDisplayListEntity(generator));
   part.Undo();
   EXPECT_TRUE(FindAnyDisplayListEntity(generator));
+}
+
+TEST_F(Underlay, GeometryTakenFromItFollowsItAndTurnsSickWithoutItsEntity) {
+  Place({{Entity(u"line", kLine, Segment(0, 0, 4, 0)),
+          Entity(u"ring", kCircle, OgmCircArc3d({1, 2, 0}, OgmVector3d::kZAxis, OgmVector3d::kXAxis, 1)),
+          Entity(u"dot", kPoint, OgmPosition3d({3, 3, 0}))}},
+        1, {0, 0, 5});
+  ZObRef<WNxPoint3> end, centre;
+  ZObRef<WNxVector3> back;
+  ZObRef<WNxLine3> axis;
+  ZObRef<WNxGeometry3> dot;
+  part.Edit([&] {
+    const auto fragment = part.Fragment();
+    end = WNxGeomUtil::MakePointFromPLWNLine(fragment, {}, {u"line"}, generator,
+                                             WNxPlwnUnderlayLinePointId::kEndPoint, 0);
+    back = WNxGeomUtil::MakeVectorFromPLWNLine(fragment, {}, {u"line"}, generator, /*reversed=*/true, 0);
+    centre = WNxGeomUtil::MakePointFromPLWNEllipArc(fragment, {}, {u"ring"}, generator, 0);
+    axis = WNxGeomUtil::MakeLineFromPLWNEllipArc(fragment, {}, {u"ring"}, generator, 0);
+    dot = WNxGeomUtil::MakeGeometryFromPLWNGeometry(fragment, {}, {u"dot"}, generator, 0);
+    EXPECT_FALSE(WNxGeomUtil::MakePointFromPLWNEllipArc(fragment, {}, {u"line"}, generator, 0));
+    EXPECT_FALSE(WNxGeomUtil::MakeGeometryFromPLWNGeometry(fragment, {}, {u"none"}, generator, 0));
+  });
+  ASSERT_TRUE(end && back && centre && axis && dot);
+  EXPECT_THAT(end->GetPoint(), IsPoint({4, 0, 5}));
+  EXPECT_THAT(back->GetVector(), IsVector(-1, 0, 0));
+  EXPECT_THAT(centre->GetPoint(), IsPoint({1, 2, 5}));
+  EXPECT_THAT(axis->GetLine3(), IsLine({1, 2, 0}, {0, 0, 1}));
+  ASSERT_TRUE(dot->IsKindOf<WNxPoint3>());
+  EXPECT_EQ(ZObRef<WNxPlwnUnderlayGeometryId>::DynamicCast(dot->GetDefiningConstraint())->GetGeomPath(),
+            WNxPlwnGeomPath{u"dot"});
+
+  part.Edit([&] {
+    plane->SetPlane(OgmPlane({0, 0, 1}, OgmVector3d::kXAxis, OgmVector3d::kYAxis));
+    plane->MarkEdited();
+  });
+  EXPECT_THAT(end->GetPoint(), IsPoint({4, 0, 6}));
+  EXPECT_THAT(ZObRef<WNxPoint3>::DynamicCast(dot)->GetPoint(), IsPoint({3, 3, 6}));
+  ExpectSurvivesSaveAndOpen(part);
+
+  part.Edit([&] { WNxFeatureUtil::DeleteNodes({generator}, false); });
+  EXPECT_TRUE(end->IsSick() && centre->IsSick());
+  part.Undo();
+  EXPECT_TRUE(end->IsHealthy() && centre->IsHealthy());
 }
 
 }  // namespace
