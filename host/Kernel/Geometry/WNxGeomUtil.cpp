@@ -232,8 +232,11 @@ ZObRef<WNxPoint3> MakeMidpoint(ZObRef<WNxFragment> fragment, const WNxOccurrence
 }
 
 ZObRef<WNxVector3> MakeVectorFromLine2(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
-                                       const WNxSketchOccGeom& line) {
-  return Derive<WNxVector3, WNxSketchLineVector>(fragment, path, WNxILine2(line), OgmVector3d());
+                                       const WNxSketchOccGeom& line, bool reversed) {
+  if (!fragment || !WNxILine2(line)) return nullptr;
+  const auto state = fragment->New<WNxVector3>();
+  state->SetOccurrence(WNxOccurrence(path));
+  return Computed(state, fragment->New<WNxSketchLineVector>(WNxILine2(line), state, Reversal(fragment, reversed)));
 }
 
 ZObRef<WNxVector3> MakeVectorFromArc2(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,

@@ -8,6 +8,8 @@
 #include "host/Kernel/Identifiers/WNxBrepId.h"
 
 class OQxMeshData;
+class WNxCurveTraversal;
+class WNxGeometry;
 class WNxMeshBody;
 class WNxPlwnUnderlayGenerator;
 class WNxSketchOccGeom;
@@ -60,8 +62,9 @@ ZObRef<WNxCurve3> MakeCurve(ZObRef<WNxFragment> fragment, const WNxOccurrencePat
 ZObRef<WNxPoint3> MakePoint(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, const WNxSketchOccGeom& point);
 ZObRef<WNxPoint3> MakeMidpoint(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
                                const WNxSketchOccGeom& curve);
+/// With a true/false state that says whether it is `reversed`.
 ZObRef<WNxVector3> MakeVectorFromLine2(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
-                                       const WNxSketchOccGeom& line);
+                                       const WNxSketchOccGeom& line, bool reversed = false);
 ZObRef<WNxVector3> MakeVectorFromArc2(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
                                       const WNxSketchOccGeom& arc);
 ZObRef<WNxVector3> MakeNormalVectorFromSketchGeometry(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
@@ -155,6 +158,11 @@ ZObRef<WNxVector3> MakeVectorFromPLWNEllipArc(ZObRef<WNxFragment> fragment, cons
                                               const WNxPlwnGeomPath& entity,
                                               ZObRef<WNxPlwnUnderlayGenerator> generator, bool reversed,
                                               int32_t index);
+
+/// The chain, end to end, that holds the first of the curves: curves of planar sketches and of 3-D sketches, which
+/// meet at a shared point or at one place in the model. It runs along the first curve, and leaves out what does not
+/// join it. The traversals are new, in `segment`, and the caller's.
+ZObRefVect<WNxCurveTraversal> BuildTraversals(const ZObRefVect<WNxGeometry>& curves, ZObSegment& segment);
 
 /// What a copy was made from, or a direction taken from; null for geometry that is defined otherwise.
 ZObRef<WNxGeometry3> FindReferenceGeometryForCopy(ZObRef<WNxGeometry3> geometry);

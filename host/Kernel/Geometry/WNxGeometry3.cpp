@@ -8,6 +8,7 @@
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Sketch/WNxSketch.h"
+#include "host/Kernel/Underlays/WNxPlwnUnderlayIds.h"
 
 ZOB_DEFINE(WNxGeometry);
 ZOB_DEFINE(WNxGeometry3);
@@ -61,3 +62,10 @@ void WNxVector3::SetVector(const OgmVector3d& vector, WNxSpace space) {
   const auto map = MapFrom(space);
   m_vector = map ? *map * vector : vector;
 }
+
+ZObRef<WNxPlwnUnderlayGenerator> WNxGeometry3::GetPlwnUnderlay() const {
+  const auto id = ZObRef<WNxPlwnUnderlayGeometryId>::DynamicCast(GetDefiningConstraint());
+  return id ? id->GetGenerator() : nullptr;
+}
+
+bool WNxGeometry3::IsPlwnGeometry() const { return GetPlwnUnderlay().IsLoaded(); }

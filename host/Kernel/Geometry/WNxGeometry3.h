@@ -4,6 +4,7 @@
 #include "host/Kernel/Assemblies/WNxOccurrence.h"
 #include "host/Kernel/Geometry/WNxGeometry.h"
 
+class WNxPlwnUnderlayGenerator;
 class WNxSketch3d;
 
 /// The coordinates in which geometry is read or written. They differ only for geometry that stands in an assembly for
@@ -44,6 +45,11 @@ class WNxGeometry3 : public WNxGeometry {
   bool IsWorkGeometry() const { return IsGeomFlagOn(kWorkPointFlag | kWorkAxisFlag | kWorkPlaneFlag); }
   /// A work feature that the browser does not show under another one.
   bool IsTopLevelWorkGeometry() const;
+
+  /// Taken from an entity of an underlay.
+  bool IsPlwnGeometry() const;
+  /// The underlay that it is taken from; null for other geometry.
+  ZObRef<WNxPlwnUnderlayGenerator> GetPlwnUnderlay() const;
 
   bool IsBaseGeometry() const { return IsGeomFlagOn(kBaseFlag); }
   void MarkAsBaseGeometry(bool base = true) { SetGeomFlag(kBaseFlag, base); }

@@ -1,6 +1,7 @@
 #include "host/Kernel/Sketch/WNxSketchCopies.h"
 
 #include "host/Database/ZObDefine.h"
+#include "host/Kernel/Parameters/WNxScalar.h"
 
 ZOB_DEFINE(WNxSketchPoint);
 ZOB_DEFINE(WNxSketchMidpoint);
@@ -12,6 +13,7 @@ ZOB_DEFINE(WNxSketchCircleVector);
 ZOB_DEFINE(WNxSketchGeomNormalVector);
 ZOB_DEFINE(WNxSketchToVectorAdapter);
 ZOB_DEFINE(WNxNormalTransformPlane);
+ZOB_DEFINE(WNxSketchExtractor);
 
 namespace {
 
@@ -23,6 +25,11 @@ std::optional<OgmLine3d> AxisOf(const WNxSketchOccGeom& occurrence) {
   const WNxICurve2 curve(occurrence);
   if (!curve || !curve.GetCenterSOG()) return std::nullopt;
   return OgmLine3d(WNxIPoint2(curve.GetCenterSOG()).GetPosition3d(), NormalOf(occurrence));
+}
+
+WNxNodes WithReversal(WNxNodes inputs, ZObRef<WNxBool> reversed) {
+  if (reversed) inputs.push_back(reversed);
+  return inputs;
 }
 
 }  // namespace
@@ -55,9 +62,20 @@ std::optional<OgmLine3d> WNxSketchCircleAxis::Solve() const { return AxisOf(GetS
 
 std::optional<OgmLine3d> WNxSketchEllipseAxis::Solve() const { return AxisOf(GetSketchGeometry()); }
 
+WNxSketchLineVector::WNxSketchLineVector(ZObRef<WNxFragment> fragment, const WNxSketchOccGeom& source,
+                                         ZObRef<WNxVector3> output, ZObRef<WNxBool> reversed)
+    : WNxVectorConstraint(fragment, WithReversal(WNxInputsOf(source), reversed), output) {}
+
+ZObRef<WNxBool> WNxSketchLineVector::GetReversed() const {
+  const WNxNodes inputs = FindInputs();
+  return inputs.empty() ? nullptr : ZObRef<WNxBool>::DynamicCast(inputs.back());
+}
+
 OgmVector3d WNxSketchLineVector::Solve() const {
-  const auto line = WNxILine2(GetSketchGeometry()).AllocOgmCurve3d();
-  return line ? line->tangentAt(0) : OgmVector3d();
+  const auto line = WNxILine2(GetLine2()).AllocOgmCurve3d();
+  if (!line) return {};
+  const auto reversed = GetReversed();
+  return line->tangentAt(0) * (reversed && reversed->GetValue() ? -1 : 1);
 }
 
 OgmVector3d WNxSketchCircleVector::Solve() const { return NormalOf(GetSketchGeometry()); }

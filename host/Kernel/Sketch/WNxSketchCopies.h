@@ -5,6 +5,8 @@
 #include "host/Kernel/Geometry/WNxGeometryConstraint.h"
 #include "host/Kernel/Sketch/WNxSketchBlock.h"
 
+class WNxBool;
+
 /// The nodes that an occurrence moves with: its geometry, its instances and its sketch.
 WNxNodes WNxInputsOf(const WNxSketchOccGeom& occurrence);
 /// The occurrence that those were made from.
@@ -40,7 +42,23 @@ WNX_SKETCH_COPY(WNxSketchCurve, WNxCurveConstraint, std::unique_ptr<OgmCurve3d>,
 /// Through the centre, normal to the sketch.
 WNX_SKETCH_COPY(WNxSketchCircleAxis, WNxLineConstraint, std::optional<OgmLine3d>, GetCircle2);
 WNX_SKETCH_COPY(WNxSketchEllipseAxis, WNxLineConstraint, std::optional<OgmLine3d>, GetEllipse2);
-WNX_SKETCH_COPY(WNxSketchLineVector, WNxVectorConstraint, OgmVector3d, GetLine2);
+
+/// The direction of a line, reversed while the true/false state, its last input if there is one, is true.
+class WNxSketchLineVector : public WNxVectorConstraint {
+  ZOB_CLASS(WNxSketchLineVector, WNxVectorConstraint);
+
+ public:
+  WNxSketchLineVector(ZObRef<WNxFragment> fragment, const WNxSketchOccGeom& source, ZObRef<WNxVector3> output,
+                      ZObRef<WNxBool> reversed = nullptr);
+
+  WNxSketchOccGeom GetLine2() const { return WNxOccurrenceAmong(FindInputs()); }
+  /// Null when the direction cannot be reversed.
+  ZObRef<WNxBool> GetReversed() const;
+
+ private:
+  WNxSketchLineVector() = default;
+  OgmVector3d Solve() const override;
+};
 /// The normal of the sketch.
 WNX_SKETCH_COPY(WNxSketchCircleVector, WNxVectorConstraint, OgmVector3d, GetCircle2);
 WNX_SKETCH_COPY(WNxSketchGeomNormalVector, WNxVectorConstraint, OgmVector3d, GetGeometry2);
@@ -72,11 +90,24 @@ class WNxNormalTransformPlane : public WNxPlaneConstraint {
 
   ZObRef<WNxPlanarSketch> GetSketch() const { return Input<WNxPlanarSketch>(0); }
 
- private:
+ protected:
   WNxNormalTransformPlane() = default;
+
+ private:
   std::optional<OgmPlane> Solve() const override {
     return OgmTransformed(OgmPlane::kXYPlane, Required<WNxPlanarSketch>(0).GetMatrix());
   }
+};
+
+/// The plane of a sketch whose geometry is taken out of it whole, as against one piece of it.
+class WNxSketchExtractor : public WNxNormalTransformPlane {
+  ZOB_CLASS(WNxSketchExtractor, WNxNormalTransformPlane);
+
+ public:
+  using WNxNormalTransformPlane::WNxNormalTransformPlane;
+
+ private:
+  WNxSketchExtractor() = default;
 };
 
 WNxNodes WNxLayoutInputsOf(ZObRef<WNxGeometry3> reference, const WNxSketchOccPath& path);

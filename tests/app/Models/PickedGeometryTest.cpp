@@ -1,4 +1,5 @@
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
+#include "host/Kernel/Geometry/WNxGeometryCopy.h"
 #include "host/Kernel/Geometry/WNxLineConstraints.h"
 #include "host/Kernel/Geometry/WNxPlaneConstraints.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
@@ -46,6 +47,28 @@ TEST_F(PickedGeometry, IsComputedAtOnceAndFollowsTheBody) {
   EXPECT_THAT(third->GetPoint(), IsPoint(10, 20, 20));
   EXPECT_THAT(corner->GetPoint(), IsPoint(10, 0, 60));
   EXPECT_THAT(middle->GetPoint(), IsPoint(0, 10, 30));
+}
+
+TEST_F(PickedGeometry, ExtractedWrappedAndSlotGeometryFollowTheBody) {
+  const auto rim = Pick(part.EdgeAt({7, 10, 30}));
+  const auto top = ZObRef<WNxPlane>::DynamicCast(MakeFace(fragment, Pick(block.Top())));
+  const auto surface = fragment->New<WNxPlane>();
+  fragment->New<WNxFaceExtractor>(Pick(block.Top()), surface);
+  const auto wrapped = fragment->New<WNxPlane>();
+  const auto wrapper = fragment->New<WNxBrepIdWrapper>(top, wrapped);
+  const auto end = fragment->New<WNxCircle3>();
+  const auto slot = fragment->New<WNxSlotFeaturePointCircleId>(rim, std::vector{rim.entity, part.EdgeAt({10, 20, 15})},
+                                                                /*pointType=*/2, end);
+  part.Update();
+  EXPECT_EQ(wrapper->GetBrepId(), top->GetDefiningConstraint());
+  EXPECT_THAT(slot->GetNames(), testing::SizeIs(2));
+  EXPECT_EQ(slot->GetPointType(), 2);
+
+  part.SetParameter(block.height, u"60 cm");
+  EXPECT_THAT(surface->GetPlane(), IsPlane({0, 0, 60}, kZ));
+  EXPECT_THAT(wrapped->GetPlane(), IsPlane({0, 0, 60}, kZ));
+  EXPECT_THAT(end->GetOgmCenter(), IsPoint(5, 10, 60));
+  EXPECT_TRUE(surface->GetDefiningConstraint().IsExactly<WNxFaceExtractor>());
 }
 
 TEST_F(PickedGeometry, OfTheWrongKindLeavesNothingBehind) {

@@ -1,5 +1,6 @@
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Sketch/WNxDimension2.h"
+#include "host/Kernel/Sketch/WNxLoop.h"
 #include "host/Kernel/Sketch/WNxSketchCopies.h"
 #include "host/Kernel/Sketch/WNxSketchUtil.h"
 #include "tests/Support/GeometryMatchers.h"
@@ -71,6 +72,16 @@ TEST_F(Sketch3d, CopiesFollowPlanarGeometryThroughABlock) {
   circle->GetCenter()->SetPosition({2, 0});
   ASSERT_OK(unit->Update());
   EXPECT_THAT(axis->GetRootPosition(), IsAt(OgmPoint3d(2, 3, 5)));
+
+  const WNxSketchOccGeom side(WNxSketchOccPath({instance}), block.Line({0, 0}, {0, 4}));
+  const auto back = WNxGeomUtil::MakeVectorFromLine2(fragment, {}, side, /*reversed=*/true);
+  ASSERT_TRUE(back);
+  EXPECT_THAT(back->GetVector(), IsVector(0, -1, 0));
+  const auto definition = ZObRef<WNxSketchLineVector>::DynamicCast(back->GetDefiningConstraint());
+  EXPECT_EQ(definition->GetLine2(), side);
+  definition->GetReversed()->SetValue(false);
+  ASSERT_OK(unit->Update());
+  EXPECT_THAT(back->GetVector(), IsVector(0, 1, 0));
 }
 
 TEST_F(Dimensions, MeasureTheirOperands) {
@@ -138,4 +149,27 @@ TEST_F(Sketch3d, LayoutCopiesFollowTheInstanceThatPlacesThem) {
   WNxFeatureUtil::DeleteNodes({instance}, false);
   EXPECT_NE(unit->Update(), HBxResult());
   EXPECT_TRUE(plane->IsSick());
+}
+
+TEST_F(Sketch3d, TraversalsChainPlanarAndSpatialCurvesEndToEnd) {
+  const auto sides = sketch.Polygon({{0, 0}, {10, 0}, {10, 20}});
+  const auto up = space->AddLine(Point(10, 20, 9), Point(10, 20, 5));
+  const auto apart = space->AddLine(Point(50, 50, 50), Point(60, 50, 50));
+  ZObDatabase scratch;
+  const auto traversals = WNxGeomUtil::BuildTraversals({sides[1], apart, up, sides[0]}, scratch.MainSegment());
+  ASSERT_THAT(traversals, SizeIs(3));
+
+  std::vector<OgmPoint3d> stops;
+  for (const auto& traversal : traversals) {
+    const auto stretch = traversal->AllocOgmCurve3d();
+    if (stops.empty()) stops.push_back(stretch->startPoint());
+    EXPECT_THAT(stretch->startPoint(), IsAt(stops.back()));
+    stops.push_back(stretch->endPoint());
+  }
+  EXPECT_THAT(stops, ElementsAre(IsAt(OgmPoint3d(0, 0, 5)), IsAt(OgmPoint3d(10, 0, 5)), IsAt(OgmPoint3d(10, 20, 5)),
+                                 IsAt(OgmPoint3d(10, 20, 9))));
+  EXPECT_FALSE(traversals[2]->IsForward());
+  EXPECT_EQ(ZObRef<WNxCurve3Traversal>::DynamicCast(traversals[2])->GetFromPoint(), up->GetEndPoint());
+  EXPECT_THAT(WNxGeomUtil::BuildTraversals({up}, scratch.MainSegment()), SizeIs(1));
+  EXPECT_THAT(WNxGeomUtil::BuildTraversals({Point(1, 1, 1)}, scratch.MainSegment()), testing::IsEmpty());
 }

@@ -218,6 +218,8 @@ TEST_F(Underlay, GeometryTakenFromItFollowsItAndTurnsSickWithoutItsEntity) {
   EXPECT_THAT(centre->GetPoint(), IsPoint({1, 2, 5}));
   EXPECT_THAT(axis->GetLine3(), IsLine({1, 2, 0}, {0, 0, 1}));
   ASSERT_TRUE(dot->IsKindOf<WNxPoint3>());
+  EXPECT_EQ(axis->GetPlwnUnderlay(), generator);
+  EXPECT_TRUE(axis->IsPlwnGeometry() && !plane->IsPlwnGeometry());
   EXPECT_EQ(ZObRef<WNxPlwnUnderlayGeometryId>::DynamicCast(dot->GetDefiningConstraint())->GetGeomPath(),
             WNxPlwnGeomPath{u"dot"});
 
