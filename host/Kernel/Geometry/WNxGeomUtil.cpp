@@ -308,8 +308,8 @@ ZObRef<WNxSphere> MakeSphere(ZObRef<WNxFragment> fragment, const WNxOccurrencePa
 
 ZObRef<WNxLine3> MakeAxis(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
                           const OQxMeshData& mesh, const OgmLine3d& axis, const BBox& box, OQxGeometryType type) {
-  return Keep<WNxLine3, WNxMeshFaceLineId>(fragment, path, body, axis, mesh, type, axis, body, WNxOccurrence(path),
-                                           box);
+  return Keep<WNxLine3, WNxMeshFaceLineId>(fragment, path, body, axis, mesh, type, axis.pointOnLine(),
+                                           axis.direction(), body, WNxOccurrence(path), box);
 }
 
 ZObRef<WNxVector3> MakeVector(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,

@@ -14,6 +14,7 @@ ZOB_DEFINE(WNxMeshFacePlaneId);
 ZOB_DEFINE(WNxMeshFaceCylinderId);
 ZOB_DEFINE(WNxMeshFaceConeId);
 ZOB_DEFINE(WNxMeshFaceSphereId);
+ZOB_DEFINE(WNxMeshFaceRayId);
 ZOB_DEFINE(WNxMeshFaceLineId);
 ZOB_DEFINE(WNxMeshFaceVectorId);
 ZOB_DEFINE(WNxMeshFacePointId);
@@ -88,7 +89,7 @@ WNxMeshSurfaceId<Surface>::WNxMeshSurfaceId(ZObRef<WNxFragment> fragment, ZObRef
 
 template <class Surface>
 HBxResult WNxMeshSurfaceId<Surface>::Give(WNxGeometry3& output, WNxSpace space) const {
-  const OgmShared<OgmSurface>& surface = m_surface;
+  const OgmShared<OgmSurface>& surface = this->m_surface;
   const bool stored = surface && static_cast<WNxSurface&>(output).SetSurface(*surface, space);
   return stored ? HBxResult() : HBxError(kNoSuchSurface);
 }
@@ -99,11 +100,11 @@ template class WNxMeshSurfaceId<WNxCone>;
 template class WNxMeshSurfaceId<WNxSphere>;
 
 HBxResult WNxMeshFaceLineId::Give(WNxGeometry3& output, WNxSpace space) const {
-  return Store(output, std::optional(OgmLine3d(m_point, m_direction)), space);
+  return Store(output, std::optional(OgmLine3d(GetPoint(), GetDirection())), space);
 }
 
 HBxResult WNxMeshFaceVectorId::Give(WNxGeometry3& output, WNxSpace space) const {
-  return Store(output, std::optional<OgmVector3d>(*m_direction), space);
+  return Store(output, std::optional(GetDirection()), space);
 }
 
 HBxResult WNxMeshFacePointId::Give(WNxGeometry3& output, WNxSpace space) const {

@@ -83,11 +83,12 @@ class WNxMeshSurfaceId : public WNxMeshFaceId {
 
   ZObRef<Surface> GetSurfaceState() const { return Output<Surface>(); }
 
+ protected:
+  /// In the native space. Each class declares it among its fields.
+  ZObField<OgmShared<OgmSurface>> m_surface;
+
  private:
   HBxResult Give(WNxGeometry3& output, WNxSpace space) const final;
-
-  ZObField<OgmShared<OgmSurface>> m_surface;
-  ZOB_FIELDS(m_surface);
 };
 
 #define WNX_MESH_SURFACE_ID(Class, Surface, Getter)               \
@@ -97,6 +98,9 @@ class WNxMeshSurfaceId : public WNxMeshFaceId {
    public:                                                        \
     using WNxMeshSurfaceId::WNxMeshSurfaceId;                     \
     ZObRef<Surface> Getter() const { return GetSurfaceState(); } \
+                                                                  \
+   private:                                                       \
+    ZOB_FIELDS(m_surface);                                        \
   }
 
 WNX_MESH_SURFACE_ID(WNxMeshFacePlaneId, WNxPlane, GetPlane);
@@ -104,53 +108,51 @@ WNX_MESH_SURFACE_ID(WNxMeshFaceCylinderId, WNxCylinder, GetCylinder);
 WNX_MESH_SURFACE_ID(WNxMeshFaceConeId, WNxCone, GetCone);
 WNX_MESH_SURFACE_ID(WNxMeshFaceSphereId, WNxSphere, GetSphere);
 
-/// The axis of a face of revolution, as the pick found it.
-class WNxMeshFaceLineId : public WNxMeshFaceId {
-  ZOB_CLASS(WNxMeshFaceLineId, WNxMeshFaceId);
+/// An axis or a direction that the pick found on a face: a point and a direction.
+class WNxMeshFaceRayId : public WNxMeshFaceId {
+  ZOB_CLASS(WNxMeshFaceRayId, WNxMeshFaceId);
 
  public:
-  WNxMeshFaceLineId(ZObRef<WNxFragment> fragment, ZObRef<WNxLine3> line, OQxMeshData mesh, OQxGeometryType type,
-                    const OgmLine3d& axis, ZObRef<WNxMeshBody> body, const WNxOccurrence& occurrence = {},
-                    const BBox& box = {})
-      : WNxMeshFaceId(fragment, line, std::move(mesh), type, body, occurrence, box),
-        m_point(axis.pointOnLine()),
-        m_direction(axis.direction()) {}
+  /// Where the axis of a face of revolution passes.
+  const OgmPoint3d& GetPoint() const { return m_point; }
+  const OgmVector3d& GetDirection() const { return m_direction; }
 
-  ZObRef<WNxLine3> GetLine() const { return Output<WNxLine3>(); }
-
- private:
-  WNxMeshFaceLineId() = default;
-  HBxResult Give(WNxGeometry3& output, WNxSpace space) const override;
-
-  ZObField<OgmPoint3d> m_point;
-  ZObField<OgmVector3d> m_direction;
-  ZOB_FIELDS(m_point, m_direction);
-};
-
-/// The outward normal of a planar face, or the axis of a face of revolution through `point`, as the pick found it.
-class WNxMeshFaceVectorId : public WNxMeshFaceId {
-  ZOB_CLASS(WNxMeshFaceVectorId, WNxMeshFaceId);
-
- public:
-  WNxMeshFaceVectorId(ZObRef<WNxFragment> fragment, ZObRef<WNxVector3> vector, OQxMeshData mesh,
-                      OQxGeometryType type, const OgmPoint3d& point, const OgmVector3d& direction,
-                      ZObRef<WNxMeshBody> body, const WNxOccurrence& occurrence = {}, const BBox& box = {})
-      : WNxMeshFaceId(fragment, vector, std::move(mesh), type, body, occurrence, box),
+ protected:
+  WNxMeshFaceRayId() = default;
+  WNxMeshFaceRayId(ZObRef<WNxFragment> fragment, ZObRef<WNxGeometry3> output, OQxMeshData mesh, OQxGeometryType type,
+                   const OgmPoint3d& point, const OgmVector3d& direction, ZObRef<WNxMeshBody> body,
+                   const WNxOccurrence& occurrence, const BBox& box)
+      : WNxMeshFaceId(fragment, output, std::move(mesh), type, body, occurrence, box),
         m_point(point),
         m_direction(direction) {}
 
-  ZObRef<WNxVector3> GetVector() const { return Output<WNxVector3>(); }
-  /// Where the axis of a face of revolution passes.
-  const OgmPoint3d& GetPoint() const { return m_point; }
-
  private:
-  WNxMeshFaceVectorId() = default;
-  HBxResult Give(WNxGeometry3& output, WNxSpace space) const override;
-
   ZObField<OgmPoint3d> m_point;
   ZObField<OgmVector3d> m_direction;
   ZOB_FIELDS(m_point, m_direction);
 };
+
+/// Declares one of the two: `Class(fragment, output, mesh, type, point, direction, body, occurrence, box)`.
+#define WNX_MESH_FACE_RAY_ID(Class, Geometry, Getter)                                                               \
+  class Class : public WNxMeshFaceRayId {                                                                           \
+    ZOB_CLASS(Class, WNxMeshFaceRayId);                                                                             \
+                                                                                                                    \
+   public:                                                                                                          \
+    Class(ZObRef<WNxFragment> fragment, ZObRef<Geometry> output, OQxMeshData mesh, OQxGeometryType type,            \
+          const OgmPoint3d& point, const OgmVector3d& direction, ZObRef<WNxMeshBody> body,                          \
+          const WNxOccurrence& occurrence = {}, const BBox& box = {})                                               \
+        : WNxMeshFaceRayId(fragment, output, std::move(mesh), type, point, direction, body, occurrence, box) {}     \
+    ZObRef<Geometry> Getter() const { return Output<Geometry>(); }                                                  \
+                                                                                                                    \
+   private:                                                                                                         \
+    Class() = default;                                                                                              \
+    HBxResult Give(WNxGeometry3& output, WNxSpace space) const override;                                            \
+  }
+
+/// The axis of a face of revolution, as the pick found it.
+WNX_MESH_FACE_RAY_ID(WNxMeshFaceLineId, WNxLine3, GetLine);
+/// The outward normal of a planar face, or the axis of a face of revolution, as the pick found it.
+WNX_MESH_FACE_RAY_ID(WNxMeshFaceVectorId, WNxVector3, GetVector);
 
 /// The centre of a face, as the pick found it.
 class WNxMeshFacePointId : public WNxMeshFaceId {
