@@ -105,8 +105,8 @@ bool KQxGeomUtil::AreReferencesHealthyForPartWorkPlane(const ZObRef<WNxPlane>& p
 }
 
 bool KQxGeomUtil::IsWorkPlaneCanEditedInDMUI(const ZObRef<WNxPlane>& plane) {
-  // TODO(WNxGeometry3::IsPlwnGeometry): the plane of a drawing underlay has no handle.
-  if (!plane || !plane->IsWorkPlane()) return false;
+  // The plane of a drawing underlay has no handle.
+  if (!plane || !plane->IsWorkPlane() || plane->IsPlwnGeometry()) return false;
   if (plane->GetOwner().IsKindOf<WNxAssembly>()) return HasValueInAssembly(plane);
   if (!plane->GetOwner().IsKindOf<WNxPart>()) return false;
   if (!WNxFragment::GetImmediateKindOfPredecessor<WNxPlaneConstraint>(plane)) return !FindDimension(plane).IsNull();

@@ -11,8 +11,9 @@
 // gives the geometry. `kMissing` is the error of an input that is not set, and `kUnresolved` that of one which gives no
 // geometry; without the latter, the request fails with its own code.
 //
-// TODO(WNxMeshObjectId): the vertex, edge and face of a mesh are forms too, for JTxPointFromPointReq,
-// JTxAxisFromLineReq and JTxOffsetPlane (CreatePointFromMeshVertex, CreateAxisFromMeshEdge, CreatePlaneFromMeshFace).
+// TODO(KQxMeshUtil): the vertex, edge and face of a mesh are forms too, for JTxPointFromPointReq, JTxAxisFromLineReq
+// and JTxOffsetPlane (CreatePointFromMeshVertex, CreateAxisFromMeshEdge, CreatePlaneFromMeshFace); the geometry then
+// comes from the mesh forms of `WNxGeomUtil`.
 
 struct JTxPointRole {
   using Geometry = WNxPoint3;

@@ -65,7 +65,7 @@ Selection Generate(const ZObRefBase& referent, SmartPtr<NZxObject> object, const
 }  // namespace
 
 Selection MakeSelectionFromMatchedGeom(const ZObRef<WNxGeometry3>& geometry, const GJxScenePath& component) {
-  // TODO(WNxMeshObjectId): the selections of the faces and edges of a mesh.
+  // TODO(KQxMeshFaceSelection): the selections of the faces and edges of a mesh, from its `WNxMeshObjectId`.
   const auto id = geometry ? WNxFragment::GetImmediateKindOfPredecessor<WNxBrepId>(geometry) : nullptr;
   if (!id) return nullptr;
   for (const GJxScenePath& path : BodyPaths(*id, component)) {

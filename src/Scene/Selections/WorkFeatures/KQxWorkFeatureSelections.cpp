@@ -186,9 +186,8 @@ bool KQxWorkFeatureSelection::CanDelete() const {
   return doc == QHxDocUtil::GetActiveServerDocument() && CanBeInUserFolder();
 }
 
-// TODO(WNxGeometry3::IsPlwnGeometry): nor the geometry of an underlay.
 bool KQxWorkFeatureSelection::CanBeInUserFolder() const {
-  return GetGeometry() && !GetGeometry()->IsBaseOrUCSGeometry();
+  return GetGeometry() && !GetGeometry()->IsBaseOrUCSGeometry() && !GetGeometry()->IsPlwnGeometry();
 }
 
 HBxResult KQxWorkFeatureSelection::Rename(const std::u16string& name, SmartPtr<ZPxChangeRequest>& request) const {
