@@ -17,6 +17,7 @@ ZOB_DEFINE(WNxMeshFaceSphereId);
 ZOB_DEFINE(WNxMeshFaceRayId);
 ZOB_DEFINE(WNxMeshFaceLineId);
 ZOB_DEFINE(WNxMeshFaceVectorId);
+ZOB_DEFINE(WNxMeshFaceConePointId);
 ZOB_DEFINE(WNxMeshFacePointId);
 ZOB_DEFINE(WNxMeshEdgeLineId);
 ZOB_DEFINE(WNxMeshEdgeCurveId);
@@ -105,6 +106,20 @@ HBxResult WNxMeshFaceLineId::Give(WNxGeometry3& output, WNxSpace space) const {
 
 HBxResult WNxMeshFaceVectorId::Give(WNxGeometry3& output, WNxSpace space) const {
   return Store(output, std::optional(GetDirection()), space);
+}
+
+HBxResult WNxMeshFaceConePointId::Give(WNxGeometry3& output, WNxSpace space) const {
+  const OQxMeshData& mesh = GetMeshData();
+  const OgmVector3d axis = GetDirection().isZeroLength() ? OgmVector3d() : GetDirection().normal();
+  if (axis.isZeroLength() || mesh.VertexCount() == 0 || GetConePointType() > kEnd) return HBxError(kNoSuchPoint);
+  const auto along = [&](uint32_t vertex) { return (mesh.Vertex(vertex) - GetPoint()).dotProduct(axis); };
+  double low = along(0), high = low;
+  for (uint32_t vertex = 1; vertex < mesh.VertexCount(); ++vertex) {
+    low = std::min(low, along(vertex));
+    high = std::max(high, along(vertex));
+  }
+  const std::array reach{low, (low + high) / 2, high};
+  return Store(output, std::optional(GetPoint() + axis * reach[GetConePointType()]), space);
 }
 
 HBxResult WNxMeshFacePointId::Give(WNxGeometry3& output, WNxSpace space) const {

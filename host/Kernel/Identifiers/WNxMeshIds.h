@@ -154,6 +154,33 @@ WNX_MESH_FACE_RAY_ID(WNxMeshFaceLineId, WNxLine3, GetLine);
 /// The outward normal of a planar face, or the axis of a face of revolution, as the pick found it.
 WNX_MESH_FACE_RAY_ID(WNxMeshFaceVectorId, WNxVector3, GetVector);
 
+/// A point on the axis of a cylindrical or conical face: level with either end of its triangles, or halfway between.
+class WNxMeshFaceConePointId : public WNxMeshFaceRayId {
+  ZOB_CLASS(WNxMeshFaceConePointId, WNxMeshFaceRayId);
+
+ public:
+  /// In the direction of the axis, as for the faces of solids.
+  enum EConePointType : uint8_t { kStart = 0, kMiddle = 1, kEnd = 2 };
+
+  /// `point` and `direction` are those of the axis that the pick found.
+  WNxMeshFaceConePointId(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> output, OQxMeshData mesh,
+                         OQxGeometryType type, const OgmPoint3d& point, const OgmVector3d& direction,
+                         EConePointType cone, ZObRef<WNxMeshBody> body, const WNxOccurrence& occurrence = {},
+                         const BBox& box = {})
+      : WNxMeshFaceRayId(fragment, output, std::move(mesh), type, point, direction, body, occurrence, box),
+        m_type(cone) {}
+
+  ZObRef<WNxPoint3> GetPoint3() const { return Output<WNxPoint3>(); }
+  EConePointType GetConePointType() const { return m_type; }
+
+ private:
+  WNxMeshFaceConePointId() = default;
+  HBxResult Give(WNxGeometry3& output, WNxSpace space) const override;
+
+  ZObField<EConePointType> m_type;
+  ZOB_FIELDS(m_type);
+};
+
 /// The centre of a face, as the pick found it.
 class WNxMeshFacePointId : public WNxMeshFaceId {
   ZOB_CLASS(WNxMeshFacePointId, WNxMeshFaceId);
@@ -197,7 +224,7 @@ WNX_MESH_EDGE_ID(WNxMeshEdgeCurveId, WNxCurve3, GetCurve3);
 /// The direction of a straight edge, or the axis of a circular or elliptical one.
 WNX_MESH_EDGE_ID(WNxMeshEdgeVectorId, WNxVector3, GetVector);
 /// Through the centre of a circular or elliptical edge, along its normal.
-WNX_MESH_EDGE_ID(WNxMeshEdgeCircleAxisId, WNxLine3, GetLine);
+WNX_MESH_EDGE_ID(WNxMeshEdgeCircleAxisId, WNxLine3, GetLine3);
 /// At the middle parameter of the curve.
 WNX_MESH_EDGE_ID(WNxMeshEdgeMidpointId, WNxPoint3, GetPoint);
 
@@ -213,7 +240,7 @@ class WNxMeshEdgePointId : public WNxMeshEdgeId {
                      const BBox& box = {})
       : WNxMeshEdgeId(fragment, point, std::move(curve), body, occurrence, box), m_resolve(resolve) {}
 
-  ZObRef<WNxPoint3> GetPoint() const { return Output<WNxPoint3>(); }
+  ZObRef<WNxPoint3> GetPoint3() const { return Output<WNxPoint3>(); }
   bool IsResolveToCenter() const { return m_resolve == Resolve::kCenter; }
 
  private:

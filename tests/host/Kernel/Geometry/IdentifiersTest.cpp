@@ -39,6 +39,9 @@ TEST_F(MeshIds, GiveWhatWasPickedAndTurnSickWithoutTheirBody) {
   const auto normal = fragment->New<WNxVector3>();
   fragment->New<WNxMeshFaceVectorId>(normal, Square(), OQxGeometryType::kPlane, OgmPoint3d(5, 5, 2),
                                      OgmVector3d::kZAxis, body);
+  const auto far = fragment->New<WNxPoint3>();
+  fragment->New<WNxMeshFaceConePointId>(far, Square(), OQxGeometryType::kCylinder, OgmPoint3d(0, 5, 2),
+                                        OgmVector3d(-2, 0, 0), WNxMeshFaceConePointId::kEnd, body);
   const auto along = fragment->New<WNxVector3>();
   fragment->New<WNxMeshEdgeVectorId>(along, edge, body);
   const auto middle = fragment->New<WNxPoint3>();
@@ -54,6 +57,7 @@ TEST_F(MeshIds, GiveWhatWasPickedAndTurnSickWithoutTheirBody) {
   EXPECT_THAT(planeId->GetBoundingBox(), IsBox({0, 0, 2}, {10, 10, 2}));
   EXPECT_THAT(centre->GetPoint(), IsPoint(5, 5, 2));
   EXPECT_THAT(normal->GetVector(), IsVector(0, 0, 1));
+  EXPECT_THAT(far->GetPoint(), IsPoint(0, 5, 2));
   EXPECT_THAT(along->GetVector(), IsVector(1, 0, 0));
   EXPECT_THAT(middle->GetPoint(), IsPoint(5, 0, 2));
   EXPECT_THAT(hub->GetPoint(), IsPoint(5, 5, 2));
