@@ -5,7 +5,7 @@
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 
 /// Moves browser entries, in the order given, to just before or after an entry, or to the top of its children. The
-/// model is not touched.
+/// model is not touched, but for the end of the part, whose node follows its entry before the change is committed.
 class KQxReorderEntryRequest : public ZPxChangeRequest {
  public:
   using Location = WNxBrowserUtil::EInsertionLocationType;

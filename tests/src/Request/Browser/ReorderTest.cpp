@@ -113,6 +113,48 @@ TEST_F(Dragging, IsRefusedByTreesLocksAndDependencies) {
   EXPECT_FALSE(CanDrop({pointPath}, planePath, kBefore));
 }
 
+// The history stops where the browser shows the end of the part, whether the entry is dragged alone, with a folder, or
+// moved by a request for entries only.
+TEST_F(Dragging, TheEndOfThePartStopsTheHistoryWhereItIsShown) {
+  part.RollBackBefore(part.Node(u"D"));
+  Group(u"F", u"BC");
+  const auto shownAndInTime = [&] {
+    const std::string outline = Outline(Root()), origin = "Center Point}, ";
+    std::string history;
+    for (const auto& node : WNxBrowserUtil::GetTopLevelBrowserNodes(part.Fragment())) {
+      if (node->GetBrowserLabel().size() == 1 || node.IsKindOf<WNxStopNode>()) {
+        history += ToUtf8(node->GetBrowserLabel()) + "; ";
+      }
+    }
+    return outline.substr(outline.find(origin) + origin.size()) + " / " + history;
+  };
+  const auto dropped = [&](const QLxAbsPaths& sources, std::u16string_view target) {
+    EXPECT_TRUE(CanDrop(sources, Path(target), kAfter));
+    return KQxReorderUtil::GetReorderHandler(part, sources)->GetReorderRequestInfo(part, sources, Path(target), kAfter);
+  };
+  const QLxAbsPath end = Path(u"End of Part");
+  const std::pair<std::function<SmartPtr<ZPxChangeRequest>()>, std::string> cases[] = {
+      {[&] { return dropped({end}, u"A").GetRequest(); }, "A, End of Part, F{B, C}, D / A; End of Part; B; C; D; "},
+      {[&] {
+         return dropped({Path(u"F"), end}, u"D").GetRequest();
+       },
+       "A, D, F{B, C}, End of Part / A; D; B; C; End of Part; "},
+      {[&] { return MakeSmart<KQxReorderEntryRequest>(QLxAbsPaths{end}, Path(u"A"), Location::kAfter); },
+       "A, End of Part, F{B, C}, D / A; End of Part; B; C; D; "},
+      {[&] { return MakeSmart<KQxReorderEntryRequest>(QLxAbsPaths{end}, Path(u"D"), Location::kAfter); },
+       "A, F{B, C}, D, End of Part / A; B; C; D; End of Part; "},
+      {[&] { return MakeSmart<KQxReorderEntryRequest>(QLxAbsPaths{end}, Path(u"A"), Location::kBefore); },
+       "End of Part, A, F{B, C}, D / End of Part; A; B; C; D; "}};
+  for (const auto& [request, expected] : cases) {
+    SCOPED_TRACE(expected);
+    const SmartPtr<ZPxChangeRequest> made = request();
+    ASSERT_TRUE(made);
+    ExpectRoundTrip(part, *made);
+    EXPECT_EQ(shownAndInTime(), expected);
+    part.Undo();
+  }
+}
+
 TEST_F(Dragging, DesignViewsReordersThemAndTheirEntries) {
   const QLxFixedEntryType viewType(u"TestView", {.kind = QLxEntryKind::kDesignView});
   const auto manager = part->GetDesignViewMgr();
