@@ -55,6 +55,14 @@ TEST_F(Folders, RefuseWhatIsNoFolderOrNoChild) {
   ExpectRefused(part, KQxQLxDeleteFolderRequest(Paths(u"FA")), kFolderInputInvalid);
   ExpectRefused(part, KQxQLxFolderPropertyReq(Path(u"A"), Property::kAllowDelete), kFolderInputInvalid);
   ExpectRefused(part, KQxReorderEntryRequest(Paths(u"AF"), Path(u"B"), Location::kAfter), kCannotReorderEntries);
+  // As a record whose paths are gone leaves them.
+  ExpectRefused(part, KQxQLxFolderRequest(Root(), {nullptr}, u"G"), kFolderInputInvalid);
+  ExpectRefused(part, KQxQLxFolderRequest({}, {Path(u"A").Entry()}, u"G"), kFolderInputInvalid);
+  ExpectRefused(part, KQxQLxDeleteFolderRequest(QLxAbsPaths{}), kFolderInputInvalid);
+  ExpectRefused(part, KQxQLxDeleteFolderRequest({QLxAbsPath()}), kFolderInputInvalid);
+  ExpectRefused(part, KQxReorderEntryRequest({}, Path(u"B")), kCannotReorderEntries);
+  ExpectRefused(part, KQxReorderEntryRequest(Paths(u"A"), {}), kCannotReorderEntries);
+  ExpectRefused(part, KQxReorderEntryRequest({Paths(u"A").front(), QLxAbsPath()}, Path(u"B")), kCannotReorderEntries);
 }
 
 TEST_F(Folders, ReplayTheOlderRecordAndRefuseAPathThatIsGone) {
