@@ -100,6 +100,7 @@ WNxUnitContext RVECModifyToleranceReq::Context() const {
 }
 
 double RVECModifyToleranceReq::ValueOf(std::u16string_view text) const {
+  if (!m_real && !m_unit) return 0;
   const auto number = WNxUnitUtil::CreateExpressionNumeric(text, Context(), Unit());
   return number ? number->CoreValue() : 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "host/Framework/Requests/ZPxChangeRequest.h"
 #include "host/Kernel/Parameters/WNxReal.h"
 
@@ -71,7 +73,8 @@ class RVECModifyToleranceReq : public ZPxChangeRequest {
   void SetToleranceType(WNxReal::EToleranceDisplayType type) { Modify().displayType = type; }
   void SetToleranceSetting(WNxReal::EComputeType type) { Modify().computeType = type; }
   void SetPrecision(int16_t precision) { Modify().precision = precision; }
-  /// A text that is no number has the value 0.
+  /// A text that is no number, or that has neither a real nor a unit complex to be read in, has the value 0.
+  /// Applying reads the texts again, and refuses one that is no number.
   void SetUpperTolerance(std::u16string text);
   void SetLowerTolerance(std::u16string text);
   /// A class that the standard tables have also sets both deviations, for the nominal value.
@@ -111,7 +114,7 @@ class RVECModifyToleranceReq : public ZPxChangeRequest {
  private:
   WNxRealToleranceInfo& Modify();
   WNxUnitContext Context() const;
-  WNxUnitComplex Unit() const { return m_real ? m_real->GetUnitType() : m_unit; }
+  WNxUnitComplex Unit() const { return m_real ? m_real->GetUnitType() : m_unit.value_or(WNxUnitComplex()); }
   double ValueOf(std::u16string_view text) const;
   void TakeDeviationsOf(std::u16string_view fitClass);
   HBxResult ExchangeData(std::u16string& line, std::u16string_view prefix, bool writing);
@@ -120,7 +123,8 @@ class RVECModifyToleranceReq : public ZPxChangeRequest {
   ZObRef<WNxReal> m_real;
   double m_currentValue = 0;
   double m_nominalValue = 0;
-  WNxUnitComplex m_unit;
+  /// Empty until a caller sets one: without it or a real, a deviation has no unit to be read in.
+  std::optional<WNxUnitComplex> m_unit;
   ZObRef<WNxUnitManager> m_unitManager;
   bool m_toleranced = false;
   bool m_dialogInvoked = false;

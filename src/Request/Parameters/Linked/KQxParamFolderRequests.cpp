@@ -97,8 +97,13 @@ HBxResult KQxDeleteDerivedParamFolderReq::InitFromTranscript(ZPxSceneDoc*, const
 KQxEditStartCellReq::KQxEditStartCellReq(ZObRef<WNxExternalParamFolder> folder, std::u16string startCell)
     : ZPxCompositChangeRequest(kEditStartCellIdentity), m_startCell(std::move(startCell)), m_folder(folder) {}
 
+HBxResult KQxEditStartCellReq::ValidateInputs(ZPxSceneDoc* doc) {
+  // A folder of another document would be changed outside this document's transaction.
+  if (!m_folder || ZPxSceneDoc::Of(m_folder) != doc || !doc->GetDesignUnit()) return HBxError(kInvalidInput);
+  return ZPxCompositChangeRequest::ValidateInputs(doc);
+}
+
 HBxResult KQxEditStartCellReq::_Execute(ZPxSceneDoc* doc) {
-  if (!m_folder || !doc->GetDesignUnit()) return HBxError(kInvalidInput);
   const HBxResult result = ZPxCompositChangeRequest::_Execute(doc);
   HBX_TRY(result);
   if (!m_startCell.empty()) m_folder->SetStartCell(m_startCell);

@@ -52,6 +52,8 @@ class KQxEditStartCellReq : public ZPxCompositChangeRequest {
  public:
   explicit KQxEditStartCellReq(ZObRef<WNxExternalParamFolder> folder = {}, std::u16string startCell = {});
 
+  /// A folder of the document is needed.
+  HBxResult ValidateInputs(ZPxSceneDoc* doc) override;
   HBxResult Script(ZPxSceneDoc* doc) override;
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
 

@@ -136,6 +136,40 @@ TEST_F(LinkedParameters, AreReadByEachEngine) {
   EXPECT_EQ(read(true, false, u"A1"), "");
 }
 
+TEST_F(LinkedParameters, RefuseAFolderOfAnotherDocumentOrWithoutItsItem) {
+  const auto folder = Link(ab);
+  TestPart other;
+  ExpectRefused(other, KQxEditStartCellReq(folder, u"A2"), kInvalidInput);
+  EXPECT_EQ(folder->GetStartCell(), u"A1");
+
+  ZObRef<WNxExternalParamFolder> orphan;
+  part.Edit([&] {
+    const auto unit = part.Component();
+    orphan = ZObNew<WNxExternalParamFolder>(unit->GetDCSegment(), 7, u"A1", u"gone.xlsx");
+    unit->GetExternalParamMgr()->AddFolder(orphan);
+  });
+  EXPECT_EQ(KQxLinkedParamUtil::Update(*part.Doc(), 7, *part.Component()), kInvalidInput);
+  ExpectRefused(part, KQxEditStartCellReq(orphan, u"A2"), kInvalidInput);
+}
+
+TEST_F(LinkedParameters, KeepTheExportedStateOfEachDocumentToItself) {
+  Link(ab);
+  TestPart other;
+  KQxLinkedParamCreateRequest link(file.u16string(), true, u"A1");
+  ExpectRoundTrip(other, link);
+  ASSERT_OK(part.Run(KQxEditParamEqnReq(Real(u"b"), Exported({}, true))));
+
+  // Both read the file once, from the parse cache; the exported state of the first may not reach the second.
+  EXPECT_OK(Update());
+  EXPECT_OK(KQxLinkedParamUtil::Update(*other.Doc(), link.GetParamFolder()->GetZPxContainerHandle(), *other.Component()));
+  EXPECT_TRUE(Real(u"b")->IsExportedParameter());
+  const auto theirs = ZObRef<WNxReal>::DynamicCast(other.Fragment()->FindVariable(u"b"));
+  ASSERT_TRUE(theirs);
+  EXPECT_FALSE(theirs->IsExportedParameter());
+  for (const ParamData& record : *KQxLinkedParamUtil::LookupParseCache(*part->GetCntrItem(1), u"A1"))
+    EXPECT_FALSE(record.Exported().value_or(false));
+}
+
 TEST(StartCell, IsUpToTwoLettersAndFourDigits) {
   for (const auto* cell : {u"A1", u"AB1234", u"z99", u"AB", u""})
     EXPECT_TRUE(KQxLinkedParamUtil::VerifyStartCell(cell));

@@ -5,8 +5,10 @@
 #include "host/Database/ZObSegmentMigrator.h"
 #include "host/Foundation/Attributes/YKxAttribMgr.h"
 #include "host/Framework/OZxQMTUtil.h"
+#include "host/Framework/ZPxMessages.h"
 #include "host/Kernel/Parameters/WNxParamUtil.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
+#include "host/Kernel/Units/WNxUnitManager.h"
 #include "src/Main/KQxMessages.h"
 #include "src/Request/Parameters/Exchange/FormatExportParamReq.h"
 #include "src/Request/Parameters/Exchange/JTxDeriveParamsRequest.h"
@@ -85,6 +87,29 @@ TEST(ParameterXml, CarriesTheTolerancesOfModelParameters) {
   EXPECT_EQ(analytics.heardOf, "KQxParameters::ImportRequest");
 }
 
+TEST(ToleranceRequest, ReadsDeviationsInAUnitAndRefusesOneThatIsNoNumber) {
+  TestPart part;
+  const auto height = part.AddBlock().height;
+  RVECModifyToleranceReq unbound;
+  unbound.SetUpperTolerance(u"0.5 mm");
+  EXPECT_EQ(unbound.GetUpperTolerance(), 0);
+  EXPECT_EQ(unbound.GetUpperToleranceStr(), u"0.5 mm");
+  unbound.SetUnitComplex(height->GetUnitType());
+  unbound.SetUnitManager(WNxUnitManager::LookupUnitManager(height));
+  unbound.SetUpperTolerance(u"0.5 mm");
+  EXPECT_DOUBLE_EQ(unbound.GetUpperTolerance(), 0.05);
+  ExpectRefused(part, unbound, kToleranceRefused);
+
+  RVECModifyToleranceReq request(height);
+  request.SetToleranceType(WNxReal::EToleranceDisplayType::kSymmetric);
+  request.SetUpperTolerance(u"wide");
+  EXPECT_EQ(request.GetUpperTolerance(), 0);
+  ExpectRefused(part, request, kToleranceRefused);
+  request.SetUpperTolerance(u"0.5 mm");
+  ExpectRoundTrip(part, request);
+  EXPECT_DOUBLE_EQ(height->GetMaxTolerance(), 0.05);
+}
+
 TEST(ParameterXml, ReportsWhatItCannotUse) {
   TestPart part;
   const auto file = part.Folder() / "p.xml";
@@ -126,6 +151,15 @@ TEST(ExportFormat, AppliesToAllExportedParametersOfTheUnit) {
   ExpectRoundTrip(part, KQxFormatExportBoolParamReq(flag));
   EXPECT_EQ(formatOf(flag)->GetType(), WNxFormatExportParamAttribute::FormatType::kOwnKind);
   ExpectRefused(part, FormatExportParamReq(), kInvalidInput);
+
+  // A record whose parameter is no real is refused as it is read, before anything runs.
+  const std::string transcript = part.Transcript();
+  const auto begin = transcript.find("FormatExportedParamRequest");
+  std::string record = transcript.substr(begin, transcript.find('\n', begin) - begin);
+  record.replace(record.find("Value=@1.1"), 10, "Value=@4.1");
+  const std::string dump = part.Dump();
+  EXPECT_EQ(part.Replay(record), kArgumentUnreadable);
+  EXPECT_EQ(part.Dump(), dump);
 }
 
 TEST(PasteParameter, PointsLaterRequestsAtTheNewParameter) {
