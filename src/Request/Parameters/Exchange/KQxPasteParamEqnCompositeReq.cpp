@@ -31,7 +31,9 @@ HBxResult KQxPasteParamEqnCompositeReq::_Execute(ZPxSceneDoc* doc) {
   for (const auto& request : GetRequests()) {
     if (anySucceeded && creation) PointAt(creation->GetBuiltParam(), *request);
     const HBxResult result = ExecuteInner(*request, doc);
-    if (!anySucceeded) creation = dynamic_cast<const KQxCreateParamEqnReq*>(request.Get());
+    // Until one has succeeded, a later creation takes the place of an earlier one, and other requests keep it.
+    if (const auto* const create = dynamic_cast<const KQxCreateParamEqnReq*>(request.Get()); create && !anySucceeded)
+      creation = create;
     anySucceeded |= result.IsOk();
     anyFailed |= result.Failed();
     if (!GoesOnAfter(result)) break;

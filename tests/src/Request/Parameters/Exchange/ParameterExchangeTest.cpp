@@ -176,6 +176,15 @@ TEST(PasteParameter, PointsLaterRequestsAtTheNewParameter) {
   EXPECT_DOUBLE_EQ(Find(part, u"a")->GetValue(), 5);
   EXPECT_TRUE(Find(part, u"a")->FindAttribute<WNxFormatExportParamAttribute>());
   ExpectRoundTrip(part, *paste(u"6 cm"), kPasteParameterWarned);
+
+  // The creation warns, so the edit after it is the first to succeed; the format request still goes to the new one.
+  KQxPasteParamEqnCompositeReq afterWarnings(KQxPasteParamEqnCompositeReq::EContinuation::kAfterWarnings);
+  afterWarnings.AddRequest(NewUserParameter(part, {u"a", u"mm", u"1"}));
+  afterWarnings.AddRequest(new KQxEditParamEqnReq(Find(part, u"a"), Equation(u"7 cm")));
+  afterWarnings.AddRequest(new FormatExportParamReq);
+  ASSERT_EQ(part.Run(afterWarnings), kPasteParameterWarned);
+  EXPECT_TRUE(Find(part, u"a_2")->FindAttribute<WNxFormatExportParamAttribute>());
+  EXPECT_DOUBLE_EQ(Find(part, u"a")->GetValue(), 7);
 }
 
 TEST(DerivedParameters, FollowTheirBaseUntilTheirFolderIsDeleted) {
