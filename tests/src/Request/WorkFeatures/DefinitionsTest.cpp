@@ -1,3 +1,5 @@
+#include "app/Requests/KestraleModelRequests.h"
+#include "host/Database/ZObTxnMgr.h"
 #include "host/Framework/QHxUtil.h"
 #include "host/Kernel/Assemblies/WNxAssyConstrGroupForWorkFeature.h"
 #include "host/Kernel/Geometry/WNxLineConstraints.h"
@@ -25,9 +27,12 @@ auto IsPlaneAcross(const OgmPoint3d& point, const OgmVector3d& way) {
 
 class Definitions : public testing::Test {
  protected:
-  /// Runs the request, with undo, redo and saving, and gives the geometry of its feature.
+  /// Runs the request, with undo, redo and saving, and gives the geometry of its feature. It has no record to replay.
   auto Made(auto&& request) {
-    ExpectUndoable(part, request);
+    {
+      const ZPxSuspendTranscriptWrites unrecorded;
+      ExpectUndoable(part, request);
+    }
     if constexpr (requires { request.GetAxis(); }) {
       return request.GetAxis() ? request.GetAxis()->GetLine3() : OgmLineSeg3d();
     } else if constexpr (requires { request.GetPlane(); }) {
@@ -38,7 +43,6 @@ class Definitions : public testing::Test {
   }
 
   TestPart part;
-  const ZPxSuspendTranscriptWrites unrecorded;
   const ZObRef<WNxPart> owner = part.Part();
   const ZObRef<WNxBody> body = part.Body();
 };
@@ -48,12 +52,15 @@ class OnBlock : public Definitions {
   const TestBlock block = part.AddBlock();
 };
 
+// The definitions leave no record, so they are undone, redone, saved and opened; the edit of the parameter and the
+// update are also replayed.
 TEST_F(OnBlock, APointFollowsAnOffsetPlaneThatFollowsItsParameter) {
   JTxOffsetPlane offset(owner, u"5 cm");
   offset.SetInputPlane(body, block.Top());
   EXPECT_THAT(Made(offset), IsPlane({0, 0, 35}, kZ));
   const auto plane = offset.GetPlane();
   EXPECT_THAT(DrawnBox(plane), IsBox({-0.5, -1, 35}, {10.5, 21, 35}));
+  EXPECT_THAT(DrawnBox(plane).Diagonal(), IsVector(11, 22, 0));
   const auto parameter = ZObRef<WNxPlaneOffsetPlane>::DynamicCast(plane->GetDefiningConstraint())->GetOffset();
 
   JTxPointFrom3Planes corner(owner);
@@ -63,10 +70,12 @@ TEST_F(OnBlock, APointFollowsAnOffsetPlaneThatFollowsItsParameter) {
   EXPECT_THAT(Made(corner), IsPoint(10, 20, 35));
   EXPECT_THAT(WNxBrowserUtil::GetBrowserChildren(corner.GetPoint()), ElementsAre(plane));
 
-  part.SetParameter(parameter, u"8 cm");
+  const size_t steps = ZObTxnMgr::UndoCount();
+  ExpectRoundTrip(part, VYxSetDimensionRequest(parameter->GetName(), u"8 cm"));
+  ExpectRoundTrip(part, ZPxUpdateModelRequest());
   EXPECT_THAT(corner.GetPoint()->GetPoint(), IsPoint(10, 20, 38));
   EXPECT_THAT(DrawnBox(corner.GetPoint()).Center(), IsPoint(10, 20, 38));
-  part.Undo();
+  while (ZObTxnMgr::UndoCount() > steps) part.Undo();
   EXPECT_THAT(corner.GetPoint()->GetPoint(), IsPoint(10, 20, 35));
   EXPECT_THAT(DrawnBox(plane).Center(), IsPoint(5, 10, 35));
 }
