@@ -170,8 +170,12 @@ class GJxSceneSliceCapAttr : public GJxSceneSlicingAttr {
 
   const HWxMaterial& GetCapMaterial() const { return m_capMaterial; }
   void SetCapMaterial(const HWxMaterial& material) { m_capMaterial = material; }
+  /// Raw bits that say how the cut is capped, as a design view keeps them.
+  uint32_t GetCapFlag() const { return m_capFlags; }
+  void SetCapFlag(uint32_t flags) { m_capFlags = flags; }
 
  private:
   ZObField<HWxMaterial> m_capMaterial;
-  ZOB_FIELDS(m_capMaterial);
+  ZObField<uint32_t> m_capFlags;
+  ZOB_FIELDS(m_capMaterial, m_capFlags);
 };

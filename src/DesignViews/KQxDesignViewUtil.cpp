@@ -1,21 +1,28 @@
 #include "src/DesignViews/KQxDesignViewUtil.h"
 
-#include "host/Framework/DesignViews/ZPxDesignView.h"
+#include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Graphics/HWxWorldCamera.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxGroupNode.h"
 #include "src/DesignViews/KQxDVModifierFilters.h"
+#include "src/DesignViews/KQxDVViewSectionModifier.h"
 #include "src/Main/Client/KQxQHxClientContext.h"
 
 namespace {
 
-ZObRef<KQxDesignViewDisplayCfgModifier> FindCamera(const ZObRef<ZPxDesignView>& view) {
+/// The first modifier of the type that the view holds, when it is of this class.
+template <class Modifier>
+ZObRef<Modifier> FindOfType(const ZObRef<ZPxDesignView>& view, uint32_t type) {
   if (!view) return {};
-  const KQxDVTypeFilter filter(ZPxDesignViewModifier::kDisplayConfigurationType);
+  const KQxDVTypeFilter filter(type);
   KQxDVExactVisitor visitor(filter);
   view->Accept(visitor);
-  return ZObRef<KQxDesignViewDisplayCfgModifier>::DynamicCast(visitor.GetAttrib());
+  return ZObRef<Modifier>::DynamicCast(visitor.GetAttrib());
+}
+
+ZObRef<KQxDesignViewDisplayCfgModifier> FindCamera(const ZObRef<ZPxDesignView>& view) {
+  return FindOfType<KQxDesignViewDisplayCfgModifier>(view, ZPxDesignViewModifier::kDisplayConfigurationType);
 }
 
 }  // namespace
@@ -64,5 +71,19 @@ bool KQxDesignViewUtil::GetDesignViewCamera(const ZObRef<ZPxDesignView>& view,
   camera.aspect = fitted.GetAspectRatio();
   camera.nearDistance = fitted.GetDepthLimits().front;
   camera.farDistance = fitted.GetDepthLimits().back;
+  return true;
+}
+
+bool KQxDesignViewUtil::GetSectionInformation(const ZPxSceneDoc* doc, std::u16string_view viewName, OgmPlane& first,
+                                              OgmPlane& second, int32_t& kind, HWxMaterial& material) {
+  const auto manager = doc ? doc->GetDesignViewMgr() : nullptr;
+  const auto section = manager ? FindOfType<KQxDVViewSectionModifier>(manager->GetViewRep(viewName),
+                                                                      ZPxDesignViewModifier::kSectionType)
+                               : nullptr;
+  if (!section) return false;
+  first = section->GetPlane1();
+  second = section->GetPlane2();
+  kind = section->GetSlicingMode();
+  material = section->GetMaterial();
   return true;
 }

@@ -4,6 +4,8 @@
 #include "src/DesignViews/KQxDesignViewDisplayCfgModifier.h"
 
 class GJxGroupNode;
+class HWxMaterial;
+class OgmPlane;
 class ZObDatabase;
 class ZPxDesignView;
 
@@ -25,5 +27,9 @@ bool GetDesignViewTargetPointAndCameraPosition(const ZObRef<ZPxDesignView>& view
 /// that document.
 bool GetDesignViewCamera(const ZObRef<ZPxDesignView>& view, KQxDesignViewDisplayCfgModifier::Data& camera,
                          const ZObRef<GJxGroupNode>& root = {});
+
+/// The section that the view of this name keeps. False, and the outputs as they are, without one.
+bool GetSectionInformation(const ZPxSceneDoc* doc, std::u16string_view viewName, OgmPlane& first, OgmPlane& second,
+                           int32_t& kind, HWxMaterial& material);
 
 }  // namespace KQxDesignViewUtil

@@ -5,6 +5,7 @@
 
 ZOB_DEFINE(VYxPartDrawAttr);
 ZOB_DEFINE(KQxOpacityAttr);
+ZOB_DEFINE(VYxPartRoleAttr);
 
 std::optional<HWxMaterial> VYxPartDrawAttr::GetMaterial() const {
   return m_style ? m_style->GetRenderAttributes() : GJxSceneMaterialAttr::GetMaterial();

@@ -26,6 +26,28 @@ class VYxPartDrawAttr : public GJxSceneMaterialAttr {
   ZOB_FIELDS(m_style, m_level);
 };
 
+/// Gives a part, or an occurrence of one, a part in the scene other than its usual one, such as the background.
+class VYxPartRoleAttr : public GJxOccSpecAttribute {
+  ZOB_CLASS(VYxPartRoleAttr, GJxOccSpecAttribute);
+
+ public:
+  enum ERole : int32_t {
+    kNormal = 0,
+    /// Put into the background.
+    kBackground = 2,
+  };
+
+  explicit VYxPartRoleAttr(ERole role = kNormal, GJxAttributePriority priority = 0)
+      : GJxOccSpecAttribute(priority), m_role(role) {}
+
+  ERole GetRole() const { return m_role; }
+  void SetRole(ERole role) { m_role = role; }
+
+ private:
+  ZObField<ERole> m_role;
+  ZOB_FIELDS(m_role);
+};
+
 /// Says whether a construction surface is drawn opaque.
 class KQxOpacityAttr : public GJxAttribute {
   ZOB_CLASS(KQxOpacityAttr, GJxAttribute);

@@ -11,6 +11,8 @@
 #include "src/DesignViews/KQxDVModifierFilters.h"
 #include "src/DesignViews/KQxDVOccColorModifier.h"
 #include "src/DesignViews/KQxDVOccVisibilityModifier.h"
+#include "src/DesignViews/KQxDVViewSectionModifier.h"
+#include "src/DesignViews/ZJxDVOccBackgroundModifier.h"
 #include "src/DesignViews/KQxDesignViewUtil.h"
 #include "src/Main/Client/KQxQHxClientContext.h"
 #include "src/Main/KQxMessages.h"
@@ -366,6 +368,104 @@ TEST_F(DesignViewModifiers, AChangedOverrideMarksTheEntryOfItsOccurrence) {
   assembly.Edit([&] { EXPECT_TRUE(hide->SetVisible(v1, true)); });
   EXPECT_TRUE(firstEntry->IsModified());
   EXPECT_FALSE(secondEntry->IsModified());
+}
+
+/// How many of the scene root's attributes are of this class.
+template <class Attribute>
+size_t CountOnRoot(const ZPxSceneDoc* doc) {
+  const auto& stack = doc->GetSceneRoot()->GetAttributeStack();
+  return stack ? stack->FindAll<Attribute>().size() : 0;
+}
+
+TEST_F(DesignViewModifiers, TheBackgroundAndTransparencyHoldTheirRoleOnce) {
+  const auto view = Manager()->GetActiveDesignView();
+  const auto background = Add<ZJxDVOccBackgroundModifier>(view, first);
+  EXPECT_TRUE(background->IsEnabled());
+  EXPECT_EQ(CountOnRoot<GJxSceneSelectabilityAttr>(assembly), 1u);
+  EXPECT_EQ(CountOnRoot<VYxPartRoleAttr>(assembly), 0u);
+  assembly.Edit([&] {
+    background->SetEnabled(view, false);
+    background->SetEnabled(view, false);
+  });
+  EXPECT_EQ(CountOnRoot<VYxPartRoleAttr>(assembly), 1u);
+  EXPECT_FALSE(static_cast<const GJxSceneSelectabilityAttr&>(*background->GetAttribute()).IsSelectable());
+
+  const auto transparent = Add<ZJxDVOccTransparentModifier>(view, second);
+  EXPECT_TRUE(transparent->GetAttribute());
+  EXPECT_EQ(CountOnRoot<VYxPartRoleAttr>(assembly), 1u);
+  assembly.Edit([&] {
+    transparent->SetTransparent(view, true);
+    transparent->SetTransparent(view, true);
+  });
+  EXPECT_EQ(CountOnRoot<VYxPartRoleAttr>(assembly), 2u);
+  assembly.Edit([&] { transparent->SetTransparent(view, false); });
+  EXPECT_EQ(CountOnRoot<VYxPartRoleAttr>(assembly), 1u);
+  assembly.Edit([&] { background->SetEnabled(view, true); });
+  EXPECT_EQ(CountOnRoot<VYxPartRoleAttr>(assembly), 0u);
+  assembly.Undo();
+  EXPECT_EQ(CountOnRoot<VYxPartRoleAttr>(assembly), 1u);
+}
+
+TEST_F(DesignViewModifiers, ASectionCutsTheSceneOnceUnlessSuppressed) {
+  const auto view = AddView(u"Cut");
+  const OgmPlane across({5, 0, 0}, OgmVector3d::kXAxis), along({0, 10, 0}, OgmVector3d::kYAxis);
+  ZObRef<KQxDVViewSectionModifier> section;
+  assembly.Edit([&] {
+    section = ZObNew<KQxDVViewSectionModifier>(view->Segment(), across, along, GJxSceneSlicingAttr::kHalfSection,
+                                               HWxMaterial(kRed), KQxDVViewSectionModifier::kSuppressed | 0x1);
+    EXPECT_OK(view->AddModifier(section));
+  });
+  Activate(view);
+  EXPECT_EQ(CountOnRoot<GJxSceneSliceCapAttr>(assembly), 0u);
+  assembly.Edit([&] {
+    section->IsSuppressed(false);
+    EXPECT_OK(section->Activate(*assembly));
+    EXPECT_OK(section->Activate(*assembly));
+  });
+  EXPECT_EQ(CountOnRoot<GJxSceneSliceCapAttr>(assembly), 1u);
+  EXPECT_EQ(section->GetAttribute()->GetCapFlag(), 0x1u);
+
+  OgmPlane first, second;
+  int32_t kind = 0;
+  HWxMaterial material;
+  EXPECT_FALSE(KQxDesignViewUtil::GetSectionInformation(assembly, u"Absent", first, second, kind, material));
+  ASSERT_TRUE(KQxDesignViewUtil::GetSectionInformation(assembly, u"Cut", first, second, kind, material));
+  EXPECT_THAT(first.pointOnPlane(), IsPoint(5, 0, 0));
+  EXPECT_EQ(second.normal(), OgmVector3d::kYAxis);
+  EXPECT_EQ(kind, GJxSceneSlicingAttr::kHalfSection);
+  EXPECT_EQ(material.GetDiffuseColor(), kRed);
+
+  // A scene that has lost its stack has nothing to give back.
+  assembly.Edit([&] {
+    assembly->GetSceneRoot()->SetAttributeStack(nullptr);
+    EXPECT_OK(section->Passivate(*assembly));
+  });
+  EXPECT_FALSE(section->GetAttribute());
+}
+
+TEST_F(DesignViewModifiers, AnOlderSectionLoadsUnsuppressed) {
+  const auto view = AddView(u"Cut");
+  assembly.Edit([&] {
+    EXPECT_OK(view->AddModifier(ZObNew<KQxDVViewSectionModifier>(
+        view->Segment(), OgmPlane({1, 0, 0}, OgmVector3d::kXAxis), OgmPlane(), GJxSceneSlicingAttr::kHalfSection,
+        HWxMaterial(kRed), KQxDVViewSectionModifier::kSuppressed)));
+  });
+  {
+    const auto old = ZObOldRevision::Of<KQxDVViewSectionModifier>(0, [](const KQxDVViewSectionModifier& section,
+                                                                         ZObStream& stream) {
+      stream.Write(section.GetPlane1());
+      stream.Write(section.GetPlane2());
+      stream.Write(section.GetSlicingMode());
+      stream.Write(section.GetMaterial());
+    });
+    assembly.Reopen();
+  }
+  const auto loaded = Manager()->GetViewRep(u"Cut")->FindModifier<KQxDVViewSectionModifier>();
+  ASSERT_TRUE(loaded);
+  EXPECT_FALSE(loaded->IsSuppressed());
+  EXPECT_THAT(loaded->GetPlane1().pointOnPlane(), IsPoint(1, 0, 0));
+  Activate(Manager()->GetViewRep(u"Cut"));
+  EXPECT_EQ(CountOnRoot<GJxSceneSliceCapAttr>(assembly), 1u);
 }
 
 }  // namespace
