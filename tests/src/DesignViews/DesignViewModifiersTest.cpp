@@ -2,6 +2,7 @@
 
 #include "host/Browser/QLxEntry.h"
 #include "host/Database/ZObFile.h"
+#include "host/Database/ZObSegmentMigrator.h"
 #include "host/Foundation/Styles/NZxStylesManager.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Graphics/HWxDrawTarget.h"
@@ -466,6 +467,49 @@ TEST_F(DesignViewModifiers, AnOlderSectionLoadsUnsuppressed) {
   EXPECT_THAT(loaded->GetPlane1().pointOnPlane(), IsPoint(1, 0, 0));
   Activate(Manager()->GetViewRep(u"Cut"));
   EXPECT_EQ(CountOnRoot<GJxSceneSliceCapAttr>(assembly), 1u);
+}
+
+/// Runs a migrator of older files over one view, as the database would.
+void Migrate(std::u16string_view migrator, const ZObRef<ZPxDesignView>& view) {
+  ZObSegmentMigrationContextZObRef context(view->Segment());
+  context.Add(view);
+  ZObRestoreContext restore;
+  ASSERT_TRUE(ZObSegmentMigrator::Find(migrator));
+  EXPECT_OK(ZObSegmentMigrator::Find(migrator)->Migrate(context, restore));
+}
+
+TEST_F(DesignViewModifiers, AnOlderViewLosesTheOverridesThatChangeNothing) {
+  const auto view = AddView(u"Old");
+  const auto hide = Add<KQxDVOccVisibilityModifier>(view, first);
+  Add<KQxDVOccVisibilityModifier>(view, first);
+  const auto red = Add<KQxDVOccColorModifier>(view, first);
+  ZObRef<KQxDVOccVisibilityModifier> shown, deep;
+  assembly.Edit([&] {
+    shown = ZObNew<KQxDVOccVisibilityModifier>(view->Segment(), WNxOccurrencePath{second}.MakePassiveOccPath());
+    deep = ZObNew<KQxDVOccVisibilityModifier>(view->Segment(), PJDxPassiveOccPath{hide->GetPassivePath()[0], 7});
+    EXPECT_OK(view->AddModifier(shown));
+    EXPECT_OK(view->AddModifier(deep));
+    Migrate(u"KQxRemoveRedundantDesignViewModifiersMigrator", view);
+  });
+  const auto kept = view->GetModifiers();
+  EXPECT_THAT(kept, testing::UnorderedElementsAre(view->FindModifier<KQxDesignViewDisplayCfgModifier>(), hide,
+                                                  deep, red));
+  EXPECT_FALSE(shown);
+}
+
+TEST_F(DesignViewModifiers, AnOlderViewWithAColourThatIsGoneIsMarked) {
+  const auto fine = AddView(u"Fine"), lost = AddView(u"Lost");
+  Add<KQxDVOccColorModifier>(fine, second);
+  assembly.Edit([&] {
+    const auto missing = ZObNew<KQxDVOccColorModifier>(lost->Segment(), WNxOccurrencePath{first}.MakePassiveOccPath());
+    missing->SetColor(u"Absent");
+    EXPECT_OK(lost->AddModifier(ZObNew<ZPxDesignViewGroupModifier>(lost->Segment(),
+                                                                   ZObRefVect<ZPxDesignViewModifier>{missing})));
+    Migrate(u"KQxTestColorModifierValidityMigrator", fine);
+    Migrate(u"KQxTestColorModifierValidityMigrator", lost);
+  });
+  EXPECT_TRUE(fine->IsFlagOn(ZPxDesignView::kColorModifiersValid));
+  EXPECT_FALSE(lost->IsFlagOn(ZPxDesignView::kColorModifiersValid));
 }
 
 }  // namespace
