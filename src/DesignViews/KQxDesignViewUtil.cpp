@@ -5,7 +5,10 @@
 #include "host/Graphics/HWxWorldCamera.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxGroupNode.h"
+#include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "src/DesignViews/KQxDVModifierFilters.h"
+#include "src/DesignViews/KQxDVOccVisibilityModifier.h"
+#include "src/DesignViews/KQxDesignViewMessages.h"
 #include "src/DesignViews/KQxDVViewSectionModifier.h"
 #include "src/Main/Client/KQxQHxClientContext.h"
 
@@ -25,10 +28,77 @@ ZObRef<KQxDesignViewDisplayCfgModifier> FindCamera(const ZObRef<ZPxDesignView>& 
   return FindOfType<KQxDesignViewDisplayCfgModifier>(view, ZPxDesignViewModifier::kDisplayConfigurationType);
 }
 
+/// Adds to the view the hiding of one occurrence.
+void Hide(const ZObRef<ZPxDesignView>& view, const PJDxPassiveOccPath& path) {
+  const auto hide = ZObNew<KQxDVOccVisibilityModifier>(view->Segment(), path);
+  hide->SetVisible(view, false);
+  view->AddModifier(hide).Ignore();
+}
+
 }  // namespace
 
 ZObDatabase* KQxDesignViewUtil::GetOwnerDatabase(const ZObRef<ZPxDesignView>& view) {
-  return view ? ZOb::DatabaseOf(view) : nullptr;
+  // TODO(ZPxFileAccessEventsMgr::GetDocChangeCtxt): without a view, the database of the document being changed.
+  ZPxSceneDoc* const doc = view ? ZPxSceneDoc::Of(view) : nullptr;
+  return doc ? doc->GetZObDb() : nullptr;
+}
+
+ZObRef<ZPxDesignView> KQxDesignViewUtil::GetOrCreateSystemDesignView(ZPxSceneDoc* doc, bool* created) {
+  if (!doc) return {};
+  if (created) *created = true;
+  const auto manager = doc->GetDesignViewMgr();
+  const auto active = manager ? manager->GetActiveDesignView() : nullptr;
+  if (active && active->IsTransient() && active->IsSystem()) {
+    if (created) *created = false;
+    return active;
+  }
+  const auto view = ZObNew<ZPxDesignView>(doc->GetZObDb()->TransientSegment(), kSystemDesignViewName.Text());
+  view->SetSystem();
+  return view;
+}
+
+ZObRef<ZPxDesignView> KQxDesignViewUtil::CreateSystemVisibilityDV(ZPxSceneDoc* doc, bool* created,
+                                                                  bool keepVisibility) {
+  const auto view = GetOrCreateSystemDesignView(doc, created);
+  if (!view || keepVisibility) return view;
+  if (const auto assembly = WNxAssembly::Of(doc->GetZObDb())) {
+    for (const auto& instance : assembly->GetInstances()) {
+      if (instance && instance->RefdRep()) Hide(view, PJDxPassiveOccPath{instance->GetId()});
+    }
+    // TODO(KQxDVNodeVisibilityModifier): the work geometry of the assembly, other than its origin, is hidden too.
+  }
+  return view;
+}
+
+ZObRef<ZPxDesignView> KQxDesignViewUtil::CreateSystemVisiblityDVForAllComponents(ZPxSceneDoc* doc, bool* created) {
+  const auto assembly = doc ? WNxAssembly::Of(doc->GetZObDb()) : nullptr;
+  if (!assembly) return {};
+  const auto view = GetOrCreateSystemDesignView(doc, created);
+  for (const auto& instance : assembly->GetInstances()) {
+    if (instance && instance->GetComponent()) Hide(view, PJDxPassiveOccPath{instance->GetId()});
+  }
+  return view;
+}
+
+ZObRef<ZPxDesignView> KQxDesignViewUtil::CreateSystemVisiblityDVForAllParts(ZPxSceneDoc* doc, bool* created) {
+  const auto view = GetOrCreateSystemDesignView(doc, created);
+  if (!view) return view;
+  for (const auto& occurrence : WNxOccurrenceUtil::GetPartOccurrences(doc->GetComponent()))
+    Hide(view, occurrence.MakePassiveOccPath());
+  return view;
+}
+
+bool KQxDesignViewUtil::IsSystemDesignView(std::u16string_view name) {
+  for (const HBxStringResource& system : {kIsolateDesignViewName, kSystemPartsDesignViewName,
+                                          kSystemLibraryDesignViewName, kSystemDesignViewName}) {
+    if (name == system.Text()) return true;
+  }
+  return false;
+}
+
+bool KQxDesignViewUtil::IsDefaultDVName(std::u16string_view name) {
+  const size_t dot = name.rfind(u'.');
+  return dot != name.npos && dot > 0 && name.substr(dot) == u".default";
 }
 
 ZObRef<KQxDesignViewDisplayCfgModifier> KQxDesignViewUtil::FindDisplayCfgModifier(const ZObRef<ZPxDesignView>& view,

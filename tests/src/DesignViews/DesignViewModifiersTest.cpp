@@ -512,4 +512,33 @@ TEST_F(DesignViewModifiers, AnOlderViewWithAColourThatIsGoneIsMarked) {
   EXPECT_FALSE(lost->IsFlagOn(ZPxDesignView::kColorModifiersValid));
 }
 
+TEST_F(DesignViewModifiers, ASystemViewHidesEveryComponentAndIsUsedAgainWhileApplied) {
+  bool created = false;
+  const auto system = KQxDesignViewUtil::CreateSystemVisibilityDV(assembly, &created, false);
+  ASSERT_TRUE(system);
+  EXPECT_TRUE(created);
+  EXPECT_TRUE(system->IsSystem() && system->IsTransient());
+  EXPECT_TRUE(KQxDesignViewUtil::IsSystemDesignView(system->GetName()));
+  EXPECT_EQ(ZObOfKind<KQxDVOccVisibilityModifier>(system->GetModifiers()).size(), 2u);
+  Activate(system);
+  EXPECT_FALSE(IsSolidAt(5));
+  EXPECT_FALSE(IsSolidAt(55));
+  EXPECT_EQ(KQxDesignViewUtil::CreateSystemVisibilityDV(assembly, &created, true), system);
+  EXPECT_FALSE(created);
+  EXPECT_FALSE(KQxDesignViewUtil::CreateSystemVisiblityDVForAllComponents(part, &created));
+  EXPECT_EQ(ZObOfKind<KQxDVOccVisibilityModifier>(
+                KQxDesignViewUtil::CreateSystemVisiblityDVForAllParts(assembly, &created)->GetModifiers()).size(),
+            4u);
+}
+
+TEST(DesignViewNames, DefaultAndSystemNamesAreToldApart) {
+  for (const auto& [name, isDefault] : std::initializer_list<std::pair<std::u16string_view, bool>>{
+           {u"Front.default", true}, {u".default", false}, {u"Front.Default", false}, {u"Front", false},
+           {u"a.b.default", true}}) {
+    EXPECT_EQ(KQxDesignViewUtil::IsDefaultDVName(name), isDefault) << std::string(name.begin(), name.end());
+  }
+  EXPECT_FALSE(KQxDesignViewUtil::IsSystemDesignView(u"V1"));
+  EXPECT_FALSE(KQxDesignViewUtil::GetOwnerDatabase({}));
+}
+
 }  // namespace
