@@ -284,6 +284,14 @@ TEST_F(Definitions, AnEdgeThatIsNoCircleOrEllipseHasNoAxis) {
   ExpectRefused(part, request, kAxisFromAnalyticEdgeFailed);
 }
 
+// A centroid that cannot be found gives no point, rather than one at the origin.
+TEST_F(OnBlock, EdgesWithoutLengthHaveNoCentroid) {
+  part.Edit([&] {
+    using enum JTxWorkGeomUtil::Role;
+    EXPECT_FALSE(JTxWorkGeomUtil::CreatePointFromCentroid({owner, kWorkFeature}, std::vector<WNxPickedEdge>()));
+  });
+}
+
 TEST_F(Definitions, OnATorusAndASphere) {
   const auto torus = part.AddTorus(4, 1, {{1, 2, 3}});
   const auto sphere = part.AddSphere(1, {{20, 0, 0}});
@@ -342,6 +350,10 @@ TEST_F(Definitions, OnSketches) {
   notALine.SetInputLine(circle);
   notALine.SetInputPoint(part.CenterPoint());
   ExpectRefused(part, notALine, kLineInputMissing);
+  JTxPlaneFromPointLine squareToNoLine(owner);
+  squareToNoLine.SetInputPoint(part.CenterPoint());
+  squareToNoLine.SetInputLine(circle);
+  ExpectRefused(part, squareToNoLine, kLineInputMissing);
 }
 
 TEST_F(OnBlock, AConstructionFeatureStaysHiddenAndOutOfTheBrowser) {
