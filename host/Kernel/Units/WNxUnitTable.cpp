@@ -1,6 +1,7 @@
 #include "host/Kernel/Units/WNxUnitTable.h"
 
 #include <algorithm>
+#include <array>
 #include <numbers>
 #include <stdexcept>
 
@@ -111,6 +112,14 @@ constexpr Unit kUnits[] = {
 };
 static_assert(std::ranges::is_sorted(kUnits, {}, &Unit::index));
 
+constexpr int kIndexesPerQuantity = 1000;
+constexpr size_t kMaxQuantity = std::ranges::max(kUnits, {}, &Unit::index).index / kIndexesPerQuantity;
+constexpr size_t kMaxInQuantity = [] {
+  size_t most = 0;
+  for (const Unit& unit : kUnits) most = std::max<size_t>(most, unit.index % kIndexesPerQuantity);
+  return most;
+}();
+
 constexpr Prefix kPrefixes[] = {
     {0, 1, 0, u"", u""},
     {-3, 1e-3, 0x60350277, u"m", u"milli"},
@@ -129,12 +138,22 @@ std::span<const Unit> Units() { return kUnits; }
 std::span<const Prefix> Prefixes() { return kPrefixes; }
 
 const Unit& UnitOf(WNxUnitIndex index) {
+  // Every number of every expression that a recompute evaluates asks for its unit, so the units stand in a grid by
+  // their thousands and the rest.
+  using Grid = std::array<std::array<const Unit*, kMaxInQuantity + 1>, kMaxQuantity + 1>;
+  static const Grid grid = [] {
+    Grid units{};
+    for (const std::span<const Unit> table : {Units(), std::span<const Unit>(kGenericUnits)}) {
+      for (const Unit& unit : table) units[unit.index / kIndexesPerQuantity][unit.index % kIndexesPerQuantity] = &unit;
+    }
+    return units;
+  }();
   const auto number = static_cast<uint16_t>(index);
-  for (const std::span<const Unit> table : {Units(), std::span<const Unit>(kGenericUnits)}) {
-    const auto unit = std::ranges::lower_bound(table, number, {}, &Unit::index);
-    if (unit != table.end() && unit->index == number) return *unit;
-  }
-  throw std::invalid_argument("unknown unit");
+  const size_t quantity = number / kIndexesPerQuantity, inQuantity = number % kIndexesPerQuantity;
+  const Unit* const unit =
+      quantity <= kMaxQuantity && inQuantity <= kMaxInQuantity ? grid[quantity][inQuantity] : nullptr;
+  if (!unit) throw std::invalid_argument("unknown unit");
+  return *unit;
 }
 
 const Prefix& PrefixOf(int exponent) {

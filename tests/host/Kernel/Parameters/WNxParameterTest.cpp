@@ -25,7 +25,8 @@ using testing::ElementsAre;
 /// Hears the parameters that take a new value, each from the parameter itself.
 struct ChangedParameters : ZObObjectObserver {
   explicit ChangedParameters(const ZObRefVect<WNxReal>& parameters) {
-    for (const auto& parameter : parameters) ZObNotifier::NotifyOnEventTo(parameter, ZObEventSet::After(ZObEvent::kChanged), *this);
+    for (const auto& parameter : parameters)
+      ZObNotifier::NotifyOnEventTo(parameter, ZObEventSet::After(ZObEvent::kChanged), *this);
   }
   bool OnEvent(const ZObEvent& event) override {
     changed.push_back(ZObRef<WNxReal>::DynamicCast(event.SubjectRef()));
