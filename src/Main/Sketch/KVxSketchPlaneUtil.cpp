@@ -44,6 +44,12 @@ struct Span {
 };
 
 struct Lines {
+  /// Room for the lines of a usual view, so that a redraw seldom allocates twice.
+  Lines() {
+    major.reserve(100);
+    minor.reserve(400);
+  }
+
   std::vector<OgmPoint3d> major;
   std::vector<OgmPoint3d> minor;
 

@@ -50,6 +50,18 @@ TEST_F(SketchCopy, LeavesWhatIsItsOwnMirrorImage) {
   EXPECT_THAT(space->GetGeometries(), SizeIs(4));
 }
 
+TEST_F(SketchCopy, SharesThePointsOfACurveInTheMirrorPlane) {
+  const auto arc = space->AddCircle(OgmCircArc3d({}, OgmVector3d::kXAxis, OgmVector3d::kYAxis, 1, 0, kHalfPi));
+  space->AddLine(arc->GetStartPoint(), Point(3, 1, 0));
+  Copy({arc}, yz);
+
+  const auto image = CopyOf(arc);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->GetStartPoint(), arc->GetStartPoint());
+  EXPECT_FALSE(CopyOf(arc->GetStartPoint()));
+  EXPECT_THAT(arc->GetStartPoint()->GetCurveUses(), testing::Contains(image));
+}
+
 TEST_F(SketchCopy, DropsABendWithoutItsArc) {
   const auto corner = Point(4, 0, 0);
   const auto first = space->AddLine(Point(1, 0, 0), corner);
