@@ -1,7 +1,9 @@
 #include "host/Graphics/HWxImage.h"
 
 #include <algorithm>
+#include <limits>
 
+#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include "host/Utility/HBxFile.h"
@@ -15,6 +17,19 @@ HWxImage::HWxImage(int width, int height, const HWxColor& fill)
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) Set(x, y, fill);
   }
+}
+
+std::optional<HWxImage::Size> HWxImage::SizeOf(std::string_view encoded) {
+  if (encoded.empty() || encoded.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()), static_cast<int>(encoded.size()), &width,
+                             &height, &channels) ||
+      width <= 0 || height <= 0) {
+    return std::nullopt;
+  }
+  return Size{width, height};
 }
 
 HWxColor HWxImage::At(int x, int y) const {

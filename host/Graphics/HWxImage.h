@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "host/Graphics/HWxColor.h"
@@ -11,6 +13,14 @@ class HWxImage {
  public:
   HWxImage() = default;
   HWxImage(int width, int height, const HWxColor& fill);
+
+  struct Size {
+    int32_t width;
+    int32_t height;
+  };
+  /// In pixels, as an encoded image (PNG, JPEG, BMP and the like) declares it; nothing for what is no image, or an
+  /// empty one.
+  static std::optional<Size> SizeOf(std::string_view encoded);
 
   int Width() const { return m_width; }
   int Height() const { return m_height; }

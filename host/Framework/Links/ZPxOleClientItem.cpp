@@ -2,6 +2,7 @@
 
 #include "host/Database/ZObDefine.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Utility/HBxFile.h"
 
 void ZObExchange(ZObStream& stream, ZPxOleClientItem::FileTime& time) {
   stream.IsDumping() ? stream.Write(std::monostate()) : stream.Exchange(time.ticks);
@@ -27,6 +28,12 @@ std::u16string ZPxOleClientItem::GetDisplayName(bool fullPath) const {
 void ZPxOleClientItem::Embed(std::string contents) {
   m_type = EType::kEmbedded;
   m_contents = std::move(contents);
+}
+
+std::optional<HWxImage::Size> ZPxOleClientItem::GetExtent() const {
+  if (IsEmbedded()) return HWxImage::SizeOf(GetContents());
+  std::string contents;
+  return HBxFile::Read(GetPath(), contents).IsOk() ? HWxImage::SizeOf(contents) : std::nullopt;
 }
 
 bool ZPxOleClientItem::IsStale() const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/Database/ZObIDed.h"
+#include "host/Graphics/HWxImage.h"
 
 class ZPxSceneDoc;
 
@@ -32,6 +33,8 @@ class ZPxOleClientItem : public ZObIDed {
   void ClearCacheStream() { m_contents = std::string(); }
   /// Keeps `contents`, those of its file, from now on, and no longer follows the file.
   void Embed(std::string contents);
+  /// The size of the picture that the item holds; nothing when it holds none. A linked item reads its file as it is now.
+  std::optional<HWxImage::Size> GetExtent() const;
 
   /// A deleted item stays for as long as something names it, but no longer stands for its file.
   bool IsItemDeleted() const { return m_deleted; }

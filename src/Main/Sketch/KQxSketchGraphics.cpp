@@ -2,6 +2,7 @@
 
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxInPlaceEditor.h"
+#include "host/Framework/Links/ZPxOleClientItem.h"
 #include "host/Graphics/ZPxColorScheme.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"
@@ -188,23 +189,25 @@ void KQxSketchUtil::MakeSketch3dOccurenceInvisible(ZObRef<WNxSketch3d> sketch) {
   KQxSceneNodeUtil::RemoveOccurenceVisibilityAttribute(SceneOf<K3xSketch3dNode>(sketch), RootRefresh::kDirty);
 }
 
-// TODO(ZPxOleClientItem::GetExtent): take the document, and get the extent from its item after updating that.
-void KQxSketchUtil::MarkPictureAsEdited(ZObRef<WNxDesignUnit> unit, uint32_t item, std::optional<ItemExtent> extent) {
+void KQxSketchUtil::MarkPictureAsEdited(const ZPxSceneDoc* doc, uint32_t item, ZObRef<WNxDesignUnit> unit) {
   if (!unit) return;
   for (const auto& sketch :
        ZObOfKind<WNxPlanarSketch>(WNxBrowserUtil::GetAllBrowserNodesInOrderNoDups(unit->GetFragment()))) {
     for (const auto& picture : sketch->GetPictures()) {
-      if (!picture->IsImageFile() && picture->GetCntrItemID() == item) MarkThisPictureAsEdited(picture, extent);
+      if (!picture->IsImageFile() && picture->GetCntrItemID() == item) MarkThisPictureAsEdited(doc, item, picture);
     }
   }
 }
 
-void KQxSketchUtil::MarkThisPictureAsEdited(ZObRef<WNxPicture> picture, std::optional<ItemExtent> extent) {
+void KQxSketchUtil::MarkThisPictureAsEdited(const ZPxSceneDoc* doc, uint32_t item, ZObRef<WNxPicture> picture) {
   const auto frame = WNxFragment::GetImmediateKindOfSuccessor<WNxPictureFrameConstraint>(picture);
   for (const auto& side : WNxFragment::GetImmediateKindOfPredecessors<WNxGeometry2>(frame)) {
     const auto box = WNxFragment::GetImmediateKindOfSuccessor<WNxRigidBox2>(side);
     if (!box) continue;
     box->MarkEdited();
+    const auto held = doc ? doc->GetCntrItem(item) : nullptr;
+    const auto extent = held ? held->GetExtent() : std::nullopt;
+    // A picture without width has no shape to take.
     if (!extent || extent->width == 0) return;
     const double aspect = static_cast<double>(extent->height) / extent->width;
     if (aspect == box->GetAspect()) return;

@@ -51,14 +51,10 @@ class KQxSketchUtil {
   static void MakeSketchOccurenceInvisible(Sketch sketch);
   static void MakeSketch3dOccurenceInvisible(ZObRef<WNxSketch3d> sketch);
 
-  /// The size that a container item reports, in any unit.
-  struct ItemExtent {
-    int32_t width;
-    int32_t height;
-  };
-  /// An embedded object has been edited: its pictures take its new shape, if it has one.
-  static void MarkPictureAsEdited(ZObRef<WNxDesignUnit> unit, uint32_t item, std::optional<ItemExtent> extent);
-  static void MarkThisPictureAsEdited(ZObRef<WNxPicture> picture, std::optional<ItemExtent> extent);
+  /// The document's container item of this number has been edited: the pictures of it in the sketches of the unit
+  /// take its new shape, when it has one.
+  static void MarkPictureAsEdited(const ZPxSceneDoc* doc, uint32_t item, ZObRef<WNxDesignUnit> unit);
+  static void MarkThisPictureAsEdited(const ZPxSceneDoc* doc, uint32_t item, ZObRef<WNxPicture> picture);
 
   // Queries: KQxSketchQueries.cpp.
 

@@ -1,6 +1,9 @@
+#include "host/Framework/Links/ZPxCntrItemUtil.h"
+#include "host/Graphics/HWxImage.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
 #include "host/Kernel/Parameters/WNxUnitUtil.h"
 #include "host/Kernel/Sketch/WNxPicture.h"
+#include "host/Utility/HBxFile.h"
 #include "src/Main/Sketch/KQxSketchCopy.h"
 #include "tests/src/Main/Sketch/SketchedPart.h"
 
@@ -131,16 +134,30 @@ TEST_F(ConstraintEditing, AHandleMovesToAnotherPoint) {
 }
 
 TEST_F(ConstraintEditing, APictureTakesTheShapeOfItsEditedItem) {
+  // A picture 100 wide and 300 high, and the same with its width made 0 in its header.
+  const auto file = part.Folder() / "logo.png";
+  ASSERT_OK(HWxImage(100, 300, {}).SavePng(file));
+  std::string png;
+  ASSERT_OK(HBxFile::Read(file, png));
+  std::string flat = png;
+  flat.replace(16, 4, std::string(4, '\0'));
+  ASSERT_OK(HBxFile::Write(file, flat));
+  const auto item = ZPxCntrItemUtil::CreateNonOLECntr(*part, file, ZPxOleClientItem::EType::kLinked);
+  ASSERT_TRUE(item);
+  const uint32_t number = item->GetItemNumber();
+
   const auto frame = sketch.Rectangle({1, 1}, {5, 3});
-  const auto picture = part.Fragment()->New<WNxPicture>(WNxPicture::Source::kOleItem, 7, 4, 2);
+  const auto picture = part.Fragment()->New<WNxPicture>(WNxPicture::Source::kOleItem, number, 4, 2);
   ASSERT_OK(sketch->AddPicture(picture));
   sketch->Add<WNxPictureFrameConstraint>(picture, frame);
   sketch->Add<WNxRigidBox2>(ZObOfKind<WNxGeometry2>(frame), 0.5);
 
-  KQxSketchUtil::MarkPictureAsEdited(part.Part(), 7, {{0, 300}});
-  KQxSketchUtil::MarkPictureAsEdited(part.Part(), 8, {{100, 300}});
+  KQxSketchUtil::MarkPictureAsEdited(part, number, part.Part());
+  ASSERT_OK(HBxFile::Write(file, png));
+  KQxSketchUtil::MarkPictureAsEdited(part, number + 1, part.Part());
+  part.Update();
   EXPECT_EQ(picture->GetHeight(), 2);
-  KQxSketchUtil::MarkPictureAsEdited(part.Part(), 7, {{100, 300}});
+  KQxSketchUtil::MarkPictureAsEdited(part, number, part.Part());
   part.Update();
   EXPECT_EQ(picture->GetHeight(), 12);
   EXPECT_THAT(picture->GetAlignment().origin(), IsAt(OgmPoint3d(1, 1, 0)));
