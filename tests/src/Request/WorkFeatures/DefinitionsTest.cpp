@@ -95,8 +95,10 @@ TEST_F(OnBlock, ARedefinedAxisKeepsItsIdentityAndLosesItsOldInputs) {
 
   JTxAxisFrom2Points diagonal(owner);
   diagonal.SetInputPoint1(body, part.VertexAt({0, 0, 0}));
-  diagonal.SetInputPoint2(body, part.EdgeAt({10, 20, 15}));
+  diagonal.SetInputPoint2(AddFixedPoint(part, {0, 0, 0}));
   diagonal.SetEditAxis(axis);
+  ExpectRefused(part, diagonal, kAxisFrom2PointsFailed);
+  diagonal.SetInputPoint2(body, part.EdgeAt({10, 20, 15}));
   EXPECT_EQ(diagonal.GetRequestIdentityString(), kRedefineAxisFrom2Points.Text());
   EXPECT_THAT(Made(diagonal), IsSegment({0, 0, 0}, {10, 20, 15}));
   EXPECT_EQ(diagonal.GetAxis(), axis);
