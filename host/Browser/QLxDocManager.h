@@ -64,6 +64,18 @@ class QLxDocManager : public ZObIDed {
   /// The oldest entry whose subject this is, or null.
   ZObRef<QLxEntry> GetEntryOf(const ZObRefBase& subject) const;
 
+  /// How the browser looks: which of its filters apply, by a number of the user interface's, and which entries are
+  /// open, as words that only the user interface reads.
+  struct BrowserState {
+    uint32_t filterSchema = 1;
+    std::vector<uint16_t> treeState;
+  };
+  uint32_t GetFilterSchema() const { return m_filterSchema; }
+  void SetFilterSchema(uint32_t schema) { m_filterSchema = schema; }
+  /// What the browser shows when the document is first displayed.
+  const BrowserState& GetDefaultBrowserState() const { return m_defaultState; }
+  void SetDefaultBrowserState(BrowserState state) { m_defaultState = std::move(state); }
+
  private:
   friend QLxArrangement;
   friend QLxEntry;
@@ -76,4 +88,7 @@ class QLxDocManager : public ZObIDed {
 
   /// The entries enter themselves again after opening.
   ZObHashMap<ZObRefBase, QLxEntries> m_entriesBySubject;
+  /// Not saved: a design view keeps them for the document.
+  ZObField<uint32_t> m_filterSchema{1};
+  ZObField<BrowserState> m_defaultState;
 };

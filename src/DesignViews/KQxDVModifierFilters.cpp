@@ -24,16 +24,14 @@ bool EndsInExcluded(const ZPxSceneDoc* doc, const GJxScenePath& path) {
 }
 
 const KQxDesignViewOccModifier* OccurrenceModifier(const ZObRef<Modifier>& modifier) {
-  return modifier && modifier->IsDynCast(Modifier::kOccurrence) ? ZObDynamicCast<KQxDesignViewOccModifier>(
-                                                                      modifier.Get())
-                                                                : nullptr;
+  return modifier && modifier->IsDynCast(Modifier::kOccurrence)
+             ? ZObDynamicCast<KQxDesignViewOccModifier>(modifier.Get())
+             : nullptr;
 }
 
 }  // namespace
 
-bool KQxDVTypeFilter::Qualify(const ZObRef<Modifier>& modifier) const {
-  return modifier && modifier->Type() == m_type;
-}
+bool KQxDVTypeFilter::Qualify(const ZObRef<Modifier>& modifier) const { return modifier && modifier->Type() == m_type; }
 
 bool KQxDVOccTypeFilter::Qualify(const ZObRef<Modifier>& modifier) const {
   if (!modifier || !modifier->IsDynCast(m_kinds)) return false;
@@ -43,7 +41,8 @@ bool KQxDVOccTypeFilter::Qualify(const ZObRef<Modifier>& modifier) const {
 
 bool KQxDVExactOccTypeFilter::Qualify(const ZObRef<Modifier>& modifier) const {
   return modifier &&
-         (modifier->Type() == Modifier::kOccurrenceVisibilityType || modifier->Type() == Modifier::kOccurrenceColorType) &&
+         (modifier->Type() == Modifier::kOccurrenceVisibilityType ||
+          modifier->Type() == Modifier::kOccurrenceColorType) &&
          KQxDVOccTypeFilter::Qualify(modifier);
 }
 
@@ -98,8 +97,8 @@ bool KQxDVUpstreamVisitor::Visit(const ZObRef<Modifier>& modifier) {
   const auto* const occurrence = OccurrenceModifier(modifier);
   if (!occurrence || !KQxDVUpstreamTypeFilter::IsOfFamily(*modifier, m_kinds)) return false;
   const auto* const best = OccurrenceModifier(m_best);
-  if (!best || KQxDVUpstreamTypeFilter::PathOf(*occurrence, m_doc).Size() >
-                   KQxDVUpstreamTypeFilter::PathOf(*best, m_doc).Size())
+  if (!best ||
+      KQxDVUpstreamTypeFilter::PathOf(*occurrence, m_doc).Size() > KQxDVUpstreamTypeFilter::PathOf(*best, m_doc).Size())
     m_best = modifier;
   return false;
 }

@@ -35,9 +35,8 @@ std::u16string CanonicalName(std::u16string name) {
 /// The view that holds the modifier, whether directly or in a group.
 ZObRef<ZPxDesignView> ViewOf(const ZPxDesignViewModifier& modifier, const ZPxDesignViewManager& manager) {
   const auto holds = [&](const auto& self, const ZObRefVect<ZPxDesignViewModifier>& modifiers) -> bool {
-    return std::ranges::any_of(modifiers, [&](const auto& each) {
-      return each.Get() == &modifier || self(self, each->GetChildModifiers());
-    });
+    return std::ranges::any_of(
+        modifiers, [&](const auto& each) { return each.Get() == &modifier || self(self, each->GetChildModifiers()); });
   };
   for (const auto& view : manager.GetAllDesignViews()) {
     if (holds(holds, view->GetModifiers())) return view;

@@ -138,8 +138,8 @@ KQxDVOccVisibilitySceneUpdateBatcher::~KQxDVOccVisibilitySceneUpdateBatcher() {
       invalidated.push_back(root.Get());
       root->Invalidate(false, GJxSceneNode::kAttributesChanged);
     }
-    if (modifier->IsVisible() && !modifier->IsDynCast(ZPxDesignViewModifier::kNodeVisibility |
-                                                      ZPxDesignViewModifier::kSilentVisibility))
+    if (modifier->IsVisible() &&
+        !modifier->IsDynCast(ZPxDesignViewModifier::kNodeVisibility | ZPxDesignViewModifier::kSilentVisibility))
       GJxSceneNode::NotifyOfVisibilityChange(attribute->GetOccurrencePath());
   }
   pending.modifiers.clear();

@@ -16,7 +16,9 @@ class KQxDVOccVisibilityModifier : public KQxDesignViewOccModifier {
   void ChangeVisAttribute(bool visible) { m_visible = visible; }
   /// Tells the database, the scene and the view; true when the value changed.
   virtual bool SetVisible(const ZObRef<ZPxDesignView>& view, bool visible);
-  virtual GJxAttributePriority GetDefaultPriority(const GJxAttribute&) const { return GJxVisibilityPriority::kDesignView; }
+  virtual GJxAttributePriority GetDefaultPriority(const GJxAttribute&) const {
+    return GJxVisibilityPriority::kDesignView;
+  }
   /// Keeps only a visibility attribute; null for any other.
   virtual void SetAttribute(const SmartPtr<GJxAttribute>& attribute);
 

@@ -1,7 +1,7 @@
 #include "src/DesignViews/KQxDesignViewMigrators.h"
 
-#include "host/Framework/DesignViews/ZPxDesignView.h"
 #include "host/Database/ZObSegment.h"
+#include "host/Framework/DesignViews/ZPxDesignView.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "src/DesignViews/KQxDVOccColorModifier.h"

@@ -131,8 +131,8 @@ bool KQxDesignViewOccModifier::IsValid(ZPxSceneDoc& doc, const ZObRef<ZPxDesignV
     const EPJDxTargetStatus status = Resolve(doc, remapped);
     return status != EPJDxTargetStatus::kNone && status != EPJDxTargetStatus::kDeleted;
   }
-  return doc.GetDocumentType() != OZxDocument::kAssembly || std::ranges::find(kOccurrenceOnlyTypes, Type()) ==
-                                                                std::end(kOccurrenceOnlyTypes);
+  return doc.GetDocumentType() != OZxDocument::kAssembly ||
+         std::ranges::find(kOccurrenceOnlyTypes, Type()) == std::end(kOccurrenceOnlyTypes);
 }
 
 bool KQxDesignViewOccModifier::IsSceneNodeValid(ZPxSceneDoc& doc, bool* remapped) {

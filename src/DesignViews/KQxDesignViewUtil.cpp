@@ -3,13 +3,13 @@
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Graphics/HWxWorldCamera.h"
+#include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxGroupNode.h"
-#include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "src/DesignViews/KQxDVModifierFilters.h"
 #include "src/DesignViews/KQxDVOccVisibilityModifier.h"
-#include "src/DesignViews/KQxDesignViewMessages.h"
 #include "src/DesignViews/KQxDVViewSectionModifier.h"
+#include "src/DesignViews/KQxDesignViewMessages.h"
 #include "src/Main/Client/KQxQHxClientContext.h"
 
 namespace {
@@ -89,8 +89,8 @@ ZObRef<ZPxDesignView> KQxDesignViewUtil::CreateSystemVisiblityDVForAllParts(ZPxS
 }
 
 bool KQxDesignViewUtil::IsSystemDesignView(std::u16string_view name) {
-  for (const HBxStringResource& system : {kIsolateDesignViewName, kSystemPartsDesignViewName,
-                                          kSystemLibraryDesignViewName, kSystemDesignViewName}) {
+  for (const HBxStringResource& system :
+       {kIsolateDesignViewName, kSystemPartsDesignViewName, kSystemLibraryDesignViewName, kSystemDesignViewName}) {
     if (name == system.Text()) return true;
   }
   return false;
@@ -108,8 +108,8 @@ ZObRef<KQxDesignViewDisplayCfgModifier> KQxDesignViewUtil::FindDisplayCfgModifie
   return found;
 }
 
-bool KQxDesignViewUtil::GetDesignViewTargetPointAndCameraPosition(const ZObRef<ZPxDesignView>& view,
-                                                                  OgmPoint3d& target, OgmPoint3d& position) {
+bool KQxDesignViewUtil::GetDesignViewTargetPointAndCameraPosition(const ZObRef<ZPxDesignView>& view, OgmPoint3d& target,
+                                                                  OgmPoint3d& position) {
   const auto camera = FindCamera(view);
   if (!camera) return false;
   const auto data = camera->GetData();
@@ -147,9 +147,9 @@ bool KQxDesignViewUtil::GetDesignViewCamera(const ZObRef<ZPxDesignView>& view,
 bool KQxDesignViewUtil::GetSectionInformation(const ZPxSceneDoc* doc, std::u16string_view viewName, OgmPlane& first,
                                               OgmPlane& second, int32_t& kind, HWxMaterial& material) {
   const auto manager = doc ? doc->GetDesignViewMgr() : nullptr;
-  const auto section = manager ? FindOfType<KQxDVViewSectionModifier>(manager->GetViewRep(viewName),
-                                                                      ZPxDesignViewModifier::kSectionType)
-                               : nullptr;
+  const auto section =
+      manager ? FindOfType<KQxDVViewSectionModifier>(manager->GetViewRep(viewName), ZPxDesignViewModifier::kSectionType)
+              : nullptr;
   if (!section) return false;
   first = section->GetPlane1();
   second = section->GetPlane2();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "host/Geometry/OgmMatrix3d.h"
 
@@ -43,6 +44,11 @@ class KQxQHxClientContext {
   virtual GJxGraphicsContext* GetActiveGraphicsContext() const { return nullptr; }
   /// What the view of the document is drawn with; null until the document has been shown.
   virtual GJxGraphicsContext* GetGraphicsContext(ZPxSceneDoc*) const { return nullptr; }
+  /// Which entries of a document's browser are open, as words that only the host reads. A host that keeps no such
+  /// state accepts none and gives none.
+  virtual bool AcceptsTreeState() const { return false; }
+  virtual void ApplyTreeState(ZPxSceneDoc*, const std::vector<uint16_t>&) {}
+  virtual void GetTreeState(ZPxSceneDoc*, std::vector<uint16_t>&) const {}
   /// Whether the context draws a view that is rendered realistically, where highlights are kept plain.
   virtual bool IsRealisticView(const GJxGraphicsContext&) const { return false; }
   /// Works out what a drop on the document would do, and says so in `drop`.

@@ -1,9 +1,11 @@
 #include "src/Main/Scenes/KQxSceneDoc.h"
 
+#include "host/Browser/QLxDocManager.h"
 #include "host/Framework/DesignViews/ZPxDesignView.h"
 #include "host/Graphics/HWxWorldCamera.h"
 #include "host/Scene/GJxGroupNode.h"
 #include "host/Text/GJxTextStyleManager.h"
+#include "src/DesignViews/KQxDesignViewBrowserStateModifier.h"
 #include "src/DesignViews/KQxDesignViewDisplayCfgModifier.h"
 
 namespace {
@@ -46,7 +48,16 @@ HBxResult KQxSceneDoc::AddDefaultModifiers(const ZObRef<ZPxDesignView>& view) {
     camera->StoreCurrentCamera();
     HBX_TRY(view->AddModifier(camera));
   }
-  // TODO(KQxDesignViewBrowserStateModifier): likewise, from the default or the displayed state of the browser.
+  if (view && !view->FindModifier<KQxDesignViewBrowserStateModifier>()) {
+    const auto browser = GetBrowserMgr();
+    const QLxDocManager::BrowserState state =
+        browser ? browser->GetDefaultBrowserState() : QLxDocManager::BrowserState();
+    const auto modifier =
+        ZObNew<KQxDesignViewBrowserStateModifier>(view->Segment(), state.filterSchema, state.treeState);
+    // A document on show gives the state that its browser has now.
+    modifier->OnPreSave();
+    HBX_TRY(view->AddModifier(modifier));
+  }
   return ZPxSceneDoc::AddDefaultModifiers(view);
 }
 

@@ -47,8 +47,7 @@ HBxResult KQxDesignViewCameraRequest::InitFromTranscript(ZPxSceneDoc*, const std
   return reader.Result();
 }
 
-KQxSaveDesignViewDisplayCfgRequest::KQxSaveDesignViewDisplayCfgRequest(ZObRef<ZPxDesignView> view,
-                                                                       const Data& camera)
+KQxSaveDesignViewDisplayCfgRequest::KQxSaveDesignViewDisplayCfgRequest(ZObRef<ZPxDesignView> view, const Data& camera)
     : KQxDesignViewCameraRequest(kSaveDesignViewDisplayCfgIdentity, kSaveConfigName, std::move(view)),
       m_camera(camera) {}
 

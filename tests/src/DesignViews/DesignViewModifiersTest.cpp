@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "host/Browser/QLxEntry.h"
+#include "host/Browser/QLxDocManager.h"
 #include "host/Database/ZObFile.h"
 #include "host/Database/ZObSegmentMigrator.h"
 #include "host/Foundation/Styles/NZxStylesManager.h"
@@ -13,8 +13,9 @@
 #include "src/DesignViews/KQxDVOccColorModifier.h"
 #include "src/DesignViews/KQxDVOccVisibilityModifier.h"
 #include "src/DesignViews/KQxDVViewSectionModifier.h"
-#include "src/DesignViews/ZJxDVOccBackgroundModifier.h"
+#include "src/DesignViews/KQxDesignViewBrowserStateModifier.h"
 #include "src/DesignViews/KQxDesignViewUtil.h"
+#include "src/DesignViews/ZJxDVOccBackgroundModifier.h"
 #include "src/Main/Client/KQxQHxClientContext.h"
 #include "src/Main/KQxMessages.h"
 #include "src/Request/DesignViews/KQxDesignViewCameraRequests.h"
@@ -42,6 +43,11 @@ class ShowingHost : public KQxQHxClientContext {
   GJxGraphicsContext* GetGraphicsContext(ZPxSceneDoc* doc) const override {
     return doc == m_shown ? &graphics : nullptr;
   }
+  bool AcceptsTreeState() const override { return true; }
+  void ApplyTreeState(ZPxSceneDoc*, const std::vector<uint16_t>& state) override { tree = state; }
+  void GetTreeState(ZPxSceneDoc*, std::vector<uint16_t>& state) const override { state = tree; }
+
+  std::vector<uint16_t> tree;
 
   HWxNullDrawTarget target;
   mutable GJxGraphicsContext graphics{target};
@@ -131,7 +137,6 @@ TEST_F(DesignViewModifiers, AViewHidesColoursAndFramesUntilAnotherIsApplied) {
   expectV2();
   Activate(Manager()->GetViewRep(u"V1"));
   expectV1();
-
 }
 
 TEST_F(DesignViewModifiers, UndoTakesBackWhatAnActiveModifierPutOnTheScene) {
@@ -171,7 +176,8 @@ TEST_F(DesignViewModifiers, ASecondActivationHoldsTheOverrideOnce) {
   const auto hide = Add<KQxDVOccVisibilityModifier>(v1, first);
   const auto red = Add<KQxDVOccColorModifier>(v1, second);
   assembly.Edit([&] {
-    for (const ZObRef<ZPxDesignViewModifier> modifier : {ZObRef<ZPxDesignViewModifier>(hide), ZObRef<ZPxDesignViewModifier>(red)}) {
+    for (const ZObRef<ZPxDesignViewModifier> modifier :
+         {ZObRef<ZPxDesignViewModifier>(hide), ZObRef<ZPxDesignViewModifier>(red)}) {
       EXPECT_OK(modifier->Activate(*assembly));
       EXPECT_OK(modifier->Passivate(*assembly));
     }
@@ -265,7 +271,8 @@ TEST_F(DesignViewModifiers, FiltersChooseByTypeTargetAndFamily) {
   const PJDxPassiveOccPath firstPath = WNxOccurrencePath{first}.MakePassiveOccPath();
   EXPECT_EQ(collect(KQxDVExactOccTypeFilter(assembly, firstPath, ZPxDesignViewModifier::kOccurrenceVisibility)),
             Modifiers{hide});
-  EXPECT_EQ(collect(KQxDVExactOccTypeFilter(assembly, firstPath, ZPxDesignViewModifier::kOccurrenceColor)), Modifiers{});
+  EXPECT_EQ(collect(KQxDVExactOccTypeFilter(assembly, firstPath, ZPxDesignViewModifier::kOccurrenceColor)),
+            Modifiers{});
   EXPECT_EQ(collect(KQxDVExactRootColorFilter()), Modifiers{});
 
   // Asked for what reaches a node of the first block, the hide of its occurrence answers, and the colour does not.
@@ -291,11 +298,14 @@ TEST_F(DesignViewModifiers, ACameraIsKeptSane) {
     Camera kept;
   };
   const Case cases[] = {
-      {"eye on the target", {{5, 0, 0}, {5, 0, 0}, 4, 3, 1, 0, 0, {0, 0, 1}}, {{5, 0, 0}, {4, 0, 0}, 4, 3, 1, 0, 0, {0, 0, 1}}},
+      {"eye on the target",
+       {{5, 0, 0}, {5, 0, 0}, 4, 3, 1, 0, 0, {0, 0, 1}},
+       {{5, 0, 0}, {4, 0, 0}, 4, 3, 1, 0, 0, {0, 0, 1}}},
       {"both at the origin", {{}, {}, 4, 3, 1, 0, 0, {0, 0, 1}}, {{}, {}, 4, 3, 1, 0, 0, {0, 0, 1}}},
       {"fit marker", {{}, {0, 0, 9}, 0, 0, 1, 0, 0, {0, 1, 0}}, {{}, {0, 0, 9}, 0, 0, 1, 0, 0, {0, 1, 0}}},
       {"no width", {{}, {0, 0, 9}, 0, 2, 1, 0, 0, {0, 1, 0}}, {{}, {0, 0, 9}, 1, 2, 1, 0, 0, {0, 1, 0}}},
-      {"bad aspect, odd depths", {{}, {0, 0, 9}, 4, 3, std::nan(""), -5, -1, {0, 1, 0}},
+      {"bad aspect, odd depths",
+       {{}, {0, 0, 9}, 4, 3, std::nan(""), -5, -1, {0, 1, 0}},
        {{}, {0, 0, 9}, 4, 3, 1, -5, -1, {0, 1, 0}}},
       {"negative aspect", {{}, {0, 0, 9}, 4, 3, -2, 0, 0, {0, 1, 0}}, {{}, {0, 0, 9}, 4, 3, 1, 0, 0, {0, 1, 0}}},
   };
@@ -304,13 +314,14 @@ TEST_F(DesignViewModifiers, ACameraIsKeptSane) {
     SCOPED_TRACE(each.what);
     const Camera kept = ZObNew<KQxDesignViewDisplayCfgModifier>(view->Segment(), each.given)->GetData();
     EXPECT_THAT(kept.position, IsPoint(each.kept.position.x, each.kept.position.y, each.kept.position.z));
-    EXPECT_EQ(std::tuple(kept.width, kept.height, kept.aspect, kept.nearDistance, kept.farDistance),
-              std::tuple(each.kept.width, each.kept.height, each.kept.aspect, each.kept.nearDistance,
-                         each.kept.farDistance));
+    EXPECT_EQ(
+        std::tuple(kept.width, kept.height, kept.aspect, kept.nearDistance, kept.farDistance),
+        std::tuple(each.kept.width, each.kept.height, each.kept.aspect, each.kept.nearDistance, each.kept.farDistance));
     EXPECT_EQ(kept.up, each.kept.up);
   }
-  const Camera upless = ZObNew<KQxDesignViewDisplayCfgModifier>(
-                            view->Segment(), Camera{{}, {0, 0, 9}, 4, 3, 1, 0, 0, {0, 0, 0}})->GetData();
+  const Camera upless =
+      ZObNew<KQxDesignViewDisplayCfgModifier>(view->Segment(), Camera{{}, {0, 0, 9}, 4, 3, 1, 0, 0, {0, 0, 0}})
+          ->GetData();
   EXPECT_TRUE(upless.up.isPerpendicularTo({0, 0, 1}));
   EXPECT_FALSE(upless.up.isZeroLength());
 }
@@ -338,7 +349,8 @@ TEST_F(DesignViewModifiers, CameraRequestsRefuseWhatIsNoCamera) {
 TEST_F(DesignViewModifiers, AShownDocumentTakesTheCameraOfItsViewAndGivesItsOwnBack) {
   ShowingHost host(assembly);
   const auto v1 = AddView(u"V1"), v2 = AddView(u"V2");
-  ExpectRoundTrip(assembly, KQxSaveDesignViewDisplayCfgRequest(v1, {{1, 2, 3}, {1, 2, 103}, 40, 30, 4.0 / 3, 0, -200, {0, 1, 0}}));
+  ExpectRoundTrip(
+      assembly, KQxSaveDesignViewDisplayCfgRequest(v1, {{1, 2, 3}, {1, 2, 103}, 40, 30, 4.0 / 3, 0, -200, {0, 1, 0}}));
   Activate(v1);
   HWxWorldCamera& shown = host.graphics.GetCamera();
   EXPECT_THAT(shown.GetTarget(), IsPoint(1, 2, 3));
@@ -452,13 +464,13 @@ TEST_F(DesignViewModifiers, AnOlderSectionLoadsUnsuppressed) {
         HWxMaterial(kRed), KQxDVViewSectionModifier::kSuppressed)));
   });
   {
-    const auto old = ZObOldRevision::Of<KQxDVViewSectionModifier>(0, [](const KQxDVViewSectionModifier& section,
-                                                                         ZObStream& stream) {
-      stream.Write(section.GetPlane1());
-      stream.Write(section.GetPlane2());
-      stream.Write(section.GetSlicingMode());
-      stream.Write(section.GetMaterial());
-    });
+    const auto old =
+        ZObOldRevision::Of<KQxDVViewSectionModifier>(0, [](const KQxDVViewSectionModifier& section, ZObStream& stream) {
+          stream.Write(section.GetPlane1());
+          stream.Write(section.GetPlane2());
+          stream.Write(section.GetSlicingMode());
+          stream.Write(section.GetMaterial());
+        });
     assembly.Reopen();
   }
   const auto loaded = Manager()->GetViewRep(u"Cut")->FindModifier<KQxDVViewSectionModifier>();
@@ -492,8 +504,9 @@ TEST_F(DesignViewModifiers, AnOlderViewLosesTheOverridesThatChangeNothing) {
     Migrate(u"KQxRemoveRedundantDesignViewModifiersMigrator", view);
   });
   const auto kept = view->GetModifiers();
-  EXPECT_THAT(kept, testing::UnorderedElementsAre(view->FindModifier<KQxDesignViewDisplayCfgModifier>(), hide,
-                                                  deep, red));
+  EXPECT_THAT(kept,
+              testing::UnorderedElementsAre(view->FindModifier<KQxDesignViewDisplayCfgModifier>(),
+                                            view->FindModifier<KQxDesignViewBrowserStateModifier>(), hide, deep, red));
   EXPECT_FALSE(shown);
 }
 
@@ -503,8 +516,8 @@ TEST_F(DesignViewModifiers, AnOlderViewWithAColourThatIsGoneIsMarked) {
   assembly.Edit([&] {
     const auto missing = ZObNew<KQxDVOccColorModifier>(lost->Segment(), WNxOccurrencePath{first}.MakePassiveOccPath());
     missing->SetColor(u"Absent");
-    EXPECT_OK(lost->AddModifier(ZObNew<ZPxDesignViewGroupModifier>(lost->Segment(),
-                                                                   ZObRefVect<ZPxDesignViewModifier>{missing})));
+    EXPECT_OK(lost->AddModifier(
+        ZObNew<ZPxDesignViewGroupModifier>(lost->Segment(), ZObRefVect<ZPxDesignViewModifier>{missing})));
     Migrate(u"KQxTestColorModifierValidityMigrator", fine);
     Migrate(u"KQxTestColorModifierValidityMigrator", lost);
   });
@@ -527,18 +540,78 @@ TEST_F(DesignViewModifiers, ASystemViewHidesEveryComponentAndIsUsedAgainWhileApp
   EXPECT_FALSE(created);
   EXPECT_FALSE(KQxDesignViewUtil::CreateSystemVisiblityDVForAllComponents(part, &created));
   EXPECT_EQ(ZObOfKind<KQxDVOccVisibilityModifier>(
-                KQxDesignViewUtil::CreateSystemVisiblityDVForAllParts(assembly, &created)->GetModifiers()).size(),
+                KQxDesignViewUtil::CreateSystemVisiblityDVForAllParts(assembly, &created)->GetModifiers())
+                .size(),
             4u);
 }
 
 TEST(DesignViewNames, DefaultAndSystemNamesAreToldApart) {
-  for (const auto& [name, isDefault] : std::initializer_list<std::pair<std::u16string_view, bool>>{
-           {u"Front.default", true}, {u".default", false}, {u"Front.Default", false}, {u"Front", false},
-           {u"a.b.default", true}}) {
+  for (const auto& [name, isDefault] :
+       std::initializer_list<std::pair<std::u16string_view, bool>>{{u"Front.default", true},
+                                                                   {u".default", false},
+                                                                   {u"Front.Default", false},
+                                                                   {u"Front", false},
+                                                                   {u"a.b.default", true}}) {
     EXPECT_EQ(KQxDesignViewUtil::IsDefaultDVName(name), isDefault) << std::string(name.begin(), name.end());
   }
   EXPECT_FALSE(KQxDesignViewUtil::IsSystemDesignView(u"V1"));
   EXPECT_FALSE(KQxDesignViewUtil::GetOwnerDatabase({}));
+}
+
+TEST_F(DesignViewModifiers, TheBrowserStateGoesToTheHostOrWaitsForTheDocumentToBeShown) {
+  const auto v1 = AddView(u"V1"), v2 = AddView(u"V2");
+  const auto state = [](const ZObRef<ZPxDesignView>& view) {
+    return view->FindModifier<KQxDesignViewBrowserStateModifier>();
+  };
+  ASSERT_TRUE(state(v1));
+  EXPECT_EQ(state(v1)->GetFilterSchema(), 1u);
+  assembly.Edit([&] {
+    EXPECT_OK(v1->RemoveModifier(state(v1)));
+    EXPECT_OK(
+        v1->AddModifier(ZObNew<KQxDesignViewBrowserStateModifier>(v1->Segment(), 3, std::vector<uint16_t>{7, 8})));
+  });
+  Activate(v1);
+  EXPECT_EQ(assembly->GetBrowserMgr()->GetDefaultBrowserState().filterSchema, 3u);
+  EXPECT_EQ(assembly->GetBrowserMgr()->GetDefaultBrowserState().treeState, (std::vector<uint16_t>{7, 8}));
+
+  ShowingHost host(assembly);
+  Activate(v2);
+  Activate(v1);
+  EXPECT_EQ(host.tree, (std::vector<uint16_t>{7, 8}));
+  EXPECT_EQ(assembly->GetBrowserMgr()->GetFilterSchema(), 3u);
+  host.tree = {9};
+  assembly->GetBrowserMgr()->SetFilterSchema(4);
+  assembly.Reopen();
+  const auto saved = state(Manager()->GetViewRep(u"V1"));
+  EXPECT_EQ(saved->GetTreeState(), (std::vector<uint16_t>{9}));
+  EXPECT_EQ(saved->GetFilterSchema(), 4u);
+}
+
+TEST_F(DesignViewModifiers, AnOlderBrowserStateLosesItsTreeAndRefusesAnImpossibleLength) {
+  AddView(u"V1");
+  for (const int32_t count : {-1, 1000, 2}) {
+    SCOPED_TRACE(count);
+    const auto old = ZObOldRevision::Of<KQxDesignViewBrowserStateModifier>(
+        0, [count](const KQxDesignViewBrowserStateModifier&, ZObStream& stream) {
+          stream.Write(uint32_t{5});
+          stream.Write(count);
+          stream.Write(uint16_t{1});
+          stream.Write(uint16_t{2});
+        });
+    const auto file = assembly.Folder() / "old.qdb";
+    ASSERT_OK(ZObFile::Save(file, {}, {&assembly.Database()}));
+    ZObFile opened;
+    std::vector<std::unique_ptr<ZObDatabase>> databases;
+    ASSERT_OK(opened.Open(file));
+    const HBxResult loaded = opened.Load(databases);
+    EXPECT_EQ(loaded.IsOk(), count == 2);
+    if (count != 2) continue;
+    assembly.Reopen();
+    const auto modifier = Manager()->GetViewRep(u"V1")->FindModifier<KQxDesignViewBrowserStateModifier>();
+    ASSERT_TRUE(modifier);
+    EXPECT_EQ(modifier->GetFilterSchema(), 5u);
+    EXPECT_TRUE(modifier->GetTreeState().empty());
+  }
 }
 
 }  // namespace
