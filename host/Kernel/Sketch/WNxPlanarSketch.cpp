@@ -3,6 +3,7 @@
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Geometry/WNxSurface.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
+#include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Kernel/Sketch/WNxPicture.h"
 #include "host/Kernel/Sketch/WNxSketchBlock.h"
 #include "host/Kernel/Sketch/WNxSketchMessages.h"
@@ -126,4 +127,22 @@ ZObRef<WNxPlane> WNxPlaneAligner::GetPlane() const { return Input<WNxPlane>(0); 
 HBxResult WNxPlaneAligner::Compute(WNxComputeContext&) {
   Output<WNxTransform>()->SetTransform(OgmMatrix3d::planeToWorld(GetPlane()->GetPlane()));
   return {};
+}
+
+void WNxPlanarSketch::CleanAllReferenceGeometry() {
+  WNxGeometries held;
+  WNxNodeSet doomed;
+  for (const auto& geometry : GetGeometries<WNxGeometry2>()) {
+    if (!geometry->IsReference()) continue;
+    const auto point = ZObRef<WNxPoint2>::DynamicCast(geometry);
+    const bool used = point && std::ranges::any_of(point->GetCurveUses(),
+                                                   [](const auto& curve) { return !curve->IsReference(); });
+    if (used) {
+      held.push_back(geometry);
+    } else {
+      doomed.Insert(geometry);
+    }
+  }
+  ConvertRefGeomToSketchGeom(held);
+  WNxFeatureUtil::DeleteNodes(doomed, /*withDependents=*/true);
 }

@@ -59,6 +59,10 @@ class WNxPlanarSketch : public WNxSketch {
   /// Nothing for what is no point, line, arc, ellipse or block of this sketch.
   std::optional<WNxDOFInfo> GetDOFInfo(ZObRef<WNxGeometry2> geometry) const;
 
+  /// Deletes the geometry that is projected into the sketch, what drives it and the constraints on it. A projected
+  /// point that a curve of the sketch's own ends at stays, as geometry of the sketch's own.
+  void CleanAllReferenceGeometry();
+
   /// A copy that a feature keeps of a sketch that lay elsewhere.
   bool IsCopiedURSketch() const { return m_copied; }
   void MarkAsCopiedURSketch(bool copied) { m_copied = copied; }

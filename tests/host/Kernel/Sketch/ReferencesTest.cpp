@@ -3,6 +3,8 @@
 #include "host/Kernel/Sketch/WNxSketchReferences.h"
 #include "tests/host/Kernel/Sketch/SketchFixture.h"
 
+using testing::SizeIs;
+
 namespace {
 
 using References = SketchFixture;
@@ -31,6 +33,33 @@ TEST_F(References, FollowTheirSourceUntilTheyAreCutLoose) {
   WNxSketch::ConvertRefGeomToSketchGeom(below->GetGeometries());
   EXPECT_FALSE(reference);
   EXPECT_FALSE(shadow->IsReference());
+}
+
+TEST_F(References, AreCleanedAwayButForThePointsThatTheSketchBuildsOn) {
+  const auto arc = sketch.Arc({0, 0}, {2, 0}, {0, 2});
+  const TestSketch below(fragment, OgmPlane({}, OgmVector3d::kXAxis, -OgmVector3d::kYAxis));
+  const auto reference = fragment->New<WNxReferenceSketchGeomId>(arc);
+  ASSERT_OK(reference->ProjectInto(below.Sketch()));
+  const auto shadow = below->GetGeometries<WNxArc2>().at(0);
+  const auto own = below.Line(shadow->GetEndPoint(), {5, 5});
+  const auto size = below->GetGeometries().size();
+  ASSERT_OK(unit->Update());
+  const auto healthy = database.Dump();
+
+  ZObTxn txn;
+  below->CleanAllReferenceGeometry();
+  ASSERT_OK(unit->Update());
+  txn.Commit();
+  EXPECT_FALSE(reference);
+  EXPECT_FALSE(shadow);
+  ASSERT_TRUE(own && own->GetStartPoint());
+  EXPECT_FALSE(own->GetStartPoint()->IsReference());
+  EXPECT_THAT(below->GetGeometries(), SizeIs(3));
+
+  ASSERT_TRUE(ZObTxnMgr::Undo());
+  EXPECT_TRUE(reference && shadow);
+  EXPECT_THAT(below->GetGeometries(), SizeIs(size));
+  EXPECT_EQ(database.Dump(), healthy);
 }
 
 TEST_F(References, APlaneLeavesItsTraceAndLosesItWhenParallel) {
