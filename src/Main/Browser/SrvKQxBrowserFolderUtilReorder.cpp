@@ -36,8 +36,9 @@ ZPxDropType DropTypeOf(DropZone zone) {
                                     : ZPxDropType::kBefore;
 }
 
-/// The neighbours that the sources have to be brought next to, the previous one first. There are none when the
-/// sources, folders aside, are at the drop position already.
+/// The neighbours that the sources have to be brought next to, the previous one first. A neighbour that is itself
+/// dragged holds no place to go to, but the other one still does: the history has to follow the entries wherever they
+/// go. There are none when the sources, folders aside, are at the drop position already.
 std::vector<Neighbour> NeighboursToReach(const QLxAbsPath& destination, const QLxAbsPaths& sources, DropZone zone) {
   if (zone < DropZone::kBefore || zone > DropZone::kAfter) return {};
   const EFolderEnd end = zone == DropZone::kAfter ? EFolderEnd::kBottom : EFolderEnd::kTop;
@@ -48,7 +49,7 @@ std::vector<Neighbour> NeighboursToReach(const QLxAbsPath& destination, const QL
 
   const QLxAbsPaths moved = KQxReorderUtil::ExpandFolders(sources);
   const auto isMoved = [&](const Neighbour& neighbour) { return std::ranges::count(moved, neighbour.path) > 0; };
-  if (std::ranges::any_of(neighbours, isMoved)) neighbours.clear();
+  std::erase_if(neighbours, isMoved);
   return neighbours;
 }
 

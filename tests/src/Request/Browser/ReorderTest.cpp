@@ -68,7 +68,8 @@ TEST_F(Dragging, FeaturesIntoOutOfAndPastAFolder) {
                {u"D", u"F", kBefore, "A, D, F{B, C}"},
                {u"AD", u"C", kAfter, "F{B, C, A, D}"},
                {u"B", u"D", kAfter, "A, F{C}, D, B"},
-               {u"C", u"F", kAfter, "A, F{B}, C, D"}});
+               {u"C", u"F", kAfter, "A, F{B}, C, D"},
+               {u"AD", u"F", kOnto, "F{A, D, B, C}"}});
 }
 
 TEST_F(Dragging, FeaturesKeepTheirOrderWhenOnlyTheNextNeighbourTakesThem) {
