@@ -44,13 +44,34 @@ void HWxImage::Set(int x, int y, const HWxColor& color) {
   }
 }
 
-HBxResult HWxImage::SavePng(const std::filesystem::path& path) const {
+std::string HWxImage::EncodePng() const {
   std::string png;
   const auto append = [](void* out, void* data, int size) {
     static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
   };
   if (!stbi_write_png_to_func(append, &png, m_width, m_height, kChannels, m_bytes.data(), m_width * kChannels)) {
-    return HBxError(kCannotWriteFile, path.u16string(), u"the image could not be encoded");
+    png.clear();
   }
+  return png;
+}
+
+std::optional<HWxImage> HWxImage::DecodePng(std::string_view bytes) {
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  stbi_uc* const pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                                static_cast<int>(bytes.size()), &width, &height, &channels, kChannels);
+  if (!pixels) return std::nullopt;
+  HWxImage image;
+  image.m_width = width;
+  image.m_height = height;
+  image.m_bytes.assign(pixels, pixels + image.Offset(0, height));
+  stbi_image_free(pixels);
+  return image;
+}
+
+HBxResult HWxImage::SavePng(const std::filesystem::path& path) const {
+  const std::string png = EncodePng();
+  if (png.empty()) return HBxError(kCannotWriteFile, path.u16string(), u"the image could not be encoded");
   return HBxFile::Write(path, png);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,10 @@ class HWxImage {
   void Set(int x, int y, const HWxColor& color);
 
   HBxResult SavePng(const std::filesystem::path& path) const;
+  /// The bytes of a PNG file; empty when the image cannot be encoded.
+  std::string EncodePng() const;
+  /// Nothing when the bytes are no picture.
+  static std::optional<HWxImage> DecodePng(std::string_view bytes);
 
  private:
   static constexpr int kChannels = 4;

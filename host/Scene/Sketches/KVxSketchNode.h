@@ -2,17 +2,17 @@
 
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Kernel/Sketch/WNxSketchBlock.h"
-#include "host/Scene/GJxDisplayListNode.h"
 #include "host/Scene/GJxExtra.h"
 #include "host/Scene/GJxSceneAttributes.h"
+#include "host/Scene/Spatial/GJxSpatialDLNode.h"
 
 /// Tags a node with the sketch that it shows something of, and starts it as visible as the sketch is.
 void KVxAttachToSketch(GJxSceneNode& node, const ZObRef<WNxSketch>& sketch);
 
-/// What the nodes of planar and 3-D sketches share: they know which item shows what. Like the items, that knowledge is
-/// neither saved nor undone.
-class KVxSketchNodeBase : public GJxDisplayListNode {
-  ZOB_CLASS(KVxSketchNodeBase, GJxDisplayListNode);
+/// What the nodes of planar and 3-D sketches share: they know which item shows what, and index their items' boxes. Like
+/// the items, that knowledge is neither saved nor undone.
+class KVxSketchNodeBase : public GJxSpatialDLNode {
+  ZOB_CLASS(KVxSketchNodeBase, GJxSpatialDLNode);
 
  public:
   /// The item of a geometry, a dimension or a text; null when it has none.
