@@ -118,16 +118,16 @@ TEST_F(RTree, ALeafLeftWithOneEntryIsDissolved) {
 }
 
 TEST_F(RTree, ChoosesTheChildThatGrowsLeast) {
-  Fill(5);
-  const auto leaves = Children(tree.GetRoot());
-  const BBox inside = Box(leaves[1]->box.min.x, 0, 0.5);
-  tree.InsertItem(inside, Item(7));
-  EXPECT_EQ(leaves[1]->lastChild->next->item, Item(7));
+  CRTree roomy(8);
+  for (int i = 0; i < 9; ++i) roomy.InsertItem(Box(i * 2, 0), Item(i));
+  const auto leaves = Children(roomy.GetRoot());
+  ASSERT_THAT(leaves, testing::SizeIs(2));
+  ASSERT_LT(std::max(leaves[0]->childCount, leaves[1]->childCount), 7);
+  roomy.InsertItem(Box(leaves[1]->box.min.x, 0, 0.5), Item(20));
+  EXPECT_EQ(leaves[1]->FirstChild()->item, Item(20));
   // An empty box grows nothing, so it goes to the first child.
-  tree.InsertItem(BBox(), Item(8));
-  const CRTreeNode* first = tree.GetRoot()->FirstChild();
-  ASSERT_TRUE(first->IsOn(CRTreeNode::kLeaf));
-  EXPECT_EQ(first->FirstChild()->item, Item(8));
+  roomy.InsertItem(BBox(), Item(21));
+  EXPECT_EQ(leaves[0]->FirstChild()->item, Item(21));
 }
 
 TEST_F(RTree, AnInfiniteBoxFindsNoChild) {
