@@ -19,7 +19,13 @@ class ZPxSketchPreferences {
 
   bool IsFlagOn(EFlag flag) const { return flags & flag; }
   const Grid& GetGridPreferences() const { return grid; }
+  /// Whether dimensions and constraints give way while geometry is dragged.
+  bool GetRelaxMode() const { return relaxMode; }
+  /// Which kinds of constraint give way in relax mode; bit 0 stands for the coincidences.
+  uint32_t GetRelaxConstraintTyles() const { return relaxConstraintTypes; }
 
   uint32_t flags = 0;
   Grid grid;
+  bool relaxMode = false;
+  uint32_t relaxConstraintTypes = 0;
 };

@@ -75,10 +75,14 @@ class KQxShowCoincidentDotAttr : public KQxShowStateAttr {
   /// Whether the glyphs of the coincidences are shown beside it.
   bool IsShowTips() const { return m_tips; }
   void SetShowTips(bool tips) { m_tips = tips; }
+  /// Whether the dot turns to face the viewer, as it must when the sketch is seen edge on.
+  bool IsBillboard() const { return m_billboard; }
+  void SetBillboard(bool billboard) { m_billboard = billboard; }
 
  private:
   ZObField<bool> m_tips;
-  ZOB_FIELDS(m_tips);
+  ZObField<bool> m_billboard;
+  ZOB_FIELDS(m_tips, m_billboard);
 };
 
 /// The glyph that marks geometry as a reference.

@@ -28,6 +28,3 @@ struct KQxConstraintListing {
   static constexpr KQxConstraintListing All() { return {true, true, true, true}; }
 };
 
-/// The image of a kind of constraint in the glyph style; -1 for a kind that has none.
-int32_t GetConstraintGlyphImage(WNxConstraint2::Type kind, bool highlighted);
-int32_t GetConstraint3GlyphImage(WNxConstraint3::Type kind, bool highlighted, uint32_t subType);

@@ -13,6 +13,7 @@
 #include "host/Scene/Sketches/KQxGeoConstraintModelProxy.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
 #include "src/Main/KQxUtil.h"
+#include "src/Main/Sketch/KQxConstraintGlyphs.h"
 #include "src/Main/Sketch/KQxConstraintPair.h"
 
 namespace {
@@ -24,6 +25,7 @@ using GJxDisplayListBuilder::GenItemPoint;
 
 constexpr HWxDepthRange kHighlightedGlyphDepth{0, 0.05};
 constexpr int32_t kGlyphDepthPriority = 6;
+constexpr int32_t kHighlightedGlyph = 1;
 
 void AddCurve2(GJxDisplayList& list, const OgmCurve2d& curve) {
   if (const auto* ellipse = curve.as<OgmEllipArc2d>()) {
@@ -140,13 +142,15 @@ ZObRefVect<GJxDisplayListMesh> PartnersIn(ZObRef<WNxGeometry> operand, const Pro
 std::optional<int32_t> HighlightedImageOf(const GJxDisplayListMesh& mesh) {
   if (const auto* proxy = mesh.GetModelProxy<KQxGeoConstraint3ModelProxy>()) {
     const auto& constraint = proxy->GetZObRef();
-    return GetConstraint3GlyphImage(proxy->GetConType(), true, constraint ? constraint->GetConstraintSubType() : 0);
+    return GetConstraint3GlyphImage(GlyphImageIndexMaps::Get(), proxy->GetConType(), kHighlightedGlyph,
+                                    constraint ? static_cast<int32_t>(constraint->GetConstraintSubType()) : 0);
   }
   const auto* proxy = mesh.GetModelProxy<KQxGeoConstraintModelProxy>();
   if (!proxy) return std::nullopt;
   const bool tiesPoint = proxy->GetConType() == Type2::kDependent && proxy->GetZObRef() &&
                          !ZObOfKind<WNxPoint2>(proxy->GetZObRef()->Inputs()).empty();
-  return GetConstraintGlyphImage(tiesPoint ? Type2::kCoincident : proxy->GetConType(), true);
+  return GetConstraintGlyphImage(GlyphImageIndexMaps::Get(), tiesPoint ? Type2::kCoincident : proxy->GetConType(),
+                                 kHighlightedGlyph);
 }
 
 /// Calls `onInstance` with the look of each block in the scope, and `onItem` with the item and tint of other geometry.

@@ -8,6 +8,7 @@
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/Sketches/KQxGeoConstraintModelProxy.h"
+#include "src/Main/Sketch/KQxConstraintGlyphs.h"
 #include "src/Main/Sketch/KQxConstraintPair.h"
 #include "tests/src/Main/Sketch/SketchedPart.h"
 
@@ -167,12 +168,14 @@ TEST_F(ConstraintDisplay, AGlyphLightsUpWithItsPartner) {
   EXPECT_THAT(KQxUtil::GetAssociatedMesh(glyph->GetModelProxy<KQxGeoConstraintModelProxy>()), ElementsAre(partner));
   EXPECT_THAT(CollectTexturePrimItems(glyph->GetPath().back()), ElementsAre(glyph, partner));
 
+  EnsureConstraintGlyphImages();
   HWxRecordingDrawTarget target;
   GJxGraphicsContext graphics(target);
   KQxUtil::HighlightConstraintBar(graphics, *glyph);
   const auto& call = target.Calls().at(0);
   EXPECT_THAT(call.points.at(0), IsAt(OgmPoint3d(3, 0, 0)));
-  EXPECT_EQ(call.state.textureImage, 4944);
+  EXPECT_EQ(call.state.textureImage, FindGlyphImageIndex(GlyphImageIndexMaps::Get(), 4944));
+  EXPECT_GE(call.state.textureImage, 0);
   EXPECT_EQ(call.state.depthRange, (HWxDepthRange{0, 0.05}));
   EXPECT_TRUE(target.IsBalanced());
 }

@@ -1,0 +1,309 @@
+#include <numbers>
+
+#include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
+#include "host/Graphics/GJxTextureStyleManager.h"
+#include "host/Graphics/ZPxSketchPreferences.h"
+#include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
+#include "host/Scene/DisplayLists/GJxDisplayListMesh.h"
+#include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
+#include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "host/Scene/Sketches/GJxConstraintBarDL.h"
+#include "host/Scene/Sketches/KQxGeoConstraintModelProxy.h"
+#include "host/Scene/Sketches/KQxSketchModelProxies.h"
+#include "src/Main/Sketch/KQxConstraintGlyphs.h"
+#include "src/Scene/Sketches/KQxDisplayListBuilder.h"
+#include "src/Scene/Sketches/KVxShowDOFDLUtil.h"
+#include "tests/Support/Snapshot.h"
+#include "tests/src/Main/Sketch/SketchedPart.h"
+
+namespace {
+
+using namespace KQxDisplayListBuilder;
+using testing::Pointee;
+
+constexpr double kTolerance = 1e-9;
+
+struct SketchDisplay : SketchedPart {
+  /// Shows the constraint in its geometries' bars.
+  template <class Constraint, class... Operands>
+  ZObRef<Constraint> Shown(Operands... operands) const {
+    const auto constraint = sketch->Add<Constraint>(operands...);
+    constraint->SetFlag(WNxConstraint2::kGlyphShownFlag);
+    return constraint;
+  }
+
+  /// The places of the cells of a bar in its own coordinates, and the proxies of their glyphs.
+  static std::vector<OgmPoint3d> CellPlaces(const GJxDisplayList& bar) {
+    std::vector<OgmPoint3d> places;
+    for (const auto& cell : bar.GetItemsOfKind<GJxDisplayList>()) places.push_back(cell->GetTransform()->origin());
+    return places;
+  }
+  static ZObRefVect<GJxDisplayListMesh> Glyphs(const GJxDisplayList& bar) {
+    ZObRefVect<GJxDisplayListMesh> glyphs;
+    for (const auto& cell : bar.GetItemsOfKind<GJxDisplayList>()) {
+      for (const auto& mesh : cell->GetItemsOfKind<GJxDisplayListMesh>()) glyphs.push_back(mesh);
+    }
+    return glyphs;
+  }
+
+  ZObRef<KVxSketchNode> node = KQxSketchUtil::AddSketchGraphics(root, sketch.Sketch());
+  ZObRef<GJxDisplayList> list = node->GetDisplayList();
+};
+
+MATCHER_P(IsNear3, expected, "") { return arg.distanceTo(expected) < 1e-6; }
+
+TEST_F(SketchDisplay, ALineShowsItsItemItsBarAndItsFreedom) {
+  const auto line = sketch.Line({0, 0}, {4, 0});
+  const auto item = ZObRef<GJxDisplayListLine>::DynamicCast(GenItem(list, line, true));
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->GetItemID(), static_cast<int32_t>(line->GetNodeId()));
+  EXPECT_THAT(item->GetEndPt(), IsNear3(OgmPoint3d(4, 0, 0)));
+  ASSERT_TRUE(item->GetModelProxy<KQxCurve2ModelProxy>());
+  EXPECT_EQ(item->GetModelProxy<KQxCurve2ModelProxy>()->GetCurve(), line);
+  EXPECT_EQ(item->GetModelProxy<KQxCurve2ModelProxy>()->GetDisplayListItem(), item);
+
+  const auto other = sketch.Line({0, 2}, {4, 2});
+  Shown<WNxHorizontal2>(line);
+  Shown<WNxParallel2>(line, other);
+  Shown<WNxEqualLength2>(line, other);
+  line->AddAttribute<KQxGeoConstraintStateAttr>();
+  const auto bar = GenItemGeoConstraint(list, line, {}, true, {}, false, false);
+  const auto places = CellPlaces(*bar);
+  ASSERT_THAT(places, SizeIs(3));
+  const double across = places[0].y;
+  EXPECT_THAT(places, ElementsAre(IsNear3(OgmPoint3d(-1.5, across, 0)), IsNear3(OgmPoint3d(-0.5, across, 0)),
+                                  IsNear3(OgmPoint3d(0.5, across, 0))));
+  for (const auto& glyph : Glyphs(*bar)) {
+    const auto* proxy = glyph->GetModelProxy<KQxGeoConstraintModelProxy>();
+    ASSERT_TRUE(proxy);
+    EXPECT_EQ(proxy->GetGeom(), line);
+    EXPECT_EQ(proxy->GetGlyphCount(), 3u);
+    EXPECT_GE(glyph->FindAttribute<GJxTexturePrimAttr>()->GetTextureID(), 0);
+  }
+  EXPECT_EQ(Glyphs(*bar)[0]->GetModelProxy<KQxGeoConstraintModelProxy>()->GetConType(), WNxConstraint2::Type::kHorizontal);
+
+  const auto dofs = list->AddNew<GJxDisplayList>();
+  ASSERT_TRUE(KVxShowDOFDLUtil::DisplayDOFInfo(line, dofs, sketch.Sketch()));
+  const auto glyphs = dofs->GetItemsOfKind<KVxShowDOFDisplayList>();
+  ASSERT_THAT(glyphs, SizeIs(2));
+  EXPECT_EQ(glyphs[0]->GetType(), DOFTypes::kTranslateTwoWays);
+  EXPECT_EQ(glyphs[1]->GetType(), DOFTypes::kRotate);
+  for (const auto& glyph : glyphs) EXPECT_THAT(glyph->GetTransform()->origin(), IsNear3(OgmPoint3d(2, 0, 0)));
+  // Sliding is shown across the line, turning along it.
+  EXPECT_THAT(*glyphs[0]->GetTransform() * OgmPoint3d(1, 0, 0), IsNear3(OgmPoint3d(2, -1, 0)));
+  EXPECT_THAT(*glyphs[1]->GetTransform() * OgmPoint3d(1, 0, 0), IsNear3(OgmPoint3d(3, 0, 0)));
+  EXPECT_EQ(glyphs[1]->GetItemsOfKind<GJxDisplayListPoint>().at(0)->GetMarkerSymbol(), 0);
+}
+
+TEST_F(SketchDisplay, AManualBarRunsFromItsPlaceAlongTheSketch) {
+  const auto line = sketch.Line({0, 0}, {3, 3});
+  Shown<WNxGround2>(line);
+  Shown<WNxParallel2>(line, sketch.Line({0, 1}, {3, 4}));
+  line->AddAttribute<KQxGeoConstraintStateAttr>()->SetVector({1, 0});
+  const auto bar = GenItemGeoConstraint(list, line, {}, false, {}, false, true);
+  EXPECT_THAT(CellPlaces(*bar), ElementsAre(IsNear3(OgmPoint3d()), IsNear3(OgmPoint3d(1, 0, 0))));
+  EXPECT_FALSE(Glyphs(*bar)[0]->GetModelProxy());
+  EXPECT_FALSE(bar->GetItemsOfKind<GJxDisplayList>()[0]->FindAttribute<GJxBillboardPrimAttr>());
+  const OgmPoint2d placed = WNxGeomUtil::GetBarPosAndAngle(line).position + OgmVector2d(1, 0);
+  EXPECT_THAT(bar->GetTransform()->origin(), IsNear3(OgmPoint3d(placed.x, placed.y, 0)));
+
+  ZOb::Delete(line->FindAttribute<KQxGeoConstraintStateAttr>());
+  UpdateItemGeoConstraint(bar, line);
+  EXPECT_EQ(bar->Size(), 0u);
+}
+
+TEST_F(SketchDisplay, ACoincidentCornerGetsAYellowOctagonAndItsTooltip) {
+  const auto first = sketch.Line({0, 0}, {4, 0});
+  const auto second = sketch.Line({4, 0}, {4, 3});
+  const auto corner = first->GetEndPoint();
+  const auto coincidence = sketch->Add<WNxCoincident2>(corner, second->GetStartPoint());
+  const auto dot = ZObRef<GJxDisplayList>::DynamicCast(GenItemCoincidentDot(list, corner, true));
+  ASSERT_TRUE(dot);
+  EXPECT_THAT(dot->GetTransform()->origin(), IsNear3(OgmPoint3d(4, 0, 0)));
+  EXPECT_EQ(dot->FindAttribute<GJxNonScalablePrimAttr>()->GetPixels(), 8.0);
+  const auto fill = dot->GetItemsOfKind<GJxDisplayListMesh>().at(0);
+  EXPECT_THAT(fill->GetPoints(), SizeIs(8));
+  EXPECT_EQ(fill->FindAttribute<GJxColorMaterialPrimAttr>()->GetColor(), (HWxColor{1, 204 / 255.f, 0, 1}));
+  EXPECT_THAT(dot->GetItemsOfKind<GJxDisplayListPolyLine>().at(0)->GetPoints(), SizeIs(9));
+  EXPECT_EQ(fill->GetModelProxy<KQxPoint2ModelProxy>()->GetZObRef(), corner);
+
+  ZPxSketchPreferences& preferences = ZPxSketchPreferences::Get();
+  preferences.relaxMode = true;
+  for (const auto& [types, green] : {std::pair(0u, false), {1u, true}}) {
+    preferences.relaxConstraintTypes = types;
+    UpdateItemCoincidentDot(dot, corner, true);
+    const auto color = dot->GetItemsOfKind<GJxDisplayListMesh>().at(0)->FindAttribute<GJxColorMaterialPrimAttr>();
+    EXPECT_EQ(color->GetColor() == (HWxColor{71 / 255.f, 185 / 255.f, 17 / 255.f, 1}), green);
+  }
+  preferences = {};
+
+  const auto third = sketch.Line({4, 0}, {8, 0});
+  sketch->Add<WNxCoincident2>(corner, third->GetStartPoint());
+  GenCoincidentDotTooltip(list, corner, {}, true, {}, false);
+  const auto tooltip = list->GetItemsOfKind<GJxDisplayList>().back();
+  EXPECT_THAT(CellPlaces(*tooltip), ElementsAre(IsNear3(OgmPoint3d(-2, 0, 0)), IsNear3(OgmPoint3d(-1, 0, 0))));
+  EXPECT_EQ(Glyphs(*tooltip)[0]->GetModelProxy<KQxGeoConstraintModelProxy>()->GetZObRef(), coincidence);
+}
+
+TEST_F(SketchDisplay, CoincidencesSortByTheDirectionOfTheirCurves) {
+  const auto point = sketch.Point({0, 0});
+  const auto up = sketch->Add<WNxCoincident2>(point, sketch.Line({0, 0}, {0, 2}));
+  const auto along = sketch->Add<WNxCoincident2>(point, sketch.Line({0, 0}, {2, 0}));
+  const auto alone = sketch->Add<WNxCoincident2>(point, sketch.Point({0, 0}));
+  EXPECT_NEAR(CoincidenceSortKey(up), std::numbers::pi / 2, kTolerance);
+  EXPECT_NEAR(CoincidenceSortKey(along), 0, kTolerance);
+  EXPECT_EQ(CoincidenceSortKey(alone), 10.0);
+}
+
+TEST_F(SketchDisplay, IntersectedConstraintsGroupByDistanceThenSortByPoint) {
+  // Perpendicular lines crossing at (x, 0).
+  const auto crossing = [&](double x) {
+    return sketch->Add<WNxPerpendicular2>(sketch.Line({x - 1, -1}, {x + 1, 1}), sketch.Line({x - 1, 1}, {x + 1, -1}));
+  };
+  IntersectionGroups groups;
+  // Each of a chain of points lies within the tolerance of its neighbour, but the ends do not: a tolerant order would
+  // be no order at all, while grouping by distance gives one answer.
+  for (const double x : {5.0, 0.0, 8e-7, 16e-7, 5.0 + 5e-7}) ASSERT_TRUE(AddIntersectedConstraint(groups, crossing(x)));
+  EXPECT_FALSE(AddIntersectedConstraint(groups, sketch->Add<WNxHorizontal2>(sketch.Line({0, 0}, {1, 0}))));
+  std::vector<std::pair<double, size_t>> found;
+  for (const auto& group : groups) found.emplace_back(group.point.x, group.constraints.size());
+  using testing::DoubleNear;
+  using testing::Pair;
+  EXPECT_THAT(found, ElementsAre(Pair(DoubleNear(5, 1e-12), 2u), Pair(DoubleNear(0, 1e-12), 2u),
+                                 Pair(DoubleNear(16e-7, 1e-12), 1u)));
+
+  for (const auto& constraint : sketch->GetConstraints<WNxPerpendicular2>()) {
+    constraint->AddAttribute<KQxGeoConstraintStateAttr>();
+  }
+  const auto sorted = CollectIntersectedConstraints(sketch.Sketch());
+  ASSERT_THAT(sorted, SizeIs(3));
+  EXPECT_TRUE(sorted[0].point.x < sorted[1].point.x && sorted[1].point.x < sorted[2].point.x);
+
+  GenIntersectedConstraintBar(nullptr, sketch.Sketch());
+  const auto bars = GJxConstraintBarDL::GetDLNode(*node, false);
+  ASSERT_TRUE(bars);
+  EXPECT_THAT(bars->GetDisplayList()->GetItemsOfKind<GJxDisplayList>(), SizeIs(3));
+}
+
+TEST_F(SketchDisplay, AStateVectorMovesAWholeIntersectionBar) {
+  const auto make = [&](const OgmVector2d& offset) {
+    const auto constraint =
+        sketch->Add<WNxPerpendicular2>(sketch.Line({0, 0}, {2, 2}), sketch.Line({0, 2}, {2, 0}));
+    constraint->AddAttribute<KQxGeoConstraintStateAttr>()->SetVector(offset);
+    return constraint;
+  };
+  make({1, 0});
+  make({0, 2});
+  make({0, 0});
+  const auto bars = list->AddNew<GJxDisplayList>();
+  GenIntersectedConstraintBar(bars, sketch.Sketch());
+  const auto bar = bars->GetItemsOfKind<GJxDisplayList>().at(0);
+  EXPECT_THAT(bar->GetTransform()->origin(), IsNear3(OgmPoint3d(2, 3, 0)));
+  EXPECT_THAT(CellPlaces(*bar), SizeIs(3));
+  EXPECT_FALSE(bar->FindAttribute<GJxBillboardPrimAttr>());
+}
+
+TEST_F(SketchDisplay, GlyphImagesLoadOnceForEachSet) {
+  EnsureConstraintGlyphImages();
+  const auto& maps = GlyphImageIndexMaps::Get();
+  EXPECT_THAT(maps.planar, SizeIs(30));
+  EXPECT_THAT(maps.spatial, SizeIs(40));
+  const size_t loaded = EnsureConstraintGlyphImages()->GetTextureCount();
+  EnsureConstraintMarkerStyle();
+  EXPECT_EQ(EnsureConstraintGlyphImages()->GetTextureCount(), loaded);
+
+  struct Case {
+    int32_t type;
+    int32_t variant;
+    int32_t subKind;
+    int32_t image;
+  };
+  for (const auto& [type, variant, subKind, image] : std::vector<Case>{{26, 0, -1, 4951},
+                                                                       {25, 0, -1, 4929},
+                                                                       {22, 1, -1, 4954},
+                                                                       {27, 0, -1, -1}}) {
+    const int32_t expected = image < 0 ? -1 : FindGlyphImageIndex(maps, image);
+    EXPECT_EQ(GetConstraintGlyphImage(maps, type, variant), expected) << type;
+  }
+  for (const auto& [type, variant, subKind, image] : std::vector<Case>{{3, 0, 0, 4943},
+                                                                       {3, 0, 8, 4943},
+                                                                       {3, 0, 4, 5015},
+                                                                       {1, 0, 2, 5023},
+                                                                       {19, 1, 2, 5024},
+                                                                       {19, 0, 1, 4929},
+                                                                       {6, 0, 0, -1}}) {
+    const int32_t expected = image < 0 ? -1 : FindGlyph3ImageIndex(maps, image);
+    EXPECT_EQ(GetConstraint3GlyphImage(maps, type, variant, subKind), expected) << type << " " << subKind;
+  }
+  EXPECT_THAT(KQxConstraintBarUtil::GetMeshBasicPoints(true), SizeIs(8));
+  EXPECT_THAT(KQxConstraintBarUtil::GetHighlightBorderPoints(), SizeIs(16));
+}
+
+TEST_F(SketchDisplay, PointsHideWhereTheirCurvesSaySo) {
+  const auto point = sketch.Point({1, 2});
+  const auto item = ZObRef<GJxDisplayListPoint>::DynamicCast(GenItemPoint(list, point, false));
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->GetScaleFactor(), 4.0f);
+  EXPECT_EQ(item->GetMarkerSymbol(), -1);
+  EXPECT_FALSE(item->GetModelProxy());
+
+  const auto mark = ZObRef<GJxDisplayListPolyLineSet>::DynamicCast(GenItemCenterPoint(list, point, true));
+  ASSERT_THAT(mark->GetPolylines(), SizeIs(6));
+  EXPECT_THAT(mark->GetPolylines()[2], ElementsAre(IsNear3(OgmPoint3d(0.6, 2, 0)), IsNear3(OgmPoint3d(0.8, 2, 0))));
+  EXPECT_EQ(mark->FindAttribute<GJxNonScalablePrimAttr>()->GetSize(), 0.4);
+
+  const auto spline = sketch.Spline({{0, 0}, {2, 1}, {4, 0}});
+  const auto handle = sketch.Handle(spline, 1);
+  sketch->SetActive(false);
+  EXPECT_FALSE(GenItem(list, handle, true));
+  sketch->SetActive(true);
+  EXPECT_TRUE(GenItem(list, handle, true));
+  EXPECT_FALSE(GenItem(list, part.XYPlane(), true));
+}
+
+TEST_F(SketchDisplay, Snapshot) {
+  const auto first = sketch.Line({0, 0}, {4, 0});
+  const auto second = sketch.Line({4, 0}, {4, 3});
+  sketch->Add<WNxCoincident2>(first->GetEndPoint(), second->GetStartPoint());
+  Shown<WNxHorizontal2>(first);
+  Shown<WNxPerpendicular2>(first, second);
+  Shown<WNxVertical2>(second);
+  for (const auto& line : {first, second}) {
+    GenItem(list, line, true);
+    line->AddAttribute<KQxGeoConstraintStateAttr>();
+    GenItemGeoConstraint(list, line, {}, true, {}, false, false);
+  }
+  GenItemCoincidentDot(list, first->GetEndPoint(), true);
+  const auto free = sketch.Line({0, 3}, {2, 4});
+  GenItem(list, free, true);
+  KVxShowDOFDLUtil::DisplayDOFInfo(free, list->AddNew<GJxDisplayList>(), sketch.Sketch());
+  const Snapshot snapshot(*root, {0, 0, 1});
+  snapshot.Save(SnapshotFile("sketch-glyphs.png"));
+  // Somewhere the dot's yellow is drawn.
+  bool yellow = false;
+  const HWxImage& image = snapshot.target.Image();
+  for (int y = 0; y < image.Height() && !yellow; ++y) {
+    for (int x = 0; x < image.Width() && !yellow; ++x) yellow = image.At(x, y) == HWxColor{1, 204 / 255.f, 0, 1};
+  }
+  EXPECT_TRUE(yellow);
+
+  // And every glyph image on one sheet, normal above highlighted.
+  const GJxTextureImageSet& style = *EnsureConstraintGlyphImages();
+  constexpr int kCell = 34;
+  constexpr int kPerRow = 10;
+  HWxImage sheet(kPerRow * kCell, 4 * kCell, {1, 1, 1, 1});
+  int place = 0;
+  for (const auto& [resource, index] : GlyphImageIndexMaps::Get().spatial) {
+    const HWxImage& glyph = *style.GetTexture(index);
+    const int pair = place / 2;
+    const int left = pair % kPerRow * kCell;
+    const int top = (pair / kPerRow * 2 + place % 2) * kCell;
+    for (int y = 0; y < glyph.Height(); ++y) {
+      for (int x = 0; x < glyph.Width(); ++x) sheet.Set(left + x, top + y, glyph.At(x, y));
+    }
+    ++place;
+  }
+  EXPECT_OK(sheet.SavePng(SnapshotFile("constraint-glyphs.png")));
+}
+
+}  // namespace
