@@ -69,7 +69,9 @@ const Kind* KQxDVGlobalWorkGeomVisModifier::FindKind(uint32_t bit) {
 int KQxDVGlobalWorkGeomVisModifier::Compare(const ZPxDesignViewModifier& other) const {
   if (const int order = ZPxDesignViewModifier::Compare(other)) return order;
   const auto* const same = ZObDynamicCast<KQxDVGlobalWorkGeomVisModifier>(&other);
-  return static_cast<int>(GetKind() - (same ? same->GetKind() : 0));
+  // Compared, not subtracted: the difference of two bits far apart does not fit the sign.
+  const uint32_t mine = GetKind(), theirs = same ? same->GetKind() : 0;
+  return (mine > theirs) - (mine < theirs);
 }
 
 HBxResult KQxDVGlobalWorkGeomVisModifier::Activate(ZPxSceneDoc& doc) {

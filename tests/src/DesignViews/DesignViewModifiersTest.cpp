@@ -9,6 +9,7 @@
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/GJxGroupNode.h"
 #include "host/Scene/GJxSceneContext.h"
+#include "src/DesignViews/KQxDVGlobalWorkGeomVisModifier.h"
 #include "src/DesignViews/KQxDVModifierFilters.h"
 #include "src/DesignViews/KQxDVOccColorModifier.h"
 #include "src/DesignViews/KQxDVOccVisibilityModifier.h"
@@ -227,6 +228,10 @@ TEST_F(DesignViewModifiers, TargetsOrderWithoutWrappingAround) {
   EXPECT_LT(low->Compare(*colour), 0);
   EXPECT_GT(colour->Compare(*low), 0);
   EXPECT_FALSE(colour->CompareVal(*low));
+
+  const auto kind = [&](uint32_t bits) { return ZObNew<KQxDVGlobalWorkGeomVisModifier>(view->Segment(), bits); };
+  EXPECT_GT(kind(0x80000001)->Compare(*kind(1)), 0);
+  EXPECT_LT(kind(1)->Compare(*kind(0x80000001)), 0);
 }
 
 TEST_F(DesignViewModifiers, ColourPriorityAndValueFollowTheFlagsAndTheStyle) {
