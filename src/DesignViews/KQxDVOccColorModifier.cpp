@@ -118,13 +118,7 @@ void KQxDVOccColorModifier::CacheDVAttributes(ZPxSceneDoc& doc, GJxAttributeStac
 }
 
 bool KQxDVOccColorModifier::IsValid(ZPxSceneDoc& doc, const ZObRef<ZPxDesignView>& view, bool* remapped) {
-  bool moved = false;
-  const bool valid = KQxDesignViewOccModifier::IsValid(doc, view, &moved);
-  if (remapped) *remapped = moved;
-  if (!valid || !m_style) return false;
-  GJxScenePath path;
-  if (moved && *m_attribute && GetScenePath(doc, path)) m_attribute->SetPendingPath(path);
-  return true;
+  return IsValidRetargeting(doc, view, remapped, {m_attribute.Get().Get()}) && m_style;
 }
 
 void KQxDVOccColorModifier::CloneFrom(const KQxDVOccColorModifier& source, ZObCloneCommander&) {

@@ -93,13 +93,7 @@ void KQxDVOccVisibilityModifier::CacheDVAttributes(ZPxSceneDoc& doc, GJxAttribut
 }
 
 bool KQxDVOccVisibilityModifier::IsValid(ZPxSceneDoc& doc, const ZObRef<ZPxDesignView>& view, bool* remapped) {
-  bool moved = false;
-  const bool valid = KQxDesignViewOccModifier::IsValid(doc, view, &moved);
-  if (remapped) *remapped = moved;
-  if (!valid) return false;
-  GJxScenePath path;
-  if (moved && *m_attribute && GetScenePath(doc, path)) m_attribute->SetPendingPath(path);
-  return true;
+  return IsValidRetargeting(doc, view, remapped, {m_attribute.Get().Get()});
 }
 
 bool KQxDVOccVisibilityModifier::SetVisible(const ZObRef<ZPxDesignView>& view, bool visible) {

@@ -135,6 +135,21 @@ bool KQxDesignViewOccModifier::IsValid(ZPxSceneDoc& doc, const ZObRef<ZPxDesignV
          std::ranges::find(kOccurrenceOnlyTypes, Type()) == std::end(kOccurrenceOnlyTypes);
 }
 
+bool KQxDesignViewOccModifier::IsValidRetargeting(ZPxSceneDoc& doc, const ZObRef<ZPxDesignView>& view, bool* remapped,
+                                                  std::initializer_list<GJxOccSpecAttribute*> attributes) {
+  bool moved = false;
+  const bool valid = KQxDesignViewOccModifier::IsValid(doc, view, &moved);
+  if (remapped) *remapped = moved;
+  if (!valid) return false;
+  GJxScenePath path;
+  if (moved && GetAttribute() && GetScenePath(doc, path)) {
+    for (GJxOccSpecAttribute* const attribute : attributes) {
+      if (attribute) attribute->SetPendingPath(path);
+    }
+  }
+  return true;
+}
+
 bool KQxDesignViewOccModifier::IsSceneNodeValid(ZPxSceneDoc& doc, bool* remapped) {
   if (m_path->empty()) return RefreshAttributePath(doc);
   switch (Resolve(doc, remapped)) {

@@ -59,6 +59,10 @@ class KQxDesignViewOccModifier : public ZPxDesignViewModifier {
   /// Every constructor, also that for loading, marks the kind of its class.
   explicit KQxDesignViewOccModifier(const WNxPassiveOccPath& path = {});
 
+  /// For derived `IsValid`: the base's check, after which attributes of an active modifier whose target was re-mapped
+  /// are aimed at where it lies now.
+  bool IsValidRetargeting(ZPxSceneDoc& doc, const ZObRef<ZPxDesignView>& view, bool* remapped,
+                          std::initializer_list<GJxOccSpecAttribute*> attributes);
   /// For derived `IsValid`: whether the target can be shown, refreshing the path that the attribute is aimed at.
   bool IsSceneNodeValid(ZPxSceneDoc& doc, bool* remapped = nullptr);
   /// The kernel's verdict on the stored path, after writing back a path that was re-mapped.

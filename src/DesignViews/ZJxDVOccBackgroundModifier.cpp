@@ -96,16 +96,7 @@ void ZJxDVOccBackgroundModifier::CacheDVAttributes(ZPxSceneDoc& doc, GJxAttribut
 }
 
 bool ZJxDVOccBackgroundModifier::IsValid(ZPxSceneDoc& doc, const ZObRef<ZPxDesignView>& view, bool* remapped) {
-  bool moved = false;
-  const bool valid = KQxDesignViewOccModifier::IsValid(doc, view, &moved);
-  if (remapped) *remapped = moved;
-  if (!valid) return false;
-  GJxScenePath path;
-  if (moved && *m_selectability && KQxDesignViewOccModifier::GetScenePath(doc, path)) {
-    if (*m_role) m_role->SetPendingPath(path);
-    m_selectability->SetPendingPath(path);
-  }
-  return true;
+  return IsValidRetargeting(doc, view, remapped, {m_role.Get().Get(), m_selectability.Get().Get()});
 }
 
 void ZJxDVOccBackgroundModifier::SetEnabled(const ZObRef<ZPxDesignView>&, bool enabled) {
@@ -163,13 +154,7 @@ void ZJxDVOccTransparentModifier::CacheDVAttributes(ZPxSceneDoc& doc, GJxAttribu
 }
 
 bool ZJxDVOccTransparentModifier::IsValid(ZPxSceneDoc& doc, const ZObRef<ZPxDesignView>& view, bool* remapped) {
-  bool moved = false;
-  const bool valid = KQxDesignViewOccModifier::IsValid(doc, view, &moved);
-  if (remapped) *remapped = moved;
-  if (!valid) return false;
-  GJxScenePath path;
-  if (moved && *m_role && GetScenePath(doc, path)) m_role->SetPendingPath(path);
-  return true;
+  return IsValidRetargeting(doc, view, remapped, {m_role.Get().Get()});
 }
 
 void ZJxDVOccTransparentModifier::SetTransparent(const ZObRef<ZPxDesignView>&, bool transparent) {
