@@ -49,11 +49,16 @@ class KVxSketchNode : public GJxExtended<KVxSketchNode, KVxSketchNodeBase> {
 
   ZObRef<WNxPlanarSketch> GetSketch() const { return ZObRef<WNxPlanarSketch>::DynamicCast(Logical()); }
   ENodeType NodeType() const override { return kSketchNode; }
+  /// Whether the user asked to see every constraint glyph of the sketch. Neither saved nor undone.
+  bool GetShowAllConstraints() const { return m_showAllConstraints; }
+  void SetShowAllConstraints(bool show) { m_showAllConstraints = show; }
   OgmMatrix3d Matrix(const GJxSceneContext* = nullptr) const override;
 
  private:
   KVxSketchNode() = default;
   void BuildDisplayList(GJxDisplayList& list) override { Extra::Head().BuildDisplayList(*this, list); }
+
+  bool m_showAllConstraints = false;
 };
 
 /// Shows a 3-D sketch. Its hook fills the list.

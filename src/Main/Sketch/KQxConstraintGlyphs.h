@@ -18,6 +18,7 @@ class GJxDLModelProxy;
 class GJxMarkerPictureSet;
 class GJxTextureImageSet;
 class WNxGeometry3;
+class WNxPlanarSketch;
 
 inline constexpr uint32_t kConstraintMarkerStyle = 28372;
 inline constexpr uint32_t kConstraint3MarkerStyle = 4800;
@@ -70,4 +71,7 @@ struct KQxConstraintBarUtil {
   static HWxColor GetRelaxModeBorderColor();
   /// The reticle colour of the current colour scheme.
   static HWxColor GetRelaxModeDimensionColor();
+  /// With `show`, whether every glyph of the sketch is shown and its node asks to show them all; without, whether
+  /// every glyph is hidden. Only states that the document keeps count.
+  static bool AllConstraintsShowHide(const ZObRef<WNxPlanarSketch>& sketch, bool show);
 };

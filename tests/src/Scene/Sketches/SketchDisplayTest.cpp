@@ -11,6 +11,7 @@
 #include "host/Scene/Sketches/KQxGeoConstraintModelProxy.h"
 #include "host/Scene/Sketches/KQxSketchModelProxies.h"
 #include "src/Main/Sketch/KQxConstraintGlyphs.h"
+#include "src/Scene/Sketches/KQxConstraintGlyphState.h"
 #include "src/Scene/Sketches/KQxDisplayListBuilder.h"
 #include "src/Scene/Sketches/KVxShowDOFDLUtil.h"
 #include "tests/Support/Snapshot.h"
@@ -304,6 +305,61 @@ TEST_F(SketchDisplay, Snapshot) {
     ++place;
   }
   EXPECT_OK(sheet.SavePng(SnapshotFile("constraint-glyphs.png")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SketchDisplay, AGoneConstraintTakesOnlyTheStatesThatNothingElseNeeds) {
+  const auto first = sketch.Line({0, 0}, {4, 0});
+  const auto second = sketch.Line({0, 2}, {4, 2});
+  const auto horizontal = Shown<WNxHorizontal2>(first);
+  const auto parallel = Shown<WNxParallel2>(first, second);
+  for (const auto& line : {first, second}) line->AddAttribute<KQxGeoConstraintStateAttr>();
+
+  first->UnsetFlag(WNxObject::kDisplayStaleFlag);
+  second->UnsetFlag(WNxObject::kDisplayStaleFlag);
+  ClearConstraintGlyphState(sketch.Sketch(), parallel, false);
+  EXPECT_TRUE(first->FindAttribute<KQxGeoConstraintStateAttr>());
+  EXPECT_FALSE(second->FindAttribute<KQxGeoConstraintStateAttr>());
+  EXPECT_FALSE(second->IsFlagOn(WNxObject::kDisplayStaleFlag));
+  ClearConstraintGlyphState(sketch.Sketch(), horizontal, true);
+  EXPECT_FALSE(first->FindAttribute<KQxGeoConstraintStateAttr>());
+  EXPECT_TRUE(first->IsFlagOn(WNxObject::kDisplayStaleFlag));
+
+  const auto crossing = sketch.Line({2, -1}, {2, 1});
+  const auto perpendicular = Shown<WNxPerpendicular2>(first, crossing);
+  perpendicular->AddAttribute<KQxGeoConstraintStateAttr>();
+  crossing->AddAttribute<KQxGeoConstraintStateAttr>();
+  ClearConstraintGlyphState(sketch.Sketch(), perpendicular, true);
+  EXPECT_FALSE(perpendicular->FindAttribute<KQxGeoConstraintStateAttr>());
+  EXPECT_TRUE(crossing->FindAttribute<KQxGeoConstraintStateAttr>());
+}
+
+TEST_F(SketchDisplay, AllGlyphsAreShownOnlyWhenEveryStateIsStoredAndTheNodeAsks) {
+  const auto line = sketch.Line({0, 0}, {4, 0});
+  const auto horizontal = sketch->Add<WNxHorizontal2>(line);
+  // A constraint whose glyph state is still to be made takes no part.
+  horizontal->SetFlag(WNxConstraint2::kNewFlag);
+  line->AddAttribute<KQxGeoConstraintStateAttr>();
+  EXPECT_TRUE(KQxConstraintBarUtil::AllConstraintsShowHide(sketch.Sketch(), false));
+  ZOb::Delete(line->FindAttribute<KQxGeoConstraintStateAttr>());
+  horizontal->UnsetFlag(WNxConstraint2::kNewFlag);
+  EXPECT_TRUE(KQxConstraintBarUtil::AllConstraintsShowHide(sketch.Sketch(), false));
+  EXPECT_FALSE(KQxConstraintBarUtil::AllConstraintsShowHide(sketch.Sketch(), true));
+
+  // A state that the document does not keep counts for nothing.
+  const auto transient = ZObNew<KQxGeoConstraintStateAttr>(ZOb::TransientSegment(), line);
+  EXPECT_FALSE(KQxConstraintBarUtil::AllConstraintsShowHide(sketch.Sketch(), true));
+  EXPECT_TRUE(KQxConstraintBarUtil::AllConstraintsShowHide(sketch.Sketch(), false));
+  ZOb::Delete(transient);
+
+  line->AddAttribute<KQxGeoConstraintStateAttr>();
+  EXPECT_FALSE(KQxConstraintBarUtil::AllConstraintsShowHide(sketch.Sketch(), false));
+  EXPECT_FALSE(KQxConstraintBarUtil::AllConstraintsShowHide(sketch.Sketch(), true));
+  node->SetShowAllConstraints(true);
+  EXPECT_TRUE(KQxConstraintBarUtil::AllConstraintsShowHide(sketch.Sketch(), true));
 }
 
 }  // namespace
