@@ -52,6 +52,9 @@ class KQxCachedSelInterface {
  protected:
   explicit KQxCachedSelInterface(KQxCachedPick pick) : m_pick(std::move(pick)) {}
 
+  /// Inference adds the points where it met the item.
+  VYxCacheSelectionContext& CacheSelectionContext() { return m_pick.context; }
+
   /// The representation that has the body, and its document.
   ZObRef<PJDxRep> GetBodyRep() const;
   ZPxSceneDoc* GetBodyDocument() const;

@@ -8,36 +8,9 @@
 #include "src/Scene/Selections/KQxCachedSelInterface.h"
 #include "src/Scene/Selections/KQxSelInfoCollector.h"
 #include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestCachedScene.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestSelections.h"
-
-/// Stands for a real instance node, or with none for the root of a light-weight scene.
-class TestCachedInstance : public GJxInstanceNode {
-  ZOB_CLASS(TestCachedInstance, GJxInstanceNode);
-
- public:
-  explicit TestCachedInstance(const ZObRef<GJxSceneNode>& real = {}) : m_isInstancing(real) {
-    if (!real) return;
-    SetNodeId(real->GetNodeId());
-    SetMatrix(real->Matrix());
-  }
-
-  bool IsCachedNode() const override { return true; }
-  bool IsPJDxInstancing() const override { return m_isInstancing; }
-
- private:
-  bool m_isInstancing;
-};
-ZOB_DEFINE_TRANSIENT(TestCachedInstance);
-
-class TestCachedComponent : public GJxGroupNode {
-  ZOB_CLASS(TestCachedComponent, GJxGroupNode);
-
- public:
-  ENodeType NodeType() const override { return kPartNode; }
-  bool IsCachedNode() const override { return true; }
-};
-ZOB_DEFINE_TRANSIENT(TestCachedComponent);
 
 namespace {
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "host/Scene/GJxGroupNode.h"
+
+/// Stands for a real instance node, or with none for the root of a light-weight scene.
+class TestCachedInstance : public GJxInstanceNode {
+  ZOB_CLASS(TestCachedInstance, GJxInstanceNode);
+
+ public:
+  explicit TestCachedInstance(const ZObRef<GJxSceneNode>& real = {}) : m_isInstancing(real) {
+    if (!real) return;
+    SetNodeId(real->GetNodeId());
+    SetMatrix(real->Matrix());
+  }
+
+  bool IsCachedNode() const override { return true; }
+  bool IsPJDxInstancing() const override { return m_isInstancing; }
+
+ private:
+  bool m_isInstancing;
+};
+
+class TestCachedComponent : public GJxGroupNode {
+  ZOB_CLASS(TestCachedComponent, GJxGroupNode);
+
+ public:
+  ENodeType NodeType() const override { return kPartNode; }
+  bool IsCachedNode() const override { return true; }
+};

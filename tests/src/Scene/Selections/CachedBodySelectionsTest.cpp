@@ -1,0 +1,150 @@
+#include "host/Scene/Cached/VYxCachedGraphicsBodyNode.h"
+#include "host/Scene/Components/VYxBodyNode.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/GJxSelectionContextBase.h"
+#include "src/Main/Scenes/KQxPathUtil.h"
+#include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
+#include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
+#include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestAssembly.h"
+#include "tests/Support/TestCachedScene.h"
+#include "tests/Support/TestSelections.h"
+
+namespace {
+
+/// An assembly of one part, shown from its light-weight scene.
+struct CachedScene : testing::Test {
+  /// A pick of `entity` along the ray, whose origin is in the space of the part.
+  KQxCachedPick PickAt(const OQxENTITY& entity, const OgmPoint3d& point, const OgmVector3d& direction) {
+    ZObSegment& segment = assembly.Database().TransientSegment();
+    const auto body = ZObNew<VYxCachedGraphicsBodyNode>(segment, *SceneOf<VYxBodyNode>(part.Body()));
+    const GJxScenePath realPath = PickOf(assembly, entity, {instance}).path;
+    const GJxScenePath path{realPath[0],
+                            ZObNew<TestCachedInstance>(segment),
+                            ZObNew<TestCachedComponent>(segment),
+                            ZObNew<TestCachedInstance>(segment, realPath[1]),
+                            ZObNew<TestCachedComponent>(segment),
+                            body};
+    const GJxPickHit hit{
+        .path = path, .item = body->GetBodyDisplayList().GetEntityItem(entity), .point = path.NetXform() * point};
+    const GJxSelectionContextBase ray({hit.point, direction}, 0.1);
+    return {GJxCachedRenderItem(hit), {ray, path.NetXform()}, path};
+  }
+
+  TestPart part;
+  TestAssembly assembly;
+  ZObRef<WNxComponentInstance> instance;
+};
+
+struct CachedBodySelections : CachedScene {
+  CachedBodySelections() { instance = assembly.Place(part); }
+
+  TestBlock block = part.AddBlock();
+  OQxEDGE edge = part.EdgeAt({5, 0, 0});
+};
+
+struct CachedCylinder : CachedScene {
+  CachedCylinder() { instance = assembly.Place(part); }
+
+  TestFeature cylinder = part.AddCylinder(5, 30);
+  OQxFACE side = part.FaceAt({5, 0, 15});
+};
+
+TEST_F(CachedBodySelections, InfersTheEndAndTheMiddleOfAPickedEdgeAndKeepsThemCached) {
+  const KQxCachedPick pick = PickAt(edge, {8, 0, 0}, -OgmVector3d::kZAxis);
+  const auto snap = KQxCachedSelInterface::ApproxPoint(pick.item, {8, 0, 0});
+  ASSERT_TRUE(snap);
+  EXPECT_THAT(snap->point, IsPoint(10, 0, 0));
+
+  const OQxDualCurrency passive(OQxEntityType::kEdge, pick.item.ObjectId());
+  const VYxCacheVertexSelection vertex(pick, passive, VYxVertexSelection::EWhichVertex::kEnd);
+  const VYxCacheEdgeMidpointSelection middle(pick, passive);
+  EXPECT_THAT(vertex.ClosestPoint(), IsPoint(10, 0, 0));
+  EXPECT_THAT(middle.ClosestPoint(), IsPoint(5, 0, 0));
+  for (const GJxSelection* selection : std::initializer_list<const GJxSelection*>{&vertex, &middle}) {
+    EXPECT_TRUE(KQxPathUtil::IsCachePath(selection->GetSelectedPath()));
+    EXPECT_EQ(selection->GetSelectedPath(), pick.path);
+  }
+  EXPECT_TRUE(vertex.IsKindOf(346) && vertex.IsKindOf(389));
+  EXPECT_TRUE(middle.IsKindOf(343) && middle.IsKindOf(360));
+
+  // Assembly, instance, part, body.
+  const GJxScenePath& real = vertex.GetPath();
+  EXPECT_EQ(real, PickOf(assembly, edge, {instance}).path);
+  ASSERT_EQ(real.Size(), 4u);
+  EXPECT_EQ(real.Top(), SceneOf<VYxBodyNode>(part.Body()));
+  EXPECT_EQ(vertex.GetHierPath(typeid(GJxScenePath)), &real);
+  EXPECT_EQ(vertex.GetHierPath(typeid(QLxAbsPath)), nullptr);
+  EXPECT_EQ(vertex.GetDocument(), part.Doc());
+  EXPECT_EQ(vertex.GetBodyNode(), SceneOf<VYxBodyNode>(part.Body()));
+}
+
+TEST_F(CachedBodySelections, PlacesTheOccurrenceByItsCachedPath) {
+  const auto moved = assembly.Place(part, {100, 0, 0});
+  instance = moved;
+  const KQxCachedPick pick = PickAt(edge, {8, 0, 0}, -OgmVector3d::kZAxis);
+  const VYxCacheEdgeSelection selection(pick, OQxDualCurrency(OQxEntityType::kEdge, pick.item.ObjectId()));
+  // Without the cached path as the selected one, the transform comes out as the identity.
+  EXPECT_THAT(selection.NetXform() * OgmPoint3d(8, 0, 0), IsPoint(108, 0, 0));
+  EXPECT_THAT(selection.BoundingBox(), IsBox({100, 0, 0}, {110, 0, 0}));
+}
+
+TEST_F(CachedBodySelections, EdgeMovesOntoTheRayOnceAndComparesItsPoint) {
+  KQxCachedPick pick = PickAt(edge, {8, 0.05, 0}, -OgmVector3d::kZAxis);
+  const OQxDualCurrency passive(OQxEntityType::kEdge, pick.item.ObjectId());
+  VYxCacheEdgeSelection selection(pick, passive);
+  const VYxCacheEdgeSelection unmoved(pick, passive);
+  selection.UpdateForInferSelection();
+  EXPECT_THAT(selection.ClosestPoint(), IsPoint(8, 0, 0));
+  EXPECT_FALSE(selection.IsEqual(unmoved));
+  selection.SetClosestPoint({3, 0, 0});
+  selection.UpdateForInferSelection();
+  EXPECT_THAT(selection.ClosestPoint(), IsPoint(3, 0, 0));
+  EXPECT_EQ(selection.GetCacheSelectionContext().GetIntersectPoints().size(), 1u);
+
+  for (const auto& [apart, equal] : {std::pair(1e-9, true), {1e-7, false}}) {
+    VYxCacheEdgeSelection other(pick, passive);
+    other.SetClosestPoint({3 + apart, 0, 0});
+    EXPECT_EQ(selection.IsEqual(other), equal) << apart;
+  }
+  EXPECT_FALSE(selection.IsEqual(VYxCacheEdgeMidpointSelection(pick, passive)));
+}
+
+TEST_F(CachedBodySelections, VertexOfNeitherEndKeepsThePickPoint) {
+  const KQxCachedPick pick = PickAt(edge, {8, 0, 0}, -OgmVector3d::kZAxis);
+  const OQxDualCurrency passive(OQxEntityType::kEdge, pick.item.ObjectId());
+  const VYxCacheVertexSelection start(pick, passive, VYxVertexSelection::EWhichVertex::kStart);
+  EXPECT_THAT(start.ClosestPoint(), IsPoint(0, 0, 0));
+  EXPECT_THAT(start.BoundingBox(), IsBox({-0.1, -0.1, -0.1}, {0.1, 0.1, 0.1}));
+  EXPECT_FALSE(start.IsEqual(VYxCacheVertexSelection(pick, passive, VYxVertexSelection::EWhichVertex::kEnd)));
+  const VYxCacheVertexSelection neither(pick, passive, VYxVertexSelection::EWhichVertex::kNeither);
+  EXPECT_THAT(neither.ClosestPoint(), IsPoint(8, 0, 0));
+}
+
+TEST_F(CachedCylinder, RayThroughTheSideMovesThePickToItsNearSide) {
+  const KQxCachedPick pick = PickAt(side, {0, 0, 15}, -OgmVector3d::kXAxis);
+  VYxCacheFaceSelection selection(pick, OQxDualCurrency(side));
+  EXPECT_TRUE(KQxPathUtil::IsCachePath(selection.GetSelectedPath()));
+  EXPECT_TRUE(selection.IsKindOf(345) && selection.IsKindOf(375));
+  selection.UpdateForInferSelection();
+  EXPECT_THAT(selection.ClosestPoint(), IsPoint(5, 0, 15));
+  const auto axis = selection.GetAxis();
+  ASSERT_TRUE(axis);
+  EXPECT_TRUE(axis->direction.isParallelTo(OgmVector3d::kZAxis));
+  EXPECT_FALSE(selection.GetCenter());
+  EXPECT_EQ(selection.GetCacheSelectionContext().GetIntersectPoints().size(), 1u);
+}
+
+TEST_F(CachedCylinder, RayThatMissesLeavesThePickWhereItWas) {
+  const OQxFACE top = part.FaceAt({0, 0, 30});
+  // Along the plane of the top, above it.
+  const KQxCachedPick pick = PickAt(top, {0, 20, 31}, -OgmVector3d::kXAxis);
+  VYxCacheFaceSelection selection(pick, OQxDualCurrency(top));
+  ASSERT_TRUE(selection.GetNormal());
+  EXPECT_TRUE(selection.GetNormal()->isParallelTo(OgmVector3d::kZAxis));
+  selection.UpdateForInferSelection();
+  EXPECT_THAT(selection.ClosestPoint(), IsPoint(0, 20, 31));
+  EXPECT_TRUE(selection.GetCacheSelectionContext().GetIntersectPoints().empty());
+}
+
+}  // namespace
