@@ -14,6 +14,7 @@
 
 class GJxDisplayList;
 class GJxDisplayListItem;
+class GJxDisplayListMesh;
 class WNxArc2;
 class WNxEllipticArc2;
 class WNxGeometry;
@@ -67,6 +68,8 @@ void UpdateItemCoincidentDot(const Item& dot, const ZObRef<WNxGeometry2>& point,
 /// used.
 void GenCoincidentDotTooltip(const List& parent, const ZObRef<WNxGeometry2>& point, const OgmMatrix3d& transform,
                              bool pickable, const OgmPoint2d& position, bool last);
+/// The octagon of a dot in its colours, at 8 pixels: its filled part, which a pick proxy goes on.
+ZObRef<GJxDisplayListMesh> AddCoincidentDotShape(GJxDisplayList& dot);
 /// Where a coincidence stands in a tooltip: the angle at which its curve leaves the point, or 10 without a curve.
 double CoincidenceSortKey(const ZObRef<WNxConstraint2>& constraint);
 

@@ -184,16 +184,7 @@ void BuildCoincidentDot(GJxDisplayList& dot, const ZObRef<WNxGeometry2>& geometr
   const OgmPoint2d position = point.GetPosition();
   dot.PushAttribute(MakeSmart<GJxDepthPriorityPrimAttr>(kDotDepthPriority, 1));
   dot.SetTransform(Translation(position.x, position.y));
-  const auto fill = ZObNew<GJxDisplayListMesh>(
-      dot.Segment(), GJxDisplayListMesh::Data{.points = kOctagon, .style = GJxDisplayListMesh::kTriangleFan});
-  fill->PushAttribute(MakeSmart<GJxColorMaterialPrimAttr>(CoincidentDotFillColor(), 1));
-  dot.Add(fill, 0);
-  std::vector<OgmPoint3d> outline = kOctagon;
-  outline.push_back(kOctagon.front());
-  const auto border = ZObNew<GJxDisplayListPolyLine>(dot.Segment(), std::move(outline));
-  border->PushAttribute(MakeSmart<GJxColorMaterialPrimAttr>(CoincidentDotBorderColor(), 1));
-  dot.Add(border, 0);
-  dot.PushAttribute(MakeSmart<GJxNonScalablePrimAttr>(kDotPixels, OgmPoint3d(), 1.0, 1));
+  const auto fill = AddCoincidentDotShape(dot);
   if (pickable) fill->BindModelProxy(MakeSmart<KQxPoint2ModelProxy>(geometry));
 }
 
@@ -228,6 +219,20 @@ void BuildCoincidentTooltip(GJxDisplayList& tooltip, const ZObRef<WNxGeometry2>&
 }
 
 }  // namespace
+
+ZObRef<GJxDisplayListMesh> AddCoincidentDotShape(GJxDisplayList& dot) {
+  const auto fill = ZObNew<GJxDisplayListMesh>(
+      dot.Segment(), GJxDisplayListMesh::Data{.points = kOctagon, .style = GJxDisplayListMesh::kTriangleFan});
+  fill->PushAttribute(MakeSmart<GJxColorMaterialPrimAttr>(CoincidentDotFillColor(), 1));
+  dot.Add(fill, 0);
+  std::vector<OgmPoint3d> outline = kOctagon;
+  outline.push_back(kOctagon.front());
+  const auto border = ZObNew<GJxDisplayListPolyLine>(dot.Segment(), std::move(outline));
+  border->PushAttribute(MakeSmart<GJxColorMaterialPrimAttr>(CoincidentDotBorderColor(), 1));
+  dot.Add(border, 0);
+  dot.PushAttribute(MakeSmart<GJxNonScalablePrimAttr>(kDotPixels, OgmPoint3d(), 1.0, 1));
+  return fill;
+}
 
 Item GenItemCoincidentDot(const List& parent, const ZObRef<WNxGeometry2>& point, bool pickable) {
   if (!parent || !point) return nullptr;

@@ -3,6 +3,7 @@
 #include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
 #include "host/Graphics/GJxTextureStyleManager.h"
 #include "host/Graphics/ZPxSketchPreferences.h"
+#include "host/Kernel/Sketch/WNxSketchAttributes.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListMesh.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
@@ -11,6 +12,7 @@
 #include "host/Scene/Sketches/KQxGeoConstraintModelProxy.h"
 #include "host/Scene/Sketches/KQxSketchModelProxies.h"
 #include "src/Main/Sketch/KQxConstraintGlyphs.h"
+#include "src/Scene/Sketches/K3xDisplayListBuilder.h"
 #include "src/Scene/Sketches/KQxConstraintGlyphState.h"
 #include "src/Scene/Sketches/KQxDisplayListBuilder.h"
 #include "src/Scene/Sketches/KVxShowDOFDLUtil.h"
@@ -360,6 +362,35 @@ TEST_F(SketchDisplay, AllGlyphsAreShownOnlyWhenEveryStateIsStoredAndTheNodeAsks)
   EXPECT_FALSE(KQxConstraintBarUtil::AllConstraintsShowHide(sketch.Sketch(), true));
   node->SetShowAllConstraints(true);
   EXPECT_TRUE(KQxConstraintBarUtil::AllConstraintsShowHide(sketch.Sketch(), true));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SketchDisplay, SpatialDotsAndBarsFaceTheViewer) {
+  const auto corner = Point(1, 1, 1);
+  const auto first = space->AddLine(Point(0, 1, 1), corner);
+  const auto second = space->AddLine(corner, Point(1, 1, 5));
+  const auto dot = K3xDisplayListBuilder::GenItemCoincidentDot(list, first, true);
+  EXPECT_THAT(dot->GetTransform()->origin(), IsNear3(OgmPoint3d(0.5, 1, 1)));
+  EXPECT_TRUE(dot->FindAttribute<GJxBillboardPrimAttr>());
+  EXPECT_EQ(dot->GetItemID(), static_cast<int32_t>(first->GetNodeId()));
+  ASSERT_TRUE(dot->GetItemsOfKind<GJxDisplayListMesh>().at(0)->GetModelProxy<K3xCurve3ModelProxy>());
+
+  const auto perpendicular = space->Add<WNxPerpendicular3>(first, second);
+  perpendicular->AddAttribute<KQxGeoConstraint3StateAttr>()->SetPt({0, 0, 2});
+  const auto bars = list->AddNew<GJxDisplayList>();
+  K3xDisplayListBuilder::GenIntersectedConstraintBar(bars, space);
+  // A sketch that names no kinds to show shows no bar.
+  EXPECT_EQ(bars->GetItemsOfKind<GJxDisplayList>().at(0)->Size(), 0u);
+  space->AddAttribute<WNxSketch3dVisConsAttr>(std::vector<int32_t>{WNxConstraint3::kPerpendicular});
+  K3xDisplayListBuilder::GenIntersectedConstraintBar(bars, space);
+  const auto bar = bars->GetItemsOfKind<GJxDisplayList>().at(0);
+  EXPECT_THAT(bar->GetTransform()->origin(), IsNear3(OgmPoint3d(1, 1, 1)));
+  const auto inner = bar->GetItemsOfKind<GJxDisplayList>().at(0);
+  EXPECT_THAT(inner->GetTransform()->origin(), IsNear3(OgmPoint3d(0, 0, 2)));
+  EXPECT_THAT(CellPlaces(*inner), SizeIs(1));
 }
 
 }  // namespace
