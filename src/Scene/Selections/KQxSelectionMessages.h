@@ -32,3 +32,5 @@ HBX_MESSAGE(kFaceNormalSelectionName, 0x604B2F28, u"Face Normal");
 HBX_MESSAGE(kAxisVectorSelectionName, 0x604B2F29, u"Face Axis Direction");
 HBX_MESSAGE(kEdgeVectorSelectionName, 0x604B2F2A, u"Edge Direction");
 HBX_MESSAGE(kEdgeAxisVectorSelectionName, 0x604B2F2B, u"Edge Axis Direction");
+
+HBX_MESSAGE(kFeatureSelectionName, 0x604B2EF0, u"Feature");

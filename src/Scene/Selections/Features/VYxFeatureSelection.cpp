@@ -1,0 +1,172 @@
+#include "src/Scene/Selections/Features/VYxFeatureSelection.h"
+
+#include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Framework/Documents/ZPxInPlaceEditor.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Framework/KQxCommandCtx.h"
+#include "host/Kernel/Graph/WNxBrowserUtil.h"
+#include "host/Kernel/Parts/OZxFeatureServices.h"
+#include "host/Kernel/Parts/WNxFeature.h"
+#include "host/Kernel/Parts/WNxFeatureTemplates.h"
+#include "host/Kernel/Parts/WNxPart.h"
+#include "host/Kernel/Selection/WNxNZxObject.h"
+#include "host/Scene/Components/VYxBodyNode.h"
+#include "host/Scene/Components/VYxPartNode.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/Outlines/VYxFeatureOutline.h"
+#include "src/Request/Browser/KQxRenameRequests.h"
+#include "src/Scene/Highlights/KQxHighlightScope.h"
+#include "src/Scene/Selections/KQxSelectionMessages.h"
+
+namespace {
+
+// The object types of features, by the kinds of document whose targets name them.
+const std::vector<NZx::ObjectTypeEnum> kPartFeatureTypes{
+    0x5005A00, 0x5005C00, 0x5005E00, 0x5006000, 0x5006200, 0x5006400, 0x5006600, 0x5006800, 0x5006A00,
+    0x5006C00, 0x5006E00, 0x5007000, 0x5007200, 0x5007400, 0x5007600, 0x5007800, 0x5008800, 0x5008900,
+    0x5010400, 0x5010600, 0x5010800, 0x5010A00, 0x5010C00, 0x5010E00, 0x5013300, 0x5013F00, 0x5014700,
+    0x5015900, 0x5016700, 0x5017700, 0x501C300, 0x501C500, 0x501C600, 0x501C800, 0x501CA00, 0x501CC00,
+    0x501CE00, 0x501D000, 0x501E500, 0x501E900, 0x501FC00, 0x5028700, 0x502E700, 0x502F800, 0x9000800,
+    0x9000A00, 0x9000C00, 0x9000E00, 0x9001100, 0x9001300, 0x9001500, 0x9006200, 0x9006500, 0x9006900};
+const std::vector<NZx::ObjectTypeEnum> kAssemblyFeatureTypes{
+    0x5005E00, 0x5006200, 0x5006800, 0x5007000, 0x5007200, 0x5007400, 0x5008900, 0x5010400,
+    0x5010600, 0x501C600, 0x501C800, 0x501CA00, 0x501CC00, 0x501CE00, 0x501D000};
+
+const NZxSelectionGenerator partFeatures{OZxDocument::kPart, kPartFeatureTypes, VYxFeatureSelection::GenerateFromTarget};
+const NZxSelectionGenerator assemblyFeatures{OZxDocument::kAssembly, kAssemblyFeatureTypes,
+                                             VYxFeatureSelection::GenerateFromTarget};
+
+/// The node of the part that a real part node stands for, in place of a surrogate.
+ZObRef<VYxPartNode> RealPartNode(ZObRef<VYxPartNode> node) {
+  if (node && node->IsSurrogate()) node = SceneOf<VYxPartNode>(node->GetPart());
+  return node;
+}
+
+/// The part node that holds the outlines of what the path leads to: its top node, or the part of its top body node.
+ZObRef<VYxPartNode> PartNodeOf(const GJxScenePath& path) {
+  auto node = ZObRef<VYxPartNode>::DynamicCast(path.Top());
+  if (!node) {
+    const auto body = ZObRef<VYxBodyNode>::DynamicCast(path.Top());
+    node = body ? body->GetPartNode() : nullptr;
+  }
+  return RealPartNode(node);
+}
+
+/// Null unless the document is in that environment.
+const KQxCommandCtx* ActiveContext(const ZPxSceneDoc& doc, ZPxSceneDoc::EEnvironment environment) {
+  const KQxCommandCtx* const context = doc.GetCommandCtx(environment);
+  return context && context->IsEnabled() ? context : nullptr;
+}
+
+/// Whether the user works on `doc` now: it is the active document, or the active one edits it in place.
+bool IsWorkedOn(const ZPxSceneDoc* doc) {
+  const ZPxSceneDoc* const active = QHxDocUtil::GetActiveDocument();
+  if (doc == active) return true;
+  const ZPxInPlaceEditor* const editor = active ? active->GetInPlaceEditor() : nullptr;
+  return editor && editor->IsConnected() && editor->GetServerDocument() == doc;
+}
+
+}  // namespace
+
+VYxFeatureSelection::VYxFeatureSelection(uint32_t nodeId, const GJxScenePath& path, const OgmPoint3d& point)
+    : VYxPartSelectionBase(nullptr, path, point) {
+  const auto partNode = PartNodeOf(path);
+  if (!partNode) return;
+  SetDocument(QHxDocUtil::DocumentOf(partNode));
+  m_outline = partNode->GetFeatureOutline(nodeId);
+  if (m_outline) m_feature = ZObRef<WNxFeature>::DynamicCast(m_outline->GetNode());
+}
+
+VYxFeatureSelection::VYxFeatureSelection(const ZObRef<WNxFeature>& feature, const QLxAbsPath& browserPath,
+                                         const OgmPoint3d& point)
+    : VYxPartSelectionBase(ZPxSceneDoc::Of(feature), browserPath), m_feature(feature) {
+  SetClosestPoint(point);
+  const ZPxSceneDoc* const doc = GetDocument();
+  if (!doc) return;
+  // Asking for the scene root makes the scene, and with it the outlines, when the document has none yet.
+  static_cast<void>(doc->GetSceneRoot());
+  if (const auto partNode = SceneOf<VYxPartNode>(GetComponent())) m_outline = partNode->GetFeatureOutline(feature);
+}
+
+VYxFeatureSelection::VYxFeatureSelection(const ZObRef<WNxFeature>& feature, const GJxScenePath& path,
+                                         const OgmPoint3d& point)
+    : VYxPartSelectionBase(ZPxSceneDoc::Of(feature), path, point), m_feature(feature) {
+  if (const auto partNode = PartNodeOf(path)) m_outline = partNode->GetFeatureOutline(feature);
+}
+
+SmartPtr<HBxSelection> VYxFeatureSelection::GenerateFromTarget(const NZxPathedObject& target) {
+  const auto feature = ZObRef<WNxFeature>::DynamicCast(target.Referent());
+  if (!feature) return nullptr;
+  return MakeSmart<VYxFeatureSelection>(feature, GJxScenePath(target.Path()), OgmPoint3d());
+}
+
+NZxPathedObject VYxFeatureSelection::OnTarget() const {
+  if (!m_feature || m_feature.IsTargetDeleted()) return {};
+  return MakeObjectTarget(m_feature);
+}
+
+bool VYxFeatureSelection::ValidateFeature() {
+  if (m_feature && !m_feature->IsComatose()) return static_cast<bool>(m_outline);
+  m_outline = nullptr;
+  return false;
+}
+
+ZObRef<WNxObject> VYxFeatureSelection::GetSelectionObject() const { return m_feature; }
+
+const HBxHierPath* VYxFeatureSelection::GetHierPath(const std::type_info& type) const {
+  return GetEitherPath(type, m_feature);
+}
+
+bool VYxFeatureSelection::IsEqual(const ZPxSelection& other) const {
+  const auto* const same = SelectionCast<VYxFeatureSelection>(&other);
+  return same && same->GetDocument() == GetDocument() && same->m_feature == m_feature && GJxSelection::IsEqual(other);
+}
+
+bool VYxFeatureSelection::IsHealthy() const { return m_feature && m_feature->IsHealthy(); }
+
+ZObVMeta* VYxFeatureSelection::GetPatient() const { return m_feature.Get(); }
+
+bool VYxFeatureSelection::CanDelete() const {
+  if (!m_feature) return false;
+  const WNxFeature& feature = *m_feature;
+  const auto* const extensions = GetStaticInterface<OZxFeatExtLibUtil>();
+  if (WNxBrowserUtil::GetBrowserCollectorParent(m_feature)) {
+    // TODO(WNxImportFileObjectCollector): an imported surface directly below its import collector is the user's.
+    // TODO(WNxDirectFeature): so is a solid below a direct-edit feature.
+    const auto* const derived = GetStaticInterface<OZxDerivedPartUtil>();
+    if (!derived || !derived->IsReleased(feature)) return false;
+  }
+  if (extensions && (extensions->IsReleased(feature) || extensions->IsReleasedForEdit(feature))) return true;
+  if (!WNxBrowserUtil::IsAnyNodeAboveStopNode(m_feature)) return false;
+  if (extensions && extensions->IsBlocked(feature)) return false;
+
+  const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(m_feature);
+  if (!doc || !IsWorkedOn(doc)) return false;
+  using Environment = ZPxSceneDoc::EEnvironment;
+  for (const Environment environment : {Environment::kSketch, Environment::kSketch3d, Environment::kSolidEdit}) {
+    if (ActiveContext(*doc, environment)) return false;
+  }
+  // Repairing surfaces, only the imported surfaces of the collector being repaired may go, and step one finds none.
+  return !ActiveContext(*doc, Environment::kSurfaceRepair) && !ActiveContext(*doc, Environment::kTSpline);
+}
+
+HBxResult VYxFeatureSelection::Rename(const std::u16string& name, SmartPtr<ZPxChangeRequest>& request) const {
+  request = MakeSmart<KQxRenameDesignNodeRequest>(m_feature, name);
+  return {};
+}
+
+void VYxFeatureSelection::Draw(GJxGraphicsContext& context, bool) {
+  if (!m_drawing || !m_outline) return;
+  HWxDrawTarget& target = context.GetDrawTarget();
+  const HWxStateScope state(target);
+  target.SetModelingMatrix(NetXform());
+  HWxLineStyle style = KQxHighlightUtil::ThickLineStyle(HWxLineStyle::kCenterLine);
+  style.SetWidth(style.GetWidth() + 1);
+  target.SetLineStyle(style);
+  const KQxConfigureHighlightOption option(context, *this, KQxHighlightType::kFeature);
+  m_outline->Draw(target);
+}
+
+BBox VYxFeatureSelection::BoundingBox() const {
+  return m_outline ? m_outline->GetBox().Transformed(NetXform()) : BBox();
+}
