@@ -26,7 +26,6 @@ using Type3 = WNxConstraint3::Type;
 
 constexpr int32_t kNormalGlyph = 0;
 constexpr double kGlyphPixels = 32;
-constexpr OgmTol kIntersectionTol{1e-6, 1e-8};
 
 OgmMatrix3d Translation(const OgmPoint3d& point) { return OgmMatrix3d::translation(point.asVector()); }
 
@@ -150,15 +149,7 @@ bool IntersectionPoint3Less::operator()(const OgmPoint3d& a, const OgmPoint3d& b
 bool AddIntersectedConstraint3(IntersectionGroups3& groups, const ZObRef<WNxConstraint3>& constraint) {
   const auto point = KQxUtil::IsIntersectedConstraint(constraint);
   if (!point) return false;
-  // As in planar sketches: nearness is no order, so groups are found by distance and sorted afterwards.
-  const auto group = std::ranges::find_if(groups, [&](const IntersectionGroup3& candidate) {
-    return candidate.point.isEqualTo(*point, kIntersectionTol);
-  });
-  if (group != groups.end()) {
-    group->constraints.insert(constraint);
-  } else {
-    groups.push_back({*point, {constraint}});
-  }
+  KQxDisplayListBuilder::JoinNearestGroup(groups, *point, constraint);
   return true;
 }
 

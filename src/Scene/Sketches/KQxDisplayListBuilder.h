@@ -84,6 +84,19 @@ struct IntersectionGroup {
 };
 /// In the order of their points once collected.
 using IntersectionGroups = std::vector<IntersectionGroup>;
+/// Puts the constraint in the first group whose point lies within 1e-6 of `point`, or in a new group of its own.
+/// Nearness is no order, so groups are found by distance and sorted only once they are complete.
+template <class Groups, class Point, class Constraint>
+void JoinNearestGroup(Groups& groups, const Point& point, const Constraint& constraint) {
+  constexpr OgmTol kIntersectionTol{1e-6, 1e-8};
+  for (auto& group : groups) {
+    if (group.point.isEqualTo(point, kIntersectionTol)) {
+      group.constraints.insert(constraint);
+      return;
+    }
+  }
+  groups.push_back({point, {constraint}});
+}
 /// Groups a constraint by where its curves meet; false for one that is not shown there.
 bool AddIntersectedConstraint(IntersectionGroups& groups, const ZObRef<WNxConstraint2>& constraint);
 /// The visible intersected constraints of the sketch, grouped by their points, in the order of the points.

@@ -41,7 +41,6 @@ constexpr double kDotPixels = 8.0;
 /// Sorts after every angle.
 constexpr double kNoCurveKey = 10.0;
 constexpr double kKeyStep = 0.1;
-constexpr OgmTol kIntersectionTol{1e-6, 1e-8};
 constexpr OgmPoint3d kCellMiddle{0.5, 0.5, 0};
 const OgmVector3d kZAxis{0, 0, 1};
 
@@ -283,16 +282,7 @@ bool IntersectionPointLess::operator()(const OgmPoint2d& a, const OgmPoint2d& b)
 bool AddIntersectedConstraint(IntersectionGroups& groups, const ZObRef<WNxConstraint2>& constraint) {
   const auto point = KQxUtil::IsIntersectedConstraint(constraint);
   if (!point) return false;
-  // Points within the tolerance of each other are one point. Being near is no order, so the groups are found by
-  // distance and sorted by their exact points only once they are complete.
-  const auto group = std::ranges::find_if(groups, [&](const IntersectionGroup& candidate) {
-    return candidate.point.isEqualTo(*point, kIntersectionTol);
-  });
-  if (group != groups.end()) {
-    group->constraints.insert(constraint);
-  } else {
-    groups.push_back({*point, {constraint}});
-  }
+  JoinNearestGroup(groups, *point, constraint);
   return true;
 }
 

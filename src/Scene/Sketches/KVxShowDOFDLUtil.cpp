@@ -11,6 +11,8 @@
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxSceneManager.h"
+#include "host/Scene/GJxSceneTagMap.h"
+#include "host/Scene/Sketches/KVxSketchNode.h"
 #include "host/Utility/HBxResourceModule.h"
 
 ZOB_DEFINE_TRANSIENT(KVxShowDOFDisplayList);
@@ -64,6 +66,7 @@ struct Shape {
   /// For a line: its direction's angle; for an ellipse, that of its major axis.
   double angle = 0;
   bool isLine = false;
+  bool isRigidSet = false;
   ZObRef<WNxArc2> arc;
   ZObRef<WNxEllipticArc2> ellipse;
 };
@@ -85,8 +88,14 @@ std::optional<Shape> ShapeOf(const ZObRef<WNxGeometry2>& geometry) {
     return Shape{.anchor = ellipse->GetCenter()->GetPosition(), .angle = ellipse->GetMajorAxis().angle(),
                  .ellipse = ellipse};
   }
-  // TODO(KVxRigidSetInstanceNode): a block instance turns about the middle of the box of its definition's items,
-  // which the display of sketch blocks will give.
+  if (const auto instance = ZObRef<WNxRigidSetInstance2>::DynamicCast(geometry)) {
+    // A block turns about the middle of what its definition draws, placed as its instance node places it.
+    const auto node = GJxSceneTagMap::Get().GetScene<KVxRigidSetInstanceNode>(instance);
+    const auto definition = node ? ZObRef<GJxDisplayListNode>::DynamicCast(node->InstancedNode()) : nullptr;
+    if (!definition) return std::nullopt;
+    const OgmPoint3d center = node->Matrix() * definition->GetDisplayList()->BoundingBox().Center();
+    return Shape{.anchor = {center.x, center.y}, .isRigidSet = true};
+  }
   return std::nullopt;
 }
 
@@ -94,7 +103,7 @@ std::optional<Shape> ShapeOf(const ZObRef<WNxGeometry2>& geometry) {
 OgmMatrix3d TranslationAt(const Shape& shape) { return At(shape.anchor, shape.isLine ? shape.angle - std::numbers::pi / 2 : 0); }
 
 std::optional<OgmMatrix3d> RotationAt(const Shape& shape) {
-  if (shape.isLine || shape.ellipse) return At(shape.anchor, shape.angle);
+  if (shape.isLine || shape.ellipse || shape.isRigidSet) return At(shape.anchor, shape.angle);
   return OgmMatrix3d();
 }
 
@@ -174,7 +183,8 @@ bool KVxShowDOFDLUtil::DisplayDOFInfo(const ZObRef<WNxGeometry2>& geometry, cons
 void KQxDisplayListBuilder::UpdatePreviewDOFInfo(const ZObRef<GJxDisplayList>& list,
                                                  const ZObRef<WNxGeometry2>& geometry) {
   const auto shape = list ? ShapeOf(geometry) : std::nullopt;
-  if (!shape) return;
+  // A block keeps its glyphs where they are while it is dragged.
+  if (!shape || shape->isRigidSet) return;
   for (const auto& glyph : list->GetItemsOfKind<KVxShowDOFDisplayList>()) {
     std::optional<OgmMatrix3d> transform;
     switch (glyph->GetType()) {

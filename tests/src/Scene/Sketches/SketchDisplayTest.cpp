@@ -394,3 +394,27 @@ TEST_F(SketchDisplay, SpatialDotsAndBarsFaceTheViewer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SketchDisplay, AnEllipseShowsBothRadiiOnTheirAxes) {
+  const auto ellipse = sketch.Ellipse({0, 0}, {2, 0}, 1);
+  const auto dofs = list->AddNew<GJxDisplayList>();
+  ASSERT_TRUE(KVxShowDOFDLUtil::DisplayDOFInfo(ellipse, dofs, sketch.Sketch()));
+  std::vector<std::pair<DOFTypes, OgmPoint3d>> glyphs;
+  for (const auto& glyph : dofs->GetItemsOfKind<KVxShowDOFDisplayList>()) {
+    glyphs.emplace_back(glyph->GetType(), glyph->GetTransform()->origin());
+  }
+  ASSERT_THAT(glyphs, SizeIs(4));
+  EXPECT_EQ(glyphs[2].first, DOFTypes::kRadius);
+  EXPECT_THAT(glyphs[2].second, IsNear3(OgmPoint3d(2, 0, 0)));
+  EXPECT_EQ(glyphs[3].first, DOFTypes::kMinorRadius);
+  EXPECT_THAT(glyphs[3].second, IsNear3(OgmPoint3d(0, 1, 0)));
+
+  ellipse->GetCenter()->SetPosition({1, 1});
+  KQxDisplayListBuilder::UpdatePreviewDOFInfo(dofs, ellipse);
+  EXPECT_THAT(dofs->GetItemsOfKind<KVxShowDOFDisplayList>()[3]->GetTransform()->origin(), IsNear3(OgmPoint3d(1, 2, 0)));
+  EXPECT_FALSE(KVxShowDOFDLUtil::DisplayDOFInfo(ellipse, nullptr, sketch.Sketch()));
+}
+
+}  // namespace
