@@ -4,7 +4,9 @@
 #include "host/Scene/GJxSelectionContextBase.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
+#include "src/Scene/Selections/KQxSelFactory.h"
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
+#include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestCachedScene.h"
@@ -145,6 +147,91 @@ TEST_F(CachedCylinder, RayThatMissesLeavesThePickWhereItWas) {
   selection.UpdateForInferSelection();
   EXPECT_THAT(selection.ClosestPoint(), IsPoint(0, 20, 31));
   EXPECT_TRUE(selection.GetCacheSelectionContext().GetIntersectPoints().empty());
+}
+
+using SelType = KQxSelFactory::SelType;
+
+TEST_F(CachedBodySelections, FactoryMakesCachedSelectionsFromTheGraphicsOfAPick) {
+  const KQxCachedPick pick = PickAt(edge, {8, 0, 0}, -OgmVector3d::kZAxis);
+  GJxSelectionContextBase context({pick.path.NetXform() * OgmPoint3d(8, 0, 0), -OgmVector3d::kZAxis}, 0.1);
+  for (const auto& node : pick.path) context.Push(node);
+
+  const auto end = KQxSelCGFactory::CreateVertex(false, pick.item, context);
+  EXPECT_EQ(end->WhichVertex(), VYxVertexSelection::EWhichVertex::kEnd);
+  EXPECT_THAT(end->ClosestPoint(), IsPoint(10, 0, 0));
+  EXPECT_EQ(end->GetSelectedPath(), pick.path);
+  EXPECT_THAT(KQxSelCGFactory::CreateVertex(true, pick.item, context)->ClosestPoint(), IsPoint(0, 0, 0));
+  EXPECT_THAT(KQxSelCGFactory::CreateEdgeMidpoint(pick.item, context)->ClosestPoint(), IsPoint(5, 0, 0));
+
+  const auto picked = KQxSelCGFactory::CreateEdge(pick.item, context);
+  EXPECT_EQ(picked->Currency(), OQxDualCurrency(OQxEntityType::kEdge, pick.item.ObjectId()));
+  EXPECT_EQ(picked->GetPath(), PickOf(assembly, edge, {instance}).path);
+}
+
+TEST_F(CachedBodySelections, InfersFromACachedEdgeSelectionsThatStayCached) {
+  const KQxCachedPick pick = PickAt(edge, {8, 0, 0}, -OgmVector3d::kZAxis);
+  VYxCacheEdgeSelection source(pick, OQxDualCurrency(OQxEntityType::kEdge, pick.item.ObjectId()));
+  const KQxSelFactory factory(&source);
+
+  const auto inferredVertex = factory.Infer(SelType::kVertex), inferredMiddle = factory.Infer(SelType::kEdgeMidpoint);
+  const auto* const vertex = SelectionCast<VYxCacheVertexSelection>(inferredVertex.Get());
+  ASSERT_TRUE(vertex);
+  EXPECT_THAT(vertex->ClosestPoint(), IsPoint(10, 0, 0));
+  const auto* const middle = SelectionCast<VYxCacheEdgeMidpointSelection>(inferredMiddle.Get());
+  ASSERT_TRUE(middle);
+  EXPECT_THAT(middle->ClosestPoint(), IsPoint(5, 0, 0));
+  const auto vector = factory.Infer(SelType::kEdgeVector);
+  const auto* const along = SelectionCast<VYxCachedEdgeVectorSelection>(vector.Get());
+  ASSERT_TRUE(along);
+  EXPECT_TRUE(along->HasVector() && along->Vector().isParallelTo(OgmVector3d::kXAxis));
+
+  // Each owns a copy of the pick of its own.
+  source.UpdateForInferSelection();
+  EXPECT_EQ(source.GetCacheSelectionContext().GetIntersectPoints().size(), 1u);
+  EXPECT_TRUE(vertex->GetCacheSelectionContext().GetIntersectPoints().empty());
+  EXPECT_TRUE(middle->GetCacheSelectionContext().GetIntersectPoints().empty());
+
+  // An edge has no normal, and only a sketch curve gives a sketch line.
+  for (const SelType type : {SelType::kFaceNormal, SelType::kSketchLineVector, SelType(6)}) {
+    EXPECT_FALSE(factory.Infer(type)) << int(type);
+  }
+  EXPECT_FALSE(KQxSelFactory().Infer(SelType::kVertex));
+}
+
+TEST_F(CachedBodySelections, InfersTheNearerEndOfAFullEdgeAndTheStartOnATie) {
+  const VYxEntityPick pick = PickOf(assembly, edge, {instance});
+  using enum VYxVertexSelection::EWhichVertex;
+  for (const auto& [at, which] : {std::pair(8., kEnd), {5., kStart}, {1., kStart}}) {
+    const auto source = MakeSmart<VYxEdgeSelection>(pick.WithPoint({at, 0, 0}));
+    source->SetClosestPoint({at, 0, 0});
+    const auto inferred = KQxSelFactory(source.Get()).Infer(SelType::kVertex);
+    const auto* const vertex = SelectionCast<VYxVertexSelection>(inferred.Get());
+    ASSERT_TRUE(vertex) << at;
+    EXPECT_EQ(vertex->WhichVertex(), which) << at;
+  }
+  const auto face = Select(assembly, part.FaceAt({5, 10, 30}), {instance});
+  EXPECT_FALSE(KQxSelFactory(face.Get()).Infer(SelType::kVertex));
+}
+
+TEST_F(CachedCylinder, InfersTheNormalOfACachedFaceOnItsAxisOrFromItsPlane) {
+  const KQxCachedPick pick = PickAt(side, {5, 0, 12}, -OgmVector3d::kXAxis);
+  VYxCacheFaceSelection source(pick, OQxDualCurrency(side));
+  const auto normal = KQxSelFactory(&source).Infer(SelType::kFaceNormal);
+  const auto* const cached = SelectionCast<VYxCachedFaceNormalSelection>(normal.Get());
+  ASSERT_TRUE(cached);
+  EXPECT_THAT(cached->ClosestPoint(), IsPoint(0, 0, 12));
+  EXPECT_TRUE(cached->Vector().isParallelTo(OgmVector3d::kZAxis));
+
+  const OQxFACE top = part.FaceAt({0, 0, 30});
+  VYxCacheFaceSelection planar(PickAt(top, {1, 1, 30}, -OgmVector3d::kZAxis), OQxDualCurrency(top));
+  const auto up = KQxSelFactory(&planar).Infer(SelType::kFaceNormal);
+  const auto* const upward = SelectionCast<VYxCachedFaceNormalSelection>(up.Get());
+  ASSERT_TRUE(upward);
+  EXPECT_THAT(upward->ClosestPoint(), IsPoint(1, 1, 30));
+  EXPECT_TRUE(upward->Vector().isParallelTo(OgmVector3d::kZAxis));
+
+  const auto face = KQxSelFactory(upward).Infer(SelType::kFace);
+  EXPECT_TRUE(SelectionCast<VYxCacheFaceSelection>(face.Get()));
 }
 
 }  // namespace
