@@ -1,0 +1,171 @@
+// Draws 3-D sketches: an item for each geometry, coloured by how far the solver has fixed it, and a sub-list that
+// receives the dimensions.
+
+#include "host/Graphics/GJxDisplayPreferences.h"
+#include "host/Kernel/Geometry/WNxCurve3.h"
+#include "host/Kernel/Geometry/WNxPoint3.h"
+#include "host/Kernel/Sketch/WNxSketchAttributes.h"
+#include "host/Scene/DisplayLists/GJxDisplayList.h"
+#include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
+#include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "host/Scene/Sketches/KVxSketchNode.h"
+#include "src/Scene/Sketches/K3xDisplayListBuilder.h"
+
+namespace {
+
+constexpr uint32_t kControlPolygonFlag = 0x20;
+constexpr uint32_t kDerivedFlag = 0x40;
+constexpr uint32_t kSickDerivedFlags = 0x200 | 0x400;
+constexpr uint32_t kShowDimensionsFlag = 0x800000;
+constexpr uint32_t kShowAllDimensionsFlag = 0x1000000;
+constexpr int32_t kDimensionListId = 1;
+
+using Attr = SmartPtr<GJxPrimitiveAttr>;
+
+Attr Colour(int32_t item) {
+  return MakeSmart<GJxColorSchemeColorMaterialPrimAttr>(static_cast<ZPxColorScheme::EColorItem>(item), 1);
+}
+
+Attr LineStyle(HWxLineStyle::EPattern pattern, ZPxColorScheme::ELineItem item) {
+  return MakeSmart<GJxColorSchemeLineStylePrimAttr>(HWxLineStyle(pattern, GJxColorSchemeLineStylePrimAttr::GetItemValue(item)),
+                                                    item, 1);
+}
+
+/// What many items of one build share, made once.
+struct SharedAttributes {
+  explicit SharedAttributes(const WNxSketch3d& sketch) {
+    const auto construction = static_cast<HWxLineStyle::EPattern>(
+        GJxDisplayPreferences::GetDisplayPreferences().GetConstructionLineFont());
+    solid1 = LineStyle(HWxLineStyle::kSolid, ZPxColorScheme::kThinLine);
+    solid2 = LineStyle(HWxLineStyle::kSolid, ZPxColorScheme::kThickLine);
+    construction1 = LineStyle(construction, ZPxColorScheme::kThinLine);
+    construction2 = LineStyle(construction, ZPxColorScheme::kThickLine);
+    const auto graphics = sketch.FindAttribute<WNxGeom2GraphicsAttr>();
+    if (graphics && graphics->IsColorOn() && !sketch.IsActive()) {
+      const HWxColor colour = graphics->GetColor();
+      sketchA = sketchB = sketchC = sketchD = MakeSmart<GJxColorMaterialPrimAttr>(colour, 1);
+    } else {
+      sketchA = Colour(17);
+      sketchB = Colour(16);
+      sketchC = Colour(18);
+      sketchD = Colour(44);
+    }
+  }
+
+  Attr hidden = MakeSmart<GJxVisibilityPrimAttr>(false, 1);
+  Attr solid1, solid2, construction1, construction2;
+  Attr depth4 = MakeSmart<GJxDepthPriorityPrimAttr>(4, 1);
+  Attr depth5 = MakeSmart<GJxDepthPriorityPrimAttr>(5, 1);
+  Attr colour4 = Colour(4), colour7 = Colour(7), colour19 = Colour(19), colour20 = Colour(20), colour22 = Colour(22);
+  Attr sketchA, sketchB, sketchC, sketchD;
+};
+
+/// The colour of the solver's verdict on a geometry, or null for a verdict it does not know.
+Attr StatusColour(const SharedAttributes& shared, const WNxSketch3d& sketch, const WNxGeometry3& geometry) {
+  const bool construction = geometry.IsGeomFlagOn(WNxGeometry3::kConstruction3Flag);
+  switch (static_cast<int32_t>(sketch.GetGeometryStatus(ZObRef<WNxGeometry>(&geometry)))) {
+    case 0:
+    case 4:
+      return construction ? shared.colour20 : shared.sketchA;
+    case 1:
+      if (!construction) return shared.sketchB;
+      return static_cast<int32_t>(geometry.GetGeometryEnum()) == 27 ? shared.colour4 : shared.colour19;
+    case 2:
+      return construction ? shared.colour20 : shared.sketchC;
+    case 3:
+      return shared.sketchC;
+    case 5:
+      return shared.sketchB;
+    default:
+      return nullptr;
+  }
+}
+
+ZObRef<GJxDisplayListItem> ItemOf(const ZObRef<GJxDisplayList>& list, const ZObRef<WNxGeometry3>& geometry,
+                                  const SharedAttributes& shared, bool& hidden) {
+  const auto point = ZObRef<WNxPoint3>::DynamicCast(geometry);
+  if (point && point->IsGeomFlagOn(WNxGeometry3::kCenterPoint3Flag)) {
+    const auto item = K3xDisplayListBuilder::GenItemCenterPoint(list, point, true);
+    if (item) item->PushAttribute(shared.solid1);
+    return item;
+  }
+  if (!point) return K3xDisplayListBuilder::GenItem(list, geometry, true);
+  const auto item = K3xDisplayListBuilder::GenItemPoint(list, point, true);
+  if (!item) return nullptr;
+  // A point of a bend, or one inside a curve it only constrains, is not shown.
+  // TODO(WNxFragment::GetImmediateTypePredecessor): a point that a bend constraint drives is hidden too.
+  if (point->IsGeomFlagOn(kDerivedFlag) && !point->IsBendCorner() && point->IsGeomFlagOn(0x800)) {
+    for (const auto& curve : point->GetCurveUses()) {
+      if (curve->GetStartPoint() != point && curve->GetEndPoint() != point) hidden = true;
+    }
+  }
+  if (hidden) {
+    item->PushAttribute(shared.hidden);
+  } else if (point->IsGeomFlagOn(kControlPolygonFlag)) {
+    auto& marker = static_cast<GJxDisplayListPoint&>(*item);
+    marker.SetScaleFactor(1.0f);
+    marker.SetMarkerSymbol(1);
+    marker.SetMarkerColorable(true);
+  }
+  return item;
+}
+
+class K3xSketch3dNodeEx : public K3xSketch3dNode::Extra {
+ public:
+  bool IsKestrale() const override { return true; }
+
+  void BuildDisplayList(K3xSketch3dNode& node, GJxDisplayList& list) override {
+    list.RemoveAll();
+    const auto sketch = node.GetSketch3d();
+    if (!sketch) return;
+    const auto geometries = sketch->GetGeometries<WNxGeometry>();
+    if (geometries.empty()) return;
+    const SharedAttributes shared(*sketch);
+    const ZObRef<GJxDisplayList> listRef(&list);
+
+    list.SetAttributes(MakeSmart<GJxPrimAttrStack>());
+    list.PushAttribute(shared.solid2);
+    list.PushAttribute(shared.depth5);
+    list.PushAttribute(shared.sketchA);
+
+    // Later geometry comes first, so that what was drawn last lies on top.
+    for (auto it = geometries.rbegin(); it != geometries.rend(); ++it) {
+      const auto geometry = ZObRef<WNxGeometry3>::DynamicCast(*it);
+      if (!geometry || geometry->IsWorkGeometry()) continue;
+      // TODO(WNxGeomUtil::GetControlPolygon3): a member of a control polygon that is hidden shows nothing.
+      // TODO(K3xDisplayListBuilder::GenCoincidentDotTooltip): the tooltip of a geometry that asks for it.
+      bool hidden = false;
+      const auto item = ItemOf(listRef, geometry, shared, hidden);
+      if (!item) continue;
+      if (!hidden) {
+        if (auto colour = StatusColour(shared, *sketch, *geometry)) item->PushAttribute(std::move(colour));
+      }
+      if (geometry->IsGeomFlagOn(kDerivedFlag)) {
+        item->PushAttribute(shared.depth4);
+        item->PushAttribute(geometry->IsGeomFlagOn(kSickDerivedFlags) ? shared.colour7 : shared.sketchD);
+      } else if (!geometry->IsHealthy()) {
+        item->PushAttribute(shared.colour7);
+      }
+      if (geometry->IsGeomFlagOn(kControlPolygonFlag)) {
+        item->PushAttribute(shared.construction1);
+      } else if (geometry->IsGeomFlagOn(WNxGeometry3::kConstruction3Flag) && !geometry.IsKindOf<WNxHandle3>()) {
+        item->PushAttribute(shared.construction2);
+      }
+      // TODO(KQxDisplayListBuilder::ApplyGraphicsOverride): the explicit colour and line style of the geometry.
+      node.GeomMapSet(geometry, item);
+      // TODO(K3xDisplayListBuilder::GenItemGeoConstraint): the constraint-state glyph of the geometry.
+    }
+
+    const auto dimensions = ZObNew<GJxDisplayList>(list.Segment());
+    list.Add(dimensions, kDimensionListId);
+    dimensions->SetAttributes(MakeSmart<GJxPrimAttrStack>());
+    if (sketch->IsFlagOn(kShowDimensionsFlag) && !sketch->IsFlagOn(kShowAllDimensionsFlag))
+      dimensions->PushAttribute(shared.hidden);
+    // TODO(KQxConstraint3DimensionItem): the coincident dots and dimension items of the constraints, and the
+    // intersected-constraint bars while the sketch is edited.
+  }
+};
+
+K3xSketch3dNodeEx hook;
+
+}  // namespace

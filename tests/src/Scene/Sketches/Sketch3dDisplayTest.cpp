@@ -1,0 +1,101 @@
+#include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
+#include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
+#include "host/Scene/Sketches/KQxSketchModelProxies.h"
+#include "host/Scene/Sketches/KVxSketchNode.h"
+#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
+#include "src/Scene/Sketches/K3xDisplayListBuilder.h"
+#include "tests/src/Main/Sketch/SketchedPart.h"
+
+namespace {
+
+using namespace K3xDisplayListBuilder;
+
+struct Sketch3dDisplay : SketchedPart {
+  ZObRef<WNxLine3> Line(const OgmPoint3d& from, const OgmPoint3d& to) const {
+    return space->AddLine(space->Add<WNxPoint3>(from), space->Add<WNxPoint3>(to));
+  }
+  ZObRef<WNxCircle3> Circle(const OgmPoint3d& center, double radius) const {
+    return space->AddCircle(OgmCircArc3d(center, OgmVector3d(0, 0, 1), radius));
+  }
+  /// Rebuilds the sketch's list.
+  ZObRef<GJxDisplayList> Built() const {
+    node->Invalidate(false, GJxSceneNode::kGeometryChanged);
+    return node->GetDisplayList();
+  }
+  GJxScenePath Path() const { return {root, node}; }
+
+  ZObRef<K3xSketch3dNode> node = SceneOf<K3xSketch3dNode>(space);
+};
+
+TEST_F(Sketch3dDisplay, ALaterCircleIsDrawnBeforeALineAndTheLineSelectsAndMeasures) {
+  const auto line = Line({0, 0, 0}, {3, 4, 12});
+  const auto circle = Circle({0, 0, 0}, 5);
+  const auto list = Built();
+  const auto curves = list->GetItemsOfKind<GJxDisplayListCurve>();
+  ASSERT_THAT(curves, SizeIs(2));
+  EXPECT_TRUE(curves[0].IsKindOf<GJxDisplayListCircle>());
+  EXPECT_TRUE(curves[1].IsKindOf<GJxDisplayListLine>());
+  EXPECT_EQ(node->LookUp(line), ZObRef<GJxDisplayListItem>(curves[1]));
+  EXPECT_EQ(node->LookUp(circle), ZObRef<GJxDisplayListItem>(curves[0]));
+
+  const K3xCurveSelection picked(space, line, Path(), OgmPoint3d(1.5, 2, 6));
+  EXPECT_EQ(picked.GetSelectionType(), 413);
+  const auto segment = picked.MakeCurve({}, KQxCurveExtent::kBounded, KQxSpace::kLocal);
+  ASSERT_TRUE(segment);
+  EXPECT_NEAR(segment->length(), 13, 1e-9);
+  const K3xMidPointSelection middle(space, line, Path());
+  EXPECT_THAT(middle.MakePoint(KQxSpace::kLocal), IsAt(OgmPoint3d(1.5, 2, 6)));
+
+  const auto rebuilt = K3xCurveSelection::GenerateFromTarget(picked.OnTarget());
+  const auto* const again = dynamic_cast<const K3xCurveSelection*>(rebuilt.Get());
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->GetCurve(), line);
+  EXPECT_TRUE(again->IsEqual(picked));
+
+  const K3xArcRadiusSelection radius(space, circle, Path(), OgmPoint3d(5, 0, 0));
+  const auto diameter = radius.MakeCurve({}, KQxCurveExtent::kBounded, KQxSpace::kLocal);
+  ASSERT_TRUE(diameter);
+  EXPECT_NEAR(diameter->length(), 10, 1e-9);
+}
+
+TEST_F(Sketch3dDisplay, EachKindOfGeometryGetsItsItemAndProxy) {
+  const auto list = node->GetDisplayList();
+  const auto point = Point(1, 2, 3);
+  const auto full = Circle({0, 0, 0}, 2);
+  const auto pointItem = ZObRef<GJxDisplayListPoint>::DynamicCast(GenItem(list, point, true));
+  ASSERT_TRUE(pointItem);
+  EXPECT_EQ(pointItem->GetScaleFactor(), 4.0f);
+  EXPECT_TRUE(dynamic_cast<const K3xPoint3ModelProxy*>(pointItem->GetModelProxy().Get()));
+  EXPECT_TRUE(GenItem(list, full, true).IsKindOf<GJxDisplayListCircle>());
+  EXPECT_FALSE(GenItemCircArc(list, full, true));
+  const size_t before = list->Size();
+  EXPECT_FALSE(GenItemCircle(list, ZObRef<WNxCircle3>(), true));
+  EXPECT_EQ(list->Size(), before);
+}
+
+TEST_F(Sketch3dDisplay, TheCentreMarkHasNineShortStrokesAlongTheAxes) {
+  const auto mark =
+      ZObRef<GJxDisplayListPolyLineSet>::DynamicCast(GenItemCenterPoint(node->GetDisplayList(), Point(1, 2, 3), true));
+  ASSERT_TRUE(mark);
+  const auto& strokes = mark->GetPolylines();
+  ASSERT_THAT(strokes, SizeIs(9));
+  for (size_t i = 0; i < strokes.size(); ++i) {
+    ASSERT_THAT(strokes[i], SizeIs(2));
+    EXPECT_NEAR(strokes[i][0].distanceTo(strokes[i][1]), 0.2, 1e-12);
+    const OgmVector3d along = strokes[i][1] - strokes[i][0];
+    EXPECT_NEAR(along[i % 3], 0.2, 1e-12) << "stroke " << i;
+  }
+  EXPECT_THAT(strokes[0][0], IsAt(OgmPoint3d(0.9, 2, 3)));
+  EXPECT_THAT(strokes[5][0], IsAt(OgmPoint3d(1, 2, 2.6)));
+  EXPECT_THAT(strokes[8][1], IsAt(OgmPoint3d(1, 2, 3.4)));
+}
+
+TEST_F(Sketch3dDisplay, ASketchWithoutGeometryGetsNothing) {
+  EXPECT_EQ(Built()->Size(), 0u);
+  Point(0, 0, 0);
+  const auto list = Built();
+  ASSERT_EQ(list->Size(), 2u);
+  EXPECT_TRUE(list->GetItem(1).IsKindOf<GJxDisplayList>());
+}
+
+}  // namespace
