@@ -1,0 +1,166 @@
+#include "host/Kernel/Sketch/WNxDimension2.h"
+#include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
+#include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
+#include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "src/Main/Sketch/KVxSketchNodeEx.h"
+#include "tests/src/Main/Sketch/SketchedPart.h"
+
+namespace {
+
+using Item = KVxSketchSpatialIndex::Item;
+using testing::Contains;
+using testing::Not;
+using Status = WNxSketch::SolutionStatus;
+
+/// The colour item that the item pushes itself; none when it draws in the colour of its list.
+std::optional<int32_t> OwnColour(const GJxDisplayListItem& item) {
+  const auto* colour = item.FindAttribute<GJxColorSchemeColorMaterialPrimAttr>();
+  return colour ? std::optional<int32_t>(colour->GetItem()) : std::nullopt;
+}
+
+bool IsHidden(const GJxDisplayListItem& item) {
+  const auto* visibility = item.FindAttribute<GJxVisibilityPrimAttr>();
+  return visibility && !visibility->IsVisible();
+}
+
+struct SketchDisplay : SketchedPart {
+  /// The 10 x 20 rectangle, dimensioned on two sides.
+  void SetUp() override {
+    sides = sketch.Rectangle({0, 0}, {10, 20});
+    width = sketch->Add<WNxDistanceDimension2>(part.Fragment()->New<WNxReal>(10.0), sides[0]->GetStartPoint(), sides[0]->GetEndPoint());
+    height = sketch->Add<WNxDistanceDimension2>(part.Fragment()->New<WNxReal>(20.0), sides[1]->GetStartPoint(), sides[1]->GetEndPoint());
+    width->SetTextPoint({5, -3});
+    height->SetTextPoint({13, 10});
+  }
+  void SetStatus(Status status) {
+    for (const auto& geometry : sketch->GetGeometries()) sketch->SetStatus(geometry, status);
+  }
+  ZObRef<KVxSketchNode> Node() { return KQxSketchUtil::AddSketchGraphics(root, sketch.Sketch()); }
+  ZObRef<GJxDisplayListLine> LineItem(const KVxSketchNode& node, int side) const {
+    return ZObRef<GJxDisplayListLine>::DynamicCast(node.LookUp(sides[side]));
+  }
+
+  ZObRefVect<WNxLine2> sides;
+  ZObRef<WNxDimension2> width;
+  ZObRef<WNxDimension2> height;
+};
+
+using StatusCase = std::pair<Status, std::optional<int32_t>>;
+struct SketchDisplayByStatus : SketchDisplay, testing::WithParamInterface<StatusCase> {};
+
+TEST_P(SketchDisplayByStatus, ARectangleDrawsItsLinesByStatusAndHidesItsCorners) {
+  const auto [status, colour] = GetParam();
+  SetStatus(status);
+  const auto node = Node();
+  node->GetDisplayList();
+  for (int side = 0; side < 4; ++side) {
+    ASSERT_TRUE(LineItem(*node, side)) << side;
+    EXPECT_EQ(OwnColour(*LineItem(*node, side)), colour);
+  }
+  for (const auto& corner : sketch->GetGeometries<WNxPoint2>()) {
+    EXPECT_EQ(IsHidden(*node->LookUp(corner)), status != Status::kOverConstrained && status != Status::kInconsistent);
+  }
+  for (const auto& dimension : {width, height}) {
+    const auto item = node->LookUp(dimension);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(OwnColour(*item), ZPxColorScheme::kDimension);
+    EXPECT_EQ(item->GetParent(), KVxSketchNodeEx::GetConstraintsDL(*node));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SketchDisplayByStatus,
+                         testing::Values(StatusCase{Status::kUnderConstrained, ZPxColorScheme::kFullConstrainCurve},
+                                         StatusCase{Status::kFullyConstrained, std::nullopt},
+                                         StatusCase{Status::kOverConstrained, ZPxColorScheme::kOverConstrainCurve},
+                                         StatusCase{Status::kInconsistent, ZPxColorScheme::kSick}));
+
+TEST_F(SketchDisplay, TheListCarriesTheColourOfFullyConstrainedGeometry) {
+  const auto list = Node()->GetDisplayList();
+  EXPECT_EQ(OwnColour(*list), ZPxColorScheme::kSketchCurve);
+  EXPECT_EQ(list->FindAttribute<GJxDepthPriorityPrimAttr>()->GetDepthPriority(), 3);
+  EXPECT_EQ(list->FindAttribute<GJxColorSchemeLineStylePrimAttr>()->GetItem(), ZPxColorScheme::kThickLine);
+}
+
+TEST_F(SketchDisplay, AnOverConstrainedOrSickDimensionIsDrawnAsSick) {
+  sketch->SetStatus(width, Status::kOverConstrained);
+  const auto node = Node();
+  node->GetDisplayList();
+  EXPECT_EQ(OwnColour(*node->LookUp(width)), ZPxColorScheme::kSick);
+  EXPECT_EQ(OwnColour(*node->LookUp(height)), ZPxColorScheme::kDimension);
+}
+
+TEST_F(SketchDisplay, MovingACornerMovesTheItemsOfItsLinesInPlace) {
+  const auto node = Node();
+  node->GetDisplayList();
+  const auto bottom = LineItem(*node, 0), right = LineItem(*node, 1), top = LineItem(*node, 2);
+  const KVxSketchSpatialIndex& index = KVxSketchNodeEx::GetSpatialDB(*node);
+  const size_t entered = index.Size();
+  EXPECT_THAT(index.Find(BBox({12, 22, 0}, {12, 22, 0})), IsEmpty());
+
+  sides[1]->GetEndPoint()->SetPosition({12, 22});
+  KVxSketchNodeEx::UpdateNodes(*node);
+
+  EXPECT_EQ(LineItem(*node, 1), right);
+  EXPECT_EQ(LineItem(*node, 2), top);
+  EXPECT_THAT(right->GetEndPt(), IsAt(OgmPoint3d(12, 22, 0)));
+  EXPECT_THAT(top->GetStartPt(), IsAt(OgmPoint3d(12, 22, 0)));
+  EXPECT_THAT(bottom->GetEndPt(), IsAt(OgmPoint3d(10, 0, 0)));
+  const auto found = index.Find(BBox({12, 22, 0}, {12, 22, 0}));
+  EXPECT_THAT(found, Contains(Item(right)));
+  EXPECT_THAT(found, Contains(Item(top)));
+  EXPECT_THAT(found, Not(Contains(Item(bottom))));
+  EXPECT_EQ(index.BoxOf(right), right->BoundingBox());
+  EXPECT_EQ(index.Size(), entered);
+  EXPECT_FALSE(sides[1]->IsFlagOn(WNxObject::kDisplayStaleFlag));
+}
+
+TEST_F(SketchDisplay, AnUpdateAddsNewGeometryAndDimensionsToTheIndex) {
+  const auto node = Node();
+  node->GetDisplayList();
+  const auto line = sketch.Line({30, 0}, {40, 0});
+  const auto dimension = sketch->Add<WNxDistanceDimension2>(part.Fragment()->New<WNxReal>(10.0), line->GetStartPoint(), line->GetEndPoint());
+  KVxSketchNodeEx::UpdateNodes(*node);
+  ASSERT_TRUE(node->LookUp(line));
+  ASSERT_TRUE(node->LookUp(dimension));
+  const KVxSketchSpatialIndex& index = KVxSketchNodeEx::GetSpatialDB(*node);
+  EXPECT_TRUE(index.Contains(node->LookUp(line)));
+  EXPECT_TRUE(index.Contains(node->LookUp(dimension)));
+  EXPECT_THAT(KVxSketchNodeEx::GetConstraintsDL(*node)->GetItemList(), SizeIs(3));
+}
+
+TEST_F(SketchDisplay, AnUpdateWithoutASketchOrChangesKeepsEverything) {
+  const auto node = Node();
+  const size_t items = node->GetDisplayList()->Size();
+  KVxSketchNodeEx::UpdateNodes(*node);
+  EXPECT_EQ(node->GetDisplayList()->Size(), items);
+}
+
+TEST_F(SketchDisplay, AChangedDimensionKeepsItsOneItemAndFollowsItsLine) {
+  const auto node = Node();
+  node->GetDisplayList();
+  const auto item = node->LookUp(width);
+  width->SetFlag(WNxObject::kDisplayStaleFlag);
+  sides[0]->GetStartPoint()->SetPosition({0, -4});
+  KVxSketchNodeEx::UpdateNodes(*node);
+  EXPECT_EQ(node->LookUp(width), item);
+  EXPECT_THAT(KVxSketchNodeEx::GetConstraintsDL(*node)->GetItemList(), SizeIs(2));
+  EXPECT_TRUE(KVxSketchNodeEx::GetSpatialDB(*node).Contains(item));
+  EXPECT_EQ(KVxSketchNodeEx::GetSpatialDB(*node).BoxOf(item), item->BoundingBox());
+  EXPECT_LE(item->BoundingBox().min.y, -4);
+}
+
+TEST_F(SketchDisplay, AMovedCentrePointMovesItsMark) {
+  const auto centre = sketch.Point(OgmPoint2d(30, 30));
+  centre->SetGeomFlag(WNxGeometry2::kCenterPointFlag);
+  const auto node = Node();
+  node->GetDisplayList();
+  const auto mark = ZObRef<GJxDisplayListPoint>::DynamicCast(node->LookUp(centre));
+  ASSERT_TRUE(mark);
+  EXPECT_FALSE(IsHidden(*mark));
+  centre->SetPosition({31, 32});
+  KVxSketchNodeEx::UpdateNodes(*node);
+  EXPECT_EQ(node->LookUp(centre), mark);
+  EXPECT_THAT(mark->GetPoint(), IsAt(OgmPoint3d(31, 32, 0)));
+}
+
+}  // namespace
