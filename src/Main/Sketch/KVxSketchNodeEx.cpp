@@ -232,11 +232,9 @@ void AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geometries, cons
 
   // The commonest geometry, fully constrained and not for construction, pushes nothing of its own.
   if (list.GetAttributes() && !list.GetAttributes()->GetAttrs().empty()) list.SetAttributes(nullptr);
-  if (!list.GetAttributes()) {
-    list.PushAttribute(shared.solid2);
-    list.PushAttribute(shared.Colour(ZPxColorScheme::kSketchCurve));
-    list.PushAttribute(shared.depth3);
-  }
+  list.PushAttribute(shared.solid2);
+  list.PushAttribute(shared.Colour(ZPxColorScheme::kSketchCurve));
+  list.PushAttribute(shared.depth3);
 
   for (auto it = geometries.rbegin(); it != geometries.rend(); ++it) {
     const auto geometry = ZObRef<WNxGeometry2>::DynamicCast(*it);
@@ -303,13 +301,12 @@ std::vector<KVxSketchSpatialIndex::Item> KVxSketchSpatialIndex::Find(const BBox&
   return found;
 }
 
-void KVxSketchNodeEx::BuildDisplayList(KVxSketchNode& node, GJxDisplayList& list) {
+void KVxSketchNodeEx::BuildDisplayList(KVxSketchNode& node, GJxDisplayList&) {
   const auto sketch = node.GetSketch();
   if (!sketch) return;
   const WNxGeometries geometries = sketch->GetGeometries();
   const WNxConstraints constraints = sketch->GetConstraints();
   if (geometries.empty() && constraints.empty() && sketch->GetPictures().empty()) return;
-  (void)list;
   AddToDisplayList(node, geometries, constraints, false);
   // The full build leaves the index alone while it adds; it then holds every item once.
   NodeState& state = StateOf(node);

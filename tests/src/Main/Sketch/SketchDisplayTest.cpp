@@ -79,6 +79,9 @@ TEST_F(SketchDisplay, TheListCarriesTheColourOfFullyConstrainedGeometry) {
   EXPECT_EQ(OwnColour(*list), ZPxColorScheme::kSketchCurve);
   EXPECT_EQ(list->FindAttribute<GJxDepthPriorityPrimAttr>()->GetDepthPriority(), 3);
   EXPECT_EQ(list->FindAttribute<GJxColorSchemeLineStylePrimAttr>()->GetItem(), ZPxColorScheme::kThickLine);
+  sketch.Line({30, 0}, {40, 0});
+  KVxSketchNodeEx::UpdateNodes(*Node());
+  EXPECT_THAT(list->GetAttributes()->GetAttrs(), SizeIs(3));
 }
 
 TEST_F(SketchDisplay, AnOverConstrainedOrSickDimensionIsDrawnAsSick) {
