@@ -52,6 +52,12 @@ Item GenItemSpline2(const List& list, const ZObRef<WNxRefSpline>& spline, bool b
 Item GenItemOffsetCurve2(const List& list, const ZObRef<WNxOffsetCurve2>& curve, bool bindProxy);
 Item GenItemText(const List& list, const ZObRef<WNxString>& text, bool bindProxy);
 
+/// For the handles of a spline: the first distance dimension of the line's start point when its end point has one too;
+/// else null.
+ZObRef<WNxConstraint2> FindHandleDistanceDimension2(const ZObRef<WNxLine2>& line);
+/// The first radius dimension of the geometry, or null.
+ZObRef<WNxConstraint2> FindRadiusDimension2(const ZObRef<WNxGeometry2>& geometry);
+
 /// The bar of the glyphs of the constraints that `geometry` shows, placed as its `KQxGeoConstraintStateAttr` says,
 /// which it must have. `transform`, `position` and `hover` are not used.
 List GenItemGeoConstraint(const List& parent, const ZObRef<WNxGeometry2>& geometry, const OgmMatrix3d& transform,

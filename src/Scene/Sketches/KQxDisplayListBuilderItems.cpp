@@ -1,5 +1,6 @@
 #include "host/Foundation/OZxDocument.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Kernel/Sketch/WNxDimension2.h"
 #include "host/Kernel/Sketch/WNxPlanarSketch.h"
 #include "host/Kernel/Sketch/WNxSpline2.h"
 #include "host/Kernel/Text/WNxString.h"
@@ -163,6 +164,21 @@ Item GenItemSpline2(const List& list, const ZObRef<WNxRefSpline>& spline, bool b
 Item GenItemOffsetCurve2(const List& list, const ZObRef<WNxOffsetCurve2>& curve, bool bindProxy) {
   if (!list || !curve) return nullptr;
   return SplineItem(list, curve, curve->GetNurb(), bindProxy);
+}
+
+ZObRef<WNxConstraint2> FindHandleDistanceDimension2(const ZObRef<WNxLine2>& line) {
+  const auto sketch = line ? line->GetPlanarSketch() : nullptr;
+  if (!sketch || !line->GetStartPoint() || !line->GetEndPoint()) return nullptr;
+  const auto atStart = sketch->GetRelatedConstraints<WNxDistanceDimension2>(line->GetStartPoint());
+  const auto atEnd = sketch->GetRelatedConstraints<WNxDistanceDimension2>(line->GetEndPoint());
+  return atStart.empty() || atEnd.empty() ? nullptr : ZObRef<WNxConstraint2>(atStart.front());
+}
+
+ZObRef<WNxConstraint2> FindRadiusDimension2(const ZObRef<WNxGeometry2>& geometry) {
+  const auto sketch = geometry ? geometry->GetPlanarSketch() : nullptr;
+  if (!sketch) return nullptr;
+  const auto radii = sketch->GetRelatedConstraints<WNxRadius2>(geometry);
+  return radii.empty() ? nullptr : ZObRef<WNxConstraint2>(radii.front());
 }
 
 Item GenItemText(const List& list, const ZObRef<WNxString>& text, bool bindProxy) {

@@ -3,6 +3,7 @@
 #include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
 #include "host/Graphics/GJxTextureStyleManager.h"
 #include "host/Graphics/ZPxSketchPreferences.h"
+#include "host/Kernel/Sketch/WNxDimension2.h"
 #include "host/Kernel/Sketch/WNxSketchAttributes.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListMesh.h"
@@ -415,6 +416,26 @@ TEST_F(SketchDisplay, AnEllipseShowsBothRadiiOnTheirAxes) {
   KQxDisplayListBuilder::UpdatePreviewDOFInfo(dofs, ellipse);
   EXPECT_THAT(dofs->GetItemsOfKind<KVxShowDOFDisplayList>()[3]->GetTransform()->origin(), IsNear3(OgmPoint3d(1, 2, 0)));
   EXPECT_FALSE(KVxShowDOFDLUtil::DisplayDOFInfo(ellipse, nullptr, sketch.Sketch()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SketchDisplay, HandlesFindTheirDimensions) {
+  const auto line = sketch.Line({0, 0}, {4, 0});
+  const auto other = sketch.Point({0, 3});
+  EXPECT_FALSE(FindHandleDistanceDimension2(line));
+  const auto value = [&] { return part.Fragment()->New<WNxReal>(3.0); };
+  const auto atStart = sketch->Add<WNxDistanceDimension2>(value(), line->GetStartPoint(), other);
+  EXPECT_FALSE(FindHandleDistanceDimension2(line));
+  sketch->Add<WNxDistanceDimension2>(value(), line->GetEndPoint(), other);
+  EXPECT_EQ(FindHandleDistanceDimension2(line), atStart);
+
+  const auto circle = sketch.Circle({0, 0}, 2);
+  EXPECT_FALSE(FindRadiusDimension2(circle));
+  const auto radius = sketch->Add<WNxRadius2>(value(), circle);
+  EXPECT_EQ(FindRadiusDimension2(circle), radius);
 }
 
 }  // namespace
