@@ -1,6 +1,23 @@
 #include "tests/Support/TestCachedScene.h"
 
 #include "host/Database/ZObDefine.h"
+#include "host/Scene/Cached/VYxCachedGraphicsBodyNode.h"
+#include "host/Scene/GJxSelectionContextBase.h"
 
 ZOB_DEFINE_TRANSIENT(TestCachedInstance);
 ZOB_DEFINE_TRANSIENT(TestCachedComponent);
+
+KQxCachedPick CachedPickOf(ZObSegment& segment, const VYxBodyNode& realBody, const OQxENTITY& entity,
+                           const GJxScenePath& real, const OgmPoint3d& point, const OgmVector3d& direction) {
+  const auto body = ZObNew<VYxCachedGraphicsBodyNode>(segment, realBody);
+  const GJxScenePath path{real[0],
+                          ZObNew<TestCachedInstance>(segment),
+                          ZObNew<TestCachedComponent>(segment),
+                          ZObNew<TestCachedInstance>(segment, real[1]),
+                          ZObNew<TestCachedComponent>(segment),
+                          body};
+  const GJxPickHit hit{
+      .path = path, .item = body->GetBodyDisplayList().GetEntityItem(entity), .point = path.NetXform() * point};
+  const GJxSelectionContextBase ray({hit.point, direction}, 0.1);
+  return {GJxCachedRenderItem(hit), {ray, path.NetXform()}, path};
+}

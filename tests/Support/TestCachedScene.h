@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Scene/GJxGroupNode.h"
+#include "src/Scene/Selections/KQxCachedSelInterface.h"
 
 /// Stands for a real instance node, or with none for the root of a light-weight scene.
 class TestCachedInstance : public GJxInstanceNode {
@@ -27,3 +28,8 @@ class TestCachedComponent : public GJxGroupNode {
   ENodeType NodeType() const override { return kPartNode; }
   bool IsCachedNode() const override { return true; }
 };
+
+/// A pick of `entity` in the light-weight scene that mirrors the real path of an instance of a part, `real` (its
+/// assembly, its instance and so on). The ray goes through `point`, which is in the space of the part.
+KQxCachedPick CachedPickOf(ZObSegment& segment, const VYxBodyNode& realBody, const OQxENTITY& entity,
+                           const GJxScenePath& real, const OgmPoint3d& point, const OgmVector3d& direction);

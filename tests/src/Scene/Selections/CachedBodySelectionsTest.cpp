@@ -18,19 +18,8 @@ namespace {
 struct CachedScene : testing::Test {
   /// A pick of `entity` along the ray, whose origin is in the space of the part.
   KQxCachedPick PickAt(const OQxENTITY& entity, const OgmPoint3d& point, const OgmVector3d& direction) {
-    ZObSegment& segment = assembly.Database().TransientSegment();
-    const auto body = ZObNew<VYxCachedGraphicsBodyNode>(segment, *SceneOf<VYxBodyNode>(part.Body()));
-    const GJxScenePath realPath = PickOf(assembly, entity, {instance}).path;
-    const GJxScenePath path{realPath[0],
-                            ZObNew<TestCachedInstance>(segment),
-                            ZObNew<TestCachedComponent>(segment),
-                            ZObNew<TestCachedInstance>(segment, realPath[1]),
-                            ZObNew<TestCachedComponent>(segment),
-                            body};
-    const GJxPickHit hit{
-        .path = path, .item = body->GetBodyDisplayList().GetEntityItem(entity), .point = path.NetXform() * point};
-    const GJxSelectionContextBase ray({hit.point, direction}, 0.1);
-    return {GJxCachedRenderItem(hit), {ray, path.NetXform()}, path};
+    return CachedPickOf(assembly.Database().TransientSegment(), *SceneOf<VYxBodyNode>(part.Body()), entity,
+                        PickOf(assembly, entity, {instance}).path, point, direction);
   }
 
   TestPart part;

@@ -31,18 +31,8 @@ struct CachedPick : KQxMeasureableSelection, KQxCachedSelInterface {
 struct CachedSelInterface : testing::Test {
   /// A pick of the edge at `point`, which is in the space of the part.
   KQxCachedPick PickAt(const OgmPoint3d& point) {
-    ZObSegment& segment = assembly.Database().TransientSegment();
-    const auto body = ZObNew<VYxCachedGraphicsBodyNode>(segment, *SceneOf<VYxBodyNode>(part.Body()));
-    const GJxScenePath path{realPath[0],
-                            ZObNew<TestCachedInstance>(segment),
-                            ZObNew<TestCachedComponent>(segment),
-                            ZObNew<TestCachedInstance>(segment, realPath[1]),
-                            ZObNew<TestCachedComponent>(segment),
-                            body};
-    const GJxPickHit hit{
-        .path = path, .item = body->GetBodyDisplayList().GetEntityItem(edge), .point = path.NetXform() * point};
-    const GJxSelectionContextBase ray({hit.point, -OgmVector3d::kZAxis}, 0.1);
-    return {GJxCachedRenderItem(hit), {ray, path.NetXform()}, path};
+    return CachedPickOf(assembly.Database().TransientSegment(), *SceneOf<VYxBodyNode>(part.Body()), edge, realPath,
+                        point, -OgmVector3d::kZAxis);
   }
 
   TestPart part;
