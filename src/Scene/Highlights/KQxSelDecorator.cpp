@@ -4,7 +4,6 @@
 #include "src/Scene/Selections/KQxGeometrySelection.h"
 
 // The classes that have an arrow still to give it in `DrawDirectionArrow`:
-// TODO(VYxCacheEdgeSelection): for a straight edge only, DrawSelectionCurveGlyph of GetOgmRep.
 // TODO(KQxMeshEdgeSelection): DrawSelectionEdgeGlyph of Edge().
 // TODO(KQxMeshAxisSelection): DrawSelectionAxisGlyph of GetAxis through GetBodyBBox.
 // TODO(KQxPlwnEntityNodeSelectionBase): DrawSelectionCurveGlyph of the curve of its display item.

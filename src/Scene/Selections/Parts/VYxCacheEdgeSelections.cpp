@@ -2,6 +2,7 @@
 
 #include "host/Geometry/OgmArc3d.h"
 #include "src/Scene/Highlights/KQxSelDecorator.h"
+#include "src/Scene/Highlights/KQxSelectionGlyphs.h"
 
 VYxCacheEdgeSelection::VYxCacheEdgeSelection(KQxCachedPick pick, const OQxDualCurrency& edge)
     : VYxCacheBodySelection(std::move(pick), edge) {
@@ -35,6 +36,11 @@ bool VYxCacheEdgeSelection::IsEqual(const ZPxSelection& other) const {
 void VYxCacheEdgeSelection::Draw(GJxGraphicsContext& context, bool highlight) {
   KQxCachedSelInterface::Draw(context, highlight && !IsPrivateFlagOn(GJxSelection::kKeepColors));
   KQxSelDecoratorUtil::Decorate(*this, context);
+}
+
+void VYxCacheEdgeSelection::DrawDirectionArrow(HWxDrawTarget& target) const {
+  const auto* const curve = GetOgmRep<OgmCurve3d>();
+  if (curve && GetGeomType() == EGeomType::kLine) DrawSelectionCurveGlyph(target, *curve);
 }
 
 std::unique_ptr<OgmEntity3d> VYxCacheEdgeSelection::AllocOgmRep() const {

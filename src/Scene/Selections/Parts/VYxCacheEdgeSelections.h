@@ -16,6 +16,8 @@ class VYxCacheEdgeSelection : public VYxCacheBodySelection<VYxEdgeSelection> {
   NZxPathedObject OnTarget() const override;
   bool IsEqual(const ZPxSelection& other) const override;
   void Draw(GJxGraphicsContext& context, bool highlight) override;
+  /// Only along a straight edge.
+  void DrawDirectionArrow(HWxDrawTarget& target) const override;
   /// The cached curve, else that of the edge.
   std::unique_ptr<OgmEntity3d> AllocOgmRep() const override;
 
