@@ -4,6 +4,7 @@
 #include "host/Kernel/Sketch/WNxSketchPattern.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxGroupSelections.h"
+#include "src/Scene/Selections/Sketches/KVxOriginSketchGeomSelections.h"
 #include "tests/Support/TestSelections.h"
 #include "tests/src/Main/Sketch/SketchedPart.h"
 
@@ -116,6 +117,126 @@ TEST_F(SketchedPart, APatternIsStoredAsItselfAndNotAsCutEdges) {
     EXPECT_TRUE(generator);
     EXPECT_NE(generator, NZxSelectionGenerator::Find(OZxDocument::kPart, WNxProjectCutEdges::kObjectType));
   }
+}
+
+}  // namespace
+
+namespace {
+
+using SubType = KQxMeasureableSelection::ECurveSubType;
+
+struct SketchOrigins : SketchedPart {
+  template <class Origin>
+  SmartPtr<Origin> At(const WNxSketchOccGeom& geometry, const KQxOriginPlacement& placement = {}) const {
+    return MakeSmart<Origin>(geometry, GJxScenePath{root}, OgmPoint3d(), placement);
+  }
+
+  ZObRef<KVxSketchNode> node = KQxSketchUtil::AddSketchGraphics(root, sketch.Sketch());
+  ZObRef<WNxLine2> line = sketch.Line({0, 0}, {4, 0});
+  ZObRef<WNxArc2> arc = sketch.Arc({10, 0}, {12, 0}, {10, 2});
+  ZObRef<WNxArc2> circle = sketch.Circle({20, 0}, 3);
+};
+
+TEST_F(SketchOrigins, AnAxisPointTellsWhatKindOfPointOfTheCurveItIs) {
+  const struct {
+    WNxSketchOccGeom geometry;
+    std::optional<OgmPoint3d> axisPoint;
+    KQxMeasureableSelection::EMainType mainType;
+    SubType subType;
+    std::u16string_view direct, joint;
+  } cases[] = {
+      {line->GetStartPoint(), {}, KQxMeasureableSelection::EMainType::kPoint, SubType::kSketchPoint,
+       u"Origin at Sketch Point", u"Joint Origin at Sketch Point"},
+      {line, {}, KQxMeasureableSelection::EMainType::kCurve, SubType::kLine, u"Origin on Sketch Curve",
+       u"Joint Origin on Sketch Curve"},
+      {line, OgmPoint3d(4, 0, 0), KQxMeasureableSelection::EMainType::kPoint, SubType::kVertex,
+       u"Origin at End of Sketch Curve", u"Joint Origin at End of Sketch Curve"},
+      {line, OgmPoint3d(2, 0, 0), KQxMeasureableSelection::EMainType::kPoint, SubType::kMidpoint,
+       u"Origin at Middle of Sketch Line", u"Joint Origin at Middle of Sketch Line"},
+      // An arc's start comes before its centre; the middle of its span is no midpoint.
+      {arc, OgmPoint3d(12, 0, 0), KQxMeasureableSelection::EMainType::kPoint, SubType::kVertex,
+       u"Origin at End of Sketch Curve", u"Joint Origin at End of Sketch Curve"},
+      {arc, OgmPoint3d(10, 0, 0), KQxMeasureableSelection::EMainType::kPoint, SubType::kCenterPoint,
+       u"Origin at Center of Sketch Curve", u"Joint Origin at Center of Sketch Curve"},
+      {circle, OgmPoint3d(20, 0, 0), KQxMeasureableSelection::EMainType::kPoint, SubType::kCenterPoint,
+       u"Origin at Center of Sketch Curve", u"Joint Origin at Center of Sketch Curve"},
+      {circle, {}, KQxMeasureableSelection::EMainType::kCurve, SubType::kCircle, u"Origin on Sketch Curve",
+       u"Joint Origin on Sketch Curve"},
+  };
+  for (const auto& each : cases) {
+    const KQxOriginPlacement placement{.axisPoint = each.axisPoint};
+    const auto direct = At<KVxDirectSelection>(each.geometry, placement);
+    const auto joint = At<KVxJointSelection>(each.geometry, placement);
+    for (const KQxMeasureableSelection* selection : {static_cast<KQxMeasureableSelection*>(direct.Get()),
+                                                     static_cast<KQxMeasureableSelection*>(joint.Get())}) {
+      EXPECT_EQ(selection->GetMainType(), each.mainType) << ToUtf8(each.direct);
+      EXPECT_EQ(selection->GetSubType(), each.subType) << ToUtf8(each.direct);
+    }
+    EXPECT_EQ(direct->GetTypeName(), each.direct);
+    EXPECT_EQ(joint->GetTypeName(), each.joint);
+  }
+  const auto middle = At<KVxDirectSelection>(arc, {.axisPoint = OgmPoint3d(10 + std::sqrt(2.0), std::sqrt(2.0), 0)});
+  EXPECT_EQ(middle->GetMainType(), KQxMeasureableSelection::EMainType::kPoint);
+  EXPECT_NE(middle->GetSubType(), SubType::kMidpoint);
+}
+
+TEST_F(SketchOrigins, AJointIsStoredWithItsPointsAndComesBack) {
+  const auto joint = At<KVxJointSelection>(line, {.pickPoint = OgmPoint3d(1, 0, 0), .axisPoint = OgmPoint3d(4, 0, 0)});
+  EXPECT_EQ(joint->GetGeometry(), line->GetEndPoint());
+  const NZxPathedObject target = joint->OnTarget();
+  ASSERT_TRUE(target.Object());
+  EXPECT_EQ(target.Object()->Type(), KVxJointSelection::kObjectType);
+
+  const auto rebuilt = Regenerated<KVxJointSelection>(*joint);
+  ASSERT_TRUE(rebuilt);
+  EXPECT_TRUE(rebuilt->IsEqual(*joint));
+  EXPECT_THAT(rebuilt->PickPoint(), IsAt(OgmPoint3d(1, 0, 0)));
+  EXPECT_THAT(rebuilt->AxisPoint(), IsAt(OgmPoint3d(4, 0, 0)));
+
+  // Another pick point tells them apart, until either is selected.
+  rebuilt->SetPickPoint({3, 0, 0});
+  EXPECT_FALSE(rebuilt->IsEqual(*joint));
+  joint->SetIsSelected(true);
+  EXPECT_TRUE(rebuilt->IsEqual(*joint));
+}
+
+TEST_F(SketchOrigins, DrawsNothingWhenToldSoAndNoJointGlyphWithoutADirection) {
+  const auto corner = line->GetEndPoint();
+  const auto joint = At<KVxJointSelection>(corner, {.pickPoint = OgmPoint3d(4, 0, 0)});
+  const auto direct = At<KVxDirectSelection>(corner, {.pickPoint = OgmPoint3d(4, 0, 0), .forAlignment = true});
+  for (KVxOriginSketchGeomSelectionBase* selection : {static_cast<KVxOriginSketchGeomSelectionBase*>(joint.Get()),
+                                                      static_cast<KVxOriginSketchGeomSelectionBase*>(direct.Get())}) {
+    TestView view;
+    selection->SetDrawGeometry(false);
+    selection->SetDrawOriginGlyph(false);
+    selection->SetDrawOriginPoint(false);
+    selection->SetDrawSnapPoints(false);
+    view.Highlight(*selection);
+    // The joint points at its own origin, and has no direction; the direct selection still marks its point.
+    EXPECT_EQ(view.target.Calls().empty(), selection == joint.Get()) << selection->GetSelectionType();
+
+    selection->SetDrawNothing(true);
+    selection->SetDrawGeometry(true);
+    view.Highlight(*selection);
+    EXPECT_TRUE(view.target.Calls().empty());
+  }
+}
+
+TEST_F(PlacedBlock, AnOriginInABlockShowsAtTheInstance) {
+  const WNxSketchOccGeom end(WNxSketchOccPath({second}), line->GetEndPoint());
+  const auto origin = MakeSmart<KVxDirectSelection>(end, GJxScenePath{root}, OgmPoint3d(),
+                                                    KQxOriginPlacement{.pickPoint = OgmPoint3d(), .forAlignment = true});
+  EXPECT_THAT(OgmPoint3d() + origin->Direction(), IsAt(OgmPoint3d(14, 0, 0)));
+  EXPECT_EQ(origin->NetMatrix(), root->Matrix());
+
+  OgmPoint3d corner(4, 0, 0);
+  EXPECT_TRUE(origin->ApplySketchBlockTransform(corner));
+  EXPECT_THAT(corner, IsAt(OgmPoint3d(14, 0, 0)));
+  OgmPoint3d inSketch(4, 0, 0);
+  EXPECT_FALSE(KVxOriginSketchGeomSelectionBase::ApplySketchBlockTransform(
+      MakeSmart<KVxCurveSelection>(sketch.Sketch(), sketch.Line({0, 1}, {1, 1}), GJxScenePath{root}).Get(), inSketch));
+  EXPECT_TRUE(KVxOriginSketchGeomSelectionBase::ApplySketchBlockTransform(Through(second).Get(), inSketch));
+  EXPECT_THAT(inSketch, IsAt(OgmPoint3d(14, 0, 0)));
 }
 
 }  // namespace
