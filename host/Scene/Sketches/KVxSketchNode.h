@@ -23,6 +23,17 @@ class KVxSketchNodeBase : public GJxSpatialDLNode {
     return ZObRef<GJxDisplayList>::DynamicCast(Find(m_bars, geometry));
   }
   void BoxMapSet(const ZObRefBase& geometry, const ZObRef<GJxDisplayList>& bar) { m_bars[geometry] = bar; }
+  /// The coincident dot on a geometry; null when it has none.
+  ZObRef<GJxDisplayList> LookUpCoincidentDot(const ZObRefBase& geometry) const {
+    return ZObRef<GJxDisplayList>::DynamicCast(Find(m_dots, geometry));
+  }
+  void CoincidentDotMapSet(const ZObRefBase& geometry, const ZObRef<GJxDisplayList>& dot) { m_dots[geometry] = dot; }
+  /// Forgets every item, as a build that starts from an empty list must.
+  void ClearItemMaps() {
+    m_items.clear();
+    m_bars.clear();
+    m_dots.clear();
+  }
 
  protected:
   KVxSketchNodeBase() = default;
@@ -33,6 +44,7 @@ class KVxSketchNodeBase : public GJxSpatialDLNode {
 
   ItemMap m_items;
   ItemMap m_bars;
+  ItemMap m_dots;
 };
 
 /// Shows a planar sketch, in the sketch's own coordinates. Its hook fills the list.

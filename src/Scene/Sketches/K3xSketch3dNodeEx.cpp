@@ -1,14 +1,20 @@
 // Draws 3-D sketches: an item for each geometry, coloured by how far the solver has fixed it, and a sub-list that
 // receives the dimensions.
 
+#include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
 #include "host/Graphics/GJxDisplayPreferences.h"
+#include "host/Kernel/Sketch/WNxConstraint3.h"
 #include "host/Kernel/Geometry/WNxCurve3.h"
 #include "host/Kernel/Geometry/WNxPoint3.h"
 #include "host/Kernel/Sketch/WNxSketchAttributes.h"
+#include "host/Kernel/Sketch/WNxSketchUtil.h"
 #include "host/Scene/DisplayLists/GJxDisplayList.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "host/Scene/GJxSceneTagMap.h"
+#include "host/Scene/Sketches/GJxConstraintBarDL.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
+#include "src/Main/KQxUtil.h"
 #include "src/Scene/Sketches/K3xDisplayListBuilder.h"
 
 namespace {
@@ -110,12 +116,63 @@ ZObRef<GJxDisplayListItem> ItemOf(const ZObRef<GJxDisplayList>& list, const ZObR
   return item;
 }
 
+/// A member of a control polygon that is neither shown nor forced to be shows nothing, not even its glyph.
+bool InHiddenControlPolygon(const ZObRef<WNxGeometry3>& geometry) {
+  if (!geometry->IsGeomFlagOn(kControlPolygonFlag)) return false;
+  const auto polygon = WNxGeomUtil::GetControlPolygon3(geometry);
+  return polygon && !polygon->IsVisible() && !KQxUtil::ForceControlPolygon3Visible(polygon);
+}
+
+/// The dot of a coincidence, once for each point or line that shows one. A constraint that was just made shows its
+/// dot as the preference says, gives its geometry the state that keeps it so, and is no longer new.
+void AddCoincidentDot(K3xSketch3dNode& node, const ZObRef<GJxDisplayList>& list,
+                      const ZObRef<WNxConstraint3>& constraint) {
+  const auto geometry = KQxUtil::IsShowCoincident(constraint);
+  if (!geometry || !(geometry.IsKindOf<WNxPoint3>() || geometry.IsKindOf<WNxLine3>())) return;
+  if (node.LookUpCoincidentDot(geometry)) return;
+  const auto state = geometry->FindAttribute<KQxShowCoincidentDotAttr>();
+  bool show = state && state->IsVisible();
+  if (constraint->IsFlagOn(WNxConstraint3::kNewFlag)) {
+    show = GJxDisplayPreferences::GetDisplayPreferences().GetCoincidentDotVis();
+    if (!state) ZObNew<KQxShowCoincidentDotAttr>(geometry->Segment(), geometry);
+  }
+  if (!show) return;
+  if (const auto dot = K3xDisplayListBuilder::GenItemCoincidentDot(list, geometry, true))
+    node.CoincidentDotMapSet(geometry, dot);
+}
+
 class K3xSketch3dNodeEx : public K3xSketch3dNode::Extra {
  public:
   bool IsKestrale() const override { return true; }
 
+  void OnInitialize(K3xSketch3dNode& node) override {
+    if (!node.Logical()) return;
+    GJxSceneTagMap::Get().AttachScene(node.Logical(), node);
+    node.SetDeletePending(false);
+    ZObNotifier::NotifyOnEventTo(node.Logical(), ZObEventSet::After(ZObEvent::kChanged), node);
+  }
+
+  void OnTerminate(K3xSketch3dNode& node) override {
+    if (!node.Logical()) return;
+    GJxSceneTagMap::Get().DetachScene<K3xSketch3dNode>(node.Logical());
+    ZObNotifier::EraseObserverOf(node.Logical(), node);
+  }
+
+  bool OnEvent(K3xSketch3dNode& node, const ZObEvent& event) override {
+    if (event.Event() == ZObEvent::kChanged) node.Invalidate(true, GJxSceneNode::kGeometryChanged);
+    if (event.Event() != ZObEvent::kDeleted) return false;
+    node.SetDeletePending(true);
+    return true;
+  }
+
+  void Erased(K3xSketch3dNode& node) override {
+    // TODO(KQxDesignViewUtil::RevDesignViewField): the document's design views learn that a sketch went.
+    if (node.IsDeletePending()) node.Destroy(true);
+  }
+
   void BuildDisplayList(K3xSketch3dNode& node, GJxDisplayList& list) override {
     list.RemoveAll();
+    node.ClearItemMaps();
     const auto sketch = node.GetSketch3d();
     if (!sketch) return;
     const auto geometries = sketch->GetGeometries<WNxGeometry>();
@@ -131,28 +188,8 @@ class K3xSketch3dNodeEx : public K3xSketch3dNode::Extra {
     // Later geometry comes first, so that what was drawn last lies on top.
     for (auto it = geometries.rbegin(); it != geometries.rend(); ++it) {
       const auto geometry = ZObRef<WNxGeometry3>::DynamicCast(*it);
-      if (!geometry || geometry->IsWorkGeometry()) continue;
-      // TODO(WNxGeomUtil::GetControlPolygon3): a member of a control polygon that is hidden shows nothing.
-      // TODO(K3xDisplayListBuilder::GenCoincidentDotTooltip): the tooltip of a geometry that asks for it.
-      bool hidden = false;
-      const auto item = ItemOf(listRef, geometry, shared, hidden);
-      if (!item) continue;
-      if (!hidden) {
-        if (auto colour = StatusColour(shared, *sketch, *geometry)) item->PushAttribute(std::move(colour));
-      }
-      if (geometry->IsGeomFlagOn(kDerivedFlag)) {
-        item->PushAttribute(shared.depth4);
-        item->PushAttribute(geometry->IsGeomFlagOn(kSickDerivedFlags) ? shared.colour7 : shared.sketchD);
-      } else if (!geometry->IsHealthy()) {
-        item->PushAttribute(shared.colour7);
-      }
-      if (geometry->IsGeomFlagOn(kControlPolygonFlag)) {
-        item->PushAttribute(shared.construction1);
-      } else if (geometry->IsGeomFlagOn(WNxGeometry3::kConstruction3Flag) && !geometry.IsKindOf<WNxHandle3>()) {
-        item->PushAttribute(shared.construction2);
-      }
-      // TODO(KQxDisplayListBuilder::ApplyGraphicsOverride): the explicit colour and line style of the geometry.
-      node.GeomMapSet(geometry, item);
+      if (!geometry || InHiddenControlPolygon(geometry)) continue;
+      if (!geometry->IsWorkGeometry()) AddGeometryItem(node, listRef, *sketch, geometry, shared);
       // TODO(K3xDisplayListBuilder::GenItemGeoConstraint): the constraint-state glyph of the geometry.
     }
 
@@ -161,8 +198,45 @@ class K3xSketch3dNodeEx : public K3xSketch3dNode::Extra {
     dimensions->SetAttributes(MakeSmart<GJxPrimAttrStack>());
     if (sketch->IsFlagOn(kShowDimensionsFlag) && !sketch->IsFlagOn(kShowAllDimensionsFlag))
       dimensions->PushAttribute(shared.hidden);
-    // TODO(KQxConstraint3DimensionItem): the coincident dots and dimension items of the constraints, and the
-    // intersected-constraint bars while the sketch is edited.
+
+    for (const auto& constraint : sketch->GetConstraints<WNxConstraint3>()) {
+      AddCoincidentDot(node, listRef, constraint);
+      if (constraint->IsFlagOn(WNxConstraint3::kNewFlag)) constraint->UnsetFlag(WNxConstraint3::kNewFlag);
+      // TODO(KQxConstraint3DimensionItem): the dimension items of bends, distances, angles, helices, radii and
+      // spline lengths, in the dimension sub-list.
+    }
+
+    if (sketch->IsActive()) {
+      if (const auto bars = GJxConstraintBarDL::GetDLNode(node, true))
+        K3xDisplayListBuilder::GenIntersectedConstraintBar(bars->GetDisplayList(), sketch);
+    }
+  }
+
+ private:
+  static void AddGeometryItem(K3xSketch3dNode& node, const ZObRef<GJxDisplayList>& list, const WNxSketch3d& sketch,
+                              const ZObRef<WNxGeometry3>& geometry, const SharedAttributes& shared) {
+    const auto tips = geometry->FindAttribute<KQxShowCoincidentDotAttr>();
+    if (tips && tips->IsShowTips())
+      K3xDisplayListBuilder::GenCoincidentDotTooltip(list, geometry, OgmMatrix3d(), true, OgmPoint3d());
+    bool hidden = false;
+    const auto item = ItemOf(list, geometry, shared, hidden);
+    if (!item) return;
+    if (!hidden) {
+      if (auto colour = StatusColour(shared, sketch, *geometry)) item->PushAttribute(std::move(colour));
+    }
+    if (geometry->IsGeomFlagOn(kDerivedFlag)) {
+      item->PushAttribute(shared.depth4);
+      item->PushAttribute(geometry->IsGeomFlagOn(kSickDerivedFlags) ? shared.colour7 : shared.sketchD);
+    } else if (!geometry->IsHealthy()) {
+      item->PushAttribute(shared.colour7);
+    }
+    if (geometry->IsGeomFlagOn(kControlPolygonFlag)) {
+      item->PushAttribute(shared.construction1);
+    } else if (geometry->IsGeomFlagOn(WNxGeometry3::kConstruction3Flag) && !geometry.IsKindOf<WNxHandle3>()) {
+      item->PushAttribute(shared.construction2);
+    }
+    // TODO(KQxDisplayListBuilder::ApplyGraphicsOverride): the explicit colour and line style of the geometry.
+    node.GeomMapSet(geometry, item);
   }
 };
 

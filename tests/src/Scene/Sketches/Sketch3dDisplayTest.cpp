@@ -1,5 +1,7 @@
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
+#include "host/Kernel/Sketch/WNxSketchAttributes.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
+#include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/Sketches/KQxSketchModelProxies.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
 #include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
@@ -96,6 +98,39 @@ TEST_F(Sketch3dDisplay, ASketchWithoutGeometryGetsNothing) {
   const auto list = Built();
   ASSERT_EQ(list->Size(), 2u);
   EXPECT_TRUE(list->GetItem(1).IsKindOf<GJxDisplayList>());
+}
+
+TEST_F(Sketch3dDisplay, TheDimensionSubListIsHiddenOnlyWhenDimensionsAreShownButNotAll) {
+  Point(0, 0, 0);
+  constexpr uint32_t kShown = 0x800000;
+  constexpr uint32_t kAll = 0x1000000;
+  for (const auto& [flags, hidden] : {std::pair(0u, false), {kShown, true}, {kShown | kAll, false}, {kAll, false}}) {
+    space->SetFlag(kShown | kAll, false);
+    space->SetFlag(flags);
+    const auto dimensions = ZObRef<GJxDisplayList>::DynamicCast(Built()->GetItem(1));
+    ASSERT_TRUE(dimensions);
+    EXPECT_EQ(dimensions->GetItemID(), 1);
+    EXPECT_EQ(dimensions->FindAttribute<GJxVisibilityPrimAttr>() != nullptr, hidden) << std::hex << flags;
+  }
+}
+
+TEST_F(Sketch3dDisplay, ASketchColourHoldsOnlyWhileTheSketchIsNotEdited) {
+  Point(0, 0, 0);
+  const HWxColor red(1, 0, 0, 1);
+  ZObNew<WNxGeom2GraphicsAttr>(space->Segment(), space, red, WNxLineStyle(), WNxGeom2GraphicsAttr::kColor);
+  const auto colourOf = [&] {
+    const auto list = Built();
+    return list->GetAttributes()->GetAttrs().back();
+  };
+  const auto plain = colourOf();
+  const auto* const own = dynamic_cast<const GJxColorMaterialPrimAttr*>(plain.Get());
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->GetMaterial().GetColor(), red);
+  space->SetActive(true);
+  const auto edited = colourOf();
+  const auto* const scheme = dynamic_cast<const GJxColorSchemeColorMaterialPrimAttr*>(edited.Get());
+  ASSERT_NE(scheme, nullptr);
+  EXPECT_EQ(scheme->GetItem(), 17);
 }
 
 }  // namespace
