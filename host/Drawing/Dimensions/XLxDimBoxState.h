@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Drawing/Dimensions/XLxDimStateGenGraphics.h"
 #include "host/Kernel/Parameters/WNxReal.h"
 
 /// The text of a dimension: the value that it shows, and what is written around that.
@@ -24,6 +25,22 @@ class XLxDimBoxState : public WNxState {
       : WNxState(fragment), m_valueRef(value) {}
 
   const ZObRef<WNxReal>& GetDimValueRef() const { return m_valueRef; }
+
+  /// Draws the text through the generator of the box's class; nothing without one.
+  void GenGraphics(const XLxDimStateGenGraphics::DisplayList& displayList,
+                   KQxDimStyleChangeType changeType = KQxDimStyleChangeType::kNone, bool offsetText = false,
+                   int32_t underlining = 0);
+  /// The extents of the text as the generator lays it out; the empty box without one.
+  BBox GetDimTextBoxExtents(KQxDimStyleChangeType changeType = KQxDimStyleChangeType::kNone,
+                            bool offsetText = false) const;
+  /// A driven dimension only reports its value, which it shows in parentheses.
+  bool IsDrivingDimension() const { return m_driving; }
+  void SetDrivingDimension(bool on) { m_driving = on; }
+  /// The middle of the text, and the way its lines run.
+  const OgmPoint3d& GetCenterPoint() const { return m_centerPoint; }
+  void SetCenterPoint(const OgmPoint3d& point) { m_centerPoint = point; }
+  const OgmVector3d& GetDirection() const { return m_direction; }
+  void SetDirection(const OgmVector3d& direction) { m_direction = direction; }
   /// Takes the tolerance of the parameter, and the style that shows it.
   void InitToleranceStyle();
 
@@ -61,6 +78,9 @@ class XLxDimBoxState : public WNxState {
   ZObField<double> m_minTol;
   ZObField<std::u16string> m_firstTolSymbol;
   ZObField<std::u16string> m_secondTolSymbol;
+  ZObField<bool> m_driving{true};
+  ZObField<OgmPoint3d> m_centerPoint;
+  ZObField<OgmVector3d> m_direction{OgmVector3d::kXAxis};
   ZOB_FIELDS(m_valueRef, m_dimensionValue, m_dimMeasure, m_symbol, m_prefixText, m_suffixText, m_toleranceStyle,
-             m_maxTol, m_minTol, m_firstTolSymbol, m_secondTolSymbol);
+             m_maxTol, m_minTol, m_firstTolSymbol, m_secondTolSymbol, m_driving, m_centerPoint, m_direction);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Drawing/Dimensions/XLxDimBoxState.h"
+#include "host/Drawing/Dimensions/XLxDimStateGenGraphics.h"
 #include "host/Geometry/OgmArc3d.h"
 
 /// The ends of a dimension line.
@@ -9,16 +10,61 @@ class XLxArrowHeadState : public WNxState {
 
  public:
   explicit XLxArrowHeadState(ZObRef<WNxFragment> fragment = nullptr) : WNxState(fragment) {}
+
+  /// The length of the arrowhead along the line, and its width across it.
+  double GetXScale() const { return m_xScale; }
+  void SetXScale(double value) { m_xScale = value; }
+  double GetYScale() const { return m_yScale; }
+  void SetYScale(double value) { m_yScale = value; }
+
+  /// Draws the arrowhead with its tip at `tip`, pointing along `direction`, and tells where the dimension line meets
+  /// it. Without a generator nothing is drawn and the line meets the tip.
+  void Draw(const XLxDimStateGenGraphics::DisplayList& displayList, const OgmPoint3d& tip,
+            const OgmVector3d& direction, OgmPoint3d& attachPoint, const XLxLayerStyleAbstract* style = nullptr,
+            XLxCArrowService* service = nullptr, bool rotate = false);
+  /// Only the point where the dimension line meets the arrowhead.
+  void Attach(const OgmPoint3d& tip, const OgmVector3d& direction, OgmPoint3d& attachPoint) {
+    Draw(nullptr, tip, direction, attachPoint);
+  }
+
+ private:
+  ZObField<double> m_xScale{0.25};
+  ZObField<double> m_yScale{0.1};
+  ZOB_FIELDS(m_xScale, m_yScale);
+};
+
+/// What every dimension state has: a generator, registered from above, that draws it.
+class KQxDimensionStateBase : public WNxState {
+  ZOB_CLASS(KQxDimensionStateBase, WNxState);
+
+ public:
+  using KQxDimStyleChangeType = ::KQxDimStyleChangeType;
+
+  /// Lays the dimension out on its defining points, and draws it when a display list is given. Nothing happens when
+  /// no generator serves the state's class.
+  void GenGraphics(const XLxDimStateGenGraphics::DisplayList& displayList, const std::vector<OgmPoint3d>& points,
+                   KQxDimStyleChangeType changeType = KQxDimStyleChangeType::kNone);
+
+  /// What the items of the dimension's display list are numbered from; negative for none.
+  int32_t GetMemberID() const { return m_memberId; }
+  void SetMemberID(int32_t id) { m_memberId = id; }
+
+ protected:
+  explicit KQxDimensionStateBase(ZObRef<WNxFragment> fragment = nullptr) : WNxState(fragment) {}
+
+ private:
+  ZObField<int32_t> m_memberId;
+  ZOB_FIELDS(m_memberId);
 };
 
 /// Where the lines and the text of a dimension lie, in the plane of the dimension. It owns its text box and arrowhead.
-class XLxDimState : public WNxState {
-  ZOB_CLASS(XLxDimState, WNxState);
+class XLxDimState : public KQxDimensionStateBase {
+  ZOB_CLASS(XLxDimState, KQxDimensionStateBase);
 
  public:
   explicit XLxDimState(ZObRef<WNxFragment> fragment = nullptr, ZObRef<XLxArrowHeadState> arrowHead = nullptr,
                        ZObRef<XLxDimBoxState> textBox = nullptr)
-      : WNxState(fragment), m_arrowHead(arrowHead), m_textBox(textBox) {}
+      : KQxDimensionStateBase(fragment), m_arrowHead(arrowHead), m_textBox(textBox) {}
 
   const ZObRef<XLxArrowHeadState>& GetArrowHead() const { return m_arrowHead; }
   const ZObRef<XLxDimBoxState>& GetTextBox() const { return m_textBox; }
@@ -46,18 +92,57 @@ class XLxLinDimState : public XLxDimState {
  public:
   using XLxDimState::XLxDimState;
 
+  /// How the extension direction is chosen: 0 along Y (a horizontal dimension), 1 along X (a vertical one), 2 square
+  /// to the measured points (an aligned one), 3 as stored.
+  int32_t GetLinDimType() const { return m_linDimType; }
+  void SetLinDimType(int32_t type) { m_linDimType = type; }
   const OgmPoint3d& GetOrigin() const { return m_origin; }
   void SetOrigin(const OgmPoint3d& point) { m_origin = point; }
   const OgmVector3d& GetDimNormal() const { return m_dimNormal; }
   void SetDimNormal(const OgmVector3d& vector) { m_dimNormal = vector; }
   const OgmVector3d& GetDimDirection() const { return m_dimDirection; }
   void SetDimDirection(const OgmVector3d& vector) { m_dimDirection = vector; }
+  /// Along the extension lines, from the anchors towards the dimension line's side.
+  const OgmVector3d& GetExtDirection() const { return m_extDirection; }
+  void SetExtDirection(const OgmVector3d& vector) { m_extDirection = vector; }
+  /// Between an anchor and the start of its extension line.
+  double GetExtLineGap() const { return m_extLineGap; }
+  void SetExtLineGap(double value) { m_extLineGap = value; }
+  /// How far an extension line passes the dimension line.
+  double GetExtLineOvershoot() const { return m_extLineOvershoot; }
+  void SetExtLineOvershoot(double value) { m_extLineOvershoot = value; }
+  /// Once the text has been put on the dimension line, it follows the line when the anchors move.
+  bool IsTextPlaced() const { return m_textPlaced; }
+  void SetTextPlaced(bool on) { m_textPlaced = on; }
+
+  /// What the last layout found. The anchors keep their z.
+  struct Layout {
+    std::array<OgmPoint3d, 2> anchors;
+    std::array<OgmPoint3d, 2> extStarts;
+    std::array<OgmPoint3d, 2> extTips;
+    /// Where the extension lines meet the dimension line.
+    std::array<OgmPoint3d, 2> dimLineEnds;
+    std::array<OgmPoint3d, 2> arrowAttach;
+    /// The arrowheads lie outside the extension lines, for want of room between them.
+    bool arrowsOutside = false;
+    bool operator==(const Layout&) const = default;
+    ZOB_FIELDS(anchors, extStarts, extTips, dimLineEnds, arrowAttach, arrowsOutside);
+  };
+  const Layout& GetLayout() const { return m_layout; }
+  void SetLayout(const Layout& layout) { m_layout = layout; }
 
  private:
+  ZObField<int32_t> m_linDimType;
   ZObField<OgmPoint3d> m_origin;
   ZObField<OgmVector3d> m_dimNormal;
   ZObField<OgmVector3d> m_dimDirection;
-  ZOB_FIELDS(m_origin, m_dimNormal, m_dimDirection);
+  ZObField<OgmVector3d> m_extDirection;
+  ZObField<double> m_extLineGap{0.05};
+  ZObField<double> m_extLineOvershoot{0.1};
+  ZObField<bool> m_textPlaced;
+  ZObField<Layout> m_layout;
+  ZOB_FIELDS(m_linDimType, m_origin, m_dimNormal, m_dimDirection, m_extDirection, m_extLineGap, m_extLineOvershoot,
+             m_textPlaced, m_layout);
 };
 
 class XLxRadDimState : public XLxDimState {

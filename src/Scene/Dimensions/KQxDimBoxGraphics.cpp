@@ -1,0 +1,94 @@
+#include <charconv>
+#include <cmath>
+
+#include "host/Scene/DisplayLists/GJxDisplayList.h"
+#include "host/Scene/DisplayLists/GJxDisplayListText.h"
+#include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "host/Text/HWxFontFace.h"
+#include "src/Scene/Dimensions/KQxDimensionGraphics.h"
+
+namespace KQxDimensionGraphics {
+
+namespace {
+
+constexpr char16_t kDiameterSymbol = u'\u2300';
+
+// Up to three decimals, without the zeros that say nothing, and never "-0".
+std::u16string FormatValue(double value) {
+  char buffer[64];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+  std::string text(buffer, written.ec == std::errc() ? written.ptr : buffer);
+  if (text.find('.') == std::string::npos) return {text.begin(), text.end()};
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  if (text == "-0") text = "0";
+  return {text.begin(), text.end()};
+}
+
+double ShownValue(const XLxDimBoxState& box) {
+  const ZObRef<WNxReal>& value = box.GetDimValueRef();
+  return value ? value->GetValue() : box.GetDimensionValue();
+}
+
+const HWxFontFace& Face() { return HWxFontFace::Find(u"sans-serif", false, false); }
+
+}  // namespace
+
+std::u16string BuildDimBoxText(const XLxDimBoxState& box) {
+  std::u16string text = box.GetPrefixText();
+  if (box.GetSymbol() == XLxDimBoxState::ESymbolType::kDiameter) text += kDiameterSymbol;
+  text += FormatValue(ShownValue(box));
+  text += box.GetSuffixText();
+  return box.IsDrivingDimension() ? text : u"(" + text + u")";
+}
+
+BBox ScaleToScreen(const BBox& box, double devicePerModel) {
+  const double k = kTextPixels / devicePerModel;
+  if (box.IsEmpty() || !std::isfinite(k) || k <= 0) return box;
+  const OgmPoint3d center = box.Center();
+  const double hx = (box.max.x - center.x) * k, hy = (box.max.y - center.y) * k;
+  BBox scaled({center.x - hx, center.y - hy, 0}, {center.x + hx, center.y + hy, 0});
+  scaled.Normalize();
+  return scaled;
+}
+
+void GenDimBoxTextItem(WNxState* state, DisplayList displayList, std::u16string& text, int32_t, OgmPoint3d& position,
+                       OgmVector3d& direction) {
+  if (!ZObDynamicCast<XLxDimBoxState>(state) || !displayList) return;
+  const auto item = ZObNew<GJxDisplayListText>(displayList->Segment(), text, position, direction);
+  item->SetHotspot(GJxDisplayListText::kMiddleCenter);
+  displayList->Add(item, 0);
+}
+
+void GenDimBoxStateGraphics(WNxState* state, DisplayList displayList, KQxDimStyleChangeType, bool, int32_t,
+                            int32_t) {
+  auto* const box = ZObDynamicCast<XLxDimBoxState>(state);
+  if (!box || !displayList) return;
+  box->InitToleranceStyle();
+  const auto child = ZObNew<GJxDisplayList>(displayList->Segment());
+  // The text faces the viewer and keeps its size on screen around its centre.
+  child->PushAttribute(MakeSmart<GJxBillboardPrimAttr>(box->GetCenterPoint(), 1));
+  child->PushAttribute(MakeSmart<GJxNonScalablePrimAttr>(kTextPixels, box->GetCenterPoint(), 1.0, 1));
+  std::u16string text = BuildDimBoxText(*box);
+  OgmPoint3d position = box->GetCenterPoint();
+  OgmVector3d direction = box->GetDirection();
+  GenDimBoxTextItem(box, child, text, 0, position, direction);
+  for (const auto& item : child->GetItemsOfKind<GJxDisplayListText>()) item->Enable2DComponent(true);
+  displayList->Add(child, 0);
+}
+
+BBox GetDimBoxStateExtents(WNxState* state, KQxDimStyleChangeType, bool, int32_t, int32_t) {
+  const auto* const box = ZObDynamicCast<XLxDimBoxState>(state);
+  if (!box) return {};
+  const std::u16string text = BuildDimBoxText(*box);
+  if (text.empty()) return BBox(box->GetCenterPoint());
+  // In text units, one em high, laid along the x axis about the centre.
+  const HWxFontFace& face = Face();
+  const double halfWidth = face.Width(text) / 2, halfHeight = (face.Ascent() + face.Descent()) / 2;
+  const OgmPoint3d& center = box->GetCenterPoint();
+  BBox extents({center.x - halfWidth, center.y - halfHeight, 0}, {center.x + halfWidth, center.y + halfHeight, 0});
+  extents.Normalize();
+  return extents;
+}
+
+}  // namespace KQxDimensionGraphics

@@ -1,0 +1,29 @@
+#include "src/Scene/Dimensions/KQxDimensionGraphics.h"
+
+#include "host/Database/ZObMetaType.h"
+
+namespace {
+
+using namespace KQxDimensionGraphics;
+
+template <class State>
+class StateType : public XLxDimStateType {
+ public:
+  const ZObMetaType& GetStateMetaType() const override { return State::_GetMeta(); }
+};
+
+class XLxArrowHeadStateGenGraphics : public StateType<XLxArrowHeadState> {};
+class XLxDimBoxStateGenGraphics : public StateType<XLxDimBoxState> {};
+class XLxLinDimStateGenGraphics : public StateType<XLxLinDimState> {};
+
+// Built at load, kept until unloading.
+const XLxArrowHeadStateGenGraphics kArrowHeadType;
+const XLxDimBoxStateGenGraphics kDimBoxType;
+const XLxLinDimStateGenGraphics kLinDimType;
+
+const XLxDimStateGenGraphics kArrowHeadGenerator(&kArrowHeadType, &GenArrowHeadStateGraphics);
+const XLxDimStateGenGraphics kDimBoxGenerator(&kDimBoxType, &GenDimBoxStateGraphics, &GenDimBoxTextItem,
+                                              &GetDimBoxStateExtents);
+const XLxDimStateGenGraphics kLinDimGenerator(&kLinDimType, &GenLinDimStateGraphics);
+
+}  // namespace

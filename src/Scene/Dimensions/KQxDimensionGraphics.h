@@ -1,0 +1,37 @@
+#pragma once
+
+#include "host/Drawing/Dimensions/XLxDimState.h"
+
+/// The generators that give the drawing library's dimension states their looks. They are registered at load time and
+/// reached through the states' own drawing operations; nothing else calls them.
+namespace KQxDimensionGraphics {
+
+using DisplayList = XLxDimStateGenGraphics::DisplayList;
+using Points = XLxDimStateGenGraphics::Points;
+
+/// Points: the two anchors, then optionally two points of the geometry at each anchor (ignored here), then the pair
+/// that sets the measured direction.
+void GenLinDimStateGraphics(KQxDimensionStateBase* state, DisplayList displayList, const Points& points,
+                            KQxDimStyleChangeType changeType);
+void GenArrowHeadStateGraphics(WNxState* state, DisplayList displayList, const OgmPoint3d& tip,
+                               const OgmVector3d& direction, OgmPoint3d& attachPoint,
+                               const XLxLayerStyleAbstract* style, XLxCArrowService* service, bool rotate);
+void GenDimBoxStateGraphics(WNxState* state, DisplayList displayList, KQxDimStyleChangeType changeType,
+                            bool offsetText, int32_t, int32_t underlining);
+void GenDimBoxTextItem(WNxState* state, DisplayList displayList, std::u16string& text, int32_t, OgmPoint3d& position,
+                       OgmVector3d& direction);
+BBox GetDimBoxStateExtents(WNxState* state, KQxDimStyleChangeType changeType, bool offsetText, int32_t, int32_t);
+
+/// What the box shows: prefix, value and suffix, in parentheses when the dimension is driven.
+std::u16string BuildDimBoxText(const XLxDimBoxState& box);
+/// Grows a box measured in text units to the size at which text is drawn on screen, about its centre, given the
+/// model length of one pixel's worth of `ModelToDevice`. A scale that is not a finite positive number leaves the box
+/// as it is.
+BBox ScaleToScreen(const BBox& box, double devicePerModel);
+
+/// The height of the text of a dimension on screen, in pixels.
+inline constexpr double kTextPixels = 30.0;
+/// The size of an arrowhead on screen, in pixels per unit of its scale.
+inline constexpr double kArrowPixels = 50.0;
+
+}  // namespace KQxDimensionGraphics

@@ -1,0 +1,225 @@
+#include "host/Scene/DisplayLists/GJxDisplayList.h"
+#include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
+#include "host/Scene/DisplayLists/GJxDisplayListText.h"
+#include "src/Scene/Dimensions/KQxDimensionGraphics.h"
+#include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestPart.h"
+
+namespace {
+
+using namespace KQxDimensionGraphics;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct LinearDimensions : testing::Test {
+  /// A horizontal dimension of the value 4 whose line passes through `(2, lineY)`.
+  ZObRef<XLxLinDimState> NewState(double lineY = 3, int32_t type = 0) {
+    auto state = part.Fragment()->New<XLxLinDimState>(part.Fragment()->New<XLxArrowHeadState>(),
+                                                     part.Fragment()->New<XLxDimBoxState>());
+    state->SetLinDimType(type);
+    state->SetDimLineCenter({2, lineY, 0});
+    return state;
+  }
+  ZObRef<GJxDisplayListLine> LineWithID(int32_t id) const {
+    const auto lines = list->GetItemsOfKind<GJxDisplayListLine>();
+    for (const auto& line : lines) {
+      if (line->GetItemID() == id) return line;
+    }
+    return nullptr;
+  }
+  std::vector<std::u16string> Texts() const {
+    std::vector<std::u16string> texts;
+    for (const auto& child : list->GetItemsOfKind<GJxDisplayList>()) {
+      for (const auto& text : child->GetItemsOfKind<GJxDisplayListText>()) texts.push_back(text->GetString());
+    }
+    return texts;
+  }
+
+  TestPart part;
+  ZObRef<GJxDisplayList> list = ZObNew<GJxDisplayList>(part.Segment());
+  std::vector<OgmPoint3d> anchors{{0, 0, 0}, {4, 0, 0}};
+};
+
+TEST_F(LinearDimensions, DrawExtensionLinesDimensionLineArrowheadsAndValue) {
+  const auto state = NewState();
+  state->GenGraphics(list, anchors);
+  const double gap = state->GetExtLineGap(), overshoot = state->GetExtLineOvershoot();
+
+  ASSERT_TRUE(LineWithID(4));
+  EXPECT_THAT(LineWithID(4)->GetStartPt(), IsNear(OgmPoint3d(0, 3, 0)));
+  EXPECT_THAT(LineWithID(4)->GetEndPt(), IsNear(OgmPoint3d(4, 3, 0)));
+  ASSERT_TRUE(LineWithID(6) && LineWithID(7));
+  EXPECT_THAT(LineWithID(6)->GetStartPt(), IsNear(OgmPoint3d(0, gap, 0)));
+  EXPECT_THAT(LineWithID(6)->GetEndPt(), IsNear(OgmPoint3d(0, 3 + overshoot, 0)));
+  EXPECT_THAT(LineWithID(7)->GetStartPt(), IsNear(OgmPoint3d(4, gap, 0)));
+  EXPECT_THAT(LineWithID(7)->GetEndPt(), IsNear(OgmPoint3d(4, 3 + overshoot, 0)));
+
+  // Both arrowheads point out at the extension lines, from a list of their own.
+  const auto arrows = ZObRef<GJxDisplayList>::DynamicCast(list->FindItem(102));
+  ASSERT_TRUE(arrows);
+  ASSERT_THAT(arrows->GetItemsOfKind<GJxDisplayList>(), SizeIs(2));
+  EXPECT_FALSE(state->GetLayout().arrowsOutside);
+  EXPECT_THAT(state->GetLayout().arrowAttach, ElementsAre(IsNear(OgmPoint3d(0, 3, 0)), IsNear(OgmPoint3d(4, 3, 0))));
+
+  // The value stands above the middle of the line.
+  EXPECT_THAT(Texts(), ElementsAre(u"4"));
+  const OgmPoint3d text = state->GetTextBox()->GetCenterPoint();
+  EXPECT_NEAR(text.x, 2, 1e-9);
+  EXPECT_GT(text.y, 3);
+
+  state->GetTextBox()->SetDrivingDimension(false);
+  state->GenGraphics(list, anchors);
+  EXPECT_THAT(Texts(), ElementsAre(u"(4)"));
+  EXPECT_THAT(list->GetItemsOfKind<GJxDisplayListLine>(), SizeIs(3));  // Drawn afresh, not added to.
+}
+
+TEST_F(LinearDimensions, LayOutEachKindAndSide) {
+  struct Case {
+    const char* name;
+    std::vector<OgmPoint3d> anchors;
+    int32_t type;
+    double lineY;
+    OgmPoint3d start, end;
+  };
+  const Case cases[] = {
+      {"below the anchors", {{0, 0, 0}, {4, 1, 0}}, 0, -2, {0, -2, 0}, {4, -2, 0}},
+      {"vertical", {{0, 0, 0}, {1, 4, 0}}, 1, 3, {3, 0, 0}, {3, 4, 0}},
+      // Its line passes 1.6 off the measured points, square to them.
+      {"aligned", {{0, 0, 0}, {3, 4, 0}}, 2, 0, {1.28, -0.96, 0}, {4.28, 3.04, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto state = NewState(c.lineY, c.type);
+    if (c.type == 1) state->SetDimLineCenter({c.lineY, 2, 0});
+    state->GenGraphics(list, c.anchors);
+    EXPECT_THAT(state->GetLayout().dimLineEnds, ElementsAre(IsNear(c.start), IsNear(c.end)));
+    EXPECT_NEAR(state->GetTextBox()->GetDimensionValue(), c.start.distanceTo(c.end), 1e-9);
+  }
+}
+
+TEST_F(LinearDimensions, MoveArrowheadsOutsideWhenTheyDoNotFit) {
+  const auto state = NewState();
+  state->GenGraphics(list, {{0, 0, 0}, {0.3, 0, 0}});
+  EXPECT_TRUE(state->GetLayout().arrowsOutside);
+  // The stubs that carry them reach out past both extension lines.
+  const auto lines = list->GetItemsOfKind<GJxDisplayListLine>();
+  double left = 0, right = 0;
+  for (const auto& line : lines) {
+    if (line->GetItemID() != 4) continue;
+    for (const OgmPoint3d& point : {line->GetStartPt(), line->GetEndPt()}) {
+      left = std::min(left, point.x);
+      right = std::max(right, point.x);
+    }
+  }
+  EXPECT_LT(left, 0);
+  EXPECT_GT(right, 0.3);
+}
+
+TEST_F(LinearDimensions, LeaveOutTheExtensionLineOfAnAnchorOnTheDimensionLine) {
+  const auto state = NewState(0);
+  state->GenGraphics(list, {{0, 0, 0}, {4, 2, 0}});
+  EXPECT_FALSE(LineWithID(6));
+  EXPECT_TRUE(LineWithID(7));
+}
+
+TEST_F(LinearDimensions, KeepDraggedTextAlongTheLineAndOnIt) {
+  const auto state = NewState();
+  state->GenGraphics(list, anchors);
+  state->SetTextCenter({3.5, 7, 0});
+  state->SetDimLineCenter({2, 5, 0});
+  state->GenGraphics(list, anchors);
+  EXPECT_THAT(state->GetTextCenter(), IsNear(OgmPoint3d(3.5, 5, 0)));
+}
+
+TEST_F(LinearDimensions, DrawNothingWithoutTwoAnchorsOrOfAnotherKind) {
+  const auto state = NewState();
+  for (const std::vector<OgmPoint3d>& points : {std::vector<OgmPoint3d>{}, std::vector<OgmPoint3d>{{1, 1, 0}}}) {
+    state->GenGraphics(list, points);
+    EXPECT_EQ(list->Size(), 0u);
+    EXPECT_EQ(state->GetLayout(), XLxLinDimState::Layout());
+  }
+  const auto other = part.Fragment()->New<XLxDiamDimState>(part.Fragment()->New<XLxArrowHeadState>(),
+                                                           part.Fragment()->New<XLxDimBoxState>());
+  other->GenGraphics(list, anchors);
+  EXPECT_EQ(list->Size(), 0u);
+}
+
+TEST_F(LinearDimensions, LayOutWithoutADisplayList) {
+  const auto state = NewState();
+  state->GenGraphics(nullptr, anchors);
+  EXPECT_THAT(state->GetLayout().dimLineEnds, ElementsAre(IsNear(OgmPoint3d(0, 3, 0)), IsNear(OgmPoint3d(4, 3, 0))));
+}
+
+TEST(DimensionText, ShowsValueWithItsTextsAndSymbol) {
+  TestPart part;
+  const auto box = part.Fragment()->New<XLxDimBoxState>();
+  struct Case {
+    double value;
+    bool driving, diameter;
+    std::u16string expected;
+  };
+  for (const Case& c : {Case{4, true, false, u"4"}, Case{2.5, false, false, u"(2.5)"}, Case{-0.0001, true, false, u"0"},
+                        Case{1.23456, true, true, u"\u23001.235"}}) {
+    box->SetDimensionValue(c.value);
+    box->SetDrivingDimension(c.driving);
+    box->SetSymbol(c.diameter ? XLxDimBoxState::ESymbolType::kDiameter : XLxDimBoxState::ESymbolType::kNone);
+    EXPECT_EQ(BuildDimBoxText(*box), c.expected);
+  }
+  box->SetPrefixText(u"2x ");
+  box->SetSuffixText(u" thru");
+  box->SetSymbol(XLxDimBoxState::ESymbolType::kNone);
+  box->SetDimensionValue(3);
+  EXPECT_EQ(BuildDimBoxText(*box), u"2x 3 thru");
+}
+
+TEST(DimensionText, MeasuresAboutItsCentre) {
+  TestPart part;
+  const auto box = part.Fragment()->New<XLxDimBoxState>();
+  box->SetCenterPoint({5, 5, 0});
+  box->SetDimensionValue(4);
+  const BBox narrow = box->GetDimTextBoxExtents();
+  box->SetDimensionValue(4444);
+  const BBox wide = box->GetDimTextBoxExtents();
+  ASSERT_FALSE(narrow.IsEmpty());
+  EXPECT_THAT(wide.Center(), IsNear(OgmPoint3d(5, 5, 0)));
+  EXPECT_GT(wide.max.x - wide.min.x, 3 * (narrow.max.x - narrow.min.x));
+  EXPECT_TRUE(GetDimBoxStateExtents(part.Fragment()->New<XLxArrowHeadState>().Get(), {}, false, 0, 0).IsEmpty());
+}
+
+TEST(DimensionText, ScalesToTheScreenOnlyByAUsableFactor) {
+  const BBox box({1, 2, 3}, {3, 6, 3});
+  EXPECT_EQ(ScaleToScreen(box, kTextPixels / 2), BBox({0, 0, 0}, {4, 8, 0}));
+  for (const double devicePerModel : {0.0, -1.0, std::numeric_limits<double>::infinity()}) {
+    EXPECT_EQ(ScaleToScreen(box, devicePerModel), box);
+  }
+  EXPECT_TRUE(ScaleToScreen(BBox(), 1).IsEmpty());
+}
+
+TEST(ArrowHeads, AttachAtTheTipAndDrawInTheirOwnList) {
+  TestPart part;
+  const auto arrow = part.Fragment()->New<XLxArrowHeadState>();
+  const auto list = ZObNew<GJxDisplayList>(part.Segment());
+  OgmPoint3d attach;
+  arrow->Attach({1, 2, 0}, OgmVector3d::kXAxis, attach);
+  EXPECT_THAT(attach, IsNear(OgmPoint3d(1, 2, 0)));
+  EXPECT_EQ(list->Size(), 0u);
+
+  arrow->Draw(list, {1, 2, 0}, -OgmVector3d::kXAxis, attach);
+  const auto heads = list->GetItemsOfKind<GJxDisplayList>();
+  ASSERT_THAT(heads, SizeIs(1));
+  const auto lines = heads[0]->GetItemsOfKind<GJxDisplayListLine>();
+  ASSERT_THAT(lines, SizeIs(3));
+  // Pointing left, the barbs lie to the right of the tip, one X scale back and one Y scale apart.
+  EXPECT_THAT(lines[0]->GetStartPt(), IsNear(OgmPoint3d(1 + arrow->GetXScale(), 2 - arrow->GetYScale() / 2, 0)));
+  EXPECT_THAT(lines[0]->GetEndPt(), IsNear(OgmPoint3d(1, 2, 0)));
+  EXPECT_THAT(lines[1]->GetEndPt(), IsNear(OgmPoint3d(1 + arrow->GetXScale(), 2 + arrow->GetYScale() / 2, 0)));
+
+  // A state of another kind is left to say nothing.
+  OgmPoint3d untouched(9, 9, 9);
+  KQxDimensionGraphics::GenArrowHeadStateGraphics(part.Fragment()->New<XLxDimBoxState>().Get(), list, {}, {},
+                                                  untouched, nullptr, nullptr, false);
+  EXPECT_THAT(untouched, IsNear(OgmPoint3d(9, 9, 9)));
+}
+
+}  // namespace
