@@ -2,7 +2,9 @@
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListText.h"
 #include "src/Scene/Dimensions/KQxDimensionGraphics.h"
+#include "host/Scene/GJxDisplayListNode.h"
 #include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/Snapshot.h"
 #include "tests/Support/TestPart.h"
 
 namespace {
@@ -72,6 +74,15 @@ TEST_F(LinearDimensions, DrawExtensionLinesDimensionLineArrowheadsAndValue) {
   state->GenGraphics(list, anchors);
   EXPECT_THAT(Texts(), ElementsAre(u"(4)"));
   EXPECT_THAT(list->GetItemsOfKind<GJxDisplayListLine>(), SizeIs(3));  // Drawn afresh, not added to.
+}
+
+TEST_F(LinearDimensions, ReadAsDrawnOnPaper) {
+  const auto node = ZObNew<GJxDisplayListNode>(ZOb::TransientSegment());
+  const auto state = NewState();
+  state->GenGraphics(node->GetDisplayList(), anchors);
+  Snapshot view(*node, {0, -0.001, 1});
+  view.Save(SnapshotFile("linear-dimension.png"));
+  node->Destroy(true);
 }
 
 TEST_F(LinearDimensions, LayOutEachKindAndSide) {
