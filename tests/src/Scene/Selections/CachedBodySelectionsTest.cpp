@@ -221,6 +221,11 @@ TEST_F(CachedCylinder, InfersTheNormalOfACachedFaceOnItsAxisOrFromItsPlane) {
 
   const auto face = KQxSelFactory(upward).Infer(SelType::kFace);
   EXPECT_TRUE(SelectionCast<VYxCacheFaceSelection>(face.Get()));
+
+  // A round face that the model no longer has gives no axis, and so no normal.
+  VYxCacheFaceSelection gone(pick, OQxDualCurrency(OQxEntityType::kFace, 999999));
+  EXPECT_FALSE(KQxSelFactory(&gone).Infer(SelType::kFaceNormal));
+  EXPECT_FALSE(gone.GetAxis());
 }
 
 }  // namespace
