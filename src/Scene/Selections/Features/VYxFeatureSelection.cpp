@@ -158,12 +158,14 @@ HBxResult VYxFeatureSelection::Rename(const std::u16string& name, SmartPtr<ZPxCh
 void VYxFeatureSelection::Draw(GJxGraphicsContext& context, bool) {
   if (!m_drawing || !m_outline) return;
   HWxDrawTarget& target = context.GetDrawTarget();
+  // The highlight is configured once the line style is set, and ends only after the draw state is restored.
+  std::optional<KQxConfigureHighlightOption> option;
   const HWxStateScope state(target);
   target.SetModelingMatrix(NetXform());
   HWxLineStyle style = KQxHighlightUtil::ThickLineStyle(HWxLineStyle::kCenterLine);
   style.SetWidth(style.GetWidth() + 1);
   target.SetLineStyle(style);
-  const KQxConfigureHighlightOption option(context, *this, KQxHighlightType::kFeature);
+  option.emplace(context, *this, KQxHighlightType::kFeature);
   m_outline->Draw(target);
 }
 

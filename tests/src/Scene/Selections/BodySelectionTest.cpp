@@ -65,7 +65,8 @@ TEST_F(BodySelection, IsRebuiltFromItsTargetOrThatOfItsShape) {
 
   const NZxPathedObject shape(again->OnTarget().Path(), MakeSmart<OQxNZxObject>(part.Shape()));
   EXPECT_EQ(shape.Type(), NZx::kModelerBodyType);
-  const auto fromShape = SelectionCast<VYxBodySelection>(HBxSelection::Generate(shape));
+  const SmartPtr<HBxSelection> generated = HBxSelection::Generate(shape);
+  const auto* const fromShape = SelectionCast<VYxBodySelection>(generated);
   ASSERT_TRUE(fromShape);
   EXPECT_EQ(fromShape->Body(), part.Body());
 }
