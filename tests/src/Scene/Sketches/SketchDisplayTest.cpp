@@ -9,6 +9,7 @@
 #include "host/Scene/DisplayLists/GJxDisplayListMesh.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Sketches/GJxConstraintBarDL.h"
 #include "host/Scene/Sketches/KQxGeoConstraintModelProxy.h"
 #include "host/Scene/Sketches/KQxSketchModelProxies.h"
@@ -436,6 +437,27 @@ TEST_F(SketchDisplay, HandlesFindTheirDimensions) {
   EXPECT_FALSE(FindRadiusDimension2(circle));
   const auto radius = sketch->Add<WNxRadius2>(value(), circle);
   EXPECT_EQ(FindRadiusDimension2(circle), radius);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SketchDisplay, ASpatialPointThatAsksForTipsShowsItsCoincidences) {
+  const auto point = Point(1, 2, 3);
+  space->Add<WNxCoincident3>(point, space->AddLine(Point(0, 0, 0), Point(2, 4, 6)));
+  point->AddAttribute<KQxShowCoincidentDotAttr>()->SetShowTips(true);
+  KQxSketchUtil::AddSketch3dGraphics(root, space);
+  const auto spatial = GJxSceneTagMap::Get().GetScene<K3xSketch3dNode>(space);
+  ASSERT_TRUE(spatial);
+  const auto lists = spatial->GetDisplayList()->GetItemsOfKind<GJxDisplayList>();
+  const auto tip = std::ranges::find_if(lists, [](const auto& candidate) {
+    return candidate->template FindAttribute<GJxMarkerStylePrimAttr>() != nullptr;
+  });
+  ASSERT_NE(tip, lists.end());
+  EXPECT_THAT((*tip)->GetTransform()->origin(), IsNear3(OgmPoint3d(1, 2, 3)));
+  const auto inner = (*tip)->GetItemsOfKind<GJxDisplayList>().at(0);
+  EXPECT_THAT(CellPlaces(*inner), ElementsAre(IsNear3(OgmPoint3d(-1, 0, 0))));
 }
 
 }  // namespace
