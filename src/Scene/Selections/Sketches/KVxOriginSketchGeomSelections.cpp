@@ -18,6 +18,15 @@ size_t LevelsOf(const WNxSketchOccGeom& occurrence) {
   return 2 * occurrence.GetSketchOccPath().Instances().size() + 1;
 }
 
+/// A point or a vector of a block's own coordinates where the instance that the selection was picked through shows it.
+template <class Place>
+bool MoveToInstance(const KVxSketchGeomSelection* selection, Place& place) {
+  const WNxSketchOccGeom occurrence = selection ? selection->GetSketchGeomOccGeom() : WNxSketchOccGeom();
+  if (occurrence.GetSketchOccPath().IsEmpty()) return false;
+  place = occurrence.GetTransform() * place;
+  return true;
+}
+
 const OgmArc3d* ArcOf(const OgmCurve3d* curve) { return curve ? curve->as<OgmArc3d>() : nullptr; }
 
 }  // namespace
@@ -46,18 +55,12 @@ bool KVxOriginSketchGeomSelectionBase::ApplySketchBlockTransform(OgmVector3d& ve
 
 bool KVxOriginSketchGeomSelectionBase::ApplySketchBlockTransform(const KVxSketchGeomSelection* selection,
                                                                  OgmPoint3d& point) {
-  const WNxSketchOccGeom occurrence = selection ? selection->GetSketchGeomOccGeom() : WNxSketchOccGeom();
-  if (occurrence.GetSketchOccPath().IsEmpty()) return false;
-  point = occurrence.GetTransform() * point;
-  return true;
+  return MoveToInstance(selection, point);
 }
 
 bool KVxOriginSketchGeomSelectionBase::ApplySketchBlockTransform(const KVxSketchGeomSelection* selection,
                                                                  OgmVector3d& vector) {
-  const WNxSketchOccGeom occurrence = selection ? selection->GetSketchGeomOccGeom() : WNxSketchOccGeom();
-  if (occurrence.GetSketchOccPath().IsEmpty()) return false;
-  vector = occurrence.GetTransform() * vector;
-  return true;
+  return MoveToInstance(selection, vector);
 }
 
 OgmPoint3d KVxOriginSketchGeomSelectionBase::PositionOf(const ZObRef<WNxPoint2>& point) const {
