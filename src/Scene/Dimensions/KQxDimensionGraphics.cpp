@@ -13,15 +13,18 @@ class StateType : public XLxDimStateType {
 };
 
 class XLxArrowHeadStateGenGraphics : public StateType<XLxArrowHeadState> {};
+class XLxDiamDimStateGenGraphics : public StateType<XLxDiamDimState> {};
 class XLxDimBoxStateGenGraphics : public StateType<XLxDimBoxState> {};
 class XLxLinDimStateGenGraphics : public StateType<XLxLinDimState> {};
 
 // Built at load, kept until unloading.
 const XLxArrowHeadStateGenGraphics kArrowHeadType;
+const XLxDiamDimStateGenGraphics kDiamDimType;
 const XLxDimBoxStateGenGraphics kDimBoxType;
 const XLxLinDimStateGenGraphics kLinDimType;
 
 const XLxDimStateGenGraphics kArrowHeadGenerator(&kArrowHeadType, &GenArrowHeadStateGraphics);
+const XLxDimStateGenGraphics kDiamDimGenerator(&kDiamDimType, &GenDiamDimStateGraphics);
 const XLxDimStateGenGraphics kDimBoxGenerator(&kDimBoxType, &GenDimBoxStateGraphics, &GenDimBoxTextItem,
                                               &GetDimBoxStateExtents);
 const XLxDimStateGenGraphics kLinDimGenerator(&kLinDimType, &GenLinDimStateGraphics);

@@ -150,10 +150,38 @@ TEST_F(LinearDimensions, DrawNothingWithoutTwoAnchorsOrOfAnotherKind) {
     EXPECT_EQ(list->Size(), 0u);
     EXPECT_EQ(state->GetLayout(), XLxLinDimState::Layout());
   }
-  const auto other = part.Fragment()->New<XLxDiamDimState>(part.Fragment()->New<XLxArrowHeadState>(),
-                                                           part.Fragment()->New<XLxDimBoxState>());
+  // No generator serves an angular state yet: it draws nothing rather than something wrong.
+  const auto other = part.Fragment()->New<XLxAngDimState>(part.Fragment()->New<XLxArrowHeadState>(),
+                                                          part.Fragment()->New<XLxDimBoxState>());
   other->GenGraphics(list, anchors);
   EXPECT_EQ(list->Size(), 0u);
+  const auto diameter = part.Fragment()->New<XLxDiamDimState>(part.Fragment()->New<XLxArrowHeadState>(),
+                                                              part.Fragment()->New<XLxDimBoxState>());
+  for (const std::vector<OgmPoint3d>& points : {std::vector<OgmPoint3d>{}, std::vector<OgmPoint3d>{{1, 1, 0}}}) {
+    diameter->GenGraphics(list, points);
+    EXPECT_EQ(list->Size(), 0u);
+  }
+}
+
+TEST_F(LinearDimensions, DrawDiametersAcrossTheCircleWithTheirSymbol) {
+  const auto state = part.Fragment()->New<XLxDiamDimState>(part.Fragment()->New<XLxArrowHeadState>(),
+                                                           part.Fragment()->New<XLxDimBoxState>());
+  state->SetTextCenter({5, 7, 0});
+  state->GenGraphics(list, {{5, 5, 0}, {7, 5, 0}});
+  const auto line = LineWithID(5);
+  ASSERT_TRUE(line);
+  EXPECT_THAT(line->GetStartPt(), IsNear(OgmPoint3d(3, 5, 0)));
+  EXPECT_THAT(line->GetEndPt(), IsNear(OgmPoint3d(7, 5, 0)));
+  EXPECT_THAT(Texts(), ElementsAre(u"\u23004"));
+  EXPECT_THAT(state->GetTextCenter(), IsNear(OgmPoint3d(5, 5, 0)));
+  ASSERT_TRUE(list->FindItem(102));
+
+  // Dragged out past the rim, the text is reached by the line carried on to it.
+  state->SetTextCenter({10, 6, 0});
+  state->GenGraphics(list, {{5, 5, 0}, {7, 5, 0}});
+  EXPECT_THAT(LineWithID(5)->GetStartPt(), IsNear(OgmPoint3d(3, 5, 0)));
+  EXPECT_THAT(LineWithID(5)->GetEndPt(), IsNear(OgmPoint3d(10, 5, 0)));
+  EXPECT_GT(state->GetTextBox()->GetCenterPoint().x, 10);
 }
 
 TEST_F(LinearDimensions, LayOutWithoutADisplayList) {
