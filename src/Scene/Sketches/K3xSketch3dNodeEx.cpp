@@ -5,6 +5,7 @@
 #include "host/Graphics/GJxDisplayPreferences.h"
 #include "host/Kernel/Sketch/WNxConstraint3.h"
 #include "host/Kernel/Geometry/WNxCurve3.h"
+#include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Geometry/WNxPoint3.h"
 #include "host/Kernel/Sketch/WNxSketchAttributes.h"
 #include "host/Kernel/Sketch/WNxSketchUtil.h"
@@ -98,9 +99,10 @@ ZObRef<GJxDisplayListItem> ItemOf(const ZObRef<GJxDisplayList>& list, const ZObR
   if (!point) return K3xDisplayListBuilder::GenItem(list, geometry, true);
   const auto item = K3xDisplayListBuilder::GenItemPoint(list, point, true);
   if (!item) return nullptr;
-  // A point of a bend, or one inside a curve it only constrains, is not shown.
-  // TODO(WNxFragment::GetImmediateTypePredecessor): a point that a bend constraint drives is hidden too.
-  if (point->IsGeomFlagOn(kDerivedFlag) && !point->IsBendCorner() && point->IsGeomFlagOn(0x800)) {
+  // A point that a bend drives, or one inside a curve that it only constrains, is not shown.
+  if (!point->IsBendCorner() && !point->IsGeomFlagOn(kDerivedFlag)) {
+    hidden = WNxFragment::GetImmediateTypePredecessor<WNxBendConstraint>(point).IsLoaded();
+  } else if (point->IsGeomFlagOn(kDerivedFlag) && !point->IsBendCorner() && point->IsGeomFlagOn(0x800)) {
     for (const auto& curve : point->GetCurveUses()) {
       if (curve->GetStartPoint() != point && curve->GetEndPoint() != point) hidden = true;
     }

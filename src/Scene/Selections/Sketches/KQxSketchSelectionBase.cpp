@@ -195,9 +195,15 @@ void HighlightBarsOf(GJxGraphicsContext& context, const ZObRef<KVxSketchNodeBase
 
 ZObRef<GJxDisplayListItem> PointItem(const ZObRef<KVxSketchNodeBase>& node, const ZObRef<WNxGeometry>& point,
                                      bool isCenterMark, const OgmPoint3d& pickPoint) {
-  // TODO(KVxSketchNodeBase::LookUpCoincidentDot): the dot takes the place of the item.
-  (void)isCenterMark, (void)pickPoint;
-  return CurrentItem(node, point);
+  const auto item = CurrentItem(node, point);
+  const auto dot = node ? node->LookUpCoincidentDot(point) : nullptr;
+  if (!dot) return item;
+  // A centre mark picked well away from its middle stands for itself, not for the dot on it.
+  if (isCenterMark && item) {
+    const BBox box = item->BoundingBox();
+    if (pickPoint.distanceTo(box.Center()) >= 0.15 * std::sqrt(box.DiagonalLengthSquared())) return item;
+  }
+  return dot;
 }
 
 OgmLineSeg3d RadiusThrough(const OgmCurve3d& curve, const OgmPoint3d& pickPoint) {

@@ -1,4 +1,7 @@
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
+#include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
+#include "host/Graphics/GJxDisplayPreferences.h"
+#include "host/Kernel/Sketch/WNxConstraint3.h"
 #include "host/Kernel/Sketch/WNxSketchAttributes.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
@@ -131,6 +134,23 @@ TEST_F(Sketch3dDisplay, ASketchColourHoldsOnlyWhileTheSketchIsNotEdited) {
   const auto* const scheme = dynamic_cast<const GJxColorSchemeColorMaterialPrimAttr*>(edited.Get());
   ASSERT_NE(scheme, nullptr);
   EXPECT_EQ(scheme->GetItem(), 17);
+}
+
+TEST_F(Sketch3dDisplay, ANewCoincidenceShowsItsDotAsThePreferenceSaysAndIsNewNoLonger) {
+  auto& preferences = GJxDisplayPreferences::GetDisplayPreferences();
+  const bool saved = preferences.GetCoincidentDotVis();
+  for (const bool shown : {true, false}) {
+    preferences.SetCoincidentDotVis(shown);
+    const auto line = Line({0, 0, 0}, {4, 0, 0});
+    const auto point = Point(2, 0, 0);
+    const auto coincidence = space->Add<WNxCoincident3>(point, line);
+    coincidence->SetFlag(WNxConstraint3::kNewFlag);
+    Built();
+    EXPECT_EQ(node->LookUpCoincidentDot(point) != nullptr, shown) << shown;
+    EXPECT_FALSE(coincidence->IsFlagOn(WNxConstraint3::kNewFlag));
+    EXPECT_TRUE(point->FindAttribute<KQxShowCoincidentDotAttr>());
+  }
+  preferences.SetCoincidentDotVis(saved);
 }
 
 }  // namespace
