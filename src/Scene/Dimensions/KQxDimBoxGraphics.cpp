@@ -4,7 +4,9 @@
 #include "host/Scene/DisplayLists/GJxDisplayList.h"
 #include "host/Scene/DisplayLists/GJxDisplayListText.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "host/Scene/GJxGraphicsContext.h"
 #include "host/Text/HWxFontFace.h"
+#include "src/Main/Client/KQxQHxClientContext.h"
 #include "src/Scene/Dimensions/KQxDimensionGraphics.h"
 
 namespace KQxDimensionGraphics {
@@ -88,7 +90,10 @@ BBox GetDimBoxStateExtents(WNxState* state, KQxDimStyleChangeType, bool, int32_t
   const OgmPoint3d& center = box->GetCenterPoint();
   BBox extents({center.x - halfWidth, center.y - halfHeight, 0}, {center.x + halfWidth, center.y + halfHeight, 0});
   extents.Normalize();
-  return extents;
+  // In a view, at the size at which the text is drawn there.
+  const KQxQHxClientContext* const client = KQxQHxClientContext::Get();
+  const GJxGraphicsContext* const view = client ? client->GetActiveGraphicsContext() : nullptr;
+  return view ? ScaleToScreen(extents, view->GetDrawTarget().ModelToDevice(1.0, 0.0)) : extents;
 }
 
 }  // namespace KQxDimensionGraphics

@@ -4,7 +4,9 @@
 #include "src/Scene/Dimensions/KQxDimensionGraphics.h"
 #include "host/Scene/GJxDisplayListNode.h"
 #include "tests/Support/GeometryMatchers.h"
+#include "src/Main/Client/KQxDefaultServerClientContext.h"
 #include "tests/Support/Snapshot.h"
+#include "tests/Support/TestSelections.h"
 #include "tests/Support/TestPart.h"
 
 namespace {
@@ -224,6 +226,24 @@ TEST(DimensionText, MeasuresAboutItsCentre) {
   EXPECT_THAT(wide.Center(), IsNear(OgmPoint3d(5, 5, 0)));
   EXPECT_GT(wide.max.x - wide.min.x, 3 * (narrow.max.x - narrow.min.x));
   EXPECT_TRUE(GetDimBoxStateExtents(part.Fragment()->New<XLxArrowHeadState>().Get(), {}, false, 0, 0).IsEmpty());
+}
+
+TEST(DimensionText, MeasuresAtItsSizeInTheActiveView) {
+  TestPart part;
+  const auto box = part.Fragment()->New<XLxDimBoxState>();
+  box->SetCenterPoint({1, 1, 0});
+  box->SetDimensionValue(4);
+  const BBox inTextUnits = box->GetDimTextBoxExtents();
+  TestView view;
+  const struct Viewing : KQxDefaultServerClientContext {
+    explicit Viewing(GJxGraphicsContext& context) : context(context) {}
+    GJxGraphicsContext* GetActiveGraphicsContext() const override { return &context; }
+    GJxGraphicsContext& context;
+  } client(view.context);
+  const BBox inView = box->GetDimTextBoxExtents();
+  const double textPixels = (inView.max.y - inView.min.y) / view.target.DeviceToModel(1);
+  EXPECT_NEAR(textPixels, kTextPixels * (inTextUnits.max.y - inTextUnits.min.y), 1e-6);
+  EXPECT_THAT(inView.Center(), IsNear(OgmPoint3d(1, 1, 0)));
 }
 
 TEST(DimensionText, ScalesToTheScreenOnlyByAUsableFactor) {
