@@ -85,8 +85,8 @@ class GeometryCollector {
   void Enter(std::unique_ptr<OgmEntity3d> geometry, const WNxPlwnGeomPath& path, uint32_t index,
              const OgmMatrix3d& matrix) {
     if (!geometry) return;
-    geometry->transformBy(matrix);
-    m_geometries[path].try_emplace(index, std::move(geometry));
+    const auto [entry, added] = m_geometries[path].try_emplace(index, std::move(geometry));
+    if (added) entry->second->transformBy(matrix);
   }
 
   WNxPlwnHandleToOgmEntity3dMap& m_geometries;

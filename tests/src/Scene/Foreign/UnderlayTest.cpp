@@ -7,6 +7,8 @@
 #include "host/Kernel/Underlays/WNxPlwnUnderlayIds.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
+#include "host/Scene/GJxSelection.h"
+#include "src/Scene/Underlays/KQxPlwnUnderlayData.h"
 #include "src/Scene/Underlays/KQxPlwnUnderlayUtil.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestPart.h"
@@ -235,6 +237,41 @@ TEST_F(Underlay, GeometryTakenFromItFollowsItAndTurnsSickWithoutItsEntity) {
   EXPECT_TRUE(end->IsSick() && centre->IsSick());
   part.Undo();
   EXPECT_TRUE(end->IsHealthy() && centre->IsHealthy());
+}
+
+/// A pick of nothing in particular.
+struct Pick : GJxSelection {
+  void Draw(GJxGraphicsContext&, bool) override {}
+  BBox BoundingBox() const override { return {}; }
+};
+
+TEST(UnderlayData, StartsEmptyAndCopiesHoldTheirOwnSelections) {
+  const SmartPtr<ZPxSelection> pick = MakeSmart<Pick>();
+  const uint32_t before = pick->RefCount();
+  {
+    KQxPlwnUnderlayData data;
+    EXPECT_EQ(data.GetMoveX() + data.GetMoveY() + data.GetRotateAngle(), u"0.00.00.0");
+    EXPECT_TRUE(data.GetTransform().isEqualTo(OgmMatrix3d()));
+    EXPECT_THAT(data.GetCropRegionDiagonalSecPt(), IsPoint({0, 0, 0}));
+    EXPECT_FALSE(data.GetBasePlaneSel() || data.GetPlwnUnderlayGenerator() || data.GetRolledToFeature());
+    EXPECT_EQ(data.GetBodyAction(), KQxPlwnUnderlayData::BodyAction{});
+
+    data.SetOriginSel(pick);
+    data.SetMoveX(u"2 mm");
+    data.SetCropRegionDiagonalFirstPt({1, 2, 0});
+    data.SetData(u"plan.dwn", OgmMatrix3d::translation({0, 0, 5}), {});
+    EXPECT_EQ(data.GetPath(), u"plan.dwn");
+    EXPECT_EQ(data.GetOriginSel(), pick);
+    EXPECT_EQ(data.GetMoveX(), u"2 mm");
+    EXPECT_THAT(data.GetCropRegionDiagonalFirstPt(), IsPoint({1, 2, 0}));
+
+    KQxPlwnUnderlayData copy = data;
+    EXPECT_EQ(pick->RefCount(), before + 2);
+    copy = KQxPlwnUnderlayData();
+    EXPECT_EQ(pick->RefCount(), before + 1);
+    EXPECT_EQ(copy.GetMoveY(), u"0.0");
+  }
+  EXPECT_EQ(pick->RefCount(), before);
 }
 
 }  // namespace
