@@ -132,14 +132,17 @@ class ListClipper {
     return RemoveIf(true, &item);
   }
 
+  /// One that was not cut stays unless nothing of it is left, as of one that is a single point.
   bool ClipPolyline(const GJxDisplayListPolyLine& item) {
+    if (item.GetPoints().empty()) return false;
     const auto [pieces, cut] = m_boundary.Clip(item.GetPoints());
-    if (!cut) return false;
+    if (!cut && !pieces.empty()) return false;
     for (const Polyline& piece : pieces) AddPiece<GJxDisplayListPolyLine>(item, piece);
     return RemoveIf(true, &item);
   }
 
   bool ClipPolylineSet(const GJxDisplayListPolyLineSet& item) {
+    if (item.GetPolylines().empty()) return false;
     std::vector<Polyline> kept;
     bool anyCut = false;
     for (const Polyline& polyline : item.GetPolylines()) {
@@ -147,8 +150,9 @@ class ListClipper {
       kept.insert(kept.end(), pieces.begin(), pieces.end());
       anyCut |= cut;
     }
-    if (anyCut && !kept.empty()) AddPiece<GJxDisplayListPolyLineSet>(item, std::move(kept));
-    return RemoveIf(anyCut, &item);
+    if (!anyCut && !kept.empty()) return false;
+    if (!kept.empty()) AddPiece<GJxDisplayListPolyLineSet>(item, std::move(kept));
+    return RemoveIf(true, &item);
   }
 
   GJxDisplayList& m_list;

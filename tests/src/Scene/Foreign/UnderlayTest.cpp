@@ -93,7 +93,8 @@ TEST_F(Underlay, PiecesKeepTheShapeAndTheIndexOfWhatWasCut) {
   const OgmNurbCurve3d wave = *OgmNurbCurve3d::through({{1, 5, 0}, {3, 14, 0}, {6, 2, 0}, {9, 5, 0}});
   const OgmPolyline3d zigzag({{1, 1, 0}, {1, -1, 0}, {2, -1, 0}, {2, 1, 0}, {3, 1, 0}});
   Place({{Entity(u"wave", kSpline, wave), Entity(u"zigzag", kCompound, zigzag),
-          Entity(u"path", kLightPolyline, Segment(-2, 1, -1, 1), Segment(-1, 1, 1, 1), Segment(1, 1, 1, 4))}});
+          Entity(u"path", kLightPolyline, Segment(-2, 1, -1, 1), Segment(-1, 1, 1, 1), Segment(1, 1, 1, 4)),
+          Entity(u"speck", kCompound, OgmPolyline3d({{4, 4, 0}, {4, 4, 0}}))}});
   Crop();
 
   const auto pieces = At({u"wave"})->GetItemsOfKind<GJxDisplayListSpline3d>();
@@ -107,6 +108,8 @@ TEST_F(Underlay, PiecesKeepTheShapeAndTheIndexOfWhatWasCut) {
   const auto runs = At({u"zigzag"})->GetItemsOfKind<GJxDisplayListPolyLine>();
   ASSERT_THAT(runs, SizeIs(2));
   EXPECT_THAT(runs[1]->GetPoints(), ElementsAre(IsPoint({2, 0, 0}), IsPoint({2, 1, 0}), IsPoint({3, 1, 0})));
+  // Nothing of a polyline that is one point is left to show, though it is inside.
+  EXPECT_EQ(At({u"speck"})->Size(), 0);
 
   EXPECT_FALSE(CurveAt({u"path"}, 0));
   EXPECT_DOUBLE_EQ(CurveAt({u"path"}, 2)->length(), 3);
