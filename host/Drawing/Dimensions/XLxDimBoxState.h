@@ -19,7 +19,7 @@ class XLxDimBoxState : public WNxState {
     kSymmetric,
     kDeviation,
   };
-  enum class ESymbolType : int32_t { kNone, kDiameter };
+  enum class ESymbolType : int32_t { kNone, kDiameter, kRadius };
 
   explicit XLxDimBoxState(ZObRef<WNxFragment> fragment = nullptr, ZObRef<WNxReal> value = nullptr)
       : WNxState(fragment), m_valueRef(value) {}

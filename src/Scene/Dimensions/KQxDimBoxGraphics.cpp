@@ -14,6 +14,7 @@ namespace KQxDimensionGraphics {
 namespace {
 
 constexpr char16_t kDiameterSymbol = u'\u2300';
+constexpr char16_t kRadiusSymbol = u'R';
 
 // Up to three decimals, without the zeros that say nothing, and never "-0".
 std::u16string FormatValue(double value) {
@@ -39,6 +40,7 @@ const HWxFontFace& Face() { return HWxFontFace::Find(u"sans-serif", false, false
 std::u16string BuildDimBoxText(const XLxDimBoxState& box) {
   std::u16string text = box.GetPrefixText();
   if (box.GetSymbol() == XLxDimBoxState::ESymbolType::kDiameter) text += kDiameterSymbol;
+  if (box.GetSymbol() == XLxDimBoxState::ESymbolType::kRadius) text += kRadiusSymbol;
   text += FormatValue(ShownValue(box));
   text += box.GetSuffixText();
   return box.IsDrivingDimension() ? text : u"(" + text + u")";

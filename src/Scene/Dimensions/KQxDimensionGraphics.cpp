@@ -16,17 +16,20 @@ class XLxArrowHeadStateGenGraphics : public StateType<XLxArrowHeadState> {};
 class XLxDiamDimStateGenGraphics : public StateType<XLxDiamDimState> {};
 class XLxDimBoxStateGenGraphics : public StateType<XLxDimBoxState> {};
 class XLxLinDimStateGenGraphics : public StateType<XLxLinDimState> {};
+class XLxRadDimStateGenGraphics : public StateType<XLxRadDimState> {};
 
 // Built at load, kept until unloading.
 const XLxArrowHeadStateGenGraphics kArrowHeadType;
 const XLxDiamDimStateGenGraphics kDiamDimType;
 const XLxDimBoxStateGenGraphics kDimBoxType;
 const XLxLinDimStateGenGraphics kLinDimType;
+const XLxRadDimStateGenGraphics kRadDimType;
 
 const XLxDimStateGenGraphics kArrowHeadGenerator(&kArrowHeadType, &GenArrowHeadStateGraphics);
 const XLxDimStateGenGraphics kDiamDimGenerator(&kDiamDimType, &GenDiamDimStateGraphics);
 const XLxDimStateGenGraphics kDimBoxGenerator(&kDimBoxType, &GenDimBoxStateGraphics, &GenDimBoxTextItem,
                                               &GetDimBoxStateExtents);
 const XLxDimStateGenGraphics kLinDimGenerator(&kLinDimType, &GenLinDimStateGraphics);
+const XLxDimStateGenGraphics kRadDimGenerator(&kRadDimType, &GenRadDimStateGraphics);
 
 }  // namespace

@@ -16,6 +16,9 @@ void GenLinDimStateGraphics(KQxDimensionStateBase* state, DisplayList displayLis
 /// Points: the centre, then a point of the rim that sets the direction of the diameter.
 void GenDiamDimStateGraphics(KQxDimensionStateBase* state, DisplayList displayList, const Points& points,
                              KQxDimStyleChangeType changeType);
+/// Points: the centre, then the point where the arrowhead touches the arc.
+void GenRadDimStateGraphics(KQxDimensionStateBase* state, DisplayList displayList, const Points& points,
+                            KQxDimStyleChangeType changeType);
 void GenArrowHeadStateGraphics(WNxState* state, DisplayList displayList, const OgmPoint3d& tip,
                                const OgmVector3d& direction, OgmPoint3d& attachPoint,
                                const XLxLayerStyleAbstract* style, XLxCArrowService* service, bool rotate);

@@ -157,12 +157,34 @@ TEST_F(LinearDimensions, DrawNothingWithoutTwoAnchorsOrOfAnotherKind) {
                                                           part.Fragment()->New<XLxDimBoxState>());
   other->GenGraphics(list, anchors);
   EXPECT_EQ(list->Size(), 0u);
-  const auto diameter = part.Fragment()->New<XLxDiamDimState>(part.Fragment()->New<XLxArrowHeadState>(),
-                                                              part.Fragment()->New<XLxDimBoxState>());
-  for (const std::vector<OgmPoint3d>& points : {std::vector<OgmPoint3d>{}, std::vector<OgmPoint3d>{{1, 1, 0}}}) {
-    diameter->GenGraphics(list, points);
-    EXPECT_EQ(list->Size(), 0u);
+  const ZObRef<KQxDimensionStateBase> arcStates[] = {
+      part.Fragment()->New<XLxDiamDimState>(part.Fragment()->New<XLxArrowHeadState>(),
+                                            part.Fragment()->New<XLxDimBoxState>()),
+      part.Fragment()->New<XLxRadDimState>(part.Fragment()->New<XLxArrowHeadState>(),
+                                           part.Fragment()->New<XLxDimBoxState>())};
+  for (const auto& arcState : arcStates) {
+    for (const std::vector<OgmPoint3d>& points : {std::vector<OgmPoint3d>{}, std::vector<OgmPoint3d>{{1, 1, 0}}}) {
+      arcState->GenGraphics(list, points);
+      EXPECT_EQ(list->Size(), 0u);
+    }
   }
+}
+
+TEST_F(LinearDimensions, DrawRadiiFromTheCentreToTheArc) {
+  const auto state = part.Fragment()->New<XLxRadDimState>(part.Fragment()->New<XLxArrowHeadState>(),
+                                                          part.Fragment()->New<XLxDimBoxState>());
+  state->SetTextCenter({1, 3, 0});
+  state->GenGraphics(list, {{1, 1, 0}, {1, 4, 0}});
+  ASSERT_TRUE(LineWithID(4));
+  EXPECT_THAT(LineWithID(4)->GetStartPt(), IsNear(OgmPoint3d(1, 1, 0)));
+  EXPECT_THAT(LineWithID(4)->GetEndPt(), IsNear(OgmPoint3d(1, 4, 0)));
+  EXPECT_THAT(Texts(), ElementsAre(u"R3"));
+  EXPECT_THAT(state->GetShiftedCenter(), IsNear(OgmPoint3d(1, 1, 0)));
+
+  state->SetTextCenter({0, 6, 0});
+  state->GenGraphics(list, {{1, 1, 0}, {1, 4, 0}});
+  EXPECT_THAT(LineWithID(4)->GetEndPt(), IsNear(OgmPoint3d(1, 6, 0)));
+  EXPECT_GT(state->GetTextBox()->GetCenterPoint().y, 6);
 }
 
 TEST_F(LinearDimensions, DrawDiametersAcrossTheCircleWithTheirSymbol) {
