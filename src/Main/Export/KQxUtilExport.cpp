@@ -5,6 +5,7 @@
 #include "host/Modeler/oqxExchange.h"
 #include "host/Modeler/oqxTopology.h"
 #include "host/Scene/Components/VYxPartNode.h"
+#include "host/Scene/Foreign/YBxNodes.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxSceneContext.h"
 #include "src/Main/Export/TandrelSketchExporter.h"
@@ -22,7 +23,7 @@ constexpr char16_t kVisibleKey[] = u"<visible>";
 constexpr char16_t kTransformKey[] = u"<xform>";
 constexpr std::u16string_view kAssemblyExtension = u".qad";
 
-/// The visible bodies and sketches, as STEP.
+/// The visible bodies, the wires of imported geometry and the visible sketches, as STEP.
 bool ExportBodies(const ZObRef<WNxPart>& part, const std::filesystem::path& file) {
   OQxScratchPartition& scratch = OQxScratchPartition::GetScratchPartition();
   const OQxSetActivePartition active(scratch);
@@ -34,7 +35,12 @@ bool ExportBodies(const ZObRef<WNxPart>& part, const std::filesystem::path& file
     if (!KQxSceneNodeUtil::IsNodeUserVisible(node)) continue;
     std::ranges::copy_if(node->GetModelerBodies(), std::back_inserter(bodies), oqx::is_BODY);
   }
-  // TODO(JQxCollector): add the wires of the part's imported geometry.
+  const auto imported = partNode ? partNode->GetChildrenOfKind<YBxInstanceNode>() : ZObRefVect<YBxInstanceNode>();
+  for (const auto& instance : imported) {
+    for (const auto& collector : instance->GetCollectors()) {
+      std::ranges::copy(collector->GetAllWireGeometries(), std::back_inserter(bodies));
+    }
+  }
   std::ranges::copy(TandrelSketchExporter(part).GetWires(), std::back_inserter(bodies));
   return !oqx::write_step(file, bodies).Failed();
 }

@@ -1,3 +1,5 @@
+#include "host/Kernel/Imported/JQxCollector.h"
+#include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxExchange.h"
 #include "host/Modeler/oqxMeasure.h"
 #include "host/Modeler/oqxTopology.h"
@@ -32,6 +34,12 @@ TEST_F(Export, APartGivesOneFileAndOneLine) {
     hidden.Line({0, -9}, {0, -1});
     hidden->SetInvisible();
   });
+  part.Edit([&] {
+    OQxBODY wire;
+    ASSERT_OK(oqx::build_polygon(std::vector<OgmPoint3d>{{0, 0, 40}, {1, 0, 40}, {1, 1, 40}}, wire));
+    part.Fragment()->New<JQxCollector>(u"Construction")->AddBody(wire);
+  });
+  part.Update();
   ASSERT_TRUE(KQxUtil::CreateTandrelManifest(part, manifest));
   EXPECT_EQ(manifest, (Folder() / "Block" / "Block.TDL").u16string());
 
@@ -44,7 +52,8 @@ TEST_F(Export, APartGivesOneFileAndOneLine) {
   BBox box;
   for (const OQxBODY& body : bodies) box.Extend(oqx::get_entity_box(body));
   EXPECT_LT(box.min.distanceTo({-5, 0, 0}), 1e-5) << box;
-  EXPECT_LT(box.max.distanceTo({10, 20, 30}), 1e-5) << box;
+  // The imported wire is there too.
+  EXPECT_LT(box.max.distanceTo({10, 20, 40}), 1e-5) << box;
 }
 
 TEST_F(Export, AnAssemblyListsEachInstanceOnceUnderTheUniqueNameOfItsOwner) {
