@@ -71,6 +71,42 @@ void BuildCoincidentTooltip3(GJxDisplayList& list, const ZObRef<WNxGeometry3>& g
   }
 }
 
+constexpr int32_t kCurveDefiningCoincidenceGlyph = 4959;
+constexpr KQxConstraintListing kBarListing{.intersected = false, .coincidences = false, .patterns = true,
+                                           .referenceEntry = true};
+
+/// The glyphs of the constraints that the geometry shows, in a row from the list's origin.
+void BuildGeoConstraint3Bar(GJxDisplayList& list, const ZObRef<WNxGeometry3>& geometry, bool pickable) {
+  const auto sketch = geometry->GetSketch3d();
+  auto entries = KQxUtil::GetDisplayConstraints(sketch, geometry, kBarListing);
+  const size_t listed = entries.size();
+  const auto visible = WNxSketch3dVisConsAttr::GetVisConsAttr(sketch);
+  if (!visible) return;
+  const auto& kinds = visible->GetVisConstraintTypeVec();
+  std::erase_if(entries, [&](const KQxConstraint3Pair& entry) {
+    return std::ranges::find(kinds, static_cast<int32_t>(entry.kind)) == kinds.end();
+  });
+  const auto point = ZObRef<WNxPoint3>::DynamicCast(geometry);
+  // A reference point that only defines a reference curve shows nothing of its own.
+  if (point && point->IsReference() && listed == 1) {
+    for (const auto& curve : point->GetAllCurveUses()) {
+      if (curve->IsReference() && KQxUtil::IsCurveDefiningPoint(point, curve)) return;
+    }
+  }
+  KQxUtil::FilterOutInvisibleConstraint(entries, geometry);
+  const size_t count = entries.size();
+  for (size_t i = 0; i < count; ++i) {
+    const auto& [constraint, kind] = entries[i];
+    const bool definingCoincidence = point && constraint && KQxUtil::IsCoincidentBetweenCurveAndDefiningPoint(constraint);
+    const int32_t image =
+        definingCoincidence
+            ? FindGlyph3ImageIndex(GlyphImageIndexMaps::Get(), kCurveDefiningCoincidenceGlyph)
+            : GetConstraint3GlyphImage(GlyphImageIndexMaps::Get(), kind, kNormalGlyph, SubKindOf(constraint));
+    AddGlyphCell(list, OgmMatrix3d::translation({static_cast<double>(i), 0, 0}), false, image, static_cast<int32_t>(i),
+                 pickable ? GlyphProxy(sketch, constraint, geometry, kind, count) : nullptr);
+  }
+}
+
 void BuildIntersectedBar3(GJxDisplayList& bar, const ZObRef<WNxSketch3d>& sketch, const IntersectionGroup3& group) {
   const auto visible = WNxSketch3dVisConsAttr::GetVisConsAttr(sketch);
   if (!visible) return;
@@ -118,6 +154,26 @@ List GenItemCoincidentDot(const List& parent, const ZObRef<WNxGeometry3>& geomet
   parent->Add(dot, KQxDisplayListBuilder::DisplayListUsesNodeIds(parent) ? static_cast<int32_t>(geometry->GetNodeId())
                                                                          : 0);
   return dot;
+}
+
+List GenItemGeoConstraint(const List& parent, const ZObRef<WNxGeometry3>& geometry, const OgmMatrix3d&,
+                          bool pickable, const OgmPoint3d& point, bool) {
+  if (!parent || !geometry) return nullptr;
+  const auto bar = ZObNew<GJxDisplayList>(parent->Segment());
+  EnsureConstraint3MarkerStyle();
+  PushGlyph3ListAttributes(*bar, geometry, point);
+  if (const auto sketchPoint = ZObRef<WNxPoint3>::DynamicCast(geometry)) {
+    // The state of a point moves its bar away from it.
+    const auto inner = ZObNew<GJxDisplayList>(parent->Segment());
+    inner->SetTransform(Translation(point));
+    BuildGeoConstraint3Bar(*inner, geometry, pickable);
+    const bool useIds = KQxDisplayListBuilder::DisplayListUsesNodeIds(parent);
+    bar->Add(inner, useIds ? static_cast<int32_t>(sketchPoint->GetNodeId()) : 0);
+  } else {
+    BuildGeoConstraint3Bar(*bar, geometry, pickable);
+  }
+  parent->Add(bar, 0);
+  return bar;
 }
 
 void GenCoincidentDotTooltip(const List& parent, const ZObRef<WNxGeometry3>& geometry, const OgmMatrix3d&,

@@ -48,6 +48,11 @@ Item GenItemEllipse(const List& list, const ZObRef<WNxEllipse3>& ellipse, bool b
 Item GenItemSpline(const List& list, const ZObRef<WNxSpline3>& spline, bool bindProxy);
 Item GenItemSpline(const List& list, const ZObRef<WNxRefSpline3>& spline, bool bindProxy);
 
+/// The bar of the glyphs of the constraints that `geometry` shows, facing the viewer. A point's bar stands at the
+/// point, moved by `point`; a curve's stands at `point`. `transform` and `hover` are not used.
+List GenItemGeoConstraint(const List& parent, const ZObRef<WNxGeometry3>& geometry, const OgmMatrix3d& transform,
+                          bool pickable, const OgmPoint3d& point, bool hover);
+
 /// A dot that faces the viewer on a point, or on the middle of a line; empty for other geometry.
 List GenItemCoincidentDot(const List& parent, const ZObRef<WNxGeometry3>& geometry, bool pickable);
 /// The glyphs of the coincidences of a point, moved by `offset`, or of a line at its middle. `transform` is not used.

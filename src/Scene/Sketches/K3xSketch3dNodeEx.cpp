@@ -192,7 +192,12 @@ class K3xSketch3dNodeEx : public K3xSketch3dNode::Extra {
       const auto geometry = ZObRef<WNxGeometry3>::DynamicCast(*it);
       if (!geometry || InHiddenControlPolygon(geometry)) continue;
       if (!geometry->IsWorkGeometry()) AddGeometryItem(node, listRef, *sketch, geometry, shared);
-      // TODO(K3xDisplayListBuilder::GenItemGeoConstraint): the constraint-state glyph of the geometry.
+      const auto state = geometry->FindAttribute<KQxGeoConstraint3StateAttr>();
+      // The bar neither turns nor hovers, so the state keeps only where it stands.
+      if (state && state->IsVisible()) {
+        node.BoxMapSet(geometry, K3xDisplayListBuilder::GenItemGeoConstraint(listRef, geometry, OgmMatrix3d(), true,
+                                                                              state->GetPt(), false));
+      }
     }
 
     const auto dimensions = ZObNew<GJxDisplayList>(list.Segment());

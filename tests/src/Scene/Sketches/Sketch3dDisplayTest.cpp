@@ -153,4 +153,27 @@ TEST_F(Sketch3dDisplay, ANewCoincidenceShowsItsDotAsThePreferenceSaysAndIsNewNoL
   preferences.SetCoincidentDotVis(saved);
 }
 
+TEST_F(Sketch3dDisplay, AGeometrysBarShowsTheVisibleKindsInARowFromItsStatePoint) {
+  const auto first = Line({0, 0, 0}, {4, 0, 0});
+  const auto second = Line({0, 3, 0}, {4, 3, 0});
+  space->Add<WNxParallel3>(first, second)->SetFlag(WNxConstraint3::kGlyphShownFlag);
+  space->Add<WNxEqual3>(first, second)->SetFlag(WNxConstraint3::kGlyphShownFlag);
+  first->AddAttribute<KQxGeoConstraint3StateAttr>()->SetPt({1, 2, 3});
+  const auto kinds = space->AddAttribute<WNxSketch3dVisConsAttr>(
+      std::vector<int32_t>{WNxConstraint3::kParallel, WNxConstraint3::kEqual});
+  const auto cellsOf = [&] {
+    Built();
+    const auto bar = node->LookUpGeometry(first);
+    std::vector<double> places;
+    if (!bar) return places;
+    EXPECT_THAT(bar->GetTransform()->origin(), IsAt(OgmPoint3d(1, 2, 3)));
+    for (const auto& cell : bar->GetItemsOfKind<GJxDisplayList>()) places.push_back(cell->GetTransform()->origin().x);
+    return places;
+  };
+  EXPECT_THAT(cellsOf(), ElementsAre(0, 1));
+  kinds->SetVisConstraintTypeVec({WNxConstraint3::kEqual});
+  EXPECT_THAT(cellsOf(), ElementsAre(0));
+  EXPECT_FALSE(node->LookUpGeometry(second));
+}
+
 }  // namespace
