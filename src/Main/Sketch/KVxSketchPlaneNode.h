@@ -19,6 +19,10 @@ class KVxSketchPlaneNode : public GJxSceneNode {
 
   OgmMatrix3d Matrix(const GJxSceneContext* = nullptr) const override;
   void Render(GJxRenderContext& context) override;
+  /// What the grid covers around the centre of the view, in the sketch's coordinates, snapped to major grid lines and
+  /// reaching the sketch's axes; `placement` takes the sketch into the model. Empty when the plane is seen edge-on;
+  /// only the origin without a grid to snap to.
+  BBox BoundingBoxViewDependent(const GJxGraphicsContext& graphics, const OgmMatrix3d& placement) const;
 
  private:
   ZObField<Alignment> m_alignment{Alignment::kNone};

@@ -149,4 +149,32 @@ TEST_F(SketchGrid, CopesWithNoGridAndNoView) {
   EXPECT_THAT(Draw(4), IsEmpty());
 }
 
+TEST_F(SketchGrid, TheViewDependentBoxFollowsTheGridAndReachesTheAxes) {
+  Draw(4, {30, 40, 0});
+  const auto node = ZObRef<KVxSketchPlaneNode>::DynamicCast(SceneOf<KVxSketchPlaneNode>(sketch.Sketch()));
+  const auto plane = node ? node : ZObNew<KVxSketchPlaneNode>(part.Segment(), sketch.Sketch());
+  const OgmMatrix3d placement = sketch->GetMatrix();
+  const BBox box = plane->BoundingBoxViewDependent(graphics, placement);
+  EXPECT_EQ(box.min.x, 0);
+  EXPECT_EQ(box.min.y, 0);
+  EXPECT_GE(box.max.x, 30);
+  EXPECT_GE(box.max.y, 40);
+  EXPECT_EQ(std::fmod(box.max.x, 2), 0);
+
+  towardsEye = {100, 0, 0};
+  Draw(4);
+  EXPECT_TRUE(plane->BoundingBoxViewDependent(graphics, placement).IsEmpty());
+}
+
+TEST_F(SketchGrid, WithoutAGridStepTheViewDependentBoxIsTheOrigin) {
+  const auto plane = ZObNew<KVxSketchPlaneNode>(part.Segment(), sketch.Sketch());
+  for (const WNxSketchGridSettings::Grid grid : {WNxSketchGridSettings::Grid{.xSnapDistance = 0},
+                                                 WNxSketchGridSettings::Grid{1, 1, 0, 10},
+                                                 WNxSketchGridSettings::Grid{1, 1, 2, 0}}) {
+    WNxSketchGridSettings::Set(part.Part(), grid);
+    Draw(4, {30, 40, 0});
+    EXPECT_EQ(plane->BoundingBoxViewDependent(graphics, sketch->GetMatrix()), BBox(OgmPoint3d{}));
+  }
+}
+
 }  // namespace
