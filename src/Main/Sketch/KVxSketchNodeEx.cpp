@@ -3,6 +3,8 @@
 
 #include "src/Main/Sketch/KVxSketchNodeEx.h"
 
+#include <set>
+
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Kernel/Sketch/WNxDimension2.h"
 #include "host/Kernel/Sketch/WNxPicture.h"
@@ -12,6 +14,7 @@
 #include "host/Scene/DisplayLists/GJxDisplayListBuilder.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/Sketches/KQxSketchModelProxies.h"
+#include "src/Main/Sketch/KQxSketchUtil.h"
 
 namespace {
 
@@ -286,6 +289,24 @@ void Reshape(GJxDisplayListItem& item, const WNxGeometry2& geometry) {
   }
 }
 
+/// Brings the child nodes of the sketch's block instances in line with its geometry: the nodes of instances that are
+/// gone leave, also when no instance is left, and new instances get nodes.
+void SyncBlockInstanceNodes(KVxSketchNode& node, const WNxGeometries& geometries) {
+  std::set<ZObRef<WNxRigidSetInstance2>> instances;
+  for (const auto& instance : ZObOfKind<WNxRigidSetInstance2>(geometries)) instances.insert(instance);
+  std::set<ZObRef<WNxRigidSetInstance2>> shown;
+  for (const auto& child : node.GetChildrenOfKind<KVxRigidSetInstanceNode>()) {
+    if (instances.contains(child->GetLogical())) {
+      shown.insert(child->GetLogical());
+    } else {
+      node.RemoveChild(child);
+    }
+  }
+  for (const auto& instance : instances) {
+    if (!shown.contains(instance)) KQxSketchUtil::AddRigidSetInstanceGraphics(ZObRef<KVxSketchNode>(&node), instance);
+  }
+}
+
 }  // namespace
 
 BBox KVxSketchSpatialIndex::BoxOf(const Item& item) const {
@@ -306,8 +327,12 @@ void KVxSketchNodeEx::BuildDisplayList(KVxSketchNode& node, GJxDisplayList&) {
   if (!sketch) return;
   const WNxGeometries geometries = sketch->GetGeometries();
   const WNxConstraints constraints = sketch->GetConstraints();
-  if (geometries.empty() && constraints.empty() && sketch->GetPictures().empty()) return;
+  if (geometries.empty() && constraints.empty() && sketch->GetPictures().empty()) {
+    SyncBlockInstanceNodes(node, geometries);
+    return;
+  }
   AddToDisplayList(node, geometries, constraints, false);
+  SyncBlockInstanceNodes(node, geometries);
   // The full build leaves the index alone while it adds; it then holds every item once.
   NodeState& state = StateOf(node);
   state.index.Clear();

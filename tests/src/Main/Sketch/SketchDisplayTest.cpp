@@ -166,4 +166,25 @@ TEST_F(SketchDisplay, AMovedCentrePointMovesItsMark) {
   EXPECT_THAT(mark->GetPoint(), IsAt(OgmPoint3d(31, 32, 0)));
 }
 
+TEST_F(SketchDisplay, AFullBuildKeepsOneNodePerBlockInstanceAndDropsThoseOfDeletedOnes) {
+  const auto block = sketch.NewBlock();
+  block.Line({0, 0}, {1, 0});
+  const auto node = Node();
+  KQxSketchUtil::AddSketchGraphics(root, block.Definition());
+  const auto first = sketch.Instance(block.Definition(), OgmMatrix2d::translation({30, 0}));
+  const auto second = sketch.Instance(block.Definition(), OgmMatrix2d::translation({40, 0}));
+  const auto build = [&] { KVxSketchNode::Extra::Head().BuildDisplayList(*node, *node->GetDisplayList()); };
+  build();
+  EXPECT_THAT(node->GetChildrenOfKind<KVxRigidSetInstanceNode>(), SizeIs(2));
+  build();
+  EXPECT_THAT(node->GetChildrenOfKind<KVxRigidSetInstanceNode>(), SizeIs(2));
+  ZOb::Delete(first);
+  build();
+  ASSERT_THAT(node->GetChildrenOfKind<KVxRigidSetInstanceNode>(), SizeIs(1));
+  EXPECT_EQ(node->GetChildrenOfKind<KVxRigidSetInstanceNode>()[0]->GetLogical(), second);
+  ZOb::Delete(second);
+  build();
+  EXPECT_THAT(node->GetChildrenOfKind<KVxRigidSetInstanceNode>(), IsEmpty());
+}
+
 }  // namespace
