@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "src/Main/Sketch/KQxSketchUtil.h"
-#include "src/Main/Sketch/KVxSketchNodeEx.h"
+#include "host/Scene/Spatial/CRTree.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSketch.h"
 
@@ -21,7 +21,7 @@ void SketchDisplay(benchmark::State& state) {
     const auto node = KQxSketchUtil::AddSketchGraphics(root, sketch.Sketch(), {false, false});
     benchmark::DoNotOptimize(node->GetDisplayList()->Size());
     state.PauseTiming();
-    if (KVxSketchNodeEx::GetSpatialDB(*node).Size() < static_cast<size_t>(lines)) state.SkipWithError("Lines lost.");
+    if (node->GetSpatialDB().GetCount() < static_cast<uint32_t>(lines)) state.SkipWithError("Lines lost.");
     node->Destroy(true);
     state.ResumeTiming();
   }

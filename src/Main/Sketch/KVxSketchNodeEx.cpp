@@ -14,6 +14,7 @@
 #include "host/Scene/DisplayLists/GJxDisplayListBuilder.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/Sketches/KQxSketchModelProxies.h"
+#include "host/Scene/Spatial/CRTree.h"
 #include "src/Main/Sketch/KQxSketchUtil.h"
 
 namespace {
@@ -52,7 +53,6 @@ struct SharedAttributes {
 };
 
 struct NodeState {
-  KVxSketchSpatialIndex index;
   ZObRef<GJxDisplayList> constraints;
 };
 
@@ -222,7 +222,11 @@ void PushDimensionColour(const WNxPlanarSketch& sketch, const WNxDimension2& dim
   item.PushAttribute(shared.Colour(sick ? ZPxColorScheme::kSick : ZPxColorScheme::kDimension));
 }
 
-void Enter(KVxSketchSpatialIndex& index, const Item& item) { index.Insert(item->BoundingBox(), item); }
+/// An item leaves the index before it changes, and comes back after.
+void Enter(CRTree& index, const Item& item) {
+  index.Remove(item.Get());
+  index.InsertItem(item->BoundingBox(), item.Get());
+}
 
 /// Appends an item for every entity that has none, and enters the new ones into the index when asked to.
 void AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geometries, const WNxConstraints& constraints,
@@ -253,7 +257,7 @@ void AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geometries, cons
     PushLineStyle(*geometry, *item, shared);
     PushColour(*sketch, *geometry, *item, shared);
     node.GeomMapSet(geometry, item);
-    if (addToIndex) Enter(state.index, item);
+    if (addToIndex) Enter(node.GetSpatialDB(), item);
   }
 
   if (!state.constraints || state.constraints->GetParent() != ZObRef<GJxDisplayList>(&list)) {
@@ -270,7 +274,7 @@ void AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geometries, cons
     item->PushAttribute(shared.solid1);
     if (!dimension->IsVisible()) item->PushAttribute(shared.hidden);
     node.GeomMapSet(dimension, item);
-    if (addToIndex) Enter(state.index, item);
+    if (addToIndex) Enter(node.GetSpatialDB(), item);
   }
 }
 
@@ -309,19 +313,6 @@ void SyncBlockInstanceNodes(KVxSketchNode& node, const WNxGeometries& geometries
 
 }  // namespace
 
-BBox KVxSketchSpatialIndex::BoxOf(const Item& item) const {
-  const auto found = m_boxes.find(item);
-  return found == m_boxes.end() ? BBox() : found->second;
-}
-
-std::vector<KVxSketchSpatialIndex::Item> KVxSketchSpatialIndex::Find(const BBox& box, double margin) const {
-  std::vector<Item> found;
-  for (const auto& [item, itemBox] : m_boxes) {
-    if (itemBox.Intersects(box, margin)) found.push_back(item);
-  }
-  return found;
-}
-
 void KVxSketchNodeEx::BuildDisplayList(KVxSketchNode& node, GJxDisplayList&) {
   const auto sketch = node.GetSketch();
   if (!sketch) return;
@@ -333,20 +324,17 @@ void KVxSketchNodeEx::BuildDisplayList(KVxSketchNode& node, GJxDisplayList&) {
   }
   AddToDisplayList(node, geometries, constraints, false);
   SyncBlockInstanceNodes(node, geometries);
-  // The full build leaves the index alone while it adds; it then holds every item once.
-  NodeState& state = StateOf(node);
-  state.index.Clear();
+  // The full build leaves the index alone while it adds; it then holds every item once, at its present box.
+  CRTree& index = node.GetSpatialDB();
   for (const auto& geometry : geometries) {
-    if (const Item item = node.LookUp(geometry)) Enter(state.index, item);
+    if (const Item item = node.LookUp(geometry)) Enter(index, item);
   }
   for (const auto& constraint : constraints) {
-    if (const Item item = node.LookUp(constraint)) Enter(state.index, item);
+    if (const Item item = node.LookUp(constraint)) Enter(index, item);
   }
 }
 
 void KVxSketchNodeEx::OnTerminate(KVxSketchNode& node) { States().erase(&node); }
-
-KVxSketchSpatialIndex& KVxSketchNodeEx::GetSpatialDB(const KVxSketchNode& node) { return StateOf(node).index; }
 
 ZObRef<GJxDisplayList> KVxSketchNodeEx::GetConstraintsDL(const KVxSketchNode& node) {
   const auto found = States().find(&node);
@@ -362,14 +350,13 @@ void KVxSketchNodeEx::UpdateNodes(KVxSketchNode& node) {
     if (!IsStale(*point)) continue;
     for (const auto& curve : point->GetAllCurveUses()) curve->SetFlag(WNxObject::kDisplayStaleFlag);
   }
-  NodeState& state = StateOf(node);
-  KVxSketchSpatialIndex& index = state.index;
+  CRTree& index = node.GetSpatialDB();
 
   // Every dimension follows its geometry, changed or not.
   for (const auto& dimension : sketch->GetConstraints<WNxDimension2>()) {
     const auto item = ZObRef<GJxDisplayList>::DynamicCast(node.LookUp(dimension));
     if (!item) continue;
-    index.Remove(item);
+    index.Remove(item.Get());
     FillDimension(*item, *dimension);
     Enter(index, item);
   }
@@ -387,7 +374,7 @@ void KVxSketchNodeEx::UpdateNodes(KVxSketchNode& node) {
       continue;
     }
     ClearStale(*geometry);
-    index.Remove(item);
+    index.Remove(item.Get());
     if (geometry->IsFlagOn(WNxGeometry2::kPreviewFlags)) {
       if (!previewColour) previewColour = new GJxColorSchemeColorMaterialPrimAttr(ZPxColorScheme::kReticle);
       item->PushAttribute(previewColour);

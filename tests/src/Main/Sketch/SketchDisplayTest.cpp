@@ -2,12 +2,13 @@
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "host/Scene/Spatial/CRTree.h"
 #include "src/Main/Sketch/KVxSketchNodeEx.h"
 #include "tests/src/Main/Sketch/SketchedPart.h"
 
 namespace {
 
-using Item = KVxSketchSpatialIndex::Item;
+using Item = GJxDisplayListItem*;
 using testing::Contains;
 using testing::Not;
 using Status = WNxSketch::SolutionStatus;
@@ -21,6 +22,27 @@ std::optional<int32_t> OwnColour(const GJxDisplayListItem& item) {
 bool IsHidden(const GJxDisplayListItem& item) {
   const auto* visibility = item.FindAttribute<GJxVisibilityPrimAttr>();
   return visibility && !visibility->IsVisible();
+}
+
+/// The items that the index holds with boxes that meet `box`, and the box of each.
+std::map<Item, BBox> FindInIndex(const CRTree& index, const BBox& box) {
+  std::map<Item, BBox> found;
+  const auto walk = [&](const auto& self, const CRTreeNode* node) -> void {
+    if (!node || !node->box.Intersects(box)) return;
+    if (node->IsOn(CRTreeNode::kEntry)) {
+      found[node->item] = node->box;
+      return;
+    }
+    const CRTreeNode* child = node->FirstChild();
+    for (int16_t i = 0; i < node->childCount; ++i, child = child->next) self(self, child);
+  };
+  walk(walk, index.GetRoot());
+  return found;
+}
+
+std::map<Item, BBox> AllInIndex(const CRTree& index) {
+  constexpr double kFar = 1e9;
+  return FindInIndex(index, BBox({-kFar, -kFar, -kFar}, {kFar, kFar, kFar}));
 }
 
 struct SketchDisplay : SketchedPart {
@@ -96,9 +118,10 @@ TEST_F(SketchDisplay, MovingACornerMovesTheItemsOfItsLinesInPlace) {
   const auto node = Node();
   node->GetDisplayList();
   const auto bottom = LineItem(*node, 0), right = LineItem(*node, 1), top = LineItem(*node, 2);
-  const KVxSketchSpatialIndex& index = KVxSketchNodeEx::GetSpatialDB(*node);
-  const size_t entered = index.Size();
-  EXPECT_THAT(index.Find(BBox({12, 22, 0}, {12, 22, 0})), IsEmpty());
+  const CRTree& index = node->GetSpatialDB();
+  const size_t entered = AllInIndex(index).size();
+  const BBox corner({12, 22, 0}, {12, 22, 0});
+  EXPECT_THAT(FindInIndex(index, corner), IsEmpty());
 
   sides[1]->GetEndPoint()->SetPosition({12, 22});
   KVxSketchNodeEx::UpdateNodes(*node);
@@ -108,12 +131,13 @@ TEST_F(SketchDisplay, MovingACornerMovesTheItemsOfItsLinesInPlace) {
   EXPECT_THAT(right->GetEndPt(), IsAt(OgmPoint3d(12, 22, 0)));
   EXPECT_THAT(top->GetStartPt(), IsAt(OgmPoint3d(12, 22, 0)));
   EXPECT_THAT(bottom->GetEndPt(), IsAt(OgmPoint3d(10, 0, 0)));
-  const auto found = index.Find(BBox({12, 22, 0}, {12, 22, 0}));
-  EXPECT_THAT(found, Contains(Item(right)));
-  EXPECT_THAT(found, Contains(Item(top)));
-  EXPECT_THAT(found, Not(Contains(Item(bottom))));
-  EXPECT_EQ(index.BoxOf(right), right->BoundingBox());
-  EXPECT_EQ(index.Size(), entered);
+  const auto found = FindInIndex(index, corner);
+  ASSERT_TRUE(found.contains(right.Get()) && found.contains(top.Get()));
+  EXPECT_FALSE(found.contains(bottom.Get()));
+  EXPECT_EQ(found.at(right.Get()), right->BoundingBox());
+  EXPECT_EQ(found.at(top.Get()), top->BoundingBox());
+  EXPECT_EQ(AllInIndex(index).size(), entered);
+  EXPECT_EQ(index.GetCount(), entered);
   EXPECT_FALSE(sides[1]->IsFlagOn(WNxObject::kDisplayStaleFlag));
 }
 
@@ -125,9 +149,9 @@ TEST_F(SketchDisplay, AnUpdateAddsNewGeometryAndDimensionsToTheIndex) {
   KVxSketchNodeEx::UpdateNodes(*node);
   ASSERT_TRUE(node->LookUp(line));
   ASSERT_TRUE(node->LookUp(dimension));
-  const KVxSketchSpatialIndex& index = KVxSketchNodeEx::GetSpatialDB(*node);
-  EXPECT_TRUE(index.Contains(node->LookUp(line)));
-  EXPECT_TRUE(index.Contains(node->LookUp(dimension)));
+  const auto all = AllInIndex(node->GetSpatialDB());
+  EXPECT_TRUE(all.contains(node->LookUp(line).Get()));
+  EXPECT_TRUE(all.contains(node->LookUp(dimension).Get()));
   EXPECT_THAT(KVxSketchNodeEx::GetConstraintsDL(*node)->GetItemList(), SizeIs(3));
 }
 
@@ -147,8 +171,9 @@ TEST_F(SketchDisplay, AChangedDimensionKeepsItsOneItemAndFollowsItsLine) {
   KVxSketchNodeEx::UpdateNodes(*node);
   EXPECT_EQ(node->LookUp(width), item);
   EXPECT_THAT(KVxSketchNodeEx::GetConstraintsDL(*node)->GetItemList(), SizeIs(2));
-  EXPECT_TRUE(KVxSketchNodeEx::GetSpatialDB(*node).Contains(item));
-  EXPECT_EQ(KVxSketchNodeEx::GetSpatialDB(*node).BoxOf(item), item->BoundingBox());
+  const auto all = AllInIndex(node->GetSpatialDB());
+  ASSERT_TRUE(all.contains(item.Get()));
+  EXPECT_EQ(all.at(item.Get()), item->BoundingBox());
   EXPECT_LE(item->BoundingBox().min.y, -4);
 }
 
