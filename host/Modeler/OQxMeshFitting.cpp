@@ -1,0 +1,127 @@
+#include "host/Modeler/OQxMeshFitting.h"
+
+#include <Eigen/Eigenvalues>
+#include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
+
+namespace OQxMeshFitting {
+
+namespace {
+
+OgmVector3d AreaNormal(const OQxMeshData& mesh, uint32_t facet) {
+  const auto t = mesh.Triangle(facet);
+  return (t[1] - t[0]).crossProduct(t[2] - t[0]);
+}
+
+double MaxDeviation(std::span<const OgmPoint3d> points, const OgmPoint3d& origin, const OgmVector3d& normal) {
+  double deviation = 0;
+  for (const OgmPoint3d& p : points) deviation = std::max(deviation, std::abs((p - origin).dotProduct(normal)));
+  return deviation;
+}
+
+/// The facets on the other side of each side, found through the corners' indices.
+class Sides {
+ public:
+  explicit Sides(const OQxMeshData& mesh) {
+    for (uint32_t facet = 0; facet < mesh.TriangleCount(); ++facet) {
+      const auto c = mesh.Corners(facet);
+      for (int i = 0; i < 3; ++i) m_facets[std::minmax(c[i], c[(i + 1) % 3])].push_back(facet);
+    }
+  }
+
+  std::vector<uint32_t> Neighbours(const OQxMeshData& mesh, uint32_t facet) const {
+    std::vector<uint32_t> result;
+    const auto c = mesh.Corners(facet);
+    for (int i = 0; i < 3; ++i)
+      for (uint32_t other : m_facets.at(std::minmax(c[i], c[(i + 1) % 3])))
+        if (other != facet) result.push_back(other);
+    return result;
+  }
+
+ private:
+  std::map<std::pair<uint32_t, uint32_t>, std::vector<uint32_t>> m_facets;
+};
+
+}  // namespace
+
+std::optional<PlaneFit> FitPlane(std::span<const OgmPoint3d> points, const OgmVector3d& towards) {
+  if (points.size() < 3) return std::nullopt;
+  Eigen::Vector3d centroid = Eigen::Vector3d::Zero();
+  for (const OgmPoint3d& p : points) centroid += Eigen::Vector3d(p.x, p.y, p.z);
+  centroid /= double(points.size());
+  Eigen::Matrix3d scatter = Eigen::Matrix3d::Zero();
+  for (const OgmPoint3d& p : points) {
+    const Eigen::Vector3d d = Eigen::Vector3d(p.x, p.y, p.z) - centroid;
+    scatter += d * d.transpose();
+  }
+  const Eigen::SelfAdjointEigenSolver<Eigen::Matrix3d> solver(scatter);
+  if (solver.info() != Eigen::Success) return std::nullopt;
+  // Eigenvalues ascend: the least is the spread across the plane, the middle one the spread of its second direction.
+  const Eigen::Vector3d values = solver.eigenvalues();
+  if (values[1] <= 1e-12 * std::max(1.0, values[2])) return std::nullopt;
+  const Eigen::Vector3d n = solver.eigenvectors().col(0);
+  PlaneFit fit{{centroid.x(), centroid.y(), centroid.z()}, OgmVector3d(n.x(), n.y(), n.z()).normal()};
+  // Settle the sign: towards the hint, else the largest component positive, so that equal points give equal planes.
+  double side = fit.normal.dotProduct(towards);
+  if (side == 0) {
+    const double* largest = &fit.normal.x;
+    for (const double* c : {&fit.normal.y, &fit.normal.z})
+      if (std::abs(*c) > std::abs(*largest)) largest = c;
+    side = *largest;
+  }
+  if (side < 0) fit.normal = -fit.normal;
+  fit.maxDeviation = MaxDeviation(points, fit.origin, fit.normal);
+  return fit;
+}
+
+std::optional<PlanarRegion> GrowPlanarRegion(const OQxMeshData& mesh, std::span<const uint32_t> seeds,
+                                             double tolerance) {
+  if (seeds.empty()) return std::nullopt;
+  OgmVector3d facing;
+  std::set<uint32_t> region;
+  std::vector<OgmPoint3d> points;
+  for (uint32_t seed : seeds) {
+    if (seed >= mesh.TriangleCount()) return std::nullopt;
+    if (!region.insert(seed).second) continue;
+    facing += AreaNormal(mesh, seed);
+    for (const OgmPoint3d& p : mesh.Triangle(seed)) points.push_back(p);
+  }
+  std::optional<PlaneFit> plane = FitPlane(points, facing);
+  if (!plane || plane->maxDeviation > tolerance) return std::nullopt;
+
+  const Sides sides(mesh);
+  std::vector<uint32_t> ring(region.begin(), region.end());
+  while (!ring.empty()) {
+    // Take a whole ring against one plane, in ascending order, then refit: the answer does not depend on the order
+    // in which the seeds were given.
+    std::set<uint32_t> next;
+    for (uint32_t facet : ring)
+      for (uint32_t other : sides.Neighbours(mesh, facet))
+        if (!region.contains(other)) next.insert(other);
+    ring.clear();
+    for (uint32_t facet : next) {
+      const auto corners = mesh.Triangle(facet);
+      if (AreaNormal(mesh, facet).dotProduct(plane->normal) <= 0) continue;
+      if (MaxDeviation(corners, plane->origin, plane->normal) > tolerance) continue;
+      ring.push_back(facet);
+    }
+    if (ring.empty()) break;
+    std::vector<OgmPoint3d> grown = points;
+    for (uint32_t facet : ring)
+      for (const OgmPoint3d& p : mesh.Triangle(facet)) grown.push_back(p);
+    const std::optional<PlaneFit> refit = FitPlane(grown, plane->normal);
+    if (!refit || refit->maxDeviation > tolerance) {
+      // Each facet of the ring lies near the plane, but together they tilt it past the tolerance: the region
+      // ends where it stood.
+      break;
+    }
+    region.insert(ring.begin(), ring.end());
+    points = std::move(grown);
+    plane = refit;
+  }
+  return PlanarRegion{{region.begin(), region.end()}, *plane};
+}
+
+}  // namespace OQxMeshFitting

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "host/Modeler/OQxMeshData.h"
+
+/// Fits of analytic shapes to the facets of a mesh. The answers depend only on the mesh and the arguments: the same
+/// pick gives the same fit, facet for facet.
+namespace OQxMeshFitting {
+
+/// A plane fitted by least squares.
+struct PlaneFit {
+  OgmPoint3d origin;    ///< The centroid of the points.
+  OgmVector3d normal;   ///< Of unit length.
+  double maxDeviation = 0;  ///< The largest distance of a point from the plane.
+};
+
+/// The plane nearest to the points in the least-squares sense, or nothing for fewer than three points or points that
+/// lie on one line. The normal points to the side that `towards` gives, when it is not zero.
+std::optional<PlaneFit> FitPlane(std::span<const OgmPoint3d> points, const OgmVector3d& towards = {});
+
+/// A planar region of a mesh.
+struct PlanarRegion {
+  std::vector<uint32_t> facets;  ///< Ascending.
+  PlaneFit plane;
+};
+
+/// Grows a region from the seed facets across shared sides for as long as every corner of a facet lies within
+/// `tolerance` of the plane fitted to the region, and the facet faces the same way as the seeds. The normal agrees
+/// with the seeds' own. Nothing when there is no seed, a seed is not in the mesh, or the seeds are not planar within
+/// the tolerance.
+std::optional<PlanarRegion> GrowPlanarRegion(const OQxMeshData& mesh, std::span<const uint32_t> seeds,
+                                             double tolerance);
+
+}  // namespace OQxMeshFitting

@@ -1,0 +1,91 @@
+#include <random>
+
+#include "host/Modeler/OQxMeshData.h"
+#include "host/Modeler/OQxMeshFitting.h"
+#include "tests/host/Modeler/Solids.h"
+
+namespace {
+
+using OQxMeshFitting::GrowPlanarRegion;
+
+uint32_t FacetFacing(const OQxMeshData& mesh, const OgmVector3d& normal) {
+  for (uint32_t facet = 0; facet < mesh.TriangleCount(); ++facet)
+    if (OQxMeshUtil::GetNormal(mesh, facet).isEqualTo(normal)) return facet;
+  ADD_FAILURE() << "no facet faces that way";
+  return 0;
+}
+
+TEST(MeshFitting, OneTopTriangleOfABlockGivesItsTopFace) {
+  const OQxMeshData mesh = OQxMeshUtil::Tessellate(Block(), 0.1);
+  ASSERT_EQ(mesh.TriangleCount(), 12u);
+  const uint32_t top = FacetFacing(mesh, {0, 0, 1});
+  const auto region = GrowPlanarRegion(mesh, std::vector<uint32_t>{top}, 1e-3);
+  ASSERT_TRUE(region);
+  ASSERT_EQ(region->facets.size(), 2u);
+  for (uint32_t facet : region->facets) EXPECT_THAT(OQxMeshUtil::GetNormal(mesh, facet), IsAt(0, 0, 1));
+  EXPECT_THAT(region->plane.normal, IsAt(0, 0, 1));
+  EXPECT_THAT(region->plane.origin, IsAt(5, 10, 30));
+
+  // Either triangle of the face, or both, give the same fit.
+  const auto again = GrowPlanarRegion(mesh, std::vector<uint32_t>{region->facets[1], region->facets[0]}, 1e-3);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->facets, region->facets);
+  EXPECT_EQ(again->plane.normal, region->plane.normal);
+}
+
+TEST(MeshFitting, NoiseBelowTheToleranceKeepsTheFace) {
+  // A tessellated plate, its vertices shaken along z by at most a quarter of the tolerance.
+  OQxMeshData mesh = OQxMeshUtil::Tessellate(Combine(Block({40, 40, 2}), Cylinder(5, 10, At(20, 20, -1))), 0.05);
+  std::vector<float> vertices = mesh.GetVertices();
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> shake(-0.00025f, 0.00025f);
+  for (size_t i = 2; i < vertices.size(); i += 3) vertices[i] += shake(random);
+  ASSERT_TRUE(mesh.SetMeshData(vertices, mesh.GetTriangleIndices()));
+
+  std::vector<uint32_t> topFacets;
+  for (uint32_t facet = 0; facet < mesh.TriangleCount(); ++facet)
+    if (OQxMeshUtil::GetNormal(mesh, facet).z > 0.99 && mesh.Triangle(facet)[0].z > 1) topFacets.push_back(facet);
+  ASSERT_GT(topFacets.size(), 4u);
+  const auto region = GrowPlanarRegion(mesh, std::span(topFacets).first(1), 2e-3);
+  ASSERT_TRUE(region);
+  EXPECT_EQ(region->facets, topFacets);
+  EXPECT_NEAR(region->plane.normal.z, 1, 1e-5);
+  EXPECT_NEAR(region->plane.origin.z, 2, 1e-3);
+  EXPECT_LE(region->plane.maxDeviation, 2e-3);
+}
+
+TEST(MeshFitting, ARegionStopsAtACurvedWall) {
+  const OQxMeshData mesh = OQxMeshUtil::Tessellate(Cylinder(5, 10), 0.05);
+  const uint32_t cap = FacetFacing(mesh, {0, 0, 1});
+  const auto region = GrowPlanarRegion(mesh, std::vector<uint32_t>{cap}, 1e-3);
+  ASSERT_TRUE(region);
+  for (uint32_t facet : region->facets) EXPECT_THAT(OQxMeshUtil::GetNormal(mesh, facet), IsAt(0, 0, 1));
+  EXPECT_NEAR(region->plane.origin.z, 10, kClose);
+}
+
+TEST(MeshFitting, UnsuitableSeedsGiveNothing) {
+  const OQxMeshData mesh = OQxMeshUtil::Tessellate(Block(), 0.1);
+  const uint32_t top = FacetFacing(mesh, {0, 0, 1}), side = FacetFacing(mesh, {1, 0, 0});
+  const struct {
+    const char* what;
+    std::vector<uint32_t> seeds;
+  } cases[] = {
+      {"no seed", {}},
+      {"a facet the mesh lacks", {12}},
+      {"seeds on two faces", {top, side}},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(GrowPlanarRegion(mesh, c.seeds, 1e-3)) << c.what;
+}
+
+TEST(MeshFitting, PlaneFitsNeedThreePointsOffOneLine) {
+  const std::vector<OgmPoint3d> line{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+  EXPECT_FALSE(OQxMeshFitting::FitPlane(line));
+  EXPECT_FALSE(OQxMeshFitting::FitPlane(std::span(line).first(2)));
+  const std::vector<OgmPoint3d> tilted{{0, 0, 0}, {1, 0, 1}, {0, 1, 0}, {1, 1, 1}};
+  const auto fit = OQxMeshFitting::FitPlane(tilted, {-1, 0, 0});
+  ASSERT_TRUE(fit);
+  EXPECT_THAT(fit->normal, IsAt(-std::sqrt(0.5), 0, std::sqrt(0.5)));
+  EXPECT_NEAR(fit->maxDeviation, 0, kClose);
+}
+
+}  // namespace
