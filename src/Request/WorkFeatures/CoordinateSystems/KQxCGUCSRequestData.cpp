@@ -1,5 +1,8 @@
 #include "src/Request/WorkFeatures/CoordinateSystems/KQxCGUCSRequestData.h"
 
+#include <cmath>
+#include <limits>
+
 #include "host/Framework/Transcript/KQxTranscriptDataExchange.h"
 #include "host/Framework/Transcript/ZPxEntityIds.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"
@@ -63,11 +66,22 @@ void KQxCGUCSRequestData::SetAbsoluteTrans(const OgmMatrix3d& placement) {
   const OgmMatrix3d offset = base.value_or(OgmMatrix3d()).inverse() * placement;
   const OgmVector3d angles = WNxUCSOffsetPlacement::ExtractAnglesFromMatrix(offset);
   // Enough decimals to tell apart the points that geometry does.
-  const int precision = static_cast<int>(std::lround(-std::log10(OgmTol().equalPoint())));
+  const int precision = DecimalsToTell(OgmTol().equalPoint());
   for (int axis = 0; axis < 3; ++axis) {
     SetDb(EValue{kX + axis}, offset.translation()[axis], true, precision);
     SetDb(EValue{kAngleX + axis}, angles[axis], true, precision);
   }
+}
+
+int KQxCGUCSRequestData::DecimalsToTell(double tolerance) {
+  constexpr int kMost = std::numeric_limits<double>::digits10;
+  if (!(tolerance > 0)) return kMost;
+  if (tolerance >= 1) return 0;
+  // A power of ten gives its own exponent, and not one more for the rounding of its logarithm.
+  const double exponent = -std::log10(tolerance);
+  const double nearest = std::round(exponent);
+  const double decimals = std::abs(exponent - nearest) < 1e-9 ? nearest : std::ceil(exponent);
+  return static_cast<int>(std::min(decimals, static_cast<double>(kMost)));
 }
 
 HBxResult KQxCGUCSRequestData::DoTranscriptDataExchange(KQxTranscriptDataExchange& exchange, bool withUCS) {

@@ -41,6 +41,8 @@ class KQxCGUCSRequestData {
   void SetDb(EValue value, double number, bool dirty, int precision = WNxReal::kDefaultPrecision);
   /// Sets the six values so that the coordinate system comes to lie at `placement`, given the points that it has now.
   void SetAbsoluteTrans(const OgmMatrix3d& placement);
+  /// The decimals that tell apart points `tolerance` apart (10 for 1e-10), at most what a double holds.
+  static int DecimalsToTell(double tolerance);
 
   HBxResult DoTranscriptDataExchange(KQxTranscriptDataExchange& exchange, bool withUCS);
 

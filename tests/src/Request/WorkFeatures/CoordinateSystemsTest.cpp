@@ -1,3 +1,4 @@
+#include <limits>
 #include <numbers>
 
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
@@ -100,6 +101,32 @@ TEST(CoordinateSystem, FollowsPickedEntitiesAndDropsThoseItLoses) {
 
   data.inputs[Data::kOrigin] = {ucs->GetOrigin()};
   ExpectRefused(part, KQxCGUCSEditRequest(&data), kEditUCSFailed);
+}
+
+TEST(CoordinateSystem, AnAbsolutePlacementIsOffsetFromTheBaseOfItsOwnPlacement) {
+  const TestPart part;
+  const auto ucs = AddUCS(part);
+  ASSERT_TRUE(ucs->GetPlacement());
+  struct Case {
+    ZObRef<WNxUCS> ucs;
+    OgmVector3d offset;
+  };
+  for (const auto& [of, offset] : {Case{nullptr, {4, 6, 8}}, Case{ucs, {3, 4, 5}}}) {
+    Data data;
+    data.Init(part->GetUnitMgr());
+    data.ucs = of;
+    data.SetAbsoluteTrans(OgmMatrix3d::translation({4, 6, 8}));
+    EXPECT_THAT(OgmVector3d(data.GetDb(Data::kX), data.GetDb(Data::kY), data.GetDb(Data::kZ)),
+                IsVector(offset));
+    EXPECT_TRUE(data.values[Data::kX].dirty && data.values[Data::kAngleZ].dirty);
+  }
+}
+
+TEST(CoordinateSystem, PlacesAsManyDecimalsAsTellPointsApart) {
+  const std::pair<double, int> cases[] = {{1e-8, 8},  {1e-10, 10}, {1e-12, 12}, {3e-9, 9},
+                                          {0.5, 1},   {1, 0},      {5, 0},      {0, 15},
+                                          {-1, 15},   {1e-300, 15}, {std::numeric_limits<double>::quiet_NaN(), 15}};
+  for (const auto& [tolerance, decimals] : cases) EXPECT_EQ(Data::DecimalsToTell(tolerance), decimals) << tolerance;
 }
 
 TEST(CoordinateSystem, TakesItsNameAndWhatItShowsFromTheSettings) {
