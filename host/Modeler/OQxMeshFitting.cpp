@@ -1,5 +1,8 @@
 #include "host/Modeler/OQxMeshFitting.h"
 
+#include "host/Modeler/oqxBuild.h"
+#include "host/Modeler/oqxTopology.h"
+
 #include <Eigen/Eigenvalues>
 #include <algorithm>
 #include <map>
@@ -122,6 +125,51 @@ std::optional<PlanarRegion> GrowPlanarRegion(const OQxMeshData& mesh, std::span<
     plane = refit;
   }
   return PlanarRegion{{region.begin(), region.end()}, *plane};
+}
+
+std::vector<std::vector<OgmPoint3d>> BoundaryLoops(const OQxMeshData& mesh, std::span<const uint32_t> facets) {
+  std::set<std::pair<uint32_t, uint32_t>> sides;
+  for (uint32_t facet : facets) {
+    if (facet >= mesh.TriangleCount()) continue;
+    const auto c = mesh.Corners(facet);
+    for (int i = 0; i < 3; ++i) sides.emplace(c[i], c[(i + 1) % 3]);
+  }
+  // A side is on the outline when the facet across it is not taken.
+  std::multimap<uint32_t, uint32_t> outline;
+  for (const auto& [from, to] : sides)
+    if (!sides.contains({to, from})) outline.emplace(from, to);
+
+  std::vector<std::vector<OgmPoint3d>> loops;
+  while (!outline.empty()) {
+    auto side = outline.begin();
+    const uint32_t start = side->first;
+    std::vector<OgmPoint3d> loop;
+    while (side != outline.end()) {
+      loop.push_back(mesh.Vertex(side->first));
+      const uint32_t next = side->second;
+      outline.erase(side);
+      if (next == start) break;
+      side = outline.find(next);
+    }
+    if (loop.size() >= 3) loops.push_back(std::move(loop));
+  }
+  return loops;
+}
+
+OQxFACE MakePlanarFace(const OQxMeshData& mesh, const PlanarRegion& region) {
+  const OgmVector3d& n = region.plane.normal;
+  std::vector<OQxBODY> wires;
+  for (std::vector<OgmPoint3d> loop : BoundaryLoops(mesh, region.facets)) {
+    // Onto the plane, so that the outlines are flat even where the mesh is not quite.
+    for (OgmPoint3d& p : loop) p = p - n * (p - region.plane.origin).dotProduct(n);
+    OQxBODY wire;
+    if (oqx::build_polygon(loop, wire).Failed()) return {};
+    wires.push_back(std::move(wire));
+  }
+  OQxBODY sheet;
+  if (wires.empty() || oqx::cover_wires(wires, sheet).Failed()) return {};
+  const std::vector<OQxFACE> faces = oqx::get_all_faces(sheet);
+  return faces.size() == 1 ? faces.front() : OQxFACE();
 }
 
 }  // namespace OQxMeshFitting

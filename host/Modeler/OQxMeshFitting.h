@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "host/Modeler/OQxENTITY.h"
 #include "host/Modeler/OQxMeshData.h"
 
 /// Fits of analytic shapes to the facets of a mesh. The answers depend only on the mesh and the arguments: the same
@@ -34,5 +35,13 @@ struct PlanarRegion {
 /// the tolerance.
 std::optional<PlanarRegion> GrowPlanarRegion(const OQxMeshData& mesh, std::span<const uint32_t> seeds,
                                              double tolerance);
+
+/// The closed outlines of the facets, each counter-clockwise about the facets' normal, as corner points without
+/// repeating the first. A mesh that is pinched at a vertex gives its loops in some order, but always the same.
+std::vector<std::vector<OgmPoint3d>> BoundaryLoops(const OQxMeshData& mesh, std::span<const uint32_t> facets);
+
+/// A planar face bounded by the outlines of the region's facets, on the fitted plane. Empty when the outlines do not
+/// make a face.
+OQxFACE MakePlanarFace(const OQxMeshData& mesh, const PlanarRegion& region);
 
 }  // namespace OQxMeshFitting

@@ -1,3 +1,4 @@
+#include <numbers>
 #include <random>
 
 #include "host/Modeler/OQxMeshData.h"
@@ -86,6 +87,37 @@ TEST(MeshFitting, PlaneFitsNeedThreePointsOffOneLine) {
   ASSERT_TRUE(fit);
   EXPECT_THAT(fit->normal, IsAt(-std::sqrt(0.5), 0, std::sqrt(0.5)));
   EXPECT_NEAR(fit->maxDeviation, 0, kClose);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MeshFitting, ARegionMakesAFaceOnItsPlane) {
+  const OQxMeshData mesh = OQxMeshUtil::Tessellate(Block(), 0.1);
+  const auto region = GrowPlanarRegion(mesh, std::vector<uint32_t>{FacetFacing(mesh, {0, 0, 1})}, 1e-3);
+  ASSERT_TRUE(region);
+  const auto loops = OQxMeshFitting::BoundaryLoops(mesh, region->facets);
+  ASSERT_EQ(loops.size(), 1u);
+  EXPECT_EQ(loops[0].size(), 4u);
+
+  const OQxFACE face = OQxMeshFitting::MakePlanarFace(mesh, *region);
+  ASSERT_TRUE(face);
+  EXPECT_THAT(oqx::plane_normal(face), IsAt(0, 0, 1));
+  EXPECT_THAT(*oqx::planar_face_property(face), IsAt(5, 10, 30));
+
+  // A plate with a hole gives its outline and the hole's, and a face with the hole in it.
+  const OQxMeshData plate = OQxMeshUtil::Tessellate(Combine(Block({40, 40, 2}), Cylinder(5, 10, At(20, 20, -1))), 0.05);
+  const auto top = GrowPlanarRegion(plate, std::vector<uint32_t>{FacetFacing(plate, {0, 0, 1})}, 1e-3);
+  ASSERT_TRUE(top);
+  EXPECT_EQ(OQxMeshFitting::BoundaryLoops(plate, top->facets).size(), 2u);
+  const OQxFACE holed = OQxMeshFitting::MakePlanarFace(plate, *top);
+  ASSERT_TRUE(holed);
+  EXPECT_THAT(*oqx::planar_face_property(holed), IsAt(20, 20, 2));
+  // The hole's polygon lies inside its circle, within the tessellation's tolerance.
+  const double area = oqx::entity_area(holed), exact = 1600 - 25 * std::numbers::pi;
+  EXPECT_GT(area, exact);
+  EXPECT_LT(area, exact + 2 * std::numbers::pi * 5 * 0.05);
 }
 
 }  // namespace
