@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/Database/ZObInterface.h"
+#include "host/Kernel/Parts/WNxMeshBody.h"
+
+inline constexpr HBxGUID HBxGuidForOZxMeshUtil = HBxGUID::FromName("OZxMeshUtil");
+
+/// Turns picked facets of a mesh body into an entity of the modeller, by fitting a shape to them. A process-wide
+/// service.
+class OZxMeshUtil : public OZxInterfaceFor<HBxGuidForOZxMeshUtil> {
+ public:
+  /// The planar face that the facets around `triangleIds` make, within `tolerance`; empty when they make none.
+  virtual OQxFACE CreateFaceFromMeshFacet(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds,
+                                          const OgmPoint3d& point, double tolerance) = 0;
+  /// The same face, and the facets that it covers with the pick that found them; false, and both left as they
+  /// were, when the facets make no face.
+  virtual bool GetMeshFace(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds,
+                           const OgmPoint3d& point, double tolerance, OQxFACE& face, OQxMeshData& meshData) = 0;
+};

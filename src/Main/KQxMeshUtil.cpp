@@ -1,0 +1,36 @@
+#include "src/Main/KQxMeshUtil.h"
+
+#include "host/Framework/Documents/ZPxInPlaceEditor.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Kernel/Parts/OZxMeshUtil.h"
+
+namespace KQxMeshUtil {
+
+namespace {
+
+/// Looked up on every call: the library that provides it may come and go.
+OZxMeshUtil* GetOZxMeshUtil() { return GetStaticInterface<OZxMeshUtil>(); }
+
+}  // namespace
+
+OQxFACE CreateFaceFromMeshFacet(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds,
+                                const OgmPoint3d& point, double tolerance) {
+  OZxMeshUtil* const service = GetOZxMeshUtil();
+  return service ? service->CreateFaceFromMeshFacet(body, triangleIds, point, tolerance) : OQxFACE();
+}
+
+bool GetMeshFace(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds, const OgmPoint3d& point,
+                 double tolerance, OQxFACE& face, OQxMeshData& meshData) {
+  OZxMeshUtil* const service = GetOZxMeshUtil();
+  return service && service->GetMeshFace(body, triangleIds, point, tolerance, face, meshData);
+}
+
+bool IsInPlaceEdit(ZPxSceneDoc* document) {
+  if (!document) return false;
+  const ZPxInPlaceEditServer* const server = document->GetInPlaceEditServer();
+  if (!server || !server->IsConnectedTo()) return false;
+  const ZPxInPlaceEditor* const editor = server->GetInPlaceEditor();
+  return editor && editor->GetServerDocument() == document;
+}
+
+}  // namespace KQxMeshUtil

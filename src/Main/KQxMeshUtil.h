@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/Kernel/Parts/WNxMeshBody.h"
+
+class ZPxSceneDoc;
+
+/// Picks on meshes made into entities of the modeller, through the mesh service of the host.
+namespace KQxMeshUtil {
+
+/// Empty when the facets make no face, or no mesh service is loaded.
+OQxFACE CreateFaceFromMeshFacet(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds,
+                                const OgmPoint3d& point, double tolerance);
+/// False, and nothing changed, when the facets make no face or no mesh service is loaded.
+bool GetMeshFace(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds, const OgmPoint3d& point,
+                 double tolerance, OQxFACE& face, OQxMeshData& meshData);
+
+/// Whether the document is being edited in the window of another.
+bool IsInPlaceEdit(ZPxSceneDoc* document);
+
+}  // namespace KQxMeshUtil

@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "host/Framework/Documents/ZPxInPlaceEditor.h"
+#include "host/Kernel/Parts/OZxMeshUtil.h"
+#include "host/Modeler/oqxGeometry.h"
+#include "src/Main/KQxMeshUtil.h"
+#include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestAssembly.h"
+
+namespace {
+
+class MeshUtil : public testing::Test {
+ protected:
+  MeshUtil() {
+    part.AddBlock();
+    part.Edit([&] { mesh = part.Fragment()->New<WNxMeshBody>(OQxMeshUtil::Tessellate(part.Shape(), 0.1)); });
+    for (uint32_t facet = 0; facet < mesh->GetMeshData().TriangleCount(); ++facet)
+      if (OQxMeshUtil::GetNormal(mesh->GetMeshData(), facet).z > 0.5) top = facet;
+  }
+
+  TestPart part;
+  ZObRef<WNxMeshBody> mesh;
+  uint32_t top = 0;
+};
+
+TEST_F(MeshUtil, OneTopTriangleGivesTheTopFaceAndItsTwoFacets) {
+  const OgmPoint3d pick(2, 3, 30);
+  OQxFACE face;
+  OQxMeshData picked;
+  ASSERT_TRUE(KQxMeshUtil::GetMeshFace(mesh, {top}, pick, 1e-3, face, picked));
+  EXPECT_THAT(oqx::plane_normal(face), IsVector(0, 0, 1));
+  EXPECT_EQ(picked.TriangleCount(), 2u);
+  EXPECT_EQ(picked.pick.seedTriangles, std::vector<uint32_t>{top});
+  EXPECT_EQ(picked.pick.closestPoint, pick);
+
+  const OQxFACE same = KQxMeshUtil::CreateFaceFromMeshFacet(mesh, {top}, pick, 1e-3);
+  ASSERT_TRUE(same);
+  EXPECT_THAT(oqx::plane_normal(same), IsVector(0, 0, 1));
+}
+
+TEST_F(MeshUtil, FacetsThatMakeNoFaceGiveNothingAndChangeNothing) {
+  const struct {
+    const char* what;
+    ZObRef<WNxMeshBody> body;
+    std::vector<uint32_t> ids;
+    double tolerance;
+  } cases[] = {
+      {"no body", {}, {top}, 1e-3},
+      {"no facet", mesh, {}, 1e-3},
+      {"a facet the body lacks", mesh, {99}, 1e-3},
+      {"no tolerance", mesh, {top}, 0},
+  };
+  for (const auto& c : cases) {
+    OQxFACE face;
+    OQxMeshData picked;
+    EXPECT_FALSE(KQxMeshUtil::GetMeshFace(c.body, c.ids, {}, c.tolerance, face, picked)) << c.what;
+    EXPECT_FALSE(face) << c.what;
+    EXPECT_TRUE(picked.IsEmpty()) << c.what;
+    EXPECT_FALSE(KQxMeshUtil::CreateFaceFromMeshFacet(c.body, c.ids, {}, c.tolerance)) << c.what;
+  }
+}
+
+TEST_F(MeshUtil, WithoutTheMeshServiceNothingIsMade) {
+  OZxMeshUtil* const service = GetStaticInterface<OZxMeshUtil>();
+  ASSERT_TRUE(service);
+  ZOb::StaticInterfaceSet().Unregister(*service);
+  OQxFACE face;
+  OQxMeshData picked;
+  const bool made = KQxMeshUtil::GetMeshFace(mesh, {top}, {}, 1e-3, face, picked);
+  const OQxFACE created = KQxMeshUtil::CreateFaceFromMeshFacet(mesh, {top}, {}, 1e-3);
+  ZOb::StaticInterfaceSet().Register(*service);
+  EXPECT_FALSE(made);
+  EXPECT_FALSE(created);
+  EXPECT_TRUE(KQxMeshUtil::GetMeshFace(mesh, {top}, {}, 1e-3, face, picked));
+}
+
+TEST(MeshUtilInPlace, OnlyTheDocumentEditedInPlaceIsInPlaceEdit) {
+  TestPart part(u"Block"), other(u"Other");
+  part.AddBlock();
+  TestAssembly assembly(u"Pair");
+  const auto instance = assembly.Place(part);
+  assembly.Place(other, {50, 0, 0});
+  EXPECT_FALSE(KQxMeshUtil::IsInPlaceEdit(nullptr));
+  EXPECT_FALSE(KQxMeshUtil::IsInPlaceEdit(part.Doc()));
+  assembly.EditInPlace({instance});
+  EXPECT_TRUE(KQxMeshUtil::IsInPlaceEdit(part.Doc()));
+  EXPECT_FALSE(KQxMeshUtil::IsInPlaceEdit(other.Doc()));
+  EXPECT_FALSE(KQxMeshUtil::IsInPlaceEdit(assembly.Doc()));
+  assembly.EditInPlace({});
+  EXPECT_FALSE(KQxMeshUtil::IsInPlaceEdit(part.Doc()));
+}
+
+}  // namespace
