@@ -222,17 +222,15 @@ void PushDimensionColour(const WNxPlanarSketch& sketch, const WNxDimension2& dim
   item.PushAttribute(shared.Colour(sick ? ZPxColorScheme::kSick : ZPxColorScheme::kDimension));
 }
 
-/// An item leaves the index before it changes, and comes back after.
-void Enter(CRTree& index, const Item& item) {
-  index.Remove(item.Get());
-  index.InsertItem(item->BoundingBox(), item.Get());
-}
+void Enter(CRTree& index, const Item& item) { index.InsertItem(item->BoundingBox(), item.Get()); }
 
-/// Appends an item for every entity that has none, and enters the new ones into the index when asked to.
-void AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geometries, const WNxConstraints& constraints,
-                      bool addToIndex) {
+/// Appends an item for every entity that has none, and enters the new ones into the index when asked to. Gives the
+/// items it made.
+std::vector<Item> AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geometries,
+                                   const WNxConstraints& constraints, bool addToIndex) {
+  std::vector<Item> made;
   const auto sketch = node.GetSketch();
-  if (!sketch) return;
+  if (!sketch) return made;
   GJxDisplayList& list = *node.GetDisplayList();
   NodeState& state = StateOf(node);
   SharedAttributes shared;
@@ -257,6 +255,7 @@ void AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geometries, cons
     PushLineStyle(*geometry, *item, shared);
     PushColour(*sketch, *geometry, *item, shared);
     node.GeomMapSet(geometry, item);
+    made.push_back(item);
     if (addToIndex) Enter(node.GetSpatialDB(), item);
   }
 
@@ -274,8 +273,10 @@ void AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geometries, cons
     item->PushAttribute(shared.solid1);
     if (!dimension->IsVisible()) item->PushAttribute(shared.hidden);
     node.GeomMapSet(dimension, item);
+    made.push_back(item);
     if (addToIndex) Enter(node.GetSpatialDB(), item);
   }
+  return made;
 }
 
 /// Gives the item of a changed curve or point the shape that its geometry has now.
@@ -322,16 +323,11 @@ void KVxSketchNodeEx::BuildDisplayList(KVxSketchNode& node, GJxDisplayList&) {
     SyncBlockInstanceNodes(node, geometries);
     return;
   }
-  AddToDisplayList(node, geometries, constraints, false);
+  // The full build leaves the index alone while it adds, then enters what it made; older items are there already.
+  const std::vector<Item> made = AddToDisplayList(node, geometries, constraints, false);
   SyncBlockInstanceNodes(node, geometries);
-  // The full build leaves the index alone while it adds; it then holds every item once, at its present box.
   CRTree& index = node.GetSpatialDB();
-  for (const auto& geometry : geometries) {
-    if (const Item item = node.LookUp(geometry)) Enter(index, item);
-  }
-  for (const auto& constraint : constraints) {
-    if (const Item item = node.LookUp(constraint)) Enter(index, item);
-  }
+  for (const Item& item : made) Enter(index, item);
 }
 
 void KVxSketchNodeEx::OnTerminate(KVxSketchNode& node) { States().erase(&node); }
