@@ -2,10 +2,12 @@
 
 #include "host/Kernel/Assemblies/WNxAssyConstrGroupForWorkFeature.h"
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
+#include "host/Kernel/Geometry/WNxPlaneConstraints.h"
 #include "src/Request/WorkFeatures/Reading/KQxCGPlaneDataReadReq.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
+#include "tests/Support/Pick.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestSelections.h"
 #include "tests/Support/TestWorkFeatures.h"
@@ -20,11 +22,15 @@ class PlaneDataRead : public testing::Test {
   bool Read(const TestModel& model, const ZObRef<WNxPlane>& plane) {
     GJxScenePath path;
     path.Push(model->GetSceneRoot());
+    const auto selection = KQxWorkFeatureSelection::Make(plane, path);
+    return Read(model, SelectionCast<KQxWorkplaneSelection>(selection));
+  }
+  bool Read(const TestModel& model, const KQxWorkplaneSelection* selection) {
+    GJxScenePath path;
+    path.Push(model->GetSceneRoot());
     data.SetComponent(model.Component());
     data.SetComponentPath(path);
-    const auto selection = KQxWorkFeatureSelection::Make(plane, path);
-    const auto request =
-        KQxCGPlaneDataReadReqFactroy::GetRequest(SelectionCast<KQxWorkplaneSelection>(selection), &data);
+    const auto request = KQxCGPlaneDataReadReqFactroy::GetRequest(selection, &data);
     if (!request) return false;
     EXPECT_OK(model.Run(*request));
     return true;
@@ -49,6 +55,25 @@ TEST_F(PlaneDataRead, AnOffsetPlaneGivesItsFaceAsThatIsNow) {
   EXPECT_DOUBLE_EQ(data.GetParameter()->GetValue(), 5);
   EXPECT_EQ(Face(), block.Top());
   EXPECT_FALSE(data.GetLineSelection());
+}
+
+// A picked plane is stored and made again, and what it is read back from.
+TEST_F(PlaneDataRead, APickedOffsetPlaneStoredAndMadeAgainReadsBackItsFace) {
+  const auto plane = AddOffsetPlane(part, u"5 cm", part.Body(), block.Top());
+  const TestPick pick = Pick(part, {2, 3, 35}, -OgmVector3d::kZAxis);
+  ASSERT_TRUE(pick);
+  const KQxWorkplaneSelection picked(pick.item->GetParent()->GetModelProxy<KQxWorkplaneProxy>(), pick.path, pick.point);
+  ASSERT_EQ(picked.GetWorkplane(), plane);
+  const auto again = Regenerated<KQxWorkplaneSelection>(picked);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->IsEqual(picked));
+
+  ASSERT_TRUE(Read(part, again.Get()));
+  EXPECT_EQ(data.GetType(), 0);
+  EXPECT_EQ(data.GetParameter(), ZObRef<WNxPlaneOffsetPlane>::DynamicCast(plane->GetDefiningConstraint())->GetOffset());
+  EXPECT_DOUBLE_EQ(data.GetParameter()->GetValue(), 5);
+  EXPECT_EQ(Face(), block.Top());
+  EXPECT_TRUE(data.GetFaceSelection()->IsEqual(*Select(part, block.Top())));
 }
 
 TEST_F(PlaneDataRead, AnAnglePlaneGivesItsWorkPlaneAndItsEdge) {
