@@ -1,4 +1,5 @@
 #include "host/Database/ZObDefine.h"
+#include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "src/Scene/Highlights/KQxSelDecorator.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
@@ -98,6 +99,16 @@ TEST_F(WorkFeatureInOccurrence, AJointOnAnAxisComesBackWithTheOnePointThatItHad)
   EXPECT_FALSE(rebuilt->HasPickPoint());
   EXPECT_EQ(rebuilt->Direction(), OgmVector3d::kYAxis);
   EXPECT_THAT(rebuilt->NetMatrix() * OgmPoint3d(1, 2, 3), IsPoint(101, 2, 3));
+}
+
+TEST_F(WorkFeatureInOccurrence, AJointWhoseFeatureIsGoneComesBackAsNothing) {
+  const KQxJointWorkPlaneNormalSelection normal(MakeSmart<KQxWorkplaneProxy>(part.Part(), plane), PathTo(plane));
+  const KQxJointWorkPointSelection origin(MakeSmart<KQxWorkpointProxy>(part.Part(), point), PathTo(point));
+  const NZxPathedObject normalTarget = normal.OnTarget(), originTarget = origin.OnTarget();
+  ASSERT_TRUE(KQxJointWorkPlaneNormalSelection::GenerateFromTarget(normalTarget));
+  part.Edit([&] { WNxFeatureUtil::DeleteNodes({plane, point}, false); });
+  EXPECT_FALSE(KQxJointWorkPlaneNormalSelection::GenerateFromTarget(normalTarget));
+  EXPECT_FALSE(KQxJointWorkPointSelection::GenerateFromTarget(originTarget));
 }
 
 TEST_F(WorkFeatureInOccurrence, AJointOnAPlaneMayDrawNothing) {
