@@ -1,7 +1,9 @@
 #include <limits>
 #include <numbers>
 
+#include "host/Database/ZObDefine.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
+#include "host/Framework/DesignViews/ZPxDesignViewMessages.h"
 #include "host/Kernel/Graph/WNxModelingSettings.h"
 #include "host/Scene/GJxSceneContext.h"
 #include "src/DesignViews/KQxDVGlobalWorkGeomVisModifier.h"
@@ -45,6 +47,16 @@ std::vector<uint32_t> KindsModified(const TestModel& model) {
   }
   return kinds;
 }
+
+/// A hiding modifier that the design view may not give up.
+class KeptModifier : public KQxDVGlobalWorkGeomVisModifier {
+  ZOB_CLASS(KeptModifier, KQxDVGlobalWorkGeomVisModifier);
+
+ public:
+  using KQxDVGlobalWorkGeomVisModifier::KQxDVGlobalWorkGeomVisModifier;
+  bool OkToDelete() const override { return false; }
+};
+ZOB_DEFINE_TRANSIENT(KeptModifier);
 
 TEST(CoordinateSystem, HasSevenChildrenThatFollowItsValues) {
   const TestPart part;
@@ -162,6 +174,17 @@ TEST(KindVisibility, HidesOneKindThroughSavingAndUndo) {
   ExpectRoundTrip(part, Visibility(Visibility::eUCSAxes, true));
   EXPECT_TRUE(IsSeen(part, part.Node(u"UCS1: X Axis")));
   EXPECT_EQ(KindsModified(part).size(), 3);
+}
+
+TEST(KindVisibility, ShowingFailsWhenAnyModifierCannotBeRemoved) {
+  const TestPart part;
+  part.Edit([&] {
+    const auto view = part->GetDesignViewMgr()->GetActiveDesignView();
+    ASSERT_OK(view->AddModifier(ZObNew<KeptModifier>(view->Segment(), Visibility::eUCSPlanes)));
+    ASSERT_OK(view->AddModifier(ZObNew<KQxDVGlobalWorkGeomVisModifier>(view->Segment(), Visibility::eUCSAxes)));
+  });
+  ExpectRefused(part, Visibility(Visibility::eAllUCS, true), kModifierNotRemovable);
+  EXPECT_THAT(KindsModified(part), testing::ElementsAre(0x200, 0x400));
 }
 
 TEST(KindVisibility, AllMeansAllAlsoWithTheAnnotationsOfComponents) {
