@@ -4,6 +4,7 @@
 #include "host/Modeler/oqxTopology.h"
 
 #include <Eigen/Eigenvalues>
+#include <Eigen/QR>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -76,6 +77,30 @@ std::optional<PlaneFit> FitPlane(std::span<const OgmPoint3d> points, const OgmVe
   }
   if (side < 0) fit.normal = -fit.normal;
   fit.maxDeviation = MaxDeviation(points, fit.origin, fit.normal);
+  return fit;
+}
+
+std::optional<SphereFit> FitSphere(std::span<const OgmPoint3d> points) {
+  if (points.size() < 4) return std::nullopt;
+  // |p - c|^2 = r^2 is linear in c and r^2 - |c|^2: solve 2 p.c + k = |p|^2, relative to the first point so that
+  // far-off coordinates lose no digits.
+  const OgmPoint3d base = points.front();
+  Eigen::MatrixXd a(points.size(), 4);
+  Eigen::VectorXd b(points.size());
+  for (size_t i = 0; i < points.size(); ++i) {
+    const OgmVector3d d = points[i] - base;
+    a.row(Eigen::Index(i)) << 2 * d.x, 2 * d.y, 2 * d.z, 1;
+    b[Eigen::Index(i)] = d.lengthSqrd();
+  }
+  const Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(a);
+  if (qr.rank() < 4) return std::nullopt;
+  const Eigen::Vector4d x = qr.solve(b);
+  const OgmVector3d c(x[0], x[1], x[2]);
+  const double radiusSqrd = x[3] + c.lengthSqrd();
+  if (!(radiusSqrd > 0)) return std::nullopt;
+  SphereFit fit{base + c, std::sqrt(radiusSqrd)};
+  for (const OgmPoint3d& p : points)
+    fit.maxDeviation = std::max(fit.maxDeviation, std::abs((p - fit.center).length() - fit.radius));
   return fit;
 }
 

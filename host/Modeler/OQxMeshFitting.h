@@ -23,6 +23,16 @@ struct PlaneFit {
 /// lie on one line. The normal points to the side that `towards` gives, when it is not zero.
 std::optional<PlaneFit> FitPlane(std::span<const OgmPoint3d> points, const OgmVector3d& towards = {});
 
+/// A sphere fitted by least squares.
+struct SphereFit {
+  OgmPoint3d center;
+  double radius = 0;
+  double maxDeviation = 0;  ///< The largest distance of a point from the sphere.
+};
+
+/// The sphere nearest to the points, or nothing for fewer than four points or points that lie in one plane.
+std::optional<SphereFit> FitSphere(std::span<const OgmPoint3d> points);
+
 /// A planar region of a mesh.
 struct PlanarRegion {
   std::vector<uint32_t> facets;  ///< Ascending.

@@ -121,3 +121,28 @@ TEST(MeshFitting, ARegionMakesAFaceOnItsPlane) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MeshFitting, SpheresFitTheVerticesOfATessellatedBall) {
+  OQxBODY ball;
+  ASSERT_OK(oqx::create_sphere(At(100, -50, 20), 3, kOther, ball));
+  const OQxMeshData mesh = OQxMeshUtil::Tessellate(ball, 0.01);
+  std::vector<OgmPoint3d> points;
+  for (uint32_t v = 0; v < mesh.VertexCount(); ++v) points.push_back(mesh.Vertex(v));
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> shake(-2e-4, 2e-4);
+  for (OgmPoint3d& p : points) p = p + OgmVector3d(shake(random), shake(random), shake(random));
+
+  const auto fit = OQxMeshFitting::FitSphere(points);
+  ASSERT_TRUE(fit);
+  EXPECT_NEAR(fit->center.distanceTo({100, -50, 20}), 0, 1e-4);
+  EXPECT_NEAR(fit->radius, 3, 1e-3);
+  EXPECT_LT(fit->maxDeviation, 1e-3);
+
+  const std::vector<OgmPoint3d> flat{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 3, 0}};
+  EXPECT_FALSE(OQxMeshFitting::FitSphere(flat));
+  EXPECT_FALSE(OQxMeshFitting::FitSphere(std::span(points).first(3)));
+}
+
+}  // namespace
