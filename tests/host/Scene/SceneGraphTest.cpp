@@ -276,4 +276,13 @@ TEST(ExtraChain, TheLatestHookIsCalledUntilItGoes) {
   EXPECT_EQ(&Hook::Head(), plain);
 }
 
+TEST(ExtraChain, AHookThatIsNotTheHeadUnlinksOnlyItself) {
+  struct Hook : GJxExtraChain<Hook> {};
+  std::optional<Hook> first(std::in_place), middle(std::in_place), last(std::in_place);
+  middle.reset();
+  EXPECT_EQ(&Hook::Head(), &*last);
+  last.reset();
+  EXPECT_EQ(&Hook::Head(), &*first);
+}
+
 }  // namespace
