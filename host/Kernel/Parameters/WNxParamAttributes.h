@@ -46,6 +46,7 @@ class WNxUserActionRestrictionsAttr : public WNxAttribute {
       : WNxAttribute(owner), m_restrictions(restrictions) {}
 
   uint32_t GetUserActionRestrictions() const { return m_restrictions; }
+  void SetUserActionRestrictions(uint32_t restrictions) { m_restrictions = restrictions; }
 
  private:
   ZObField<uint32_t> m_restrictions;

@@ -6,3 +6,5 @@ HBX_MESSAGE(kSaveCurrentDesignViewCameraIdentity, 0x604B2978, u"Save Current Cam
 HBX_MESSAGE(kRestoreDesignViewCameraIdentity, 0x604B2979, u"Restore Design View Camera");
 HBX_MESSAGE(kAutoSaveDesignViewCameraIdentity, 0x604B297A, u"Save Design View Camera Automatically");
 HBX_MESSAGE(kSaveDesignViewDisplayCfgIdentity, 0x604B297B, u"Set Design View Camera");
+HBX_MESSAGE(kEnableAllUserActionsIdentity, 0x604B3085, u"Enable All User Actions");
+HBX_MESSAGE(kDisableUserActionsIdentity, 0x604B3086, u"Disable User Actions");
