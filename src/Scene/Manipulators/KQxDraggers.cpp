@@ -4,7 +4,10 @@
 #include <numbers>
 #include <optional>
 
+#include "host/Graphics/HWxDrawTarget.h"
 #include "host/Modeler/oqxGeometry.h"
+#include "host/Scene/GJxGraphicsContext.h"
+#include "src/Main/Client/KQxQHxClientContext.h"
 
 namespace {
 
@@ -47,6 +50,33 @@ std::optional<OgmPoint2d> HitInPlane(const OgmPlane& plane, const OgmLine3d& ray
   const auto hit = plane.intersectWith(ray);
   if (!hit) return std::nullopt;
   return hit->convert2d(plane);
+}
+
+/// The ratio that a model distance along a direction stands for on screen: each 20 pixels outward add one under the
+/// square root, each 20 inward divide by 1.5. Without a view to measure in, 1.
+double ScreenScaledRatio(double distance, const OgmVector3d& direction) {
+  const KQxQHxClientContext* const client = KQxQHxClientContext::Get();
+  const GJxGraphicsContext* const graphics = client ? client->GetActiveGraphicsContext() : nullptr;
+  if (!graphics) return 1.0;
+  const HWxDrawTarget& target = graphics->GetDrawTarget();
+  const OgmPoint3d origin;
+  const HWxDevicePoint from = target.WorldToDevice(origin);
+  const HWxDevicePoint to = target.WorldToDevice(origin + direction * distance);
+  const double length = std::hypot(to.x - from.x, to.y - from.y) / 20;
+  const double t = distance < 0 ? -length : length;
+  const double ratio = t > 0 ? std::sqrt(1 + t) : std::pow(1.5, t);
+  return ratio > 0 ? ratio : 1.0;
+}
+
+/// One step of a scale drag, shared by the three scale draggers.
+bool ScaleDrag(bool valid, const OgmPlane& plane, const OgmVector3d& axis, const OgmPoint3d& start,
+               OgmPoint3d& current, double& ratio, const OgmLine3d& ray) {
+  if (!valid) return false;
+  const auto hit = plane.intersectWith(ray);
+  if (!hit || hit->isEqualTo(current, ResabsTol())) return false;
+  ratio = ScreenScaledRatio((*hit - start).dotProduct(axis), axis);
+  current = *hit;
+  return true;
 }
 
 }  // namespace
@@ -127,6 +157,53 @@ bool KQxAxialRotateDragger::SnapDrag(const OgmLine3d& previousRay, const OgmLine
   if (snapped == m_snappedAngle) return false;
   m_snappedAngle = snapped;
   return true;
+}
+
+KQxAxialScaleDragger::KQxAxialScaleDragger(const OgmVector3d& axis, const OgmLine3d& startRay)
+    : m_axis(axis), m_plane(AxialDragPlane(axis, startRay, std::nullopt)) {
+  Start(startRay);
+}
+
+KQxAxialScaleDragger::KQxAxialScaleDragger(const OgmVector3d& axis, const OgmLine3d& startRay,
+                                           const OgmPoint3d& planePoint)
+    : m_axis(axis), m_plane(AxialDragPlane(axis, startRay, planePoint)) {
+  Start(startRay);
+}
+
+void KQxAxialScaleDragger::Start(const OgmLine3d& startRay) {
+  if (const auto hit = m_plane.intersectWith(startRay)) {
+    m_start = m_current = *hit;
+    m_valid = true;
+  }
+}
+
+bool KQxAxialScaleDragger::SnapDrag(const OgmLine3d&, const OgmLine3d& currentRay) {
+  return ScaleDrag(m_valid, m_plane, m_axis, m_start, m_current, m_scaleRatio, currentRay);
+}
+
+KQxGlobalScaleDragger::KQxGlobalScaleDragger(const OgmLine3d& startRay, const OgmVector3d& direction)
+    : m_axis(direction), m_plane(AxialDragPlane(direction, startRay, std::nullopt)) {
+  if (const auto hit = m_plane.intersectWith(startRay)) {
+    m_start = m_current = *hit;
+    m_valid = true;
+  }
+}
+
+bool KQxGlobalScaleDragger::SnapDrag(const OgmLine3d&, const OgmLine3d& currentRay) {
+  return ScaleDrag(m_valid, m_plane, m_axis, m_start, m_current, m_scaleRatio, currentRay);
+}
+
+KQxPlanarScaleDragger::KQxPlanarScaleDragger(const OgmLine3d& startRay, const OgmPoint3d& origin,
+                                             const OgmVector3d& uAxis, const OgmVector3d& vAxis)
+    : m_axis((uAxis + vAxis).normal()), m_plane(origin, uAxis, vAxis) {
+  if (const auto hit = m_plane.intersectWith(startRay)) {
+    m_start = m_current = *hit;
+    m_valid = true;
+  }
+}
+
+bool KQxPlanarScaleDragger::SnapDrag(const OgmLine3d&, const OgmLine3d& currentRay) {
+  return ScaleDrag(m_valid, m_plane, m_axis, m_start, m_current, m_scaleRatio, currentRay);
 }
 
 KQxPlanarMoveDragger::KQxPlanarMoveDragger(double step, const OgmPoint2d& anchor, const OgmLine3d& startRay,

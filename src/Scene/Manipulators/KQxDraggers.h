@@ -70,6 +70,73 @@ class KQxAxialRotateDragger {
   bool m_signFlipped = false;
 };
 
+/// A scale ratio from a drag along an axis in the plane that holds the axis and faces the viewer. 20 pixels of drag
+/// outward give the square root of 2, 20 pixels inward 1 / 1.5.
+class KQxAxialScaleDragger {
+ public:
+  KQxAxialScaleDragger(const OgmVector3d& axis, const OgmLine3d& startRay);
+  KQxAxialScaleDragger(const OgmVector3d& axis, const OgmLine3d& startRay, const OgmPoint3d& planePoint);
+  virtual ~KQxAxialScaleDragger() = default;
+  KQxAxialScaleDragger(const KQxAxialScaleDragger&) = default;
+  KQxAxialScaleDragger& operator=(const KQxAxialScaleDragger&) = default;
+
+  bool SnapDrag(const OgmLine3d& previousRay, const OgmLine3d& currentRay);
+  double GetScaleRatio() const { return m_scaleRatio; }
+  const OgmVector3d& GetAxis() const { return m_axis; }
+
+ private:
+  void Start(const OgmLine3d& startRay);
+
+  OgmVector3d m_axis;
+  OgmPlane m_plane;
+  double m_scaleRatio = 1.0;
+  OgmPoint3d m_start;
+  OgmPoint3d m_current;
+  bool m_valid = false;
+};
+
+/// A scale ratio from a drag along a direction, as the axial scale dragger measures it.
+class KQxGlobalScaleDragger {
+ public:
+  KQxGlobalScaleDragger(const OgmLine3d& startRay, const OgmVector3d& direction);
+  virtual ~KQxGlobalScaleDragger() = default;
+  KQxGlobalScaleDragger(const KQxGlobalScaleDragger&) = default;
+  KQxGlobalScaleDragger& operator=(const KQxGlobalScaleDragger&) = default;
+
+  bool SnapDrag(const OgmLine3d& previousRay, const OgmLine3d& currentRay);
+  double GetScaleRatio() const { return m_scaleRatio; }
+
+ private:
+  OgmVector3d m_axis;
+  OgmPlane m_plane;
+  double m_scaleRatio = 0;
+  OgmPoint3d m_start;
+  OgmPoint3d m_current;
+  bool m_valid = false;
+};
+
+/// A scale ratio from a drag in a plane, measured along the diagonal of its two axes.
+class KQxPlanarScaleDragger {
+ public:
+  KQxPlanarScaleDragger(const OgmLine3d& startRay, const OgmPoint3d& origin, const OgmVector3d& uAxis,
+                        const OgmVector3d& vAxis);
+  virtual ~KQxPlanarScaleDragger() = default;
+  KQxPlanarScaleDragger(const KQxPlanarScaleDragger&) = default;
+  KQxPlanarScaleDragger& operator=(const KQxPlanarScaleDragger&) = default;
+
+  bool SnapDrag(const OgmLine3d& previousRay, const OgmLine3d& currentRay);
+  double GetScaleRatio() const { return m_scaleRatio; }
+  bool IsValid() const { return m_valid; }
+
+ private:
+  OgmVector3d m_axis;
+  OgmPlane m_plane;
+  double m_scaleRatio = 0;
+  OgmPoint3d m_start;
+  OgmPoint3d m_current;
+  bool m_valid = false;
+};
+
 /// A position in a plane, snapped to a square grid of the step.
 class KQxPlanarMoveDragger {
  public:

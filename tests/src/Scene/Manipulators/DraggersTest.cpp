@@ -2,6 +2,11 @@
 
 #include <numbers>
 
+#include <cmath>
+
+#include "host/Graphics/HWxRecordingDrawTarget.h"
+#include "host/Scene/GJxGraphicsContext.h"
+#include "src/Main/Client/KQxQHxClientContext.h"
 #include "src/Scene/Manipulators/KQxDraggers.h"
 
 namespace {
@@ -99,6 +104,71 @@ TEST(RadiusDragger, MovesInWholeStepsFromTheCurrentRadiusOrToASnapValue) {
   dragger.SetSnapValues({6});
   EXPECT_TRUE(dragger.SnapDrag(Down(4.9, 0), Down(0, 5.8)));
   EXPECT_EQ(dragger.GetRadialDistance(), 6);
+}
+
+}  // namespace
+
+namespace {
+
+/// A host whose active view draws on a recording target.
+class ViewingHost : public KQxQHxClientContext {
+ public:
+  int32_t ShowMessage(std::u16string_view, uint32_t, uint32_t) override { return 0; }
+  void OnUnitsChanged(ZPxSceneDoc*) override {}
+  void ProcessDrop(ZPxSceneDoc*, ZPxDataObject&) override {}
+  OgmMatrix3d GetEditTargetTransform() const override { return {}; }
+  double GetSnapDistance() const override { return 5; }
+  bool ExpandsRepresentations() const override { return false; }
+  GJxGraphicsContext* GetActiveGraphicsContext() const override { return &graphics; }
+
+  /// Pixels on screen of a model length along x, in twentieths.
+  double Twentieths(double length) const {
+    const HWxDevicePoint from = target.WorldToDevice({});
+    const HWxDevicePoint to = target.WorldToDevice({length, 0, 0});
+    return std::hypot(to.x - from.x, to.y - from.y) / 20;
+  }
+
+  HWxRecordingDrawTarget target;
+  mutable GJxGraphicsContext graphics{target};
+};
+
+TEST(ScaleDraggers, OutwardDragGrowsByTheRootAndInwardShrinksByPowersOfOneAndAHalf) {
+  ViewingHost host;
+  KQxAxialScaleDragger dragger(OgmVector3d::kXAxis, Down(0, 0));
+  EXPECT_EQ(dragger.GetScaleRatio(), 1.0);
+  const double t = host.Twentieths(4);
+  ASSERT_GT(t, 0);
+  EXPECT_TRUE(dragger.SnapDrag(Down(0, 0), Down(4, 3)));
+  EXPECT_DOUBLE_EQ(dragger.GetScaleRatio(), std::sqrt(1 + t)) << "only the motion along the axis counts";
+  EXPECT_FALSE(dragger.SnapDrag(Down(4, 3), Down(4, 3)));
+  EXPECT_TRUE(dragger.SnapDrag(Down(4, 3), Down(-4, 0)));
+  EXPECT_DOUBLE_EQ(dragger.GetScaleRatio(), std::pow(1.5, -t));
+  EXPECT_TRUE(dragger.SnapDrag(Down(-4, 0), Down(0, 0)));
+  EXPECT_EQ(dragger.GetScaleRatio(), 1.0) << "back at the start";
+
+  KQxGlobalScaleDragger global(Down(0, 0), OgmVector3d::kXAxis);
+  EXPECT_EQ(global.GetScaleRatio(), 0);
+  EXPECT_TRUE(global.SnapDrag(Down(0, 0), Down(4, 0)));
+  EXPECT_DOUBLE_EQ(global.GetScaleRatio(), std::sqrt(1 + t));
+}
+
+TEST(ScaleDraggers, WithoutAViewTheRatioIsOne) {
+  KQxGlobalScaleDragger dragger(Down(0, 0), OgmVector3d::kXAxis);
+  EXPECT_TRUE(dragger.SnapDrag(Down(0, 0), Down(4, 0)));
+  EXPECT_EQ(dragger.GetScaleRatio(), 1.0);
+}
+
+TEST(ScaleDraggers, AStartRayAlongThePlaneLeavesThePlanarRatioAtZero) {
+  ViewingHost host;
+  KQxPlanarScaleDragger dragger(OgmLine3d({0, 0, 1}, OgmVector3d(1, 0, 0)), {}, OgmVector3d::kXAxis,
+                                OgmVector3d::kYAxis);
+  EXPECT_FALSE(dragger.IsValid());
+  EXPECT_FALSE(dragger.SnapDrag(Down(0, 0), Down(3, 3)));
+  EXPECT_EQ(dragger.GetScaleRatio(), 0);
+
+  KQxPlanarScaleDragger valid(Down(0, 0), {}, OgmVector3d::kXAxis, OgmVector3d::kYAxis);
+  EXPECT_TRUE(valid.SnapDrag(Down(0, 0), Down(-1, -1)));
+  EXPECT_LT(valid.GetScaleRatio(), 1) << "toward the origin along the diagonal shrinks";
 }
 
 }  // namespace
