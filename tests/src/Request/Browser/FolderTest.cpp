@@ -6,6 +6,7 @@
 #include "host/Framework/QHxUtil.h"
 #include "src/Main/Browser/SrvKQxBrowserFolderUtil.h"
 #include "src/Main/KQxMessages.h"
+#include "src/Main/Transcript/KQxTranscriptUtil.h"
 #include "src/Request/Browser/KQxBrowserRequestMessages.h"
 #include "src/Request/Browser/KQxReorderEntryRequest.h"
 #include "src/Scene/Selections/Browser/KQxDocSelection.h"
@@ -72,6 +73,25 @@ TEST_F(Folders, ReplayTheOlderRecordAndRefuseAPathThatIsGone) {
   EXPECT_OK(part.Replay(record));
   EXPECT_EQ(Shown(), "A, B, C, D");
   EXPECT_EQ(part.Replay(record), kTranscriptFailed);
+}
+
+TEST_F(Folders, NamesWithCommasQuotesAndBracketsStayWholeInAWrittenPath) {
+  using Paths = KQxTranscriptUtil::ScriptAbsPath;
+  const std::u16string name = u"F, \"G\" [1], H]";
+  Group(name, u"BC");
+  const QLxAbsPath path = PathNamed(Path(name), u"C");
+  std::u16string line;
+  ASSERT_OK(Paths::ScriptQLxAbsPath(line, u"Entry", path));
+  QLxAbsPath read;
+  ASSERT_OK(Paths::InitQLxAbsPathFromTranscript(line, u"Entry", read));
+  EXPECT_TRUE(read == path);
+
+  const auto features = part.Part()->GetAllFeatures();
+  const auto c = std::ranges::find(features, u"C", [](const auto& feature) { return feature->GetBrowserLabel(); });
+  ASSERT_NE(c, features.end());
+  ASSERT_OK(part.Run(KQxRenameDesignNodeRequest(*c, u"C, D")));
+  EXPECT_EQ(Paths::InitQLxAbsPathFromTranscript(line, u"Entry", read).Code(), kTranscriptFailed);
+  EXPECT_TRUE(read == Path(name));
 }
 
 TEST_F(Folders, OfTheFirstRevisionAllowEverythingAndGetAnInternalName) {
