@@ -1,5 +1,7 @@
+#include "host/Framework/Transcript/ZPxEntityIds.h"
 #include "host/Framework/Transcript/ZPxRecord.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
+#include "src/Main/KQxMessages.h"
 #include "src/Main/KQxUtil.h"
 #include "src/Main/Transcript/KQxScriptedSelection.h"
 #include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
@@ -124,6 +126,20 @@ TEST_F(SelectionKinds, SketchGeometryKeepsItsBlocks) {
   EXPECT_TRUE(one == inBlock);
   ASSERT_OK(Util::GetSketchOccGeom(record, u"Absent", one));
   EXPECT_FALSE(one);
+}
+
+TEST_F(SelectionKinds, AFaceOrEdgeNeedsTheNodeOfItsComponent) {
+  using Type = Util::ESelectionType;
+  const Selection kept = Select(part, block.Top());
+  for (const auto& [type, entity] :
+       {std::pair(Type::kFace, OQxENTITY(block.Top())), {Type::kEdge, part.EdgeAt({0, 0, 15})}}) {
+    KQxScriptedSelection parts{
+        .type = type, .component = part.Part(), .entityId = ZPxEntityIds::GetShapeEntityId(entity)};
+    ASSERT_TRUE(parts.entityId.IsValid());
+    Selection read = kept;
+    EXPECT_EQ(Util::CreateSelection(parts, read).Code(), kTranscriptFailed);
+    EXPECT_EQ(read, kept);
+  }
 }
 
 TEST_F(SelectionKinds, EachReplaysInItsPart) {
