@@ -3,6 +3,7 @@
 #include "host/Database/ZObDefine.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Utility/HBxFile.h"
+#include "host/Utility/HBxMessages.h"
 
 void ZObExchange(ZObStream& stream, ZPxOleClientItem::FileTime& time) {
   stream.IsDumping() ? stream.Write(std::monostate()) : stream.Exchange(time.ticks);
@@ -38,6 +39,14 @@ std::optional<HWxImage::Size> ZPxOleClientItem::GetExtent() const {
 
 bool ZPxOleClientItem::IsStale() const {
   return !IsEmbedded() && ZPxLinkManager::GetLastModifiedTime(GetPath()).value_or(m_readAt->ticks) != m_readAt->ticks;
+}
+
+HBxResult ZPxOleClientItem::UpdateLink() {
+  if (IsEmbedded()) return {};
+  const auto time = ZPxLinkManager::GetLastModifiedTime(GetPath());
+  if (!time) return HBxError(kCannotReadFile, GetPath().u16string(), u"No such file");
+  m_readAt = FileTime{*time};
+  return {};
 }
 
 void ZPxOleClientItem::MarkUpToDate() {

@@ -5,6 +5,7 @@
 
 #include "host/Database/ZObIDed.h"
 #include "host/Graphics/HWxImage.h"
+#include "host/Utility/HBxResult.h"
 
 class ZPxSceneDoc;
 
@@ -29,6 +30,10 @@ class ZPxOleClientItem : public ZObIDed {
   /// The file that is linked, or that was embedded.
   std::filesystem::path GetPath() const { return *m_path; }
   std::u16string GetDisplayName(bool fullPath) const;
+  /// Points a link at another file. The path is stored, so undo puts the old one back.
+  void SetOleSourceDisplayName(const std::filesystem::path& file) { m_path = file.u16string(); }
+  /// Reads the linked file's state again; fails when the file cannot be found.
+  HBxResult UpdateLink();
   const std::string& GetContents() const { return m_contents; }
   void ClearCacheStream() { m_contents = std::string(); }
   /// Keeps `contents`, those of its file, from now on, and no longer follows the file.

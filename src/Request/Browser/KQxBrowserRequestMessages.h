@@ -16,6 +16,7 @@ HBX_MESSAGE(kCreateFolderIdentity, 0x604B2941, u"Create Folder");
 HBX_MESSAGE(kRenameEntryIdentity, 0x604B2944, u"Rename Browser Entry");
 HBX_MESSAGE(kReorderEntriesIdentity, 0x604B2946, u"Reorder Browser Entries");
 HBX_MESSAGE(kFolderPropertyIdentity, 0x604B294F, u"Change Folder Property");
+HBX_MESSAGE(kChangeOleLinkSourceIdentity, 0x604B3459, u"Change Link Source");
 
 HBX_MESSAGE(kNameIsEmpty, 0xE04B29BC, u"The name must not be empty.");
 HBX_MESSAGE(kLabelTaken, 0xE04B29C1, u"The name \"{}\" is already in use.");
@@ -24,4 +25,5 @@ HBX_MESSAGE(kCannotReorderEntries, 0xE04B2A1D, u"The browser entries cannot be m
 HBX_MESSAGE(kFolderInputInvalid, 0xE04B2A28, u"The folder, its place or its property is missing.");
 HBX_MESSAGE(kBlockNameInvalid, 0xE04B2A2A, u"The name of a block cannot hold any of < > / \\ \" : ; ? * | , = `.");
 HBX_MESSAGE(kPunchParametersNotRenamed, 0xE04B2A44, u"The parameters of the punch cannot be named after \"{}\".");
+HBX_MESSAGE(kNoLinkToChange, 0xE04B345A, u"There is no linked object whose source could be changed.");
 HBX_MESSAGE(kSomeDeletionsFailed, 0xA04B9DE0, u"\"{}\" could not be carried out for everything that was selected.");
