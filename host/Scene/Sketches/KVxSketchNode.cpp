@@ -56,3 +56,11 @@ void KQxOccGraphicsAttribute::SetLineStyle(const HWxLineStyle& style, uint32_t a
   GJxSceneMaterialAttr::SetLineStyle(applied);
   m_aspects = aspects;
 }
+
+ZObRef<GJxDisplayList> K3xSketch3dNode::GetConstraintsDL() const {
+  if (!IsDisplayListValid()) return nullptr;
+  for (const auto& list : GetDisplayList()->GetItemsOfKind<GJxDisplayList>()) {
+    if (list->GetItemID() == kConstraintsListId) return list;
+  }
+  return nullptr;
+}

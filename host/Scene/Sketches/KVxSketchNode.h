@@ -85,8 +85,13 @@ class K3xSketch3dNode : public GJxExtended<K3xSketch3dNode, KVxSketchNodeBase> {
 
   explicit K3xSketch3dNode(const ZObRef<WNxSketch3d>& sketch) { KVxAttachToSketch(*this, sketch); }
 
+  /// The id, in the node's list, of the list that holds the dimensions.
+  static constexpr int32_t kConstraintsListId = 1;
+
   ZObRef<WNxSketch3d> GetSketch3d() const { return ZObRef<WNxSketch3d>::DynamicCast(Logical()); }
   ENodeType NodeType() const override { return kSketch3dNode; }
+  /// The list that holds the dimensions; null while the node's list is due to be built.
+  ZObRef<GJxDisplayList> GetConstraintsDL() const;
 
  private:
   K3xSketch3dNode() = default;

@@ -44,9 +44,9 @@ HBxResult JTxToggleDimensionVisibilityRequest::_Execute(ZPxSceneDoc*) {
       scene = sketchNode;
     } else if (const auto space = ZObRef<WNxSketch3d>::DynamicCast(node)) {
       sketch = space;
-      // TODO(K3xSketch3dNode::GetConstraintsDL): the dimension sub-list of the 3-D node gets the visibility attribute
-      // like a planar one; until it is reachable, only the flag records the state.
-      scene = scenes.GetScene<K3xSketch3dNode>(space);
+      const auto sketchNode = scenes.GetScene<K3xSketch3dNode>(space);
+      if (sketchNode) constraints = sketchNode->GetConstraintsDL();
+      scene = sketchNode;
     } else {
       continue;
     }

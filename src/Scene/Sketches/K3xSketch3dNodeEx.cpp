@@ -25,7 +25,6 @@ constexpr uint32_t kDerivedFlag = 0x40;
 constexpr uint32_t kSickDerivedFlags = 0x200 | 0x400;
 constexpr uint32_t kShowDimensionsFlag = 0x800000;
 constexpr uint32_t kShowAllDimensionsFlag = 0x1000000;
-constexpr int32_t kDimensionListId = 1;
 
 using Attr = SmartPtr<GJxPrimitiveAttr>;
 
@@ -201,7 +200,7 @@ class K3xSketch3dNodeEx : public K3xSketch3dNode::Extra {
     }
 
     const auto dimensions = ZObNew<GJxDisplayList>(list.Segment());
-    list.Add(dimensions, kDimensionListId);
+    list.Add(dimensions, K3xSketch3dNode::kConstraintsListId);
     dimensions->SetAttributes(MakeSmart<GJxPrimAttrStack>());
     if (sketch->IsFlagOn(kShowDimensionsFlag) && !sketch->IsFlagOn(kShowAllDimensionsFlag))
       dimensions->PushAttribute(shared.hidden);
