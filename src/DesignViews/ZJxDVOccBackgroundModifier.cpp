@@ -49,6 +49,13 @@ void TellActiveView(const GJxAttribute& attribute, const ZObRef<ZPxDesignViewMod
   ZObNotifier::NotifyOf(ZPxDesignViewEvent(active, ZPxDesignViewEvent::kModifierChanged, modifier));
 }
 
+/// The other modifier is of the same kind, on the same occurrence, with the same state.
+template <class Modifier>
+bool SameState(const Modifier& self, const ZPxDesignViewModifier& other, bool (Modifier::*state)() const) {
+  const auto* const same = ZObDynamicCast<Modifier>(&other);
+  return same && self.KQxDesignViewOccModifier::CompareVal(other) && (same->*state)() == (self.*state)();
+}
+
 }  // namespace
 
 ZJxDVOccBackgroundModifier::ZJxDVOccBackgroundModifier(const WNxPassiveOccPath& path, bool enabled)
@@ -57,8 +64,7 @@ ZJxDVOccBackgroundModifier::ZJxDVOccBackgroundModifier(const WNxPassiveOccPath& 
 }
 
 bool ZJxDVOccBackgroundModifier::CompareVal(const ZPxDesignViewModifier& other) const {
-  const auto* const same = ZObDynamicCast<ZJxDVOccBackgroundModifier>(&other);
-  return same && KQxDesignViewOccModifier::CompareVal(other) && same->IsEnabled() == IsEnabled();
+  return SameState(*this, other, &ZJxDVOccBackgroundModifier::IsEnabled);
 }
 
 HBxResult ZJxDVOccBackgroundModifier::Activate(ZPxSceneDoc& doc) {
@@ -123,8 +129,7 @@ ZJxDVOccTransparentModifier::ZJxDVOccTransparentModifier(const WNxPassiveOccPath
 }
 
 bool ZJxDVOccTransparentModifier::CompareVal(const ZPxDesignViewModifier& other) const {
-  const auto* const same = ZObDynamicCast<ZJxDVOccTransparentModifier>(&other);
-  return same && KQxDesignViewOccModifier::CompareVal(other) && same->IsTransparent() == IsTransparent();
+  return SameState(*this, other, &ZJxDVOccTransparentModifier::IsTransparent);
 }
 
 HBxResult ZJxDVOccTransparentModifier::Activate(ZPxSceneDoc& doc) {
