@@ -7,7 +7,7 @@
 
 namespace {
 
-void NotifyStyleChangeToDocument(std::u16string_view styleName, const PJDxDocument& document) {
+void NotifyDocumentOfStyleChange(std::u16string_view styleName, const PJDxDocument& document) {
   for (const auto& rep : document.Reps()) {
     const auto root = GJxDataUtil::GetSceneRoot(rep->Database());
     const auto styles = NZxLocalStylesManager::Of(rep->Database());
@@ -49,5 +49,5 @@ ZObRef<ZPxStyle> KQxUtil::GetStyleByAnyName(const ZPxSceneDoc* doc, std::string_
 
 void KQxUtil::NotifyStyleChangeToAllDocuments(std::u16string_view styleName) {
   for (const PJDxDocument* const document : PJDxDocument::GetAllDocuments())
-    NotifyStyleChangeToDocument(styleName, *document);
+    NotifyDocumentOfStyleChange(styleName, *document);
 }

@@ -142,7 +142,8 @@ void KQxSketchUtil::AddRigidSetInstanceGraphics(ZObRef<KVxSketchNode> parent, ZO
   parent->AddChild(node);
 }
 
-// TODO(KQxDesignViewUtil::RemoveVisibilityModifier): when the caller asks, design views forget the sketch's visibility.
+// TODO(KQxDVNodeVisibilityModifier): when the caller asks, design views forget the sketch's visibility, once they can
+// keep the visibility of a node such as a sketch.
 void KQxSketchUtil::RemoveSketchGraphics(Sketch sketch) {
   RemoveSketchCSIndicatorGraphics(sketch);
   RemoveSketchPlaneGraphics(sketch);

@@ -251,7 +251,8 @@ bool KQxTextParameter::IsSameProperty(const KQxTextParameter& other) const {
 
 bool KQxTextParameter::ResolvePathOverride(PJDxRepPath shown) const {
   if (!shown.rep || shown.rep->DocumentType() != OZxDocument::kAssembly) return false;
-  // TODO(WNxComponentInstance::IsLocal): a shown path that ends in a local instance loses that last step first.
+  // TODO(WNxWeldbead): a shown path that ends in a local instance, such as the body of a weldment, loses that
+  // last step first; no component is local to an assembly until weldments are built.
   const PJDxPassiveOccPath& named = GetPathOverride();
   if (named.empty()) return !shown.path.empty();
   return named.TargetStatus(shown.rep->Component()) == EPJDxTargetStatus::kLoaded && shown.path.HasAsStart(named);

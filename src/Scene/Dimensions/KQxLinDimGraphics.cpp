@@ -99,8 +99,8 @@ void GenLinDimStateGraphics(KQxDimensionStateBase* base, DisplayList displayList
 
   // The arrowheads point out at the extension lines when they and the text fit between them, else in from outside.
   const OgmVector3d along = (end - start).isZeroLength() ? m : (end - start).normal();
-  layout.arrowsOutside = (end - start).length() < 2 * arrowLength + textWidth * std::abs(along.x) +
-                                                      textHeight * std::abs(along.y);
+  layout.arrowsOutside =
+      (end - start).length() < 2 * arrowLength + textWidth * std::abs(along.x) + textHeight * std::abs(along.y);
   const double outward = layout.arrowsOutside ? -1 : 1;
   layout.arrowAttach = {start, end};
   if (arrow) {
@@ -137,10 +137,10 @@ void GenLinDimStateGraphics(KQxDimensionStateBase* base, DisplayList displayList
   }
   AddLine(*displayList, {layout.arrowAttach[0], layout.arrowAttach[1]}, b + 4);
   if (layout.arrowsOutside) {
-    // Stubs carry the arrowheads in from outside.
-    const double stub = 2 * arrowLength;
-    AddLine(*displayList, {layout.arrowAttach[0], start - along * stub}, b + 4);
-    AddLine(*displayList, {layout.arrowAttach[1], end + along * stub}, b + 4);
+    // Short runs of the dimension line carry the arrowheads in from outside.
+    const double run = 2 * arrowLength;
+    AddLine(*displayList, {layout.arrowAttach[0], start - along * run}, b + 4);
+    AddLine(*displayList, {layout.arrowAttach[1], end + along * run}, b + 4);
   }
   if (first) AddLine(*displayList, *first, b + 6);
   if (second) AddLine(*displayList, *second, b + 7);

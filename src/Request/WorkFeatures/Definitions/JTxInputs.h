@@ -11,9 +11,10 @@
 // gives the geometry. `kMissing` is the error of an input that is not set, and `kUnresolved` that of one which gives no
 // geometry; without the latter, the request fails with its own code.
 //
-// TODO(KQxMeshUtil): the vertex, edge and face of a mesh are forms too, for JTxPointFromPointReq, JTxAxisFromLineReq
-// and JTxOffsetPlane (CreatePointFromMeshVertex, CreateAxisFromMeshEdge, CreatePlaneFromMeshFace); the geometry then
-// comes from the mesh forms of `WNxGeomUtil`.
+// TODO(KQxMeshUtil::CreateEdgeFromMeshFacet): the vertex, edge and face of a mesh are forms too, for
+// JTxPointFromPointReq, JTxAxisFromLineReq and JTxOffsetPlane (CreatePointFromMeshVertex, CreateAxisFromMeshEdge,
+// CreatePlaneFromMeshFace); the geometry then comes from the mesh forms of `WNxGeomUtil`. Only a face can be fitted to
+// facets so far; the three forms come together once edges and vertices can be too.
 
 struct JTxPointRole {
   using Geometry = WNxPoint3;
