@@ -151,8 +151,7 @@ List GenItemCoincidentDot(const List& parent, const ZObRef<WNxGeometry3>& geomet
       }
     }
   }
-  parent->Add(dot, KQxDisplayListBuilder::DisplayListUsesNodeIds(parent) ? static_cast<int32_t>(geometry->GetNodeId())
-                                                                         : 0);
+  parent->Add(dot, KQxDisplayListBuilder::ItemIdentifier(parent, *geometry));
   return dot;
 }
 
@@ -167,8 +166,7 @@ List GenItemGeoConstraint(const List& parent, const ZObRef<WNxGeometry3>& geomet
     const auto inner = ZObNew<GJxDisplayList>(parent->Segment());
     inner->SetTransform(Translation(point));
     BuildGeoConstraint3Bar(*inner, geometry, pickable);
-    const bool useIds = KQxDisplayListBuilder::DisplayListUsesNodeIds(parent);
-    bar->Add(inner, useIds ? static_cast<int32_t>(sketchPoint->GetNodeId()) : 0);
+    bar->Add(inner, KQxDisplayListBuilder::ItemIdentifier(parent, *sketchPoint));
   } else {
     BuildGeoConstraint3Bar(*bar, geometry, pickable);
   }

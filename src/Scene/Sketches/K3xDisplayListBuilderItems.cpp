@@ -18,19 +18,13 @@ constexpr float kPointScale = 4.0f;
 constexpr double kCenterMarkPixels = 10.0;
 constexpr double kCenterMarkSize = 0.4;
 
-/// Adds the item under the identifier rule and, when asked, binds a proxy of the entity.
-template <class Proxy, class Entity>
-Item Finish(const List& list, const Item& item, const ZObRef<Entity>& entity, bool bindProxy) {
-  const bool useIds = KQxDisplayListBuilder::DisplayListUsesNodeIds(list);
-  list->Add(item, useIds ? static_cast<int32_t>(entity->GetNodeId()) : 0);
-  if (bindProxy) item->BindModelProxy(MakeSmart<Proxy>(entity));
-  return item;
-}
+using KQxDisplayListBuilder::AddItem;
+using KQxDisplayListBuilder::ItemIdentifier;
 
 template <class ItemClass, class Curve, class Entity>
 Item CurveItem(const List& list, const ZObRef<Entity>& entity, const Curve& curve, bool bindProxy) {
-  return Finish<K3xCurve3ModelProxy>(list, ZObNew<ItemClass>(list->Segment(), curve), ZObRef<WNxCurve3>(entity),
-                                     bindProxy);
+  return AddItem<K3xCurve3ModelProxy>(list, ZObNew<ItemClass>(list->Segment(), curve), ZObRef<WNxCurve3>(entity),
+                                      bindProxy);
 }
 
 bool InInactiveSketch(const WNxGeometry3& geometry) {
@@ -64,7 +58,7 @@ Item GenItemPoint(const List& list, const ZObRef<WNxPoint3>& point, bool bindPro
   if (point->IsSplineHandleTip() && InInactiveSketch(*point)) return nullptr;
   const auto item = ZObNew<GJxDisplayListPoint>(list->Segment(), point->GetPoint(), -1);
   item->SetScaleFactor(kPointScale);
-  return Finish<K3xPoint3ModelProxy>(list, item, point, bindProxy);
+  return AddItem<K3xPoint3ModelProxy>(list, item, point, bindProxy);
 }
 
 Item GenItemCenterPoint(const List& list, const ZObRef<WNxPoint3>& point, bool bindProxy) {
@@ -85,7 +79,7 @@ Item GenItemCenterPoint(const List& list, const ZObRef<WNxPoint3>& point, bool b
   item->PushAttribute(MakeSmart<GJxNonScalablePrimAttr>(kCenterMarkPixels, center, kCenterMarkSize, 1));
   // As in planar sketches, the mark has its proxy before it joins the list.
   if (bindProxy) item->BindModelProxy(MakeSmart<K3xPoint3ModelProxy>(point));
-  list->Add(item, KQxDisplayListBuilder::DisplayListUsesNodeIds(list) ? static_cast<int32_t>(point->GetNodeId()) : 0);
+  list->Add(item, ItemIdentifier(list, *point));
   return item;
 }
 
@@ -94,7 +88,7 @@ Item GenItemLine(const List& list, const ZObRef<WNxLine3>& line, bool bindProxy)
   const auto [start, end] = WNxSketchUtil3d::GetVisiblePortionOfLine(line);
   if (!start || !end) return nullptr;
   const auto item = ZObNew<GJxDisplayListLine>(list->Segment(), start->GetPoint(), end->GetPoint());
-  return Finish<K3xCurve3ModelProxy>(list, item, ZObRef<WNxCurve3>(line), bindProxy);
+  return AddItem<K3xCurve3ModelProxy>(list, item, ZObRef<WNxCurve3>(line), bindProxy);
 }
 
 Item GenItemCircArc(const List& list, const ZObRef<WNxCircle3>& arc, bool bindProxy) {

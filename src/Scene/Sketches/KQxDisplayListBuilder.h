@@ -11,9 +11,8 @@
 #include "host/Geometry/OgmPoint2d.h"
 #include "host/Kernel/Sketch/WNxConstraint2.h"
 #include "host/Kernel/Sketch/WNxSketch.h"
+#include "host/Scene/DisplayLists/GJxDisplayList.h"
 
-class GJxDisplayList;
-class GJxDisplayListItem;
 class GJxDisplayListMesh;
 class WNxArc2;
 class WNxEllipticArc2;
@@ -38,6 +37,21 @@ using ConstraintSet = std::set<ZObRef<WNxConstraint2>>;
 /// Whether items take the node identifiers of their entities: not in a list of no document, nor in a drawing's.
 bool DisplayListUsesNodeIds(const List& list);
 bool IsDocumentOfType4(const ZObRefBase& object);
+
+/// The identifier that an item of `entity` takes in `list`: the entity's node identifier where the list uses those,
+/// else 0.
+template <class Entity>
+int32_t ItemIdentifier(const List& list, const Entity& entity) {
+  return DisplayListUsesNodeIds(list) ? static_cast<int32_t>(entity.GetNodeId()) : 0;
+}
+/// Adds the item of `entity` to `list` under its identifier and, when asked, then binds it a `Proxy` of the entity. The
+/// item builders of planar and 3-D sketches all end so, but for the centre marks, which have their proxy first.
+template <class Proxy, class Entity>
+Item AddItem(const List& list, const Item& item, const ZObRef<Entity>& entity, bool bindProxy) {
+  list->Add(item, ItemIdentifier(list, *entity));
+  if (bindProxy) item->BindModelProxy(MakeSmart<Proxy>(entity));
+  return item;
+}
 
 /// The item of whichever builder below fits the kind of `geometry`; handles of a sketch that is not edited get none.
 Item GenItem(const List& list, const ZObRef<WNxGeometry>& geometry, bool bindProxy);

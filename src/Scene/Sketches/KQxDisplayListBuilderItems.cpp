@@ -22,19 +22,6 @@ constexpr double kCenterMarkSize = 0.4;
 
 OgmPoint3d At(const OgmPoint2d& point) { return {point.x, point.y, 0}; }
 
-template <class Geometry>
-int32_t IdentifierOf(const List& list, const ZObRef<Geometry>& entity) {
-  return DisplayListUsesNodeIds(list) ? static_cast<int32_t>(entity->GetNodeId()) : 0;
-}
-
-/// Adds the item under the identifier rule and, when asked, binds a proxy made from `args`.
-template <class Proxy, class Entity, class... Args>
-Item Finish(const List& list, const Item& item, const ZObRef<Entity>& entity, bool bindProxy, Args&&... args) {
-  list->Add(item, IdentifierOf(list, entity));
-  if (bindProxy) item->BindModelProxy(MakeSmart<Proxy>(std::forward<Args>(args)...));
-  return item;
-}
-
 bool InInactiveSketch(const WNxGeometry2& geometry) {
   const auto sketch = geometry.GetPlanarSketch();
   return sketch && !sketch->IsActive();
@@ -62,7 +49,7 @@ Item SplineItem(const List& list, const ZObRef<Entity>& entity, const std::optio
                 bool bindProxy) {
   if (!curve) return nullptr;
   const auto item = ZObNew<GJxDisplayListSpline2d>(list->Segment(), *curve);
-  return Finish<KQxCurve2ModelProxy>(list, item, entity, bindProxy, entity);
+  return AddItem<KQxCurve2ModelProxy>(list, item, entity, bindProxy);
 }
 
 }  // namespace
@@ -103,7 +90,7 @@ Item GenItemPoint(const List& list, const ZObRef<WNxPoint2>& point, bool bindPro
   if (!list || !point || IsSuppressed(*point)) return nullptr;
   const auto item = ZObNew<GJxDisplayListPoint>(list->Segment(), At(point->GetPosition()), -1);
   item->SetScaleFactor(kPointScale);
-  return Finish<KQxPoint2ModelProxy>(list, item, point, bindProxy, point);
+  return AddItem<KQxPoint2ModelProxy>(list, item, point, bindProxy);
 }
 
 Item GenItemCenterPoint(const List& list, const ZObRef<WNxPoint2>& point, bool bindProxy) {
@@ -123,7 +110,7 @@ Item GenItemCenterPoint(const List& list, const ZObRef<WNxPoint2>& point, bool b
   item->PushAttribute(MakeSmart<GJxNonScalablePrimAttr>(kCenterMarkPixels, At({x, y}), kCenterMarkSize, 1));
   // Unlike the others, the mark has its proxy before it joins the list.
   if (bindProxy) item->BindModelProxy(MakeSmart<KQxPoint2ModelProxy>(point));
-  list->Add(item, IdentifierOf(list, point));
+  list->Add(item, ItemIdentifier(list, *point));
   return item;
 }
 
@@ -131,7 +118,7 @@ Item GenItemLine(const List& list, const ZObRef<WNxLine2>& line, bool bindProxy)
   if (!list || !line || !line->IsBounded()) return nullptr;
   const auto item = ZObNew<GJxDisplayListLine>(list->Segment(), At(line->GetStartPoint()->GetPosition()),
                                                At(line->GetEndPoint()->GetPosition()));
-  return Finish<KQxCurve2ModelProxy>(list, item, line, bindProxy, line);
+  return AddItem<KQxCurve2ModelProxy>(list, item, line, bindProxy);
 }
 
 Item GenItemArc(const List& list, const ZObRef<WNxArc2>& arc, bool bindProxy) {
@@ -139,7 +126,7 @@ Item GenItemArc(const List& list, const ZObRef<WNxArc2>& arc, bool bindProxy) {
   const auto curve = arc->GetArc();
   if (!curve) return nullptr;
   const auto item = ZObNew<GJxDisplayListArc2>(list->Segment(), *curve);
-  return Finish<KQxCurve2ModelProxy>(list, item, arc, bindProxy, arc);
+  return AddItem<KQxCurve2ModelProxy>(list, item, arc, bindProxy);
 }
 
 Item GenItemEllipse2(const List& list, const ZObRef<WNxEllipticArc2>& arc, bool bindProxy) {
@@ -147,7 +134,7 @@ Item GenItemEllipse2(const List& list, const ZObRef<WNxEllipticArc2>& arc, bool 
   const auto curve = arc->GetEllipArc();
   if (!curve) return nullptr;
   const auto item = ZObNew<GJxDisplayListEllipArc2>(list->Segment(), *curve);
-  return Finish<KQxCurve2ModelProxy>(list, item, arc, bindProxy, arc);
+  return AddItem<KQxCurve2ModelProxy>(list, item, arc, bindProxy);
 }
 
 Item GenItemSpline2(const List& list, const ZObRef<WNxSpline2>& spline, bool bindProxy) {
@@ -185,7 +172,7 @@ Item GenItemText(const List& list, const ZObRef<WNxString>& text, bool bindProxy
   if (!list || !text) return nullptr;
   const auto item = ZObNew<GJxDisplayListText>(list->Segment(), text->GetOriginalValue(), text->GetPosition(),
                                                OgmVector3d());
-  return Finish<KQxStringProxy>(list, item, text, bindProxy, text);
+  return AddItem<KQxStringProxy>(list, item, text, bindProxy);
 }
 
 }  // namespace KQxDisplayListBuilder
