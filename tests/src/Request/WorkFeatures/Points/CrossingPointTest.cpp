@@ -1,0 +1,101 @@
+// Work points where planes or lines meet, and where a line crosses a surface.
+
+#include "src/Request/WorkFeatures/Points/KQxCGIntersectionPointBuilders.h"
+#include "src/Request/WorkFeatures/Points/KQxCGIntersectionPointRequests.h"
+#include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestBuilders.h"
+#include "tests/Support/TestWorkFeatures.h"
+
+namespace {
+
+class CrossingPoint : public testing::Test {
+ protected:
+  SmartPtr<ZPxSelection> Pick(const ZObRef<WNxGeometry3>& feature) const { return SelectFeature(part, feature); }
+
+  TestPart part;
+  TestBlock block = part.AddBlock();
+  ThreePlanePointReqBuilder ofPlanes;
+  TwoLinePointReqBuilder ofLines;
+};
+
+TEST_F(CrossingPoint, ThreeWorkPlanesGiveAPointThatFollowsThem) {
+  const auto top = AddOffsetPlane(part, u"0 cm", part.Body(), block.Top());
+  const auto raised = AddOffsetPlane(part, u"5 cm", part.XYPlane());
+  const auto slanted = AddFixedPlane(part, OgmPlane({0, 0, 30}, OgmVector3d(1, 0, 1).normal()));
+  EXPECT_EQ(Judge(ofPlanes, {Pick(top), Pick(raised), Pick(part.YZPlane()), Pick(slanted), Pick(part.XZPlane()),
+                             Pick(part.XYPlane())}),
+            (Verdicts{kIncomplete, kUnusable, kIncomplete, kUnusable, kComplete, kUnusable}));
+
+  const auto point = Build<WNxPoint3>(part, ofPlanes, {Pick(top), Pick(part.YZPlane()), Pick(part.XZPlane())});
+  EXPECT_THAT(point->GetPoint(), IsPoint(0, 0, 30));
+  part.SetParameter(block.height, u"40 cm");
+  EXPECT_THAT(point->GetPoint(), IsPoint(0, 0, 40));
+}
+
+TEST_F(CrossingPoint, TwoWorkAxesGiveTheirCrossing) {
+  const auto skew = AddFixedAxis(part, {0, 0, 5}, OgmVector3d::kYAxis);
+  EXPECT_EQ(Judge(ofLines, {Pick(part.XAxis()), Pick(skew), Pick(part.ZAxis()), Pick(part.YAxis())}),
+            (Verdicts{kIncomplete, kUnusable, kComplete, kUnusable}));
+  const auto point = Build<WNxPoint3>(part, ofLines, {Pick(skew), Pick(part.ZAxis())});
+  EXPECT_THAT(point->GetPoint(), IsPoint(0, 0, 5));
+}
+
+// Records can give inputs that do not meet in one point; those must not make a point somewhere.
+TEST_F(CrossingPoint, InputsThatDoNotMeetInOnePointAreRefused) {
+  const auto raised = AddOffsetPlane(part, u"5 cm", part.XYPlane());
+  const auto skew = AddFixedAxis(part, {0, 0, 5}, OgmVector3d::kYAxis);
+  const auto across = AddFixedAxis(part, {0, 0, 5}, OgmVector3d::kXAxis);
+  ThreePlanePointReq parallel;
+  parallel.SetInput(0, {part.XYPlane()});
+  parallel.SetInput(1, {raised});
+  parallel.SetInput(2, {part.YZPlane()});
+  ExpectRefused(part, parallel, kOperationFailed);
+
+  TwoLinePointReq apart;
+  apart.SetInput(0, {part.XAxis()});
+  apart.SetInput(1, {skew});
+  ExpectRefused(part, apart, kOperationFailed);
+  TwoLinePointReq along;
+  along.SetInput(0, {across});
+  along.SetInput(1, {across});
+  ExpectRefused(part, along, kOperationFailed);
+
+  LineSurfacePointReq missing;
+  missing.SetInput(LineSurfacePointReq::kSurface, {raised});
+  missing.SetInput(LineSurfacePointReq::kLine, {part.XAxis()});
+  ExpectRefused(part, missing, kOperationFailed);
+}
+
+TEST_F(CrossingPoint, AMissingInputIsRefused) {
+  ThreePlanePointReq twoOfThree;
+  twoOfThree.SetInput(0, {part.XYPlane()});
+  twoOfThree.SetInput(2, {part.YZPlane()});
+  ExpectRefused(part, twoOfThree, kOperationFailed);
+  ExpectRefused(part, TwoLinePointReq(), kOperationFailed);
+}
+
+TEST_F(CrossingPoint, AnAxisCrossesAWorkPlaneWhereverItsLineDoes) {
+  LineSurfacePointReqBuilder builder;
+  const auto raised = AddOffsetPlane(part, u"5 cm", part.XYPlane());
+  EXPECT_EQ(Judge(builder, {Pick(part.ZAxis()), Pick(part.XAxis()), Pick(raised), Pick(part.YZPlane())}),
+            (Verdicts{kIncomplete, kUnusable, kComplete, kUnusable}));
+  EXPECT_EQ(Judge(builder, {Pick(part.XAxis()), Pick(raised)}), (Verdicts{kIncomplete, kUnusable}));
+
+  const auto point = Build<WNxPoint3>(part, builder, {Pick(raised), Pick(part.ZAxis())});
+  EXPECT_THAT(point->GetPoint(), IsPoint(0, 0, 5));
+}
+
+// The record of a line-and-surface point names its inputs by the keys of older records too, and needs no pick point.
+TEST_F(CrossingPoint, ALineAndSurfaceRecordReadsItsOlderKeys) {
+  const HBxResultSuspendUserMessages quiet;
+  const ZPxTranscriptMgr& transcript = QHxUtil::GetTranscriptMgr();
+  const std::u16string line = u"\"Point From Line and Surface\" Editing=false Workfeature=true Surface=" +
+                              transcript.StringFromRef(part.XYPlane()) +
+                              u" Line=" + transcript.StringFromRef(part.ZAxis());
+  LineSurfacePointReq request({1, 1, 1});
+  ASSERT_OK(request.InitFromTranscript(part, line));
+  ExpectRoundTrip(part, request);
+  EXPECT_THAT(request.GetPoint()->GetPoint(), IsPoint(0, 0, 0));
+}
+
+}  // namespace
