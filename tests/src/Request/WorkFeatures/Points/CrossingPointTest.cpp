@@ -98,4 +98,19 @@ TEST_F(CrossingPoint, ALineAndSurfaceRecordReadsItsOlderKeys) {
   EXPECT_THAT(request.GetPoint()->GetPoint(), IsPoint(0, 0, 0));
 }
 
+TEST_F(CrossingPoint, ARecordOfTwoLinesMustNameTwoLines) {
+  const HBxResultSuspendUserMessages quiet;
+  const ZPxTranscriptMgr& transcript = QHxUtil::GetTranscriptMgr();
+  const std::u16string start = u"\"Point From Two Lines\" Editing=false Workfeature=true Line1Str=" +
+                               transcript.StringFromRef(part.XAxis()) + u" Line2=";
+  TwoLinePointReq lines;
+  ASSERT_OK(lines.InitFromTranscript(part, start + transcript.StringFromRef(part.YAxis())));
+  ExpectRoundTrip(part, lines);
+  EXPECT_THAT(lines.GetPoint()->GetPoint(), IsPoint(0, 0, 0));
+
+  TwoLinePointReq lineAndPlane;
+  ASSERT_OK(lineAndPlane.InitFromTranscript(part, start + transcript.StringFromRef(part.XYPlane())));
+  ExpectRefused(part, lineAndPlane, kOperationFailed);
+}
+
 }  // namespace
