@@ -3,6 +3,7 @@
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
+#include "host/Kernel/Parts/WNxFeatureTemplates.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Parts/WNxPartMessages.h"
 #include "host/Modeler/oqxBuild.h"
@@ -70,6 +71,37 @@ WNxBodyModifyingFeature::WNxBodyModifyingFeature(ZObRef<WNxFragment> fragment, Z
 
 ZObRefVect<WNxFeature> WNxBodyModifyingFeature::GetPrimitiveFeatures() const {
   return WNxFragment::GetImmediateKindOfPredecessors<WNxFeature>(this);
+}
+
+namespace {
+
+/// The kinds of primitive feature that an assembly feature is numbered by, with its kind and object type.
+struct NumberedKind {
+  HBxGUID primitive;
+  uint32_t featureType, objectType;
+};
+constexpr NumberedKind kNumberedKinds[]{
+    {WNxHole::g_guid, 3, 0x5006600},
+    {WNxExtrusion::g_guid, 4, 0x5006000},
+};
+
+const NumberedKind* KindOf(const WNxBodyModifyingFeature& feature) {
+  const auto primitives = feature.GetPrimitiveFeatures();
+  if (primitives.empty()) return nullptr;
+  const auto* const numbered = std::ranges::find(kNumberedKinds, primitives[0]->GetTemplateGUID(), &NumberedKind::primitive);
+  return numbered == std::end(kNumberedKinds) ? nullptr : numbered;
+}
+
+}  // namespace
+
+uint32_t WNxBodyModifyingFeature::GetFeatureType() const {
+  const auto* const kind = KindOf(*this);
+  return kind ? kind->featureType : 0;
+}
+
+uint32_t WNxBodyModifyingFeature::GetObjectType() const {
+  const auto* const kind = KindOf(*this);
+  return kind ? kind->objectType : 0;
 }
 
 OQxBODY WNxBodyModifyingFeature::GetTool() const {

@@ -64,6 +64,13 @@ class WNxAssemblyFeature : public WNxNode {
   /// In the order of the history.
   static ZObRefVect<WNxAssemblyFeature> AllOf(ZObRef<WNxFragment> fragment);
 
+  /// The kind of step, as the kernel numbers them: 1 an assembly sketch, 3 a hole, 4 an extrusion, 5 a chamfer, 6 a
+  /// fillet, 7 a sweep, 8 a revolution, 9 a push face, 10 and 12 weld beads, 11 a cosmetic weld, 16 to 18 and 22
+  /// patterns, 20 a mid-surface, 21 a face offset, 23 a thread; 0 for a kind that has no number.
+  virtual uint32_t GetFeatureType() const { return 0; }
+  /// Whether the assembly's end of features lies above it, so that it does not take effect.
+  bool WasTruncated() const { return IsComatose(); }
+
  protected:
   using WNxNode::WNxNode;
 };
@@ -77,6 +84,10 @@ class WNxBodyModifyingFeature : public WNxAssemblyFeature {
   WNxBodyModifyingFeature(ZObRef<WNxFragment> fragment, ZObRef<WNxFeature> primitive);
 
   ZObRefVect<WNxFeature> GetPrimitiveFeatures() const;
+  /// By the kind of its first primitive feature: a hole, or an extrusion; 0 for the other kinds.
+  uint32_t GetFeatureType() const override;
+  /// That of the kind, or 0 when the kind has no number.
+  uint32_t GetObjectType() const override;
   /// What is cut away, in the space of the assembly; null while the feature is not in force.
   OQxBODY GetTool() const;
 

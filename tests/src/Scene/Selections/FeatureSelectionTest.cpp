@@ -124,7 +124,7 @@ TEST(FeatureGenerators, RebuildFeaturesOfPartsAndAssembliesOnly) {
     return std::ranges::count_if(types, [&](auto type) { return NZxSelectionGenerator::Find(kind, type) != nullptr; });
   };
   EXPECT_EQ(count(OZxDocument::kPart, {0x5005A00, 0x5005E00, 0x9006900, 0x501D000}), 4);
-  EXPECT_EQ(count(OZxDocument::kAssembly, {0x5005E00, 0x501D000, 0x5005A00, 0x9006900}), 2);
+  EXPECT_EQ(count(OZxDocument::kAssembly, {0x5005E00, 0x501D000, 0x5010800, 0x9006900}), 2);
   EXPECT_EQ(count(OZxDocument::kDrawing, {0x5005A00, 0x5005E00}), 0);
 }
 

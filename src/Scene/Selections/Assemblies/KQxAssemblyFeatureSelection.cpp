@@ -1,0 +1,225 @@
+#include "src/Scene/Selections/Assemblies/KQxAssemblyFeatureSelection.h"
+
+#include "host/Browser/QLxDocManager.h"
+#include "host/Browser/QLxEntry.h"
+#include "host/Foundation/OZxDocument.h"
+#include "host/Foundation/Selection/NZxPathedObject.h"
+#include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Graphics/HWxDrawTarget.h"
+#include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Kernel/Assemblies/WNxAssemblyFeature.h"
+#include "host/Kernel/Graph/WNxClientFeature.h"
+#include "host/Kernel/Graph/WNxFragment.h"
+#include "host/Kernel/Selection/WNxNZxObject.h"
+#include "host/Scene/Components/KQxComponentNode.h"
+#include "host/Scene/Components/OZxAssemblyPathUtil.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/GJxGraphicsContext.h"
+#include "host/Scene/Outlines/ZJxAssemblyFeatureOutline.h"
+#include "src/Request/Browser/KQxRenameRequests.h"
+#include "src/Scene/Highlights/KQxConfigureHighlightOption.h"
+#include "src/Scene/Highlights/KQxHighlightScope.h"
+
+namespace {
+
+using Selection = KQxAssemblyFeatureSelection;
+using Made = SmartPtr<Selection>;
+
+/// The class of each kind of feature, by the kernel's number of the kind and by the object type of its targets.
+struct Kind {
+  uint32_t featureType;
+  NZx::ObjectTypeEnum objectType;
+  Made (*fromBrowser)(const ZObRef<WNxAssemblyFeature>&, const QLxAbsPath&);
+  Made (*fromScene)(const ZObRef<WNxAssemblyFeature>&, const GJxScenePath&);
+};
+
+template <class T>
+constexpr Kind KindOf(uint32_t featureType, NZx::ObjectTypeEnum objectType, bool fromBrowser = true) {
+  return {featureType, objectType,
+          fromBrowser ? +[](const ZObRef<WNxAssemblyFeature>& feature, const QLxAbsPath& path) -> Made {
+            return MakeSmart<T>(feature, path);
+          }
+                      : nullptr,
+          +[](const ZObRef<WNxAssemblyFeature>& feature, const GJxScenePath& path) -> Made {
+            return MakeSmart<T>(feature, path);
+          }};
+}
+
+// Kinds 10 and 12 are both weld beads, and 16, 17, 18 and 22 patterns; a target names only the first of each. Patterns
+// stand under three object types.
+constexpr NZx::ObjectTypeEnum kNoType = NZx::kNoObjectType;
+const Kind kKinds[]{
+    KindOf<KQxAssemblyFeatureHoleSelection>(3, 0x5006600),
+    KindOf<KQxAssemblyFeatureExtrusionSelection>(4, 0x5006000),
+    KindOf<KQxAssemblyFeatureChamferSelection>(5, 0x5005A00),
+    KindOf<KQxAssemblyFeatureFilletSelection>(6, 0x5006400),
+    KindOf<KQxAssemblyFeatureSweepSelection>(7, 0x5007600),
+    KindOf<KQxAssemblyFeatureRevolutionSelection>(8, 0x5006E00),
+    KindOf<KQxAssemblyFeaturePushFaceSelection>(9, 0x5013F00),
+    KindOf<KQxAssemblyFeatureWeldBeadSelection>(10, 0x6002500),
+    KindOf<KQxAssemblyFeatureWeldBeadSelection>(12, kNoType),
+    KindOf<KQxAssemblyFeatureCosmeticWeldSelection>(11, 0x6002600),
+    KindOf<KQxAssemblyFeaturePatternSelection>(16, 0x5005C00),
+    KindOf<KQxAssemblyFeaturePatternSelection>(17, 0x5006A00),
+    KindOf<KQxAssemblyFeaturePatternSelection>(18, 0x5006C00),
+    KindOf<KQxAssemblyFeaturePatternSelection>(22, kNoType),
+    KindOf<KQxAssemblyFeatureMidSurfaceSelection>(20, 0x501FC00, false),
+    KindOf<KQxAssemblyFeatureFaceOffsetSelection>(21, 0x5017700, false),
+    KindOf<KQxAssemblyFeatureThreadSelection>(23, 0x5007800),
+};
+
+const Kind* FindKind(auto Kind::*member, uint32_t value) {
+  if (value == 0) return nullptr;
+  const auto* const kind = std::ranges::find(kKinds, value, member);
+  return kind == std::end(kKinds) ? nullptr : kind;
+}
+
+std::vector<NZx::ObjectTypeEnum> TargetTypes() {
+  std::vector<NZx::ObjectTypeEnum> types;
+  for (const Kind& kind : kKinds) {
+    if (kind.objectType != kNoType) types.push_back(kind.objectType);
+  }
+  return types;
+}
+
+const NZxSelectionGenerator generator{OZxDocument::kAssembly, TargetTypes(), Selection::GenerateFromTarget};
+
+/// Whether the document is the one that the user works on now.
+bool IsActiveServerDocument(const ZObRefBase& object) {
+  const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(object);
+  return doc && doc == QHxDocUtil::GetActiveServerDocument();
+}
+
+}  // namespace
+
+KQxAssemblyFeatureSelection::KQxAssemblyFeatureSelection(const ZObRef<ZJxAssemblyFeatureOutline>& outline,
+                                                         const GJxScenePath& path, const OgmPoint3d& point)
+    : GJxSelection(path, point), m_feature(outline ? outline->GetAssemblyFeature() : nullptr), m_outline(outline) {}
+
+KQxAssemblyFeatureSelection::KQxAssemblyFeatureSelection(const ZObRef<WNxAssemblyFeature>& feature,
+                                                         const QLxAbsPath& browserPath)
+    : m_browserPath(browserPath), m_feature(feature) {
+  FindOutline(ZObRef<WNxAssembly>::DynamicCast(GetAssembly()));
+}
+
+KQxAssemblyFeatureSelection::KQxAssemblyFeatureSelection(const ZObRef<WNxAssemblyFeature>& feature,
+                                                         const GJxScenePath& path)
+    : GJxSelection(path), m_feature(feature) {
+  const auto fragment = feature ? feature->GetFragment() : nullptr;
+  FindOutline(ZObRef<WNxAssembly>::DynamicCast(fragment ? fragment->GetContainer() : nullptr));
+}
+
+void KQxAssemblyFeatureSelection::FindOutline(const ZObRef<WNxAssembly>& assembly) {
+  if (!assembly || !m_feature) return;
+  // Asking for the scene root makes the scene, and with it the outlines, when the document has none yet.
+  if (const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(assembly)) static_cast<void>(doc->GetSceneRoot());
+  if (const auto node = SceneOf<KQxComponentNode>(assembly)) {
+    m_outline = ZObRef<ZJxAssemblyFeatureOutline>::DynamicCast(node->GetFeatureOutline(m_feature));
+  }
+}
+
+SmartPtr<KQxAssemblyFeatureSelection> KQxAssemblyFeatureSelection::ConstructAssemblyFeatureSelection(
+    const ZObRef<WNxAssemblyFeature>& feature, const QLxAbsPath& browserPath) {
+  const Kind* const kind = feature ? FindKind(&Kind::featureType, feature->GetFeatureType()) : nullptr;
+  return kind && kind->fromBrowser ? kind->fromBrowser(feature, browserPath) : nullptr;
+}
+
+SmartPtr<KQxAssemblyFeatureSelection> KQxAssemblyFeatureSelection::ConstructAssemblyFeatureSelection(
+    const ZObRef<WNxAssemblyFeature>& feature, const GJxScenePath& path) {
+  const Kind* const kind = feature ? FindKind(&Kind::featureType, feature->GetFeatureType()) : nullptr;
+  return kind ? kind->fromScene(feature, path) : nullptr;
+}
+
+SmartPtr<HBxSelection> KQxAssemblyFeatureSelection::GenerateFromTarget(const NZxPathedObject& target) {
+  const auto feature = ZObRef<WNxAssemblyFeature>::DynamicCast(target.Referent());
+  const Kind* const kind = feature ? FindKind(&Kind::objectType, target.Type()) : nullptr;
+  return kind ? kind->fromScene(feature, GJxScenePath(target.Path())) : nullptr;
+}
+
+ZObRef<WNxDesignUnit> KQxAssemblyFeatureSelection::GetAssembly() const {
+  const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(m_feature);
+  return doc ? doc->GetDesignUnit() : nullptr;
+}
+
+bool KQxAssemblyFeatureSelection::RolledOut() const { return m_feature && m_feature->WasTruncated(); }
+
+GJxScenePath KQxAssemblyFeatureSelection::PathToFeatureDocument() const {
+  const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(m_feature);
+  const auto root = doc ? doc->GetSceneRoot() : nullptr;
+  GJxScenePath path = GetPath();
+  while (!path.IsEmpty() && path.Top() != root) path.Pop();
+  return path;
+}
+
+const HBxHierPath* KQxAssemblyFeatureSelection::GetHierPath(const std::type_info& type) const {
+  const auto* const paths = GetStaticInterface<OZxAssemblyPathUtil>();
+  const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(m_feature);
+  if (type == typeid(QLxAbsPath)) {
+    if (!m_browserPath.IsValid() && paths && doc && GetPath().IsValid()) {
+      // The feature's entry stands below that of the occurrence of its document, or below the root.
+      const QLxAbsPath above = paths->ToBrowserPath(PathToFeatureDocument());
+      const auto entry = doc->GetEntryOf(m_feature);
+      if (!above.IsEmpty() && entry && std::ranges::count(entry->Parents(), above.Entry())) {
+        m_browserPath = above.Child(entry);
+      }
+    }
+    return m_browserPath.IsValid() ? &m_browserPath : nullptr;
+  }
+  if (type != typeid(GJxScenePath)) return nullptr;
+  if (!GetPath().IsValid() && m_browserPath.IsValid() && paths && doc) {
+    // The scene path leads through the first occurrence that the feature cuts, where its outline is seen.
+    const auto cut = ZObRef<WNxBodyModifyingFeature>::DynamicCast(m_feature);
+    const auto participants = cut ? cut->GetParticipants() : ZObRefVect<WNxParticipant>();
+    if (!participants.empty()) {
+      QLxAbsPath above = m_browserPath;
+      while (above.RelPath().size() >= 2 && ZPxSceneDoc::Of(above.Entry()) == doc) above.Pop();
+      GJxScenePath path = paths->ToScenePath(above);
+      const GJxScenePath inner = paths->ToScenePath(participants.front()->GetOccurrence().GetPath());
+      for (size_t i = 1; i < inner.Size(); ++i) path.Push(inner[i]);
+      SetPath(std::move(path));
+    }
+  }
+  return GJxSelection::GetHierPath(type);
+}
+
+NZxPathedObject KQxAssemblyFeatureSelection::OnTarget() const {
+  if (!m_feature || m_feature.IsTargetDeleted()) return {};
+  return MakeTarget(ZOb::DatabaseOf(m_feature), MakeSmart<WNxNZxObject>(m_feature, m_feature->GetObjectType()));
+}
+
+bool KQxAssemblyFeatureSelection::IsEqual(const ZPxSelection& other) const {
+  const auto* const same = SelectionCast<KQxAssemblyFeatureSelection>(&other);
+  return same && same->m_feature == m_feature && GJxSelection::IsEqual(other);
+}
+
+bool KQxAssemblyFeatureSelection::CanDelete(bool checkElement) const {
+  if (!m_feature || m_feature->WasTruncated()) return false;
+  // TODO(OZxClientFeature): with checkElement, an element of a client feature is not deleted by itself.
+  static_cast<void>(checkElement);
+  return IsActiveServerDocument(m_feature);
+}
+
+bool KQxAssemblyFeatureSelection::CanRename() const {
+  return m_feature && IsActiveServerDocument(m_feature) && !WNxClientFeature::IsNonEditableElement(m_feature);
+}
+
+HBxResult KQxAssemblyFeatureSelection::Rename(const std::u16string& name, SmartPtr<ZPxChangeRequest>& request) const {
+  request = MakeSmart<KQxRenameAssemblyFeatureRequest>(m_feature, name);
+  return {};
+}
+
+void KQxAssemblyFeatureSelection::Draw(GJxGraphicsContext& context, bool) {
+  if (!m_outline) return;
+  HWxDrawTarget& target = context.GetDrawTarget();
+  // The highlight is configured once the line style is set, and ends only after the draw state is restored.
+  std::optional<KQxConfigureHighlightOption> option;
+  const HWxStateScope state(target, PathToFeatureDocument().NetXform());
+  target.SetLineStyle(KQxHighlightUtil::ThickLineStyle(HWxLineStyle::kCenterLine));
+  option.emplace(context, *this, KQxConfigureHighlightOption::EHighlightType::kFeature);
+  m_outline->Draw(target);
+}
+
+BBox KQxAssemblyFeatureSelection::BoundingBox() const {
+  return m_outline ? m_outline->GetBox().Transformed(PathToFeatureDocument().NetXform()) : BBox();
+}

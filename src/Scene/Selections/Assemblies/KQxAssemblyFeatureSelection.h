@@ -1,0 +1,93 @@
+#pragma once
+
+#include "host/Browser/QLxAbsPath.h"
+#include "host/Scene/GJxSelection.h"
+#include "src/Scene/Selections/Assemblies/KQxAssemblyFeatureMessages.h"
+
+class NZxPathedObject;
+class WNxAssembly;
+class WNxAssemblyFeature;
+class WNxDesignUnit;
+class ZJxAssemblyFeatureOutline;
+
+/// A feature made at the level of an assembly, picked in the scene or in the browser, and drawn by its outline. Each
+/// kind of feature has a class of its own below this one; `ConstructAssemblyFeatureSelection` makes the right one.
+class KQxAssemblyFeatureSelection : public GJxSelection {
+  ZPX_SELECTION(GJxSelection, 540, kAssemblyFeatureSelectionName);
+
+ public:
+  /// The feature is that of the outline.
+  KQxAssemblyFeatureSelection(const ZObRef<ZJxAssemblyFeatureOutline>& outline, const GJxScenePath& path,
+                              const OgmPoint3d& point);
+  KQxAssemblyFeatureSelection(const ZObRef<WNxAssemblyFeature>& feature, const QLxAbsPath& browserPath);
+  KQxAssemblyFeatureSelection(const ZObRef<WNxAssemblyFeature>& feature, const GJxScenePath& path);
+
+  /// A selection of the class of the feature's kind; null for a kind that has none. From a browser path, mid-surfaces
+  /// (kind 20) and face offsets (21) have none either.
+  static SmartPtr<KQxAssemblyFeatureSelection> ConstructAssemblyFeatureSelection(
+      const ZObRef<WNxAssemblyFeature>& feature, const QLxAbsPath& browserPath);
+  static SmartPtr<KQxAssemblyFeatureSelection> ConstructAssemblyFeatureSelection(
+      const ZObRef<WNxAssemblyFeature>& feature, const GJxScenePath& path);
+  /// By the object type of the target; null for another type or an object that is no assembly feature.
+  static SmartPtr<HBxSelection> GenerateFromTarget(const NZxPathedObject& target);
+
+  const ZObRef<WNxAssemblyFeature>& Feature() const { return m_feature; }
+  /// Null when the assembly's scene has no outline for the feature.
+  const ZObRef<ZJxAssemblyFeatureOutline>& GetOutline() const { return m_outline; }
+  /// That of the document that holds the feature.
+  ZObRef<WNxDesignUnit> GetAssembly() const;
+  bool RolledOut() const;
+  bool AfterStopNode() const { return false; }
+  /// Whether occurrences may be added to those that the feature cuts.
+  virtual bool SupportsAddParticipant() const { return false; }
+
+  const HBxHierPath* GetHierPath(const std::type_info& type) const override;
+  NZxPathedObject OnTarget() const override;
+  bool IsEqual(const ZPxSelection& other) const override;
+
+  bool CanDelete() const override { return CanDelete(true); }
+  /// `checkElement`: an element of a client feature may not be deleted by itself.
+  bool CanDelete(bool checkElement) const;
+  bool CanRename() const override;
+  HBxResult Rename(const std::u16string& name, SmartPtr<ZPxChangeRequest>& request) const override;
+
+  void Draw(GJxGraphicsContext& context, bool highlight) override;
+  /// Around the outline, in the space of the top document; empty without one.
+  BBox BoundingBox() const override;
+
+ private:
+  void FindOutline(const ZObRef<WNxAssembly>& assembly);
+  /// The scene path up to the scene root of the feature's document.
+  GJxScenePath PathToFeatureDocument() const;
+
+  mutable QLxAbsPath m_browserPath;
+  ZObRef<WNxAssemblyFeature> m_feature;
+  ZObRef<ZJxAssemblyFeatureOutline> m_outline;
+};
+
+/// One kind of assembly feature: it has its own identifier, and its kind test also accepts that of all of them.
+template <uint32_t Id, bool AddsParticipants>
+class KQxAssemblyFeatureKindSelection : public KQxAssemblyFeatureSelection {
+  ZPX_SELECTION(KQxAssemblyFeatureSelection, Id);
+
+ public:
+  using KQxAssemblyFeatureSelection::KQxAssemblyFeatureSelection;
+
+  bool SupportsAddParticipant() const override { return AddsParticipants; }
+};
+
+using KQxAssemblyFeatureChamferSelection = KQxAssemblyFeatureKindSelection<526, false>;
+using KQxAssemblyFeatureCosmeticWeldSelection = KQxAssemblyFeatureKindSelection<527, false>;
+using KQxAssemblyFeatureExtrusionSelection = KQxAssemblyFeatureKindSelection<528, true>;
+using KQxAssemblyFeatureFaceOffsetSelection = KQxAssemblyFeatureKindSelection<529, true>;
+using KQxAssemblyFeatureFilletSelection = KQxAssemblyFeatureKindSelection<530, false>;
+using KQxAssemblyFeatureHoleSelection = KQxAssemblyFeatureKindSelection<531, true>;
+using KQxAssemblyFeatureMidSurfaceSelection = KQxAssemblyFeatureKindSelection<532, true>;
+using KQxAssemblyFeaturePatternSelection = KQxAssemblyFeatureKindSelection<535, true>;
+using KQxAssemblyFeatureProxyCosmeticWeldSelection = KQxAssemblyFeatureKindSelection<536, false>;
+using KQxAssemblyFeatureProxyWeldBeadSelection = KQxAssemblyFeatureKindSelection<537, false>;
+using KQxAssemblyFeaturePushFaceSelection = KQxAssemblyFeatureKindSelection<538, false>;
+using KQxAssemblyFeatureRevolutionSelection = KQxAssemblyFeatureKindSelection<539, true>;
+using KQxAssemblyFeatureSweepSelection = KQxAssemblyFeatureKindSelection<543, true>;
+using KQxAssemblyFeatureWeldBeadSelection = KQxAssemblyFeatureKindSelection<544, false>;
+using KQxAssemblyFeatureThreadSelection = KQxAssemblyFeatureKindSelection<661, false>;

@@ -1,0 +1,123 @@
+#include "host/Browser/QLxDocManager.h"
+#include "host/Browser/QLxEntry.h"
+#include "host/Framework/QHxUtil.h"
+#include "host/Kernel/Assemblies/WNxAssemblyFeature.h"
+#include "host/Kernel/Parts/WNxFeatureTemplates.h"
+#include "host/Scene/Outlines/ZJxAssemblyFeatureOutline.h"
+#include "src/Scene/Selections/Assemblies/KQxAssemblyFeatureSelection.h"
+#include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestAssembly.h"
+#include "tests/Support/TestSelections.h"
+
+namespace {
+
+/// The block placed at the origin, and a hole of diameter 4 drilled through it at (5, 10).
+struct AssemblyFeatureSelection : testing::Test {
+  ZObRef<WNxBodyModifyingFeature> Drill(const HBxGUID& kind) const {
+    ZObRef<WNxBodyModifyingFeature> cut;
+    assembly.Edit([&] {
+      const auto fragment = assembly.Fragment();
+      const auto primitive = fragment->New<WNxFeature>(kind, WNxFeature::Operation::kJoin,
+                                                       OgmMatrix3d::translation({5, 10, -5}));
+      EXPECT_OK(primitive->SetState(1, fragment->New<WNxReal>(4.0)));
+      EXPECT_OK(primitive->SetState(2, fragment->New<WNxReal>(40.0)));
+      cut = fragment->New<WNxBodyModifyingFeature>(primitive);
+      cut->AddParticipant({instance});
+    });
+    return cut;
+  }
+  QLxAbsPath BrowserPathOf(const ZObRef<WNxNode>& node) const {
+    return assembly->GetBrowserMgr()->GetRoot().Child(assembly->GetEntryOf(node));
+  }
+  std::u16string Label() const { return hole->GetBrowserLabel(); }
+
+  TestPart part;
+  TestBlock block = part.AddBlock(10, 20, 30);
+  TestAssembly assembly;
+  ZObRef<WNxComponentInstance> instance = assembly.Place(part);
+  ZObRef<WNxBodyModifyingFeature> hole = Drill(WNxHole::g_guid);
+};
+
+TEST_F(AssemblyFeatureSelection, AHolePickedInTheBrowserIsRebuiltFromItsTargetAndRenamedUndoably) {
+  const auto picked = KQxAssemblyFeatureSelection::ConstructAssemblyFeatureSelection(hole, BrowserPathOf(hole));
+  ASSERT_TRUE(picked);
+  EXPECT_EQ(picked->GetSelectionType(), 531u);
+  EXPECT_TRUE(picked->IsKindOf(540) && picked->IsKindOf(GJxSelection::SelectionTypeID()));
+  EXPECT_TRUE(picked->SupportsAddParticipant());
+  EXPECT_EQ(ToUtf8(picked->GetTypeName()), "Assembly Feature");
+  ASSERT_TRUE(picked->GetOutline());
+
+  // The scene path leads through the occurrence that the hole cuts.
+  const auto* const scenePath = picked->HierPath<GJxScenePath>();
+  ASSERT_TRUE(scenePath);
+  EXPECT_EQ(scenePath->Root(), assembly->GetSceneRoot());
+  const NZxPathedObject target = picked->OnTarget();
+  EXPECT_EQ(target.Type(), 0x5006600u);
+  const auto again = Regenerated<KQxAssemblyFeatureHoleSelection>(*picked);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->GetSelectionType(), 531u);
+  EXPECT_EQ(again->Feature(), hole);
+  EXPECT_EQ(again->GetOutline(), picked->GetOutline());
+  EXPECT_TRUE(again->IsEqual(*picked));
+  // From the scene, the browser path is found again.
+  const auto* const browserPath = again->HierPath<QLxAbsPath>();
+  ASSERT_TRUE(browserPath);
+  EXPECT_EQ(*browserPath, BrowserPathOf(hole));
+
+  ASSERT_TRUE(picked->CanRename());
+  ASSERT_TRUE(picked->CanDelete());
+  SmartPtr<ZPxChangeRequest> request;
+  ASSERT_OK(picked->Rename(u"Bore", request));
+  ASSERT_TRUE(request);
+  const std::u16string before = Label();
+  ExpectRoundTrip(assembly, *request);
+  EXPECT_EQ(ToUtf8(Label()), "Bore");
+  assembly.Undo();
+  EXPECT_EQ(Label(), before);
+}
+
+TEST_F(AssemblyFeatureSelection, DrawsAndBoundsItsOutlineInTheSpaceOfTheAssembly) {
+  const auto picked = KQxAssemblyFeatureSelection::ConstructAssemblyFeatureSelection(hole, BrowserPathOf(hole));
+  ASSERT_TRUE(picked);
+  TestView view;
+  view.Highlight(*picked);
+  EXPECT_FALSE(view.target.Calls().empty());
+  const BBox box = picked->BoundingBox();
+  ASSERT_FALSE(box.IsEmpty());
+  EXPECT_NEAR(box.Center().x, 5, 1e-9);
+  EXPECT_NEAR(box.Center().y, 10, 1e-9);
+
+  // A feature whose assembly has no outline for it draws nothing and has no box.
+  const KQxAssemblyFeatureSelection outlineless(ZObRef<ZJxAssemblyFeatureOutline>(), GJxScenePath(), {});
+  EXPECT_TRUE(outlineless.BoundingBox().IsEmpty());
+  EXPECT_FALSE(outlineless.CanDelete());
+  EXPECT_FALSE(outlineless.CanRename());
+  EXPECT_TRUE(outlineless.OnTarget().IsNull());
+}
+
+TEST_F(AssemblyFeatureSelection, OnlyNumberedKindsGetASelectionAndOnlyTheActiveAssemblyChangesThem) {
+  const auto cylinder = Drill(WNxCylinderPrimitive::g_guid);
+  EXPECT_EQ(cylinder->GetFeatureType(), 0u);
+  EXPECT_FALSE(KQxAssemblyFeatureSelection::ConstructAssemblyFeatureSelection(cylinder, BrowserPathOf(cylinder)));
+  EXPECT_FALSE(KQxAssemblyFeatureSelection::ConstructAssemblyFeatureSelection(cylinder, GJxScenePath()));
+  EXPECT_FALSE(KQxAssemblyFeatureSelection::ConstructAssemblyFeatureSelection(ZObRef<WNxAssemblyFeature>(),
+                                                                              GJxScenePath()));
+
+  const auto picked = KQxAssemblyFeatureSelection::ConstructAssemblyFeatureSelection(hole, BrowserPathOf(hole));
+  ASSERT_TRUE(picked);
+  QHxUtil::GetDocManager().SetActiveDocument(part);
+  EXPECT_FALSE(picked->CanDelete());
+  EXPECT_FALSE(picked->CanRename());
+}
+
+TEST(AssemblyFeatureGenerators, RebuildEveryKindInAssemblies) {
+  for (const NZx::ObjectTypeEnum type : {0x5005A00, 0x5005C00, 0x5006000, 0x5006400, 0x5006600, 0x5006A00, 0x5006C00,
+                                         0x5006E00, 0x5007600, 0x5007800, 0x5013F00, 0x5017700, 0x501FC00, 0x6002500,
+                                         0x6002600}) {
+    EXPECT_TRUE(NZxSelectionGenerator::Find(OZxDocument::kAssembly, type)) << std::hex << type;
+  }
+  // A target whose object is no assembly feature gives nothing.
+  EXPECT_FALSE(KQxAssemblyFeatureSelection::GenerateFromTarget(NZxPathedObject()));
+}
+
+}  // namespace
