@@ -1,6 +1,6 @@
 # The everyday commands. Each does all the set-up it needs; the build itself is CMake's.
 JOBS ?= $(shell nproc)
-EXAMPLE ?= examples/first.transcript
+EXAMPLE ?= examples/bracket.transcript
 
 .PHONY: test run sanitize bench format packages
 

@@ -58,7 +58,7 @@ struct Assembly : testing::Test {
 TEST(FirstExample, BuildsAnAssemblyThatFollowsItsPartAndCanBeMoved) {
   ZPxDocManager& documents = QHxUtil::GetDocManager();
   std::string transcript;
-  ASSERT_OK(HBxFile::Read("examples/first.transcript", transcript));
+  ASSERT_OK(HBxFile::Read("examples/assembly.transcript", transcript));
   ASSERT_FALSE(QHxUtil::GetTranscriptMgr().Replay(transcript));
   ZPxSceneDoc* pair = documents.FindDocumentByName(u"Pair");
   EXPECT_THAT(VolumesIn(pair), TwoBlocksOfHeight(40));
