@@ -1,0 +1,53 @@
+// How builders turn picks into inputs: existing work geometry, or hidden features made on what was picked.
+
+#include "src/Request/WorkFeatures/Base/KQxCGInputResolvers.h"
+#include "src/Request/WorkFeatures/Points/KQxCGPointBuilders.h"
+#include "tests/Support/TestAssembly.h"
+#include "tests/Support/TestBuilders.h"
+#include "tests/Support/TestWorkFeatures.h"
+
+namespace {
+
+class InputResolvers : public testing::Test {
+ protected:
+  TestPart part;
+  TestBlock block = part.AddBlock();
+};
+
+TEST_F(InputResolvers, AWorkPlaneIsTakenAsItIs) {
+  const auto pick = SelectFeature(part, part.XYPlane());
+  const KQxCGInput plane = ResolvePlaneInput(pick);
+  EXPECT_EQ(plane.geometry, part.XYPlane());
+  EXPECT_FALSE(plane.request);
+  EXPECT_EQ(plane.path, GetSelectionScenePath(pick));
+  EXPECT_EQ(ResolveSurfaceInput(pick).geometry, part.XYPlane());
+  EXPECT_FALSE(IsAssemblyDocument());
+}
+
+TEST_F(InputResolvers, WhatIsNotOfTheKindGivesNothing) {
+  const auto cylinder = part.AddCylinder(2, 5, {{20, 0, 0}});
+  EXPECT_FALSE(ResolvePlaneInput(Select(part, cylinder.Side())));
+  EXPECT_FALSE(ResolvePlaneInput(SelectFeature(part, part.XAxis())));
+  EXPECT_FALSE(ResolveLineInput(SelectFeature(part, part.XYPlane())));
+  EXPECT_FALSE(ResolvePointInput(SelectFeature(part, part.XAxis())));
+  EXPECT_FALSE(ResolveCurveInput(nullptr));
+
+  // A pending point is no plane.
+  const auto package = VertexPointReqBuilder().BuildRequest(ZPxSelectionSet({Select(part, part.VertexAt({}))}));
+  EXPECT_FALSE(ResolvePlaneInput(package->BuildSelection()));
+}
+
+TEST(InputResolversInAssembly, OnlyTheOccurrenceThatIsEditedIsThePartThatIsEdited) {
+  TestPart part;
+  part.AddBlock();
+  TestAssembly assembly;
+  const auto first = assembly.Place(part);
+  const auto second = assembly.Place(part, {50, 0, 0});
+  assembly.EditInPlace({first});
+  EXPECT_TRUE(IsInEditedPart(Select(assembly, part.FaceAt({5, 10, 30}), {first})));
+  EXPECT_FALSE(IsInEditedPart(Select(assembly, part.FaceAt({5, 10, 30}), {second})));
+  assembly.EditInPlace({});
+  EXPECT_TRUE(IsAssemblyDocument());
+}
+
+}  // namespace
