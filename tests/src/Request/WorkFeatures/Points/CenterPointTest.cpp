@@ -55,8 +55,7 @@ TEST_F(CenterPoint, AChainGrowsByEdgesThatTouchIt) {
 
   // A single straight edge starts at its middle; the chain of the four top edges at the middle of the face.
   EXPECT_EQ(*ofLoop.BuildRep(ZPxSelectionSet({front})), OgmPosition3d({5, 0, 30}));
-  const auto point = Build<WNxPoint3>(
-      part, ofLoop, {front, Edge({10, 10, 30}), Edge({5, 20, 30}), Edge({0, 10, 30})});
+  const auto point = Build<WNxPoint3>(part, ofLoop, {front, Edge({10, 10, 30}), Edge({5, 20, 30}), Edge({0, 10, 30})});
   EXPECT_THAT(point->GetPoint(), IsPoint(5, 10, 30));
   part.SetParameter(block.length, u"20 cm");
   EXPECT_THAT(point->GetPoint(), IsPoint(10, 10, 30));

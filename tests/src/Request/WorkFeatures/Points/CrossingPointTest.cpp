@@ -1,7 +1,9 @@
 // Work points where planes or lines meet, and where a line crosses a surface.
 
+#include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "src/Request/WorkFeatures/Points/KQxCGIntersectionPointBuilders.h"
 #include "src/Request/WorkFeatures/Points/KQxCGIntersectionPointRequests.h"
+#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestBuilders.h"
 #include "tests/Support/TestWorkFeatures.h"
@@ -85,13 +87,33 @@ TEST_F(CrossingPoint, AnAxisCrossesAWorkPlaneWhereverItsLineDoes) {
   EXPECT_THAT(point->GetPoint(), IsPoint(0, 0, 5));
 }
 
+// Of the two crossings of a circle, the pick chooses; the point keeps the crossing it chose.
+TEST_F(CrossingPoint, ACircleOfA3dSketchCrossesAPlaneNearestToThePick) {
+  ZObRef<WNxCircle3> circle;
+  part.Edit([&] {
+    circle = part.Fragment()->New<WNxSketch3d>()->AddCircle(OgmCircArc3d({0, 0, 10}, OgmVector3d::kZAxis, 5));
+  });
+  const auto at = [&](const OgmPoint3d& point) {
+    return MakeSmart<K3xCurveSelection>(circle->GetSketch3d(), circle, GJxScenePath{part->GetSceneRoot()}, point);
+  };
+  CurvePlanePointReqBuilder builder;
+  EXPECT_EQ(Judge(builder, {Pick(part.XAxis()), at({0, -5, 10}), Pick(part.YAxis()), Pick(part.XYPlane()),
+                            Pick(part.YZPlane())}),
+            (Verdicts{kUnusable, kIncomplete, kUnusable, kUnusable, kComplete}));
+  EXPECT_EQ(Judge(builder, {Pick(part.YZPlane()), at({0, -5, 10})}), (Verdicts{kIncomplete, kComplete}));
+
+  const auto point = Build<WNxPoint3>(part, builder, {Pick(part.YZPlane()), at({0, -4, 10})});
+  EXPECT_THAT(point->GetPoint(), IsPoint(0, -5, 10));
+  EXPECT_THAT(Build<WNxPoint3>(part, builder, {Pick(part.XZPlane()), at({4, 0, 10})})->GetPoint(), IsPoint(5, 0, 10));
+}
+
 // The record of a line-and-surface point names its inputs by the keys of older records too, and needs no pick point.
 TEST_F(CrossingPoint, ALineAndSurfaceRecordReadsItsOlderKeys) {
   const HBxResultSuspendUserMessages quiet;
   const ZPxTranscriptMgr& transcript = QHxUtil::GetTranscriptMgr();
   const std::u16string line = u"\"Point From Line and Surface\" Editing=false Workfeature=true Surface=" +
-                              transcript.StringFromRef(part.XYPlane()) +
-                              u" Line=" + transcript.StringFromRef(part.ZAxis());
+                              transcript.StringFromRef(part.XYPlane()) + u" Line=" +
+                              transcript.StringFromRef(part.ZAxis());
   LineSurfacePointReq request({1, 1, 1});
   ASSERT_OK(request.InitFromTranscript(part, line));
   ExpectRoundTrip(part, request);
