@@ -69,6 +69,8 @@ class SphereCenterPointReq : public SphereCenterPointReqBase {
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
 
  private:
+  bool IsValid(ZPxSceneDoc*) const override { return m_face.part.IsLoaded(); }
+
   KQxCGBodyEntity m_face;
 };
 
@@ -82,6 +84,7 @@ class TorusCenterPointReq : public KQxCGSurfaceCenterRequest {
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
 
  private:
+  bool IsValid(ZPxSceneDoc*) const override { return m_face.part.IsLoaded() && m_face.body.IsLoaded(); }
   std::optional<OgmPoint3d> CenterOf(const OgmSurface& surface) const override;
   ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
 

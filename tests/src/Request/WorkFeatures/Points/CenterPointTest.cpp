@@ -1,6 +1,7 @@
 // Work points at the centres of loops, chains of edges, spheres and tori.
 
 #include "host/Framework/Preferences/ZPxPartPreferences.h"
+#include "host/Geometry/OgmAnalyticSurfaces.h"
 #include "host/Modeler/oqxTopology.h"
 #include "src/Request/WorkFeatures/Points/KQxCGCenterPointBuilders.h"
 #include "src/Request/WorkFeatures/Points/KQxCGCenterPointRequests.h"
@@ -68,6 +69,58 @@ TEST_F(CenterPoint, WithoutChainsAStraightEdgeOfThePartIsRefused) {
 
 TEST_F(CenterPoint, ALoopRequestWithoutGeometryIsRefused) {
   ExpectRefused(part, LoopCenterPointReq(), kOperationFailed);
+}
+
+// The surfaces stand for those that the hidden surface requests make on the faces.
+class SurfaceCenter : public CenterPoint {
+ protected:
+  SurfaceCenter() {
+    part.Edit([&] {
+      sphere = part.Fragment()->New<WNxSphere>(OgmSphere(3, {20, 0, 0}));
+      torus = part.Fragment()->New<WNxTorus>(OgmTorus(6, 1, {0, 30, 0}, OgmVector3d::kZAxis));
+    });
+  }
+
+  TestFeature ball = part.AddSphere(3, {{20, 0, 0}});
+  TestFeature ring = part.AddTorus(6, 1, {{0, 30, 0}});
+  ZObRef<WNxSphere> sphere;
+  ZObRef<WNxTorus> torus;
+};
+
+TEST_F(SurfaceCenter, APointIsPlacedAtTheCentreOfItsSurface) {
+  SphereCenterPointReq onSphere({part.Part(), ball.Body(), ball.Side()});
+  ExpectRefused(part, onSphere, kOperationFailed);
+  onSphere.SetInput(0, {sphere});
+  ExpectRoundTrip(part, onSphere);
+  EXPECT_THAT(onSphere.GetPoint()->GetPoint(), IsPoint(20, 0, 0));
+
+  TorusCenterPointReq onTorus({part.Part(), ring.Body(), ring.Side()});
+  onTorus.SetInput(0, {torus});
+  ExpectRoundTrip(part, onTorus);
+  EXPECT_THAT(onTorus.GetPoint()->GetPoint(), IsPoint(0, 30, 0));
+}
+
+TEST_F(SurfaceCenter, APointWithoutItsPartOrBodyIsRefused) {
+  SphereCenterPointReq withoutPart({nullptr, ball.Body(), ball.Side()});
+  withoutPart.SetInput(0, {sphere});
+  ExpectRefused(part, withoutPart, kOperationFailed);
+  TorusCenterPointReq withoutBody({part.Part(), nullptr, ring.Side()});
+  withoutBody.SetInput(0, {torus});
+  ExpectRefused(part, withoutBody, kOperationFailed);
+}
+
+// The surface is all that a torus record needs; but reading stops at the first thing that cannot be read.
+TEST_F(SurfaceCenter, ATorusRecordNeedsItsPartAndSurfaceButNotItsFace) {
+  const HBxResultSuspendUserMessages quiet;
+  const ZPxTranscriptMgr& transcript = QHxUtil::GetTranscriptMgr();
+  const std::u16string start = u"\"Point From Torus Center\" Editing=false Workfeature=true";
+  const std::u16string surface = u" SurfaceStr=" + transcript.StringFromRef(torus);
+  TorusCenterPointReq faceless;
+  ASSERT_OK(faceless.InitFromTranscript(part, start + u" Part=" + transcript.StringFromRef(part.Part()) + surface));
+  ExpectRoundTrip(part, faceless);
+  EXPECT_THAT(faceless.GetPoint()->GetPoint(), IsPoint(0, 30, 0));
+
+  EXPECT_FALSE(TorusCenterPointReq().InitFromTranscript(part, start + surface).IsOk());
 }
 
 }  // namespace
