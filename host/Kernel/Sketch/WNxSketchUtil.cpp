@@ -3,6 +3,8 @@
 #include "host/Kernel/Geometry/WNxSurface.h"
 #include "host/Kernel/Identifiers/WNxBrepId.h"
 #include "host/Kernel/Sketch/WNxSketchPattern.h"
+#include "host/Modeler/OQxPartition.h"
+#include "host/Modeler/oqxBuild.h"
 
 ZObRef<WNxDirectedConstraint> WNxSketchUtil::SketchAligner(ZObRef<WNxPlanarSketch> sketch) {
   return sketch && sketch->GetTransform() ? sketch->GetTransform()->GetDefiningConstraint() : nullptr;
@@ -41,6 +43,12 @@ std::array<ZObRef<WNxPoint3>, 2> WNxSketchUtil3d::GetVisiblePortionOfLine(ZObRef
                          bend->GetLine1() == line ? bend->GetArcStartPoint() : bend->GetArcEndPoint());
   }
   return ends;
+}
+
+OQxBODY WNxSketchUtil3d::GetToolBodyFromWorkPlane(const OgmPlane& plane, const BBox& box, OQxPartition& partition) {
+  if (box.IsEmpty()) return {};
+  const OQxSetActivePartition active(partition);
+  return oqx::make_bounding_face(OgmMatrix3d::planeToWorld(plane), box);
 }
 
 bool WNxSketchUtil3d::CanDelete(ZObRef<WNxGeometry3> geometry) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "host/Geometry/BBox.h"
 #include "host/Geometry/OgmPlane.h"
 #include "host/Kernel/Sketch/WNxConstraint2.h"
 #include "host/Kernel/Sketch/WNxConstraint3.h"
 #include "host/Kernel/Sketch/WNxPlanarSketch.h"
 #include "host/Modeler/OQxENTITY.h"
+
+class OQxPartition;
 
 namespace WNxSketchUtil {
 
@@ -35,6 +38,10 @@ bool CanDelete(ZObRef<WNxGeometry3> geometry);
 
 /// The splines that a parameter dimensions: themselves, or by their points or handles.
 ZObRefVect<WNxSpline3> CollectRelatedSplines(ZObRef<WNxNode> parameter);
+
+/// A planar sheet of the plane that reaches across the box, made in the partition, to project onto in place of an
+/// unbounded work plane. Null when the box is empty.
+OQxBODY GetToolBodyFromWorkPlane(const OgmPlane& plane, const BBox& box, OQxPartition& partition);
 
 ZObRef<WNxConstraintGroup3> CreateConstraintGroup(ZObRef<WNxGeometry3> geometry,
                                                   const ZObRefVect<WNxConstraint3>& constraints);

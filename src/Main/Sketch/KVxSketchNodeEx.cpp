@@ -16,6 +16,7 @@
 #include "host/Scene/Sketches/KQxSketchModelProxies.h"
 #include "host/Scene/Spatial/CRTree.h"
 #include "src/Main/Sketch/KQxSketchUtil.h"
+#include "src/Main/Sketch/ProjectionPreviewData.h"
 
 namespace {
 
@@ -319,6 +320,9 @@ void KVxSketchNodeEx::BuildDisplayList(KVxSketchNode& node, GJxDisplayList&) {
   if (!sketch) return;
   const WNxGeometries geometries = sketch->GetGeometries();
   const WNxConstraints constraints = sketch->GetConstraints();
+  if (auto* const preview = ProjectionPreviewData::GetProjectionPreviewData(node)) {
+    preview->DoProjectionPreviewForAllSketchGeometry(node);
+  }
   if (geometries.empty() && constraints.empty() && sketch->GetPictures().empty()) {
     SyncBlockInstanceNodes(node, geometries);
     return;
@@ -330,7 +334,10 @@ void KVxSketchNodeEx::BuildDisplayList(KVxSketchNode& node, GJxDisplayList&) {
   for (const Item& item : made) Enter(index, item);
 }
 
-void KVxSketchNodeEx::OnTerminate(KVxSketchNode& node) { States().erase(&node); }
+void KVxSketchNodeEx::OnTerminate(KVxSketchNode& node) {
+  ProjectionPreviewData::DestroyProjectionPreviewData(node);
+  States().erase(&node);
+}
 
 ZObRef<GJxDisplayList> KVxSketchNodeEx::GetConstraintsDL(const KVxSketchNode& node) {
   const auto found = States().find(&node);
@@ -359,6 +366,7 @@ void KVxSketchNodeEx::UpdateNodes(KVxSketchNode& node) {
 
   SmartPtr<GJxPrimitiveAttr> previewColour;
   WNxGeometries added;
+  std::vector<WNxSketchOccGeom> changed;
   for (const auto& member : geometries) {
     const auto geometry = ZObRef<WNxGeometry2>::DynamicCast(member);
     if (!geometry || !(IsStale(*geometry) || geometry->IsFlagOn(WNxGeometry2::kPreviewFlags))) continue;
@@ -366,8 +374,12 @@ void KVxSketchNodeEx::UpdateNodes(KVxSketchNode& node) {
     if (!item) {
       if (!geometry->IsKindOf<WNxRigidSetInstanceGeom2>() && !geometry->IsKindOf<WNxRigidSetInstance2>()) {
         added.push_back(geometry);
+        changed.emplace_back(WNxSketchOccPath(), geometry);
       }
       continue;
+    }
+    if (geometry->IsKindOf<WNxCurve2>() || geometry->IsKindOf<WNxPoint2>()) {
+      changed.emplace_back(WNxSketchOccPath(), geometry);
     }
     ClearStale(*geometry);
     index.Remove(item.Get());
@@ -385,6 +397,7 @@ void KVxSketchNodeEx::UpdateNodes(KVxSketchNode& node) {
   }
   for (const auto& picture : sketch->GetPictures()) ClearStale(*picture);
   if (!added.empty() || !constraints.empty()) AddToDisplayList(node, added, constraints, true);
+  ProjectionPreviewData::ProjectionPreviewIncrementalUpdate(node, changed);
 }
 
 namespace {
