@@ -22,6 +22,12 @@ enum class WNxAssyConstrType : int32_t {
   kSymmetry = 20,
 };
 
+/// What a stored geometry stands for: the entity itself, a point, an axis or a direction of it.
+enum class WNxAssyGeomTypeHint : int32_t { kEntity = 0, kPoint = 1, kAxis = 2, kDirection = 3 };
+
+/// The picks that a joint origin was made from, in the order they were made.
+enum class ZJxJointOriginOperandType : int32_t { kOrigin = 0, kXAxis = 1, kRefGeom1 = 2, kRefGeom2 = 3 };
+
 }  // namespace WNxAssyTypes
 
 /// One side of an assembly constraint.

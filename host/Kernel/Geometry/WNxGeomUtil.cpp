@@ -1,10 +1,12 @@
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
 
+#include "host/Kernel/Geometry/WNxJointOriginComposer.h"
 #include "host/Kernel/Geometry/WNxLineConstraints.h"
 #include "host/Kernel/Geometry/WNxPlaneConstraints.h"
 #include "host/Kernel/Geometry/WNxPointConstraints.h"
 #include "host/Kernel/Geometry/WNxVectorConstraints.h"
 #include "host/Kernel/Graph/WNxComputeContext.h"
+#include "host/Kernel/Identifiers/WNxFaceConePointId.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
 #include "host/Kernel/Identifiers/WNxMeshIds.h"
 #include "host/Kernel/Parameters/WNxScalar.h"
@@ -179,6 +181,18 @@ ZObRef<WNxPoint3> MakeCenterPoint(ZObRef<WNxFragment> fragment, const WNxPickedE
   return Identify<WNxPoint3, WNxEdgeCenterPointId>(fragment, edge);
 }
 
+ZObRef<WNxPoint3> MakeConePoint(ZObRef<WNxFragment> fragment, const WNxPickedFace& face, uint8_t type,
+                                bool alternative) {
+  if (type > WNxFaceConePointId::kEnd) return nullptr;
+  using enum WNxFaceConePointId::Extent;
+  const auto point = Identify<WNxPoint3, WNxFaceConePointId>(fragment, face,
+                                                             static_cast<WNxFaceConePointId::EConePointType>(type),
+                                                             alternative ? kBox : kFace);
+  // The older set is told apart by the release that it follows.
+  if (point && alternative) point->GetDefiningConstraint()->SetBirthday(-1);
+  return point;
+}
+
 ZObRef<WNxPoint3> MakePoint(ZObRef<WNxFragment> fragment, const WNxPickedEdge& edge, const OgmPoint3d& near) {
   return Identify<WNxPoint3, WNxEdgePointId>(fragment, edge, oqx::edge_rel_param(edge.entity, near));
 }
@@ -257,6 +271,18 @@ ZObRef<WNxLine3> MakeLineFromArc2(ZObRef<WNxFragment> fragment, const WNxOccurre
 ZObRef<WNxLine3> MakeLineFromEllipse2(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
                                       const WNxSketchOccGeom& ellipse) {
   return Derive<WNxLine3, WNxSketchEllipseAxis>(fragment, path, WNxSketchView<WNxEllipticArc2>(ellipse), OgmLine3d());
+}
+
+ZObRef<WNxJointOrigin> MakeJointOrigin(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, uint32_t flags,
+                                       int32_t type, ZObRef<WNxPoint3> origin, ZObRef<WNxGeometry3> refGeom1,
+                                       ZObRef<WNxGeometry3> refGeom2, ZObRef<WNxReal> xOffset, ZObRef<WNxReal> yOffset,
+                                       ZObRef<WNxGeometry3> xAxis, ZObRef<WNxGeometry3> zAxis) {
+  if (!fragment || !origin) return nullptr;
+  const auto state = fragment->New<WNxJointOrigin>();
+  state->SetOccurrence(WNxOccurrence(path));
+  return Computed(state, fragment->New<WNxJointOriginComposer>(
+                             flags, static_cast<WNxJointOriginComposer::EOriginType>(type), origin, refGeom1, refGeom2,
+                             xOffset, yOffset, xAxis, zAxis, state));
 }
 
 ZObRef<WNxPlane> MakePlane(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,

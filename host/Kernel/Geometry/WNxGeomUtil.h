@@ -10,7 +10,9 @@
 class OQxMeshData;
 class WNxCurveTraversal;
 class WNxGeometry;
+class WNxJointOrigin;
 class WNxMeshBody;
+class WNxReal;
 class WNxPlwnUnderlayGenerator;
 class WNxSketchOccGeom;
 class WNxSketchOccPath;
@@ -42,6 +44,10 @@ ZObRef<WNxVector3> MakeVector(ZObRef<WNxFragment> fragment, const WNxPickedEdge&
 ZObRef<WNxPoint3> MakeCenterPoint(ZObRef<WNxFragment> fragment, const WNxPickedFace& face);
 /// The centre of a circular or elliptical edge.
 ZObRef<WNxPoint3> MakeCenterPoint(ZObRef<WNxFragment> fragment, const WNxPickedEdge& edge);
+/// One of the three points on the axis of a cylindrical or conical face, by `WNxFaceConePointId::EConePointType`. The
+/// `alternative` set is measured along the face's box, as older documents had it.
+ZObRef<WNxPoint3> MakeConePoint(ZObRef<WNxFragment> fragment, const WNxPickedFace& face, uint8_t type,
+                                bool alternative);
 /// The point of the edge that is closest to `near`, which is in the space of the edge's part.
 ZObRef<WNxPoint3> MakePoint(ZObRef<WNxFragment> fragment, const WNxPickedEdge& edge, const OgmPoint3d& near);
 ZObRef<WNxPoint3> MakePoint(ZObRef<WNxFragment> fragment, const WNxPickedVertex& vertex);
@@ -158,6 +164,13 @@ ZObRef<WNxVector3> MakeVectorFromPLWNEllipArc(ZObRef<WNxFragment> fragment, cons
                                               const WNxPlwnGeomPath& entity,
                                               ZObRef<WNxPlwnUnderlayGenerator> generator, bool reversed,
                                               int32_t index);
+
+/// A joint origin, computed by a new `WNxJointOriginComposer` of these; `type` is one of its `EOriginType`. The geometry
+/// must lie in `fragment`; the references, the offsets and the x axis may be null, and so may the z axis.
+ZObRef<WNxJointOrigin> MakeJointOrigin(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, uint32_t flags,
+                                       int32_t type, ZObRef<WNxPoint3> origin, ZObRef<WNxGeometry3> refGeom1,
+                                       ZObRef<WNxGeometry3> refGeom2, ZObRef<WNxReal> xOffset, ZObRef<WNxReal> yOffset,
+                                       ZObRef<WNxGeometry3> xAxis, ZObRef<WNxGeometry3> zAxis);
 
 /// The chain, end to end, that holds the first of the curves: curves of planar sketches and of 3-D sketches, which
 /// meet at a shared point or at one place in the model. It runs along the first curve, and leaves out what does not

@@ -1,0 +1,183 @@
+#include <functional>
+#include <typeinfo>
+
+#include "host/Kernel/Geometry/WNxGeomUtil.h"
+#include "host/Kernel/Sketch/WNxSketchOccGeom.h"
+#include "src/Main/Geometry/KQxGeomUtil.h"
+#include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
+#include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
+#include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
+#include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
+#include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
+#include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
+#include "src/Scene/Selections/Parts/VYxFacePointSelections.h"
+#include "src/Scene/Selections/Parts/VYxVectorSelections.h"
+#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/Sketches/KVxGroupSelections.h"
+#include "src/Scene/Selections/Sketches/KVxPointSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxCacheWorkFeatureSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
+
+namespace {
+
+using Geometry = ZObRef<WNxGeometry3>;
+using EOriginWorkGeom = WNxGeomUtil::EOriginWorkGeom;
+
+/// Where new geometry goes, and the way from there to what was picked.
+struct Place {
+  ZObRef<WNxFragment> fragment;
+  const WNxOccurrencePath& path;
+
+  template <class Entity>
+  auto Picked(const VYxPartSelectionBase& selection, const Entity& entity) const {
+    return WNxGeomUtil::Picked(path, selection.GetComponent(), entity);
+  }
+};
+
+/// One way of making geometry: for the selections that `accepts`, by `make`.
+struct Row {
+  std::function<bool(const GJxSelection&)> accepts;
+  std::function<Geometry(const GJxSelection&, const Place&)> make;
+};
+
+/// The classes compare exactly, so that a subclass that picks something else does not pass for its base.
+template <class... Classes>
+bool IsExactly(const GJxSelection& selection) {
+  return ((typeid(selection) == typeid(Classes)) || ...);
+}
+
+template <class Class, class... Others>
+Row Exactly(auto make) {
+  return {IsExactly<Class, Others...>, [make](const GJxSelection& selection, const Place& in) {
+            return Geometry(make(dynamic_cast<const Class&>(selection), in));
+          }};
+}
+
+/// Also for the cached and view variants of the class.
+template <class Class>
+Row KindOf(auto make) {
+  return {[](const GJxSelection& selection) { return selection.IsKindOf(Class::SelectionTypeID()); },
+          [make](const GJxSelection& selection, const Place& in) {
+            return Geometry(make(dynamic_cast<const Class&>(selection), in));
+          }};
+}
+
+/// A plane or the direction of an axis of a placed block, by the type of the constraint that it is for.
+Geometry MakeLayoutGeometry(const KQxSketchRigidSetInstSelection& block, const Place& in, int32_t layoutType) {
+  const WNxSketchOccPath& instances = block.GetInstancePath();
+  switch (layoutType) {
+    case 0: return WNxGeomUtil::MakePlane(in.fragment, in.path, instances, EOriginWorkGeom::kXYPlane);
+    case 1: return WNxGeomUtil::MakePlane(in.fragment, in.path, instances, EOriginWorkGeom::kXZPlane);
+    case 2: return WNxGeomUtil::MakePlane(in.fragment, in.path, instances, EOriginWorkGeom::kYZPlane);
+    case 3: return WNxGeomUtil::MakeVector(in.fragment, in.path, instances, EOriginWorkGeom::kZAxis);
+    default: return nullptr;
+  }
+}
+
+const std::vector<Row>& Rows() {
+  using namespace WNxGeomUtil;
+  static const std::vector<Row> rows{
+      Exactly<VYxFaceSelection, VYxCacheFaceSelection>(
+          [](const VYxFaceSelectionBase& face, const Place& in) { return MakeFace(in.fragment, in.Picked(face, face.Face())); }),
+      Exactly<VYxEdgeSelection, VYxCacheEdgeSelection>(
+          [](const VYxEdgeSelectionBase& edge, const Place& in) { return MakeEdge(in.fragment, in.Picked(edge, edge.Edge())); }),
+      Exactly<VYxAxisSelection>(
+          [](const VYxAxisSelection& axis, const Place& in) { return MakeAxis(in.fragment, in.Picked(axis, axis.Face())); }),
+      KindOf<VYxVertexSelection>([](const VYxVertexSelection& vertex, const Place& in) {
+        // At the end of its edge, so that it is found again as that end; a vertex picked by itself has no edge.
+        if (vertex.WhichVertex() == VYxVertexSelection::EWhichVertex::kNeither || !vertex.Edge()) {
+          return MakePoint(in.fragment, in.Picked(vertex, vertex.Vertex()));
+        }
+        return MakePoint(in.fragment, in.Picked(vertex, vertex.Edge()), vertex.MakePoint(KQxSpace::kLocal));
+      }),
+      KindOf<VYxEdgeMidpointSelection>([](const VYxEdgeMidpointSelection& middle, const Place& in) {
+        return MakePoint(in.fragment, in.Picked(middle, middle.Edge()), middle.MakePoint(KQxSpace::kLocal));
+      }),
+      Exactly<VYxEdgeCenterPointSelection>([](const VYxEdgeCenterPointSelection& center, const Place& in) {
+        return MakeCenterPoint(in.fragment, in.Picked(center, center.Edge()));
+      }),
+      Exactly<VYxFaceNormalSelection, VYxCachedFaceNormalSelection>(
+          [](const VYxFaceNormalSelection& normal, const Place& in) {
+            return MakeVector(in.fragment, in.Picked(normal, normal.Face()));
+          }),
+      KindOf<VYxEdgeVectorSelection>([](const VYxEdgeVectorSelection& vector, const Place& in) {
+        return MakeVector(in.fragment, in.Picked(vector, vector.Edge()));
+      }),
+      Exactly<VYxAxisVectorSelection>([](const VYxAxisVectorSelection& axis, const Place& in) {
+        return MakeVector(in.fragment, in.Picked(axis, axis.Face()));
+      }),
+      Exactly<VYxEdgeAxisVectorSelection>([](const VYxEdgeAxisVectorSelection& axis, const Place& in) {
+        return MakeCircle(in.fragment, in.Picked(axis, axis.Edge()));
+      }),
+      Exactly<KQxWorkPlaneNormalSelection>([](const KQxWorkPlaneNormalSelection& normal, const Place& in) {
+        return MakeVector(in.fragment, in.path, normal.GetWorkplane());
+      }),
+      Exactly<KQxWorkAxisVectorSelection>([](const KQxWorkAxisVectorSelection& axis, const Place& in) {
+        return MakeVector(in.fragment, in.path, axis.GetWorkaxis());
+      }),
+      Exactly<VYxCenterPointSelection>([](const VYxCenterPointSelection& center, const Place& in) {
+        return MakeCenterPoint(in.fragment, in.Picked(center, center.Face()));
+      }),
+      Exactly<KVxPointSelection>([](const KVxPointSelection& point, const Place& in) {
+        return MakePoint(in.fragment, in.path, point.GetSketchGeomOccGeom());
+      }),
+      Exactly<KVxMidPointSelection>([](const KVxMidPointSelection& middle, const Place& in) {
+        return MakeMidpoint(in.fragment, in.path, middle.GetSketchGeomOccGeom());
+      }),
+      Exactly<KVxCurveSelection>([](const KVxCurveSelection& curve, const Place& in) {
+        return MakeCurve(in.fragment, in.path, curve.GetSketchGeomOccGeom());
+      }),
+      Exactly<KQxWorkplaneSelection, KQxCacheWorkplaneSelection>(
+          [](const KQxWorkplaneSelection& plane, const Place& in) {
+            return MakePlane(in.fragment, in.path, plane.GetWorkplane());
+          }),
+      Exactly<KQxWorkaxisSelection, KQxCacheWorkaxisSelection>([](const KQxWorkaxisSelection& axis, const Place& in) {
+        return MakeLine(in.fragment, in.path, axis.GetWorkaxis());
+      }),
+      Exactly<KQxWorkpointSelection, KQxCacheWorkpointSelection>(
+          [](const KQxWorkpointSelection& point, const Place& in) {
+            return MakePoint(in.fragment, in.path, point.GetWorkpoint());
+          }),
+      Exactly<KVxLineVectorSelection>([](const KVxLineVectorSelection& line, const Place& in) {
+        return MakeVectorFromLine2(in.fragment, in.path, line.GetSketchGeomOccGeom(), false);
+      }),
+      Exactly<KVxCircleNormalSelection>([](const KVxCircleNormalSelection& circle, const Place& in) {
+        return MakeVectorFromArc2(in.fragment, in.path, circle.GetSketchGeomOccGeom());
+      }),
+      Exactly<KVxCircleAxisSelection>([](const KVxCircleAxisSelection& circle, const Place& in) {
+        const WNxSketchOccGeom& arc = circle.GetSketchGeomOccGeom();
+        return WNxIArc2(arc) ? MakeLineFromArc2(in.fragment, in.path, arc) : nullptr;
+      }),
+      Exactly<VYxEdgeCircleAxisSelection>([](const VYxEdgeCircleAxisSelection& axis, const Place& in) {
+        return MakeAxis(in.fragment, in.Picked(axis, axis.Edge()));
+      }),
+      // TODO(KQxCompInterfaceSelection): the geometry of the interface that the selection names.
+      Exactly<K3xPointSelection>([](const K3xPointSelection& point, const Place& in) {
+        return MakePoint(in.fragment, in.path, point.GetPoint());
+      }),
+      Exactly<VYxLoopSelection>([](const VYxLoopSelection& loop, const Place& in) {
+        return MakePoint(in.fragment, in.Picked(loop, loop.Loop()));
+      }),
+      // TODO(KQxPlwnEntityNodeSelection): points, curves and directions of the entities of an underlay.
+      // TODO(KQxMeshFaceSelection): the surfaces, points and directions fitted to the faces and edges of a mesh.
+  };
+  return rows;
+}
+
+}  // namespace
+
+ZObRef<WNxGeometry3> KQxGeomUtil::MakeGeometry(const ZObRef<WNxComponent>& component, Selection selection,
+                                               const WNxOccurrencePath& path, int32_t layoutType) {
+  if (!selection || !component) return nullptr;
+  const Place place{component->GetFragment(), path};
+  if (const auto* const block = dynamic_cast<const KQxSketchRigidSetInstSelection*>(selection.Get());
+      block && IsExactly<KQxSketchRigidSetInstSelection>(*block)) {
+    return MakeLayoutGeometry(*block, place, layoutType);
+  }
+  for (const Row& row : Rows()) {
+    if (row.accepts(*selection)) return row.make(*selection, place);
+  }
+  return nullptr;
+}

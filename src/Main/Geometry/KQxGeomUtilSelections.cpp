@@ -1,0 +1,204 @@
+#include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Framework/Documents/ZPxInPlaceEditor.h"
+#include "host/Kernel/Assemblies/WNxAssyConstraint.h"
+#include "host/Kernel/Geometry/WNxGeometryCopy.h"
+#include "host/Kernel/Geometry/WNxLineConstraints.h"
+#include "host/Kernel/Geometry/WNxPlaneConstraints.h"
+#include "host/Kernel/Geometry/WNxPointConstraints.h"
+#include "host/Kernel/Geometry/WNxVectorConstraints.h"
+#include "host/Kernel/Graph/WNxFragment.h"
+#include "host/Kernel/Identifiers/WNxGeometryIds.h"
+#include "host/Kernel/Parts/WNxPart.h"
+#include "host/Kernel/Sketch/WNxSketchCopies.h"
+#include "host/Scene/Components/OZxAssemblyPathUtil.h"
+#include "host/Scene/Components/VYxPartNode.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/GJxSceneTagMap.h"
+#include "src/Main/Geometry/KQxGeomUtil.h"
+#include "src/Request/Utilities/KQxRequestUtil.h"
+#include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
+#include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
+#include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
+#include "src/Scene/Selections/Parts/VYxFacePointSelections.h"
+#include "src/Scene/Selections/Parts/VYxPartSelection.h"
+#include "src/Scene/Selections/Parts/VYxVectorSelections.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/Sketches/KVxPointSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
+
+namespace {
+
+using Selection = KQxGeomUtil::Selection;
+using Hint = WNxAssyTypes::WNxAssyGeomTypeHint;
+using Constraint = ZObRef<WNxDirectedConstraint>;
+
+template <class... Classes>
+bool IsOneOf(const Constraint& constraint) {
+  return (constraint.IsExactly<Classes>() || ...);
+}
+
+/// Of the kinds that a stored target is kept for.
+bool HasTarget(const GJxSelection& selection) {
+  for (const uint32_t kind :
+       {KVxCurveSelection::SelectionTypeID(), VYxEdgeSelection::SelectionTypeID(), VYxFaceSelection::SelectionTypeID(),
+        VYxVertexSelection::SelectionTypeID(), VYxEdgeMidpointSelection::SelectionTypeID(),
+        KQxWorkaxisSelection::SelectionTypeID(), KQxWorkplaneSelection::SelectionTypeID(),
+        KQxWorkpointSelection::SelectionTypeID(), KVxPointSelection::SelectionTypeID(),
+        KVxMidPointSelection::SelectionTypeID()}) {
+    // TODO(KQxPlwnEntityNodeSelection): the entity of an underlay is kept as well.
+    if (selection.IsKindOf(kind)) return true;
+  }
+  return false;
+}
+
+/// The selection of what a selection of a point, an axis or a direction was taken from, and what of it that was.
+/// Nothing for a selection that no stored geometry stands for.
+std::optional<std::pair<Selection, Hint>> EntityOf(const Selection& selection, WNxAssyTypes::WNxAssyConstrType type) {
+  using enum Hint;
+  const Hint directionOrEntity = type == WNxAssyTypes::WNxAssyConstrType::kAngle ? kDirection : kEntity;
+  const auto onFace = [&](Hint hint) {
+    const auto* const face = SelectionCast<VYxBodyNodeSelection>(selection);
+    return std::pair(Selection(MakeSmart<VYxFaceSelection>(face->GetPick())), hint);
+  };
+  const auto onEdge = [&](Hint hint) {
+    const auto* const edge = SelectionCast<VYxBodyNodeSelection>(selection);
+    return std::pair(Selection(MakeSmart<VYxEdgeSelection>(edge->GetPick())), hint);
+  };
+  if (SelectionCast<VYxAxisSelection>(selection)) return onFace(kAxis);
+  if (SelectionCast<VYxAxisVectorSelection>(selection)) return onFace(kDirection);
+  if (SelectionCast<VYxCenterPointSelection>(selection)) return onFace(kPoint);
+  if (SelectionCast<VYxEdgeAxisVectorSelection>(selection)) return onEdge(kDirection);
+  if (SelectionCast<VYxEdgeCenterPointSelection>(selection)) return onEdge(kPoint);
+  if (SelectionCast<VYxEdgeVectorSelection>(selection)) return onEdge(kDirection);
+  if (SelectionCast<VYxFaceNormalSelection>(selection)) return onFace(directionOrEntity);
+  if (const auto* const normal = SelectionCast<KQxWorkPlaneNormalSelection>(selection)) {
+    return std::pair(Selection(MakeSmart<KQxWorkplaneSelection>(normal->GetModelProxy(), normal->GetPath(),
+                                                                normal->ClosestPoint())),
+                     directionOrEntity);
+  }
+  if (const auto* const axis = SelectionCast<KQxWorkAxisVectorSelection>(selection)) {
+    return std::pair(Selection(KQxWorkFeatureSelection::Make(axis->GetWorkaxis(), axis->GetPath().UpToLast<KQxComponentNode>())),
+                     kDirection);
+  }
+  // TODO(KQxInferenceEngine::MakeSketchCurveSelection): the axis, the normal and the direction of sketch curves lead to
+  // the curve.
+  if (SelectionCast<KVxCurveSelection>(selection) || SelectionCast<KVxPointSelection>(selection)) {
+    return std::pair(selection, kEntity);
+  }
+  if (SelectionCast<VYxEdgeMidpointSelection>(selection)) return std::pair(selection, kPoint);
+  for (const uint32_t kind : {VYxEdgeSelection::SelectionTypeID(), VYxFaceSelection::SelectionTypeID(),
+                              VYxVertexSelection::SelectionTypeID(), KQxWorkaxisSelection::SelectionTypeID(),
+                              KQxWorkplaneSelection::SelectionTypeID(), KQxWorkpointSelection::SelectionTypeID()}) {
+    if (selection->IsKindOf(kind)) return std::pair(selection, kEntity);
+  }
+  return std::nullopt;
+}
+
+WNxAssyTypes::WNxAssyConstrType ConstraintTypeOn(const ZObRef<WNxGeometry3>& geometry) {
+  const auto constraint = WNxFragment::GetImmediateKindOfSuccessor<WNxAssyConstraint>(geometry);
+  return constraint ? constraint->GetType() : WNxAssyTypes::WNxAssyConstrType::kMate;
+}
+
+}  // namespace
+
+bool KQxGeomUtil::GetScenePathToComponent(const ZObRef<WNxGeometry3>& geometry, ZPxSceneDoc* active,
+                                          ZPxSceneDoc* owner, GJxScenePath& path) {
+  if (!geometry || !active || !owner) return false;
+  const ZPxInPlaceEditor* const editor = owner->GetInPlaceEditor();
+  const bool inPlace = editor && editor->IsConnected();
+  if (const WNxOccurrence& occurrence = geometry->GetOccurrence(); occurrence != WNxOccurrence()) {
+    WNxOccurrencePath full;
+    if (inPlace && active != owner) full = owner->GetEditContext()->GetOccurrencePath();
+    for (const auto& step : occurrence.GetPath()) full.push_back(step);
+    const GJxScenePath below = GetStaticInterface<OZxAssemblyPathUtil>()->ToScenePath(full);
+    for (const auto& node : below.GetStack()) path.Push(node);
+    return !path.IsEmpty();
+  }
+  const auto root = active->GetSceneRoot();
+  if (!root) return false;
+  path.Push(root);
+  // In a part the root is the node of the part itself.
+  if (const auto part = ZObRef<WNxPart>::DynamicCast(owner->GetDesignUnit())) {
+    const auto node = GJxDataUtil::GetSceneTagMap().GetScene<VYxPartNode>(part);
+    if (node && node != ZObRef<GJxSceneNode>(root)) path.Push(node);
+  }
+  return !path.IsEmpty();
+}
+
+bool KQxGeomUtil::PrepareSelectionData(const ZObRef<WNxFragment>& fragment, const ZObRef<WNxGeometry3>& geometry,
+                                       ZObRef<VYxPartNode>& partNode, ZObRef<KQxComponentNode>& componentNode,
+                                       ZObRef<WNxComponent>& component, ZObRef<WNxDirectedConstraint>& constraint) {
+  if (!fragment || !geometry) return false;
+  if (const WNxOccurrence& occurrence = geometry->GetOccurrence(); occurrence != WNxOccurrence()) {
+    if (occurrence.IsDependencyUnresolved() || occurrence.IsSuppressed()) return false;
+    componentNode = GJxDataUtil::GetSceneTagMap().GetScene<KQxComponentNode>(occurrence.GetComponent());
+    partNode = ZObRef<VYxPartNode>::DynamicCast(componentNode);
+    if (componentNode) component = componentNode->GetLogicalComponent();
+  } else {
+    ZPxSceneDoc* const doc = QHxDocUtil::DocumentOf(geometry);
+    component = doc ? ZObRef<WNxComponent>::DynamicCast(doc->GetDesignUnit()) : nullptr;
+    partNode = component ? GJxDataUtil::GetSceneTagMap().GetScene<VYxPartNode>(component) : nullptr;
+  }
+  constraint = KQxRequestUtil::GetDependency(geometry);
+  return true;
+}
+
+bool KQxGeomUtil::MakeSelection(const ZObRef<WNxFragment>& fragment, const ZObRef<WNxGeometry3>& geometry,
+                                Selection& selection, const GJxScenePath& path) {
+  if (path.IsEmpty()) return false;
+  ZObRef<VYxPartNode> partNode;
+  ZObRef<KQxComponentNode> componentNode;
+  ZObRef<WNxComponent> component;
+  ZObRef<WNxDirectedConstraint> constraint;
+  if (!PrepareSelectionData(fragment, geometry, partNode, componentNode, component, constraint)) return false;
+  return MakeSelection(selection, geometry, partNode, component, path, constraint);
+}
+
+bool KQxGeomUtil::MakeSelection(Selection& selection, const ZObRef<WNxGeometry3>& /*geometry*/,
+                                const ZObRef<VYxPartNode>& partNode, const ZObRef<WNxComponent>& component,
+                                const GJxScenePath& path, ZObRef<WNxDirectedConstraint> constraint) {
+  if (!constraint) return false;
+  if (const auto wrapper = ZObRef<WNxBrepIdWrapper>::DynamicCast(constraint)) constraint = wrapper->GetBrepId();
+  if (!constraint) return false;
+
+  Selection made;
+  if (const auto id = ZObRef<WNxBrepId>::DynamicCast(constraint)) {
+    if (!MakeBrepSelection(made, partNode, component, path, id)) return false;
+  } else if (IsOneOf<WNxLineVectorId, WNxPlaneVectorId, WNxPlaneCopyPlane, WNxLineCopyLine, WNxPointCopyPoint>(
+                 constraint)) {
+    made = KQxRequestUtil::MakeSelectionFromWorkGeometryConstraint(constraint, path);
+  } else if (IsOneOf<WNxSketchPoint, WNxSketchMidpoint, WNxSketchCurve>(constraint)) {
+    made = KQxRequestUtil::MakeSelectionFromSketchConstraint(constraint, path);
+  } else if (IsOneOf<WNxFaceExtractor, WNxSketchExtractor>(constraint)) {
+    // What was taken out of the body as it stood can only be shown as the whole part.
+    if (partNode) selection = MakeSmart<VYxPartSelection>(partNode, path);
+    return false;
+  } else {
+    // TODO(KQxCompInterfaceSelection): the geometry of a component interface.
+    // TODO(KQxPlwnEntityNodeSelection): the entities of underlays.
+    // TODO(KQxMeshFaceSelection): the faces, edges and points of meshes.
+    return false;
+  }
+  if (const auto* const onBody = SelectionCast<VYxBodyNodeSelection>(made); onBody && !onBody->GetDLEntity()) {
+    return false;
+  }
+  if (!made) return false;
+  selection = made;
+  return true;
+}
+
+bool KQxGeomUtil::MakeSelection(const ZObRef<WNxGeometry3>& geometry, ZPxSceneDoc* active, ZPxSceneDoc* owner,
+                                NZxPathedObject& target, WNxAssyTypes::WNxAssyGeomTypeHint& hint) {
+  if (!geometry || !active || !owner) return false;
+  const auto root = geometry->GetFragment()->GetRootFragment();
+  GJxScenePath path;
+  if (!GetScenePathToComponent(geometry, active, owner, path)) return false;
+  Selection selection;
+  if (!MakeSelection(root, geometry, selection, path) || !selection) return false;
+  const auto entity = EntityOf(selection, ConstraintTypeOn(geometry));
+  if (!entity || !entity->first || !HasTarget(*entity->first)) return false;
+  hint = entity->second;
+  target = entity->first->OnTarget();
+  return true;
+}

@@ -1,0 +1,92 @@
+#include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Kernel/Geometry/WNxGeomUtil.h"
+#include "app/Requests/KestraleModelRequests.h"
+#include "src/Main/Geometry/KQxGeomUtil.h"
+#include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
+#include "src/Scene/Selections/Parts/VYxVectorSelections.h"
+#include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestPart.h"
+#include "tests/Support/TestSelections.h"
+
+namespace {
+
+class GeomUtil : public testing::Test {
+ protected:
+  ZObRef<WNxGeometry3> Make(const SmartPtr<GJxSelection>& selection) {
+    ZObRef<WNxGeometry3> made;
+    part.Edit([&] { made = KQxGeomUtil::MakeGeometry(part.Component(), selection, {}); });
+    return made;
+  }
+  /// The selection made again from the geometry, as the part shows it now.
+  SmartPtr<GJxSelection> Rebuilt(const ZObRef<WNxGeometry3>& geometry) const {
+    GJxScenePath path;
+    EXPECT_TRUE(KQxGeomUtil::GetScenePathToComponent(geometry, part, part, path));
+    SmartPtr<GJxSelection> selection;
+    KQxGeomUtil::MakeSelection(part.Fragment(), geometry, selection, path);
+    return selection;
+  }
+
+  TestPart part;
+  TestBlock block = part.AddBlock();
+};
+
+TEST_F(GeomUtil, GeometryOfTheTopFaceFollowsTheHeight) {
+  const auto plane = ZObRef<WNxPlane>::DynamicCast(Make(Select(part, block.Top())));
+  ASSERT_TRUE(plane);
+  EXPECT_THAT(plane->GetPlane(), IsPlane({0, 0, 30}, {0, 0, 1}));
+
+  ExpectRoundTrip(part, VYxSetDimensionRequest(block.height->GetName(), u"40 cm"));
+  const auto* const face = SelectionCast<VYxFaceSelection>(Rebuilt(plane));
+  ASSERT_TRUE(face);
+  EXPECT_EQ(face->Face(), block.Top());
+  EXPECT_THAT(oqx::plane_point(face->Face()).z, testing::DoubleNear(40, 1e-9));
+  EXPECT_THAT(plane->GetPlane(), IsPlane({0, 0, 40}, {0, 0, 1}));
+
+  TestDocument::Undo();
+  EXPECT_THAT(plane->GetPlane(), IsPlane({0, 0, 30}, {0, 0, 1}));
+  const auto* const before = SelectionCast<VYxFaceSelection>(Rebuilt(plane));
+  ASSERT_TRUE(before);
+  EXPECT_THAT(oqx::plane_point(before->Face()).z, testing::DoubleNear(30, 1e-9));
+}
+
+TEST_F(GeomUtil, EachPickGivesBackItsOwnKind) {
+  const OQxEDGE edge = part.EdgeAt({10, 10, 30});
+  const auto along = MakeSmart<VYxEdgeVectorSelection>(PickOf(part, edge));
+  const auto middle = MakeSmart<VYxEdgeMidpointSelection>(PickOf(part, edge));
+  const auto normal = MakeSmart<VYxFaceNormalSelection>(PickOf(part, block.Front()));
+  struct Case {
+    SmartPtr<GJxSelection> picked;
+    uint32_t rebuiltKind;
+  } const cases[] = {
+      {Select(part, edge), VYxEdgeSelection::SelectionTypeID()},
+      {along, VYxEdgeVectorSelection::SelectionTypeID()},
+      {middle, VYxEdgeMidpointSelection::SelectionTypeID()},
+      {normal, VYxFaceNormalSelection::SelectionTypeID()},
+      {Select(part, part.VertexAt({10, 20, 30})), VYxVertexSelection::SelectionTypeID()},
+      {MakeSmart<VYxVertexSelection>(PickOf(part, edge), VYxVertexSelection::EWhichVertex::kEnd),
+       VYxVertexSelection::SelectionTypeID()},
+  };
+  for (const auto& [picked, kind] : cases) {
+    const auto geometry = Make(picked);
+    ASSERT_TRUE(geometry) << picked->GetSelectionType();
+    const auto rebuilt = Rebuilt(geometry);
+    ASSERT_TRUE(rebuilt) << picked->GetSelectionType();
+    EXPECT_EQ(rebuilt->GetSelectionType(), kind) << picked->GetSelectionType();
+  }
+}
+
+TEST_F(GeomUtil, NothingIsMadeWithoutASelectionOrAComponent) {
+  EXPECT_FALSE(Make(nullptr));
+  ZObRef<WNxGeometry3> made;
+  part.Edit([&] { made = KQxGeomUtil::MakeGeometry(nullptr, Select(part, block.Top()), {}); });
+  EXPECT_FALSE(made);
+}
+
+TEST_F(GeomUtil, AnEmptyPathGivesNoSelection) {
+  const auto plane = Make(Select(part, block.Top()));
+  SmartPtr<GJxSelection> selection;
+  EXPECT_FALSE(KQxGeomUtil::MakeSelection(part.Fragment(), plane, selection, GJxScenePath()));
+  EXPECT_FALSE(selection);
+}
+
+}  // namespace
