@@ -1,0 +1,8 @@
+#include "host/Scene/Glyphs/GJxGlyphArrowhead.h"
+
+#include "host/Scene/DisplayLists/GJxDisplayListMesh.h"
+
+ZObRef<GJxDisplayListItem> GJxGenArrowhead(GJxDisplayList& list, const OgmPoint3d& tip, const OgmVector3d& direction,
+                                           double length, double width) {
+  return list.AddNew<GJxDisplayListCone>(tip, direction.normal(), 0.0, -length, width / 2);
+}
