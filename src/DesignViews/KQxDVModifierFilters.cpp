@@ -3,6 +3,8 @@
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Scene/Components/ZJxComponentInstanceNode.h"
+#include "src/DesignViews/KQxDVNodeColorModifier.h"
+#include "src/DesignViews/KQxDVNodeVisibilityModifier.h"
 #include "src/DesignViews/KQxDesignViewOccModifier.h"
 #include "src/Scene/Components/ZJxSceneUtil.h"
 
@@ -44,6 +46,20 @@ bool KQxDVExactOccTypeFilter::Qualify(const ZObRef<Modifier>& modifier) const {
          (modifier->Type() == Modifier::kOccurrenceVisibilityType ||
           modifier->Type() == Modifier::kOccurrenceColorType) &&
          KQxDVOccTypeFilter::Qualify(modifier);
+}
+
+bool KQxDVExactNodeTypeFilter::Qualify(const ZObRef<Modifier>& modifier) const {
+  if (!KQxDVOccTypeFilter::Qualify(modifier)) return false;
+  const uint16_t kinds = modifier->GetDynCast() & Kinds();
+  if ((kinds & Modifier::kNodeVisibility) != 0) {
+    const auto* const visibility = ZObDynamicCast<KQxDVNodeVisibilityModifier>(modifier.Get());
+    return visibility && visibility->GetNode() == m_node;
+  }
+  if ((kinds & (Modifier::kNodeColor | Modifier::kBodiesColor)) != 0) {
+    const auto* const color = ZObDynamicCast<KQxDVNodeColorModifier>(modifier.Get());
+    return color && color->GetNode() == m_node;
+  }
+  return false;
 }
 
 bool KQxDVUpstreamTypeFilter::IsOfFamily(const Modifier& modifier, uint16_t kinds) {

@@ -5,6 +5,7 @@
 #include "host/Scene/GJxScenePath.h"
 
 class KQxDesignViewOccModifier;
+class WNxNode;
 
 /// Chooses the modifiers whose `Type` is this one.
 class KQxDVTypeFilter : public ZPxDesignViewModifierFilter {
@@ -39,6 +40,18 @@ class KQxDVExactOccTypeFilter : public KQxDVOccTypeFilter {
   KQxDVExactOccTypeFilter(ZPxSceneDoc* doc, const PJDxPassiveOccPath& path, uint16_t kinds)
       : KQxDVOccTypeFilter(doc, path, kinds) {}
   bool Qualify(const ZObRef<ZPxDesignViewModifier>& modifier) const override;
+};
+
+/// The same among the overrides of one kernel node: its visibility, its colour, or the colours of its bodies.
+class KQxDVExactNodeTypeFilter : public KQxDVOccTypeFilter {
+ public:
+  KQxDVExactNodeTypeFilter(ZPxSceneDoc* doc, const PJDxPassiveOccPath& path, uint16_t kinds,
+                           const ZObRef<WNxNode>& node)
+      : KQxDVOccTypeFilter(doc, path, kinds), m_node(node) {}
+  bool Qualify(const ZObRef<ZPxDesignViewModifier>& modifier) const override;
+
+ private:
+  ZObRef<WNxNode> m_node;
 };
 
 /// Chooses the modifiers of a family that lie on the way to a place in the scene, at it or above it. Asked for node

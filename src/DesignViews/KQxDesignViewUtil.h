@@ -1,9 +1,24 @@
 #pragma once
 
 #include "host/Database/ZObRef.h"
+#include "host/Kernel/Assemblies/WNxOccurrence.h"
+#include "host/Kernel/Graph/WNxNode.h"
 #include "src/DesignViews/KQxDesignViewDisplayCfgModifier.h"
 
 class GJxGroupNode;
+class GJxScenePath;
+class GJxSceneNode;
+class K3xSketch3dNode;
+class KQxDVNodeColorModifier;
+class KQxDVOccColorModifier;
+class KQxDVOccVisibilityModifier;
+class VYxBodySelection;
+class ZPxRenderingStyle;
+class ZPxStylesCollection;
+class WNxBody;
+class OZxDesignViewUtil;
+class WNxNode;
+class WNxSketch;
 class HWxMaterial;
 class OgmPlane;
 class ZObDatabase;
@@ -44,5 +59,82 @@ bool GetDesignViewCamera(const ZObRef<ZPxDesignView>& view, KQxDesignViewDisplay
 /// The section that the view of this name keeps. False, and the outputs as they are, without one.
 bool GetSectionInformation(const ZPxSceneDoc* doc, std::u16string_view viewName, OgmPlane& first, OgmPlane& second,
                            int32_t& kind, HWxMaterial& material);
+
+// Visibility. An entity of a kind that no view shows or hides (a feature, a parameter) is always visible.
+
+/// Whether the entity, in the occurrence that `occurrence` leads to (empty in a part), is seen in the view: by the
+/// view's global rules for its kind, its overrides, and else the entity's own visibility. Without a view, only the
+/// last. `skipGlobalAnnotationRules` is for a caller that has applied those itself.
+bool IsEntityVisible(ZPxSceneDoc* doc, const WNxPassiveOccPath& occurrence, const ZObRef<WNxNode>& node,
+                     const ZObRef<ZPxDesignView>& view, bool skipGlobalAnnotationRules);
+/// By the node's override in the view of a part, else the user visibility of its scene node. False without either
+/// node, or for a view outside a part.
+bool IsSceneNodeVisibleInPart(ZPxSceneDoc* doc, const ZObRef<WNxNode>& node, const ZObRef<GJxSceneNode>& scene,
+                              const ZObRef<ZPxDesignView>& view);
+/// In the active view of the document that the path starts in.
+bool IsSketchVisible(const GJxScenePath& path, const ZObRef<WNxSketch>& sketch);
+/// The service that answers for the document's design views; null for a document that is neither part nor assembly.
+OZxDesignViewUtil* GetDesignViewUtilInterface(const ZPxSceneDoc* doc);
+/// The view's visibility override of a node of the document itself; null without one.
+ZObRef<KQxDVOccVisibilityModifier> FindNodeVisibilityOverride(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view,
+                                                              const ZObRef<WNxNode>& node);
+
+// Visibility overrides of a part's views, for single nodes. They hold where the node differs from the kernel's choice.
+
+/// Shows or hides the nodes in the view, skipping, when showing, those that are suppressed. False, with nothing
+/// done, without a document, nodes or view, or outside a part.
+bool SetVisiblityOverridesInPart(ZPxSceneDoc* doc, const WNxNodes& nodes, const ZObRef<ZPxDesignView>& view,
+                                 bool visible);
+/// Creates, changes or removes the node's override so that it shows `visible`; true when it did. `changed` is the
+/// override afterwards, null after a removal or when nothing was done.
+bool SetNodeVisibilityOverride(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, const ZObRef<WNxNode>& node,
+                               const ZObRef<GJxSceneNode>& scene, bool visible,
+                               ZObRef<KQxDVOccVisibilityModifier>& changed);
+/// The work features inside a 3-D sketch follow it: in the view, or in the kernel without one. Those that are not at
+/// the top level stay hidden while the preference hides them.
+void ChangeVisibilityOfAllWorkFeaturesIn3dSketch(const ZObRef<K3xSketch3dNode>& sketchNode, bool visible,
+                                                 const ZObRef<ZPxDesignView>& view);
+/// From every view of the node's document.
+void RemoveVisibilityModifier(const ZObRef<WNxNode>& node);
+void RemoveVisibilityModifier(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, const ZObRef<WNxNode>& node);
+/// The same, in a part only.
+void RemoveDVModifier(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, const ZObRef<WNxNode>& node);
+/// Tells the body's design unit that the body was shown or hidden.
+void NotifyBodyVisibilityChange(const ZObRef<WNxBody>& body);
+
+// Colours of a part's views. A colour is the name of a rendering style of the document; where a view may be null, the
+// active one is meant.
+
+/// In place of the part's colour in the view; an empty name only takes it away, and gives null. The bodies that follow
+/// the part take the new colour.
+ZObRef<KQxDVOccColorModifier> SetPartColor(ZPxSceneDoc* doc, std::u16string_view color, bool followsMaterial,
+                                           const ZObRef<ZPxDesignView>& view);
+/// The style that the active view gives the part; null when it gives none.
+ZObRef<ZPxRenderingStyle> GetPartRenderingStyle(ZPxSceneDoc* doc);
+/// The name of that style; empty when there is none.
+std::u16string GetPartColor(ZPxSceneDoc* doc);
+/// Whether the view colours the part as a whole, and with what.
+bool IsPartColored(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, std::u16string& color);
+void RemovePartColorModifier(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view);
+/// From every view.
+void RemovePartColorModifier(ZPxSceneDoc* doc);
+/// Gives the bodies that follow the part this colour: in the view, or with `allDesignViews` also in every other view
+/// that does not colour the part itself. Surface bodies keep theirs.
+void UpdateBodyColorIfAsPart(ZPxSceneDoc* doc, std::u16string_view color, bool allDesignViews,
+                             const ZObRef<ZPxDesignView>& view);
+/// Views whose part colour follows the material take the material's new style.
+void UpdatePartColorIfAsMaterial(ZPxSceneDoc* doc, const ZObRef<ZPxRenderingStyle>& style);
+/// Colours the body in the view, which may not be null. An empty name gives it the part's colour, and it then follows
+/// the part. True when an override was removed or made; `created` is the new one, or null.
+bool SetBodyColor(ZPxSceneDoc* doc, const ZObRef<WNxBody>& body, std::u16string_view color,
+                  const ZObRef<ZPxDesignView>& view, ZObRef<KQxDVNodeColorModifier>& created);
+/// The body's colour in the active view, else that of its scene node; `followsPart` when it is the part's.
+ZObRef<ZPxRenderingStyle> GetBodyColor(ZPxSceneDoc* doc, const ZObRef<WNxBody>& body, bool& followsPart);
+/// A style of the collection that looks like `source`, made when there is none. A name that ends in a dot and a number
+/// is tried without them, and a new style takes the first free number.
+ZObRef<ZPxRenderingStyle> ImportRenderingStyle(const ZObRef<ZPxStylesCollection>& target,
+                                               const ZObRef<ZPxRenderingStyle>& source);
+/// Null unless the selection ends at a body node.
+ZObRef<WNxBody> GetBodyFromBodySel(const VYxBodySelection* selection);
 
 }  // namespace KQxDesignViewUtil

@@ -9,3 +9,4 @@ HBX_MESSAGE(kSaveDesignViewDisplayCfgIdentity, 0x604B297B, u"Set Design View Cam
 HBX_MESSAGE(kEnableAllUserActionsIdentity, 0x604B3085, u"Enable All User Actions");
 HBX_MESSAGE(kDisableUserActionsIdentity, 0x604B3086, u"Disable User Actions");
 HBX_MESSAGE(kToggleDimensionVisibilityIdentity, 0x604B3088, u"Toggle Sketch Dimension Visibility");
+HBX_MESSAGE(kShowHideIdentity, 0x604B3087, u"Show or Hide");

@@ -1,0 +1,194 @@
+// The visibility overrides that design views of a part keep for single nodes.
+#include "host/Framework/DesignViews/ZPxDesignViewManager.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Framework/Preferences/ZPxPartPreferences.h"
+#include "host/Kernel/Geometry/WNxGeometry3.h"
+#include "host/Kernel/Geometry/WNxUCS.h"
+#include "host/Kernel/Graph/WNxNodeEvent.h"
+#include "host/Kernel/Parts/WNxBody.h"
+#include "host/Kernel/Parts/WNxFeature.h"
+#include "host/Kernel/Sketch/WNxSketch3d.h"
+#include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
+#include "host/Kernel/Sketch/WNxSketchBlock.h"
+#include "host/Scene/Components/KQxClientFeatureNode.h"
+#include "host/Scene/Components/VYxBodyNode.h"
+#include "host/Scene/Foreign/KQxPlwnEntityNode.h"
+#include "host/Scene/GJxSceneTagMap.h"
+#include "host/Scene/Sketches/KVxSketchNode.h"
+#include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
+#include "src/DesignViews/KQxDVNodeVisibilityModifier.h"
+#include "src/DesignViews/KQxDesignViewUtil.h"
+#include "src/Main/Scenes/KQxSceneNodeUtil.h"
+
+namespace KQxDesignViewUtil {
+
+namespace {
+
+using SceneNode = ZObRef<GJxSceneNode>;
+
+const GJxSceneTagMap& Scenes() { return GJxSceneTagMap::Get(); }
+
+bool IsPart(const ZPxSceneDoc* doc) { return doc && doc->GetDocumentType() == OZxDocument::kPart; }
+
+SceneNode WorkGeometryNodeOf(const ZObRef<WNxGeometry3>& geometry) {
+  if (geometry.IsKindOf<WNxPlane>()) return Scenes().GetScene<KQxWorkplaneNode>(geometry);
+  if (geometry.IsKindOf<WNxLine3>()) return Scenes().GetScene<KQxWorkaxisNode>(geometry);
+  if (geometry.IsKindOf<WNxPoint3>()) return Scenes().GetScene<KQxWorkpointNode>(geometry);
+  return nullptr;
+}
+
+bool SetOverride(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, const ZObRef<WNxNode>& node,
+                 const SceneNode& scene, bool visible) {
+  ZObRef<KQxDVOccVisibilityModifier> changed;
+  return SetNodeVisibilityOverride(doc, view, node, scene, visible, changed);
+}
+
+/// A sketch whose override was already as asked may still be hidden in the kernel; showing it shows it there too.
+void ShowUnchangedSketch(const SceneNode& scene, const ZObRef<WNxNode>& sketch) {
+  SetSceneNodeVisibilityAttr(scene, nullptr, true);
+  sketch->SetVisible();
+}
+
+void SetBodyOverride(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, ZObRef<WNxBody> body, bool visible) {
+  const auto scene = Scenes().GetScene<VYxBodyNode>(body);
+  if (!scene) return;
+  if (SetOverride(doc, view, body, scene, visible)) view->RevGuid(ZPxDesignViewRevision::kBodyVisibility);
+  NotifyBodyVisibilityChange(body);
+  // TODO(KQxDesignViewUtil::SynchNodeVisibilityInRE): the surface-repair environment shows or hides the body too.
+}
+
+void SetOverrideOf(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, const ZObRef<WNxNode>& node, bool visible) {
+  if (node.IsKindOf<WNxUCS>()) {
+    // TODO(KQxUCSNode): a coordinate system's override goes through its own scene node.
+    return;
+  }
+  if (const auto geometry = ZObRef<WNxGeometry3>::DynamicCast(node)) {
+    if (const auto scene = geometry->IsBaseGeometry() ? nullptr : WorkGeometryNodeOf(geometry))
+      SetOverride(doc, view, node, scene, visible);
+    return;
+  }
+  // TODO(XLx3DAnnotation): an annotation takes an override; a composite one frees its base and children of theirs.
+  if (node.IsKindOf<WNxPlanarSketch>()) {
+    const auto scene = Scenes().GetScene<KVxSketchNode>(node);
+    if (!scene) return;
+    if (!visible) KQxSceneNodeUtil::RemoveOccurenceVisibilityAttribute(scene, KQxSceneNodeUtil::RootRefresh::kDirty);
+    // TODO(SetSketchNodeVisibleInActiveContext): a sketch under edit is shown or hidden on the edit context's path.
+    if (!SetOverride(doc, view, node, scene, visible) && visible) ShowUnchangedSketch(scene, node);
+    return;
+  }
+  if (node.IsKindOf<WNxSketch3d>()) {
+    const auto scene = Scenes().GetScene<K3xSketch3dNode>(node);
+    if (!scene) return;
+    const bool changed = SetOverride(doc, view, node, scene, visible);
+    if (!changed && !visible) return;
+    ChangeVisibilityOfAllWorkFeaturesIn3dSketch(scene, visible, view);
+    if (!changed && visible) ShowUnchangedSketch(scene, node);
+    return;
+  }
+  if (const auto block = ZObRef<WNxRigidSetInstance2>::DynamicCast(node)) {
+    const auto sketch = block->GetPlanarSketch();
+    if (!sketch || !KQxSceneNodeUtil::IsBlockDefinition(sketch))
+      SetOverride(doc, view, node, Scenes().GetScene<KVxRigidSetInstanceNode>(node), visible);
+    return;
+  }
+  if (const auto feature = ZObRef<WNxFeature>::DynamicCast(node)) {
+    if (const auto body = feature->GetOutputBody()) SetBodyOverride(doc, view, body, visible);
+    return;
+  }
+  if (const auto body = ZObRef<WNxBody>::DynamicCast(node)) return SetBodyOverride(doc, view, body, visible);
+  // TODO(WNxMeshFolder): mesh folders and mesh features take bodies overrides, and a folder frees its children.
+  if (node.IsKindOf<WNxPlwnUnderlayGenerator>()) {
+    SetOverride(doc, view, node, Scenes().GetScene<KQxPlwnEntityNode>(node), visible);
+    return;
+  }
+  if (const auto client = Scenes().GetScene<KQxClientFeatureNode>(node)) SetOverride(doc, view, node, client, visible);
+}
+
+}  // namespace
+
+bool SetNodeVisibilityOverride(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, const ZObRef<WNxNode>& node,
+                               const ZObRef<GJxSceneNode>& scene, bool visible,
+                               ZObRef<KQxDVOccVisibilityModifier>& changed) {
+  changed = nullptr;
+  if (!view || !node || !scene || !IsPart(doc)) return false;
+  const auto existing = FindNodeVisibilityOverride(doc, view, node);
+  // TODO(IsParentMeshFolderVisible): a mesh feature's parent visibility is that of its folder in the view.
+  const bool userVisible = KQxUserVisibilityAttr::IsNodeUserVisible(scene);
+  if (!existing && visible && userVisible) return false;
+  if (existing && existing->IsVisible() == visible) return false;
+  if (existing) {
+    // An override that would only repeat what the kernel says goes.
+    if (visible == userVisible) {
+      if (view->RemoveModifier(existing).IsError()) return false;
+    } else {
+      existing->SetVisible(view, visible);
+      changed = existing;
+    }
+    view->RevGuid(ZPxDesignViewRevision::kNodeVisibility);
+    ZObNotifier::NotifyOf(ZPxDesignViewEvent(view, ZPxDesignViewEvent::kModifierChanged, changed));
+    return true;
+  }
+  const auto created = ZObNew<KQxDVNodeVisibilityModifier>(view->Segment(), node);
+  created->SetVisible(view, visible);
+  if (view->AddModifier(created).IsError()) return false;
+  changed = created;
+  return true;
+}
+
+bool SetVisiblityOverridesInPart(ZPxSceneDoc* doc, const WNxNodes& nodes, const ZObRef<ZPxDesignView>& view,
+                                 bool visible) {
+  if (!doc || nodes.empty() || !view || !IsPart(doc)) return false;
+  for (const auto& node : nodes) {
+    if (!node) continue;
+    if (visible && (node->IsDirectlySuppressed() || node->IsIndirectlySuppressed())) continue;
+    SetOverrideOf(doc, view, node, visible);
+  }
+  return true;
+}
+
+void ChangeVisibilityOfAllWorkFeaturesIn3dSketch(const ZObRef<K3xSketch3dNode>& sketchNode, bool visible,
+                                                 const ZObRef<ZPxDesignView>& view) {
+  const auto sketch = sketchNode ? sketchNode->GetSketch3d() : nullptr;
+  if (!sketch) return;
+  ZPxSceneDoc* const doc = ZPxSceneDoc::Of(sketch);
+  const auto features = sketch->GetNestedWorkFeatures();
+  if (!features.empty() && view && view->IsTransient() && doc && doc->GetDesignViewMgr())
+    doc->GetDesignViewMgr()->RecordTransientChange(ZPxDesignViewManager::kTransientViewChanged);
+  const bool autoHide = ZPxPartPreferences::GetPartPreferences().GetAutoHideInlineWkFeatures();
+  for (const auto& feature : features) {
+    const bool shown = visible && !(autoHide && !feature->IsTopLevelWorkGeometry());
+    if (view) {
+      SetVisiblityOverridesInPart(doc, {feature}, view, shown);
+      continue;
+    }
+    const auto scene = WorkGeometryNodeOf(feature);
+    if (!scene) continue;
+    // TODO(SetSketchNodeVisibleInActiveContext): the active edit context follows the node.
+    SetSceneNodeVisibilityAttr(scene, feature, shown);
+  }
+}
+
+void RemoveVisibilityModifier(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, const ZObRef<WNxNode>& node) {
+  if (const auto existing = FindNodeVisibilityOverride(doc, view, node)) (void)view->RemoveModifier(existing);
+}
+
+void RemoveVisibilityModifier(const ZObRef<WNxNode>& node) {
+  ZPxSceneDoc* const doc = node ? ZPxSceneDoc::Of(node) : nullptr;
+  const auto manager = doc ? doc->GetDesignViewMgr() : nullptr;
+  if (!manager) return;
+  for (const auto& view : manager->GetAllDesignViews()) RemoveVisibilityModifier(doc, view, node);
+}
+
+void RemoveDVModifier(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, const ZObRef<WNxNode>& node) {
+  if (!IsPart(doc) || !view || !node) return;
+  RemoveVisibilityModifier(doc, view, node);
+}
+
+void NotifyBodyVisibilityChange(const ZObRef<WNxBody>& body) {
+  if (!body) return;
+  const auto fragment = body->GetFragment();
+  const auto container = fragment ? fragment->GetContainer() : nullptr;
+  ZObNotifier::NotifyOf(WNxNodeEvent(container, body, WNxNodeEvent::kBodyVisibility));
+}
+
+}  // namespace KQxDesignViewUtil

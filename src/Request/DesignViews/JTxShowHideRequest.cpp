@@ -1,0 +1,320 @@
+#include "src/Request/DesignViews/JTxShowHideRequest.h"
+
+#include "host/Framework/DesignViews/ZPxDesignViewManager.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Framework/Transcript/ZPxRecord.h"
+#include "host/Kernel/Geometry/WNxGeometry3.h"
+#include "host/Kernel/Geometry/WNxPointCloud.h"
+#include "host/Kernel/Geometry/WNxUCS.h"
+#include "host/Kernel/Graph/WNxClientFeature.h"
+#include "host/Kernel/Graph/WNxDesignUnit.h"
+#include "host/Kernel/Graph/WNxFragment.h"
+#include "host/Kernel/Graph/WNxNodeEvent.h"
+#include "host/Kernel/Parts/WNxFeature.h"
+#include "host/Kernel/Parts/WNxPart.h"
+#include "host/Kernel/Sketch/WNxPicture.h"
+#include "host/Kernel/Sketch/WNxSketch3d.h"
+#include "host/Kernel/Sketch/WNxSketchBlock.h"
+#include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
+#include "host/Scene/Components/KQxClientFeatureNode.h"
+#include "host/Scene/Components/VYxBodyNode.h"
+#include "host/Scene/Foreign/KQxPlwnEntityNode.h"
+#include "host/Scene/GJxSceneAttributes.h"
+#include "host/Scene/GJxSceneTagMap.h"
+#include "host/Scene/Sketches/KVxSketchNode.h"
+#include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
+#include "src/DesignViews/KQxDesignViewUtil.h"
+#include "src/Main/Scenes/KQxSceneNodeUtil.h"
+#include "src/Request/DesignViews/KQxDesignViewRequestMessages.h"
+
+namespace {
+
+constexpr char16_t kRequestName[] = u"Show/Hide";
+
+const ZPxRequestRegistration<JTxShowHideRequest> registration{kRequestName};
+
+using SceneNode = ZObRef<GJxSceneNode>;
+
+const GJxSceneTagMap& Scenes() { return GJxSceneTagMap::Get(); }
+
+/// The scene-node visibility routine: the user's choice on the scene node and the kernel node, with their news.
+void SetVisibility(const SceneNode& scene, const ZObRef<WNxNode>& node, bool show) {
+  SetSceneNodeVisibilityAttr(scene, node, show);
+}
+
+SceneNode WorkGeometryNodeOf(const ZObRef<WNxNode>& node) {
+  if (node.IsKindOf<WNxPlane>()) return Scenes().GetScene<KQxWorkplaneNode>(node);
+  if (node.IsKindOf<WNxLine3>()) return Scenes().GetScene<KQxWorkaxisNode>(node);
+  if (node.IsKindOf<WNxPoint3>()) return Scenes().GetScene<KQxWorkpointNode>(node);
+  return nullptr;
+}
+
+/// The state query of a sketch block instance: an instance inside a block definition is shown with its block.
+bool IsSeenThroughItsBlock(const WNxRigidSetInstance2& block) {
+  const auto sketch = block.GetPlanarSketch();
+  return sketch && KQxSceneNodeUtil::IsBlockDefinition(sketch);
+}
+
+/// The nodes of all features that produce the body, for the news of its visibility.
+WNxNodes ProducersOf(const QFxBodyManager& bodies, const ZObRef<WNxBody>& body, const SceneNode& scene) {
+  WNxNodes producers;
+  const auto fragment = body->GetFragment();
+  for (const uint32_t id : bodies.GetFeatures(scene->GetNodeId())) {
+    if (const auto node = fragment ? fragment->GetNode(id, false) : nullptr) producers.push_back(node);
+  }
+  return producers;
+}
+
+/// Shows or hides the bodies of features or bodies directly. True when any was changed.
+bool ShowHideBodies(const WNxNodes& owners, bool show) {
+  if (owners.empty()) return false;
+  const auto bodies = QFxPartResultUtil::GetBodyManager(ZOb::DatabaseOf(owners.front()));
+  bool changed = false;
+  for (const auto& owner : owners) {
+    const auto feature = ZObRef<WNxFeature>::DynamicCast(owner);
+    const auto body = feature ? feature->GetOutputBody() : ZObRef<WNxBody>::DynamicCast(owner);
+    const auto scene = body ? Scenes().GetScene<VYxBodyNode>(body) : nullptr;
+    if (!scene) continue;
+    show ? scene->SetVisible(feature, true) : scene->SetInvisible(feature, true);
+    if (!show && !feature) scene->PopulateBodyOutline(false);
+    changed = true;
+    const auto fragment = body->GetFragment();
+    const auto container = fragment ? fragment->GetContainer() : nullptr;
+    ZObNotifier::NotifyOf(WNxNodeEvent(container, body, WNxNodeEvent::kBodyVisibility, 0,
+                                       bodies ? ProducersOf(*bodies, body, scene) : WNxNodes()));
+    // TODO(KQxDesignViewUtil::SynchNodeVisibilityInRE): a feature's body follows in the surface-repair environment.
+  }
+  return changed;
+}
+
+/// A planar or 3-D sketch directly, through its scene node when it has one.
+void ShowHideSketch(const ZObRef<WNxNode>& sketch, bool show) {
+  SceneNode scene;
+  if (sketch.IsKindOf<WNxPlanarSketch>()) {
+    scene = Scenes().GetScene<KVxSketchNode>(sketch);
+  } else if (const auto space = Scenes().GetScene<K3xSketch3dNode>(sketch)) {
+    KQxDesignViewUtil::ChangeVisibilityOfAllWorkFeaturesIn3dSketch(space, show, nullptr);
+    scene = space;
+  }
+  if (scene) {
+    if (const auto attribute = KQxUserVisibilityAttr::FindVisibilityAttr(*scene)) {
+      attribute->SetVisibility(show);
+      attribute->SetPriority(show ? GJxVisibilityPriority::kUserShown : GJxVisibilityPriority::kUserHidden);
+    }
+    // TODO(SetSketchNodeVisibleInActiveContext): a sketch is shown or hidden in the active edit context too.
+    scene->Invalidate(false, GJxSceneNode::kAttributesChanged);
+  }
+  show ? sketch->SetVisible() : sketch->SetInvisible();
+  // TODO(QFxBodyManager::SetSketchVisible): the part's body manager keeps the sketch's visibility.
+  const auto fragment = sketch->GetFragment();
+  if (const auto container = fragment ? fragment->GetContainer() : nullptr)
+    ZObNotifier::NotifyOf(ZObEvent(container, WNxDesignUnit::kNodeLookChangedEvent));
+}
+
+}  // namespace
+
+JTxShowHideRequest::JTxShowHideRequest(WNxNodes nodes, bool show, ZObRef<ZPxDesignView> view)
+    : ZPxChangeRequest(kShowHideIdentity, Classification::kNonShapeEdit),
+      m_inputNodes(std::move(nodes)),
+      m_view(view),
+      m_show(show) {}
+
+void JTxShowHideRequest::ClearLists() {
+  for (WNxNodes* const list : {&m_coordinateSystems, &m_sceneNodes, &m_sketchBlocks, &m_sketches, &m_features,
+                               &m_pictures, &m_bodies, &m_meshes, &m_pointClouds, &m_annotations, &m_splineDistances,
+                               &m_underlays})
+    list->clear();
+  m_printerDevice = nullptr;
+}
+
+HBxResult JTxShowHideRequest::AddUCSWorkgeometries(const ZObRef<WNxNode>& node) {
+  const auto ucs = ZObRef<WNxUCS>::DynamicCast(node);
+  if (!ucs) return {};
+  for (const ZObRef<WNxNode>& geometry :
+       {ZObRef<WNxNode>(ucs->GetPlaneXY()), ZObRef<WNxNode>(ucs->GetPlaneXZ()), ZObRef<WNxNode>(ucs->GetPlaneYZ()),
+        ZObRef<WNxNode>(ucs->GetAxisX()), ZObRef<WNxNode>(ucs->GetAxisY()), ZObRef<WNxNode>(ucs->GetAxisZ()),
+        ZObRef<WNxNode>(ucs->GetOrigin())})
+    m_sceneNodes.push_back(geometry);
+  return {};
+}
+
+void JTxShowHideRequest::Classify(ZPxSceneDoc*) {
+  // A second run sorts the input again, so the lists start empty each time.
+  ClearLists();
+  for (const auto& node : m_inputNodes) {
+    if (!node) continue;
+    if (node.IsKindOf<WNxUCS>()) {
+      m_coordinateSystems.push_back(node);
+      (void)AddUCSWorkgeometries(node);
+    } else if (const auto geometry = ZObRef<WNxGeometry3>::DynamicCast(node); geometry && geometry->IsWorkGeometry()) {
+      m_sceneNodes.push_back(node);
+    } else if (node.IsKindOf<WNxSketch>()) {
+      m_sketches.push_back(node);
+    } else if (node.IsKindOf<WNxFeature>()) {
+      // TODO(WNxImportFileObjectCollector): an imported base solid under surface repair brings the coordinate systems
+      // and work features of its base-solid collector along.
+      m_features.push_back(node);
+    } else if (node.IsKindOf<WNxPicture>()) {
+      m_pictures.push_back(node);
+    } else if (node.IsKindOf<WNxGeometry2>()) {
+      m_sketchBlocks.push_back(node);
+    } else if (node.IsKindOf<WNxBody>()) {
+      m_bodies.push_back(node);
+    } else if (node.IsKindOf<WNxClientFeature>()) {
+      // TODO(WNxMeshFolder): mesh folders and mesh features join the meshes after client features.
+      m_meshes.push_back(node);
+    } else if (node.IsKindOf<WNxPointCloudHolder>()) {
+      m_pointClouds.push_back(node);
+    } else if (node.IsKindOf<WNxPlwnUnderlayGenerator>()) {
+      // TODO(XLx3DAnnotation): annotations, and then T-spline distances, are sorted before underlays.
+      m_underlays.push_back(node);
+    }
+    // TODO(WNx3DPrinterDevice): a printer device becomes the request's, with its six planes among the scene nodes.
+  }
+}
+
+HBxResult JTxShowHideRequest::_Execute(ZPxSceneDoc* doc) {
+  if (!m_classified) Classify(doc);
+  const auto manager = doc ? doc->GetDesignViewMgr() : nullptr;
+  const auto active = manager ? manager->GetActiveDesignView() : nullptr;
+  if (!active) return {};
+  if (!m_view) m_view = active;
+  const bool isSystemView = m_view->IsSystem();
+  // TODO(XLx3DAnnotation): the annotations that depend on the bodies, features and sketch blocks follow them.
+  if (m_view == active) ShowHideWithoutDesignView(doc, isSystemView);
+  if (!HasOverrides(isSystemView)) return {};
+  if (m_view->IsTransient()) manager->RecordTransientChange(ZPxDesignViewManager::kTransientViewChanged);
+  for (const WNxNodes* const list : {&m_coordinateSystems, &m_sceneNodes, &m_sketches, &m_sketchBlocks, &m_features,
+                                     &m_bodies, &m_annotations, &m_underlays, &m_meshes})
+    (void)KQxDesignViewUtil::SetVisiblityOverridesInPart(doc, *list, m_view, m_show);
+  return {};
+}
+
+bool JTxShowHideRequest::HasOverrides(bool isSystemView) const {
+  if (isSystemView) return !m_splineDistances.empty();
+  // Pictures alone never lead to overrides.
+  return std::ranges::any_of(std::initializer_list<const WNxNodes*>{&m_coordinateSystems, &m_sceneNodes, &m_sketches,
+                                                                    &m_sketchBlocks, &m_features, &m_bodies, &m_meshes,
+                                                                    &m_pointClouds, &m_annotations, &m_underlays,
+                                                                    &m_splineDistances},
+                             [](const WNxNodes* list) { return !list->empty(); });
+}
+
+void JTxShowHideRequest::ShowHideWithoutDesignView(ZPxSceneDoc* doc, bool isSystemView) {
+  bool changed = false;
+  bool bodiesChanged = false;
+  for (const auto& picture : ZObOfKind<WNxPicture>(m_pictures)) {
+    const auto scene = Scenes().GetScene(picture, GJxSceneNode::kSketchImageNode);
+    SetVisibility(scene, picture, m_show);
+    changed = true;
+    if (scene) scene->Invalidate(false, GJxSceneNode::kGeometryChanged);
+    if (const auto sketch = Scenes().GetScene<KVxSketchNode>(picture->GetSketch()))
+      sketch->Invalidate(false, GJxSceneNode::kGeometryChanged);
+  }
+  for (const auto& geometry : ZObOfKind<WNxGeometry3>(m_sceneNodes)) {
+    if (!isSystemView && !geometry->IsBaseGeometry()) continue;
+    SetVisibility(WorkGeometryNodeOf(geometry), geometry, m_show);
+    changed = true;
+  }
+  for (const auto& block : ZObOfKind<WNxRigidSetInstance2>(m_sketchBlocks)) {
+    if (!isSystemView && !IsSeenThroughItsBlock(*block)) continue;
+    const auto scene = Scenes().GetScene<KVxRigidSetInstanceNode>(block);
+    if (!scene) continue;
+    if (!scene->FindAttribute<KQxUserVisibilityAttr>())
+      scene->PushAttribute(ZObNew<KQxUserVisibilityAttr>(scene->Segment(), true));
+    SetVisibility(scene, block, m_show);
+    changed = true;
+  }
+  if (isSystemView) {
+    const bool features = ShowHideBodies(m_features, m_show);
+    const bool bodies = ShowHideBodies(m_bodies, m_show);
+    bodiesChanged = features || bodies;
+    changed |= bodiesChanged;
+  }
+  for (const auto& client : ZObOfKind<WNxClientFeature>(m_meshes)) {
+    const auto scene = Scenes().GetScene<KQxClientFeatureNode>(client);
+    if (!scene) continue;
+    m_show ? client->MakeSceneVisible() : client->MakeSceneInvisible();
+    SetVisibility(scene, client, m_show);
+    changed = true;
+  }
+  // TODO(WNxTSplineMiniDistanceConstraint): T-spline distances are shown or hidden through their owner's folder node.
+  if (isSystemView) {
+    for (const auto& underlay : m_underlays) SetVisibility(Scenes().GetScene<KQxPlwnEntityNode>(underlay), underlay, m_show);
+  }
+  // TODO(KQxPointCloudUtil::GetPointCloudBaseNode): point clouds are shown or hidden through their base node.
+  if (isSystemView) {
+    // TODO(KQxUCSNode): coordinate systems are shown or hidden through their own node.
+    for (const auto& sketch : m_sketches) {
+      if (!sketch) continue;
+      ShowHideSketch(sketch, m_show);
+      changed = true;
+    }
+  }
+  if (changed) RevNotificationField(doc, bodiesChanged);
+}
+
+void JTxShowHideRequest::RevNotificationField(ZPxSceneDoc* doc, bool bodiesChanged) {
+  // TODO(KQxDesignViewUtil::RevDesignViewField): the document's design views are told of field 10 when bodies
+  // changed, else of field 2.
+  (void)doc;
+  (void)bodiesChanged;
+}
+
+HBxResult JTxShowHideRequest::Script(ZPxSceneDoc* doc) {
+  // A transient view is not written; the replay then shows or hides in the active view.
+  const bool writesView = m_view && !m_view->IsTransient();
+  return ZPxRecordWriter(doc, kRequestName)
+      .Put(u"Make Visible", m_show)
+      .PutIf(writesView, u"Design View", m_view)
+      .Put(u"UCS", m_coordinateSystems)
+      .Put(u"Scene Nodes", m_sceneNodes)
+      .Put(u"3d Annotations", m_annotations)
+      .Put(u"Sketch Blocks", m_sketchBlocks)
+      .Put(u"Sketches", m_sketches)
+      .Put(u"Features", m_features)
+      .Put(u"Pictures", m_pictures)
+      .Put(u"Bodies", m_bodies)
+      .Put(u"Meshes", m_meshes)
+      .Put(u"PointClouds", m_pointClouds)
+      .Put(u"TSpline Mini Distance", m_splineDistances)
+      .PutIf(static_cast<bool>(m_printerDevice), u"3dPrinter", m_printerDevice)
+      .Put(u"PlwnUnderlays", m_underlays)
+      .Write();
+}
+
+HBxResult JTxShowHideRequest::InitFromTranscript(ZPxSceneDoc*, const std::u16string& line) {
+  m_classified = true;
+  m_view = nullptr;
+  ClearLists();
+  HBX_TRY(ZPxRecordReader(line)
+              .Get(u"Make Visible", m_show)
+              .Optional(u"Design View", m_view)
+              .Optional(u"UCS", m_coordinateSystems)
+              .Get(u"Scene Nodes", m_sceneNodes)
+              .Optional(u"3d Annotations", m_annotations)
+              .Optional(u"Sketch Blocks", m_sketchBlocks)
+              .Get(u"Sketches", m_sketches)
+              .Optional(u"Features", m_features)
+              .Optional(u"Pictures", m_pictures)
+              .Optional(u"Bodies", m_bodies)
+              .Optional(u"Meshes", m_meshes)
+              .Optional(u"PointClouds", m_pointClouds)
+              .Optional(u"TSpline Mini Distance", m_splineDistances)
+              .Optional(u"3dPrinter", m_printerDevice)
+              .Optional(u"PlwnUnderlays", m_underlays)
+              .Result());
+  // A reference of another kind than its list holds becomes null, which is skipped where the list is worked through.
+  const auto keep = [](WNxNodes& list, auto test) {
+    for (auto& node : list) {
+      if (node && !test(node)) node = nullptr;
+    }
+  };
+  keep(m_features, [](const ZObRef<WNxNode>& node) { return node.IsKindOf<WNxFeature>(); });
+  keep(m_pictures, [](const ZObRef<WNxNode>& node) { return node.IsKindOf<WNxPicture>(); });
+  keep(m_bodies, [](const ZObRef<WNxNode>& node) { return node.IsKindOf<WNxBody>(); });
+  keep(m_meshes, [](const ZObRef<WNxNode>& node) { return node.IsKindOf<WNxClientFeature>(); });
+  keep(m_pointClouds, [](const ZObRef<WNxNode>& node) { return node.IsKindOf<WNxPointCloudHolder>(); });
+  keep(m_underlays, [](const ZObRef<WNxNode>& node) { return node.IsKindOf<WNxPlwnUnderlayGenerator>(); });
+  return {};
+}

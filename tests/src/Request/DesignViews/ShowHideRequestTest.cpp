@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "host/Foundation/Styles/NZxStylesManager.h"
+#include "host/Framework/DesignViews/ZPxDesignViewManager.h"
+#include "host/Scene/Components/VYxBodyNode.h"
+#include "host/Scene/GJxSceneContext.h"
+#include "host/Scene/GJxSceneTagMap.h"
+#include "src/DesignViews/KQxDVNodeColorModifier.h"
+#include "src/DesignViews/KQxDVNodeVisibilityModifier.h"
+#include "src/DesignViews/KQxDesignViewUtil.h"
+#include "src/Request/DesignViews/JTxShowHideRequest.h"
+#include "tests/Support/Pick.h"
+#include "tests/Support/TestPart.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// Two blocks side by side, each a body of its own, with the red and blue appearances.
+struct ShowHide : testing::Test {
+  ShowHide() {
+    part.Edit([&] {
+      const auto appearances = part->GetLocalStylesManager()->GetCollection(NZxStylesManager::c_RenderingCollection);
+      appearances->AddStyle(ZObNew<ZPxRenderingStyle>(part.Segment(), u"Red", HWxMaterial(HWxColor{1, 0, 0})));
+      appearances->AddStyle(ZObNew<ZPxRenderingStyle>(part.Segment(), u"Blue", HWxMaterial(HWxColor{0, 0, 1})));
+    });
+  }
+
+  ZObRef<ZPxDesignViewManager> Manager() const { return part->GetDesignViewMgr(); }
+  ZObRef<ZPxDesignView> Active() const { return Manager()->GetActiveDesignView(); }
+  ZObRef<ZPxDesignView> AddView(std::u16string name) const {
+    ZObRef<ZPxDesignView> view;
+    part.Edit([&] { EXPECT_OK(Manager()->AddDesignView(std::move(name), view)); });
+    return view;
+  }
+  /// The node overrides of a view, as (node, visible).
+  static std::vector<std::pair<ZObRef<WNxNode>, bool>> Overrides(const ZObRef<ZPxDesignView>& view) {
+    std::vector<std::pair<ZObRef<WNxNode>, bool>> overrides;
+    for (const auto& modifier : view->GetModifiers()) {
+      if (const auto node = ZObRef<KQxDVNodeVisibilityModifier>::DynamicCast(modifier))
+        overrides.emplace_back(node->GetNode(), node->IsVisible());
+    }
+    return overrides;
+  }
+  bool Visible(const ZObRef<WNxNode>& node, const ZObRef<ZPxDesignView>& view) const {
+    return KQxDesignViewUtil::IsEntityVisible(part, {}, node, view, false);
+  }
+  /// Whether a ray down onto the top of a block meets it.
+  bool IsSolidAt(double x) const { return static_cast<bool>(Pick(part, {x, 10, 60}, {0, 0, -1})); }
+
+  TestPart part;
+  ZObRef<WNxBody> first = part.AddBlock().Body();
+  ZObRef<WNxBody> second = part.AddBlock(10, 20, 30, {{50, 0, 0}, OgmVector3d::kZAxis, WNxFeature::Operation::kNewBody}).Body();
+};
+
+TEST_F(ShowHide, HidingABodyInTheUserViewKeepsOneOverrideUntilItIsShownAgain) {
+  const auto other = AddView(u"Other");
+  ASSERT_TRUE(Active());
+  ASSERT_NE(first, second);
+
+  JTxShowHideRequest hide({first}, false, nullptr);
+  ExpectRoundTrip(part, hide);
+  EXPECT_THAT(hide.GetBodies(), ElementsAre(first));
+  EXPECT_EQ(hide.GetDesignView(), Active());
+  EXPECT_THAT(Overrides(Active()), ElementsAre(std::pair(ZObRef<WNxNode>(first), false)));
+  EXPECT_FALSE(Visible(first, Active()));
+  EXPECT_TRUE(Visible(first, other));
+  EXPECT_TRUE(Visible(second, Active()));
+  // The override hides the body in the scene; the kernel still has it shown.
+  EXPECT_TRUE(first->IsVisible());
+  EXPECT_FALSE(IsSolidAt(5));
+  EXPECT_TRUE(IsSolidAt(55));
+
+  ExpectRoundTrip(part, JTxShowHideRequest({first}, true, nullptr));
+  EXPECT_THAT(Overrides(Active()), IsEmpty());
+  EXPECT_TRUE(Visible(first, Active()));
+  EXPECT_TRUE(IsSolidAt(5));
+}
+
+TEST_F(ShowHide, ASecondRunSortsItsNodesOnce) {
+  JTxShowHideRequest hide({first, part.XYPlane(), second}, false, nullptr);
+  ASSERT_OK(part.Run(hide));
+  ASSERT_OK(part.Run(hide));
+  EXPECT_THAT(hide.GetBodies(), ElementsAre(first, second));
+  EXPECT_THAT(hide.GetSceneNodes(), ElementsAre(part.XYPlane()));
+}
+
+TEST_F(ShowHide, ABodyHiddenInAnActiveSystemViewIsHiddenDirectly) {
+  ZObRef<ZPxDesignView> system;
+  part.Edit([&] {
+    system = KQxDesignViewUtil::GetOrCreateSystemDesignView(part);
+    EXPECT_OK(Manager()->ActivateDesignView(system));
+  });
+  ASSERT_TRUE(system && system->IsSystem());
+
+  ASSERT_OK(part.Run(JTxShowHideRequest({first}, false, nullptr)));
+  EXPECT_THAT(Overrides(system), IsEmpty());
+  EXPECT_FALSE(first->IsVisible());
+  EXPECT_FALSE(IsSolidAt(5));
+}
+
+TEST_F(ShowHide, ATranscriptLeavesOutWhatTheRequestHasNot) {
+  ASSERT_OK(part.Run(JTxShowHideRequest({first}, false, nullptr)));
+  EXPECT_THAT(part.Transcript(), HasSubstr("Design View"));
+  EXPECT_THAT(part.Transcript(), Not(HasSubstr("3dPrinter")));
+  EXPECT_THAT(part.Transcript(), HasSubstr("TSpline Mini Distance"));
+}
+
+TEST_F(ShowHide, ShowingWhatTheKernelShowsMakesNoOverride) {
+  struct Case {
+    std::vector<ZObRef<WNxNode>> nodes;
+    bool visible;
+    bool done;
+  };
+  for (const auto& [nodes, visible, done] : {Case{{first}, true, true}, Case{{}, false, false}}) {
+    part.Edit([&] {
+      EXPECT_EQ(KQxDesignViewUtil::SetVisiblityOverridesInPart(part, WNxNodes(nodes.begin(), nodes.end()), Active(),
+                                                               visible),
+                done);
+    });
+    EXPECT_THAT(Overrides(Active()), IsEmpty());
+  }
+}
+
+TEST_F(ShowHide, ABodyThatFollowsThePartTakesItsNewColour) {
+  bool follows = false;
+  part.Edit([&] {
+    ASSERT_TRUE(KQxDesignViewUtil::SetPartColor(part, u"Red", false, nullptr));
+    ZObRef<KQxDVNodeColorModifier> created;
+    EXPECT_TRUE(KQxDesignViewUtil::SetBodyColor(part, second, u"", Active(), created));
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->GetColor(), u"Red");
+    // The same again changes nothing.
+    EXPECT_FALSE(KQxDesignViewUtil::SetBodyColor(part, second, u"", Active(), created));
+    ASSERT_TRUE(KQxDesignViewUtil::SetPartColor(part, u"Blue", false, nullptr));
+  });
+  const auto color = KQxDesignViewUtil::GetBodyColor(part, second, follows);
+  ASSERT_TRUE(color);
+  EXPECT_EQ(color->GetStyleName(), u"Blue");
+  EXPECT_TRUE(follows);
+  EXPECT_EQ(KQxDesignViewUtil::GetPartColor(part), u"Blue");
+  EXPECT_FALSE(KQxDesignViewUtil::GetBodyColor(part, first, follows));
+  EXPECT_TRUE(follows);
+
+  // An empty name takes the part's colour away.
+  part.Edit([&] { EXPECT_FALSE(KQxDesignViewUtil::SetPartColor(part, u"", false, nullptr)); });
+  EXPECT_EQ(KQxDesignViewUtil::GetPartColor(part), u"");
+}
+
+TEST(NodeVisibilityModifier, KeepsBodyIdentifiersInOrderAndComparesByNode) {
+  TestPart part;
+  const auto block = part.AddBlock();
+  const auto cylinder = part.AddCylinder(2, 5);
+  part.Edit([&] {
+    const auto bodies = ZObNew<KQxDVBodiesVisibilityModifier>(part.Segment(), block.feature, std::vector<uint32_t>{7, 3, 5});
+    EXPECT_THAT(bodies->GetBodyIds(), ElementsAre(3u, 5u, 7u));
+    EXPECT_TRUE(bodies->IsBodyIdExisting(5));
+    EXPECT_FALSE(bodies->IsBodyIdExisting(4));
+    EXPECT_FALSE(bodies->QualifyByPassivePath(*part, {}, 0));
+
+    // Later nodes have greater identifiers.
+    const auto earlier = ZObNew<KQxDVNodeVisibilityModifier>(part.Segment(), block.feature);
+    const auto later = ZObNew<KQxDVNodeVisibilityModifier>(part.Segment(), cylinder.feature);
+    EXPECT_LT(earlier->Compare(*later), 0);
+    EXPECT_GT(later->Compare(*earlier), 0);
+    EXPECT_EQ(later->Compare(*later), 0);
+  });
+}
+
+}  // namespace
