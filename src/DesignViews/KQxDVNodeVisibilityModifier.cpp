@@ -125,8 +125,7 @@ void KQxDVNodeVisibilityModifier::LoadMigrate(ZObStream& stream, uint32_t) {
   m_node = KQxDVNodeTarget::FromIdentifier(stream.Read<uint32_t>());
 }
 
-KQxDVBodiesVisibilityModifier::KQxDVBodiesVisibilityModifier(const ZObRef<WNxNode>& node,
-                                                             std::vector<uint32_t> bodyIds,
+KQxDVBodiesVisibilityModifier::KQxDVBodiesVisibilityModifier(const ZObRef<WNxNode>& node, std::vector<uint32_t> bodyIds,
                                                              const WNxOccurrencePath& occurrence)
     : KQxDVNodeVisibilityModifier(node, occurrence) {
   SetDynCast(kBodiesVisibility);

@@ -201,7 +201,8 @@ ZObRef<ZPxRenderingStyle> GetBodyColor(ZPxSceneDoc* doc, const ZObRef<WNxBody>& 
     const KQxDVExactNodeTypeFilter filter(doc, kDocumentItself, ZPxDesignViewModifier::kNodeColor, body);
     KQxDVUpstreamVisitor visitor(doc, ZPxDesignViewModifier::kNodeColor, filter);
     view->Accept(visitor);
-    if (const auto found = ZObRef<KQxDVOccColorModifier>::DynamicCast(visitor.GetAttrib()); found && found->GetStyle()) {
+    if (const auto found = ZObRef<KQxDVOccColorModifier>::DynamicCast(visitor.GetAttrib());
+        found && found->GetStyle()) {
       followsPart = found->IsFlagOn(Flag::kFollows);
       return found->GetStyle();
     }

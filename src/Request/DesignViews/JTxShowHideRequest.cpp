@@ -120,9 +120,9 @@ JTxShowHideRequest::JTxShowHideRequest(WNxNodes nodes, bool show, ZObRef<ZPxDesi
       m_show(show) {}
 
 void JTxShowHideRequest::ClearLists() {
-  for (WNxNodes* const list : {&m_coordinateSystems, &m_sceneNodes, &m_sketchBlocks, &m_sketches, &m_features,
-                               &m_pictures, &m_bodies, &m_meshes, &m_pointClouds, &m_annotations, &m_splineDistances,
-                               &m_underlays})
+  for (WNxNodes* const list :
+       {&m_coordinateSystems, &m_sceneNodes, &m_sketchBlocks, &m_sketches, &m_features, &m_pictures, &m_bodies,
+        &m_meshes, &m_pointClouds, &m_annotations, &m_splineDistances, &m_underlays})
     list->clear();
   m_printerDevice = nullptr;
 }
@@ -193,11 +193,11 @@ HBxResult JTxShowHideRequest::_Execute(ZPxSceneDoc* doc) {
 bool JTxShowHideRequest::HasOverrides(bool isSystemView) const {
   if (isSystemView) return !m_splineDistances.empty();
   // Pictures alone never lead to overrides.
-  return std::ranges::any_of(std::initializer_list<const WNxNodes*>{&m_coordinateSystems, &m_sceneNodes, &m_sketches,
-                                                                    &m_sketchBlocks, &m_features, &m_bodies, &m_meshes,
-                                                                    &m_pointClouds, &m_annotations, &m_underlays,
-                                                                    &m_splineDistances},
-                             [](const WNxNodes* list) { return !list->empty(); });
+  return std::ranges::any_of(
+      std::initializer_list<const WNxNodes*>{&m_coordinateSystems, &m_sceneNodes, &m_sketches, &m_sketchBlocks,
+                                             &m_features, &m_bodies, &m_meshes, &m_pointClouds, &m_annotations,
+                                             &m_underlays, &m_splineDistances},
+      [](const WNxNodes* list) { return !list->empty(); });
 }
 
 void JTxShowHideRequest::ShowHideWithoutDesignView(ZPxSceneDoc* doc, bool isSystemView) {
@@ -240,7 +240,8 @@ void JTxShowHideRequest::ShowHideWithoutDesignView(ZPxSceneDoc* doc, bool isSyst
   }
   // TODO(WNxTSplineMiniDistanceConstraint): T-spline distances are shown or hidden through their owner's folder node.
   if (isSystemView) {
-    for (const auto& underlay : m_underlays) SetVisibility(Scenes().GetScene<KQxPlwnEntityNode>(underlay), underlay, m_show);
+    for (const auto& underlay : m_underlays)
+      SetVisibility(Scenes().GetScene<KQxPlwnEntityNode>(underlay), underlay, m_show);
   }
   // TODO(KQxPointCloudUtil::GetPointCloudBaseNode): point clouds are shown or hidden through their base node.
   if (isSystemView) {

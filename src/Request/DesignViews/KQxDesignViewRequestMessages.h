@@ -10,3 +10,6 @@ HBX_MESSAGE(kEnableAllUserActionsIdentity, 0x604B3085, u"Enable All User Actions
 HBX_MESSAGE(kDisableUserActionsIdentity, 0x604B3086, u"Disable User Actions");
 HBX_MESSAGE(kToggleDimensionVisibilityIdentity, 0x604B3088, u"Toggle Sketch Dimension Visibility");
 HBX_MESSAGE(kShowHideIdentity, 0x604B3087, u"Show or Hide");
+HBX_MESSAGE(kRenameDesignViewIdentity, 0x604B3440, u"Rename Design View");
+HBX_MESSAGE(kDesignViewNotRenamed, 0xE04B3572, u"The design view \"{}\" could not be renamed.");
+HBX_MESSAGE(kDesignViewNameTaken, 0xE04B3573, u"Another design view is already named \"{}\".");

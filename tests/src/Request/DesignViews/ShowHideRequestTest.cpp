@@ -53,7 +53,8 @@ struct ShowHide : testing::Test {
 
   TestPart part;
   ZObRef<WNxBody> first = part.AddBlock().Body();
-  ZObRef<WNxBody> second = part.AddBlock(10, 20, 30, {{50, 0, 0}, OgmVector3d::kZAxis, WNxFeature::Operation::kNewBody}).Body();
+  ZObRef<WNxBody> second =
+      part.AddBlock(10, 20, 30, {{50, 0, 0}, OgmVector3d::kZAxis, WNxFeature::Operation::kNewBody}).Body();
 };
 
 TEST_F(ShowHide, HidingABodyInTheUserViewKeepsOneOverrideUntilItIsShownAgain) {
@@ -117,9 +118,9 @@ TEST_F(ShowHide, ShowingWhatTheKernelShowsMakesNoOverride) {
   };
   for (const auto& [nodes, visible, done] : {Case{{first}, true, true}, Case{{}, false, false}}) {
     part.Edit([&] {
-      EXPECT_EQ(KQxDesignViewUtil::SetVisiblityOverridesInPart(part, WNxNodes(nodes.begin(), nodes.end()), Active(),
-                                                               visible),
-                done);
+      EXPECT_EQ(
+          KQxDesignViewUtil::SetVisiblityOverridesInPart(part, WNxNodes(nodes.begin(), nodes.end()), Active(), visible),
+          done);
     });
     EXPECT_THAT(Overrides(Active()), IsEmpty());
   }
@@ -155,7 +156,8 @@ TEST(NodeVisibilityModifier, KeepsBodyIdentifiersInOrderAndComparesByNode) {
   const auto block = part.AddBlock();
   const auto cylinder = part.AddCylinder(2, 5);
   part.Edit([&] {
-    const auto bodies = ZObNew<KQxDVBodiesVisibilityModifier>(part.Segment(), block.feature, std::vector<uint32_t>{7, 3, 5});
+    const auto bodies =
+        ZObNew<KQxDVBodiesVisibilityModifier>(part.Segment(), block.feature, std::vector<uint32_t>{7, 3, 5});
     EXPECT_THAT(bodies->GetBodyIds(), ElementsAre(3u, 5u, 7u));
     EXPECT_TRUE(bodies->IsBodyIdExisting(5));
     EXPECT_FALSE(bodies->IsBodyIdExisting(4));
