@@ -10,7 +10,7 @@ ZOB_DEFINE(WNxPointConstraint);
 ZOB_DEFINE(WNxVectorConstraint);
 ZOB_DEFINE(WNxCurveConstraint);
 ZOB_DEFINE(WNxLineConstraint);
-ZOB_DEFINE(WNxPlaneConstraint);
+ZOB_DEFINE(WNxPlaneConstraint, .revision = 1);
 
 namespace {
 
@@ -97,10 +97,18 @@ HBxResult WNxLineConstraint::Define(WNxSpace space) {
   return {};
 }
 
+void WNxPlaneConstraint::Flip() {
+  m_flipped = !m_flipped;
+  MarkEdited();
+}
+
+void WNxPlaneConstraint::LoadMigrate(ZObStream& stream, uint32_t) { stream.Read(m_axes); }
+
 HBxResult WNxPlaneConstraint::Define(WNxSpace space) {
   auto plane = Solve();
   if (!plane) return HBxError(kNoSuchPlane);
   if (m_axes == WNxPlaneAxes::kFromNormal) plane->set(plane->pointOnPlane(), plane->normal());
+  if (m_flipped) plane->reverseNormal();
   GetPlane()->SetPlane(*plane, space);
   return {};
 }

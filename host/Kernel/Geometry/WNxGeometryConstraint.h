@@ -127,6 +127,12 @@ class WNxPlaneConstraint : public WNxGeometryConstraint {
  public:
   ZObRef<WNxPlane> GetPlane() const { return Output<WNxPlane>(); }
   WNxPlaneAxes GetAxesRule() const { return m_axes; }
+  /// Whether the plane faces away from the one that its inputs give. Flipping marks it for recompute.
+  bool IsFlipped() const { return m_flipped; }
+  void Flip();
+
+  /// Files from before planes could be flipped hold only the rule of the axes.
+  void LoadMigrate(ZObStream& stream, uint32_t revision);
 
  protected:
   WNxPlaneConstraint() = default;
@@ -139,5 +145,6 @@ class WNxPlaneConstraint : public WNxGeometryConstraint {
   HBxResult Define(WNxSpace space) final;
 
   ZObField<WNxPlaneAxes> m_axes;
-  ZOB_FIELDS(m_axes);
+  ZObField<bool> m_flipped;
+  ZOB_FIELDS(m_axes, m_flipped);
 };

@@ -171,6 +171,7 @@ class WNxArc2 : public WNxCurve2 {
   double GetRadius() const;
   /// Of a circle.
   void SetRadius(double radius);
+  OgmTurn GetTurn() const { return m_turn; }
   void SetTurn(OgmTurn turn) { m_turn = turn; }
   std::optional<OgmCircArc2d> GetArc() const;
 

@@ -129,6 +129,15 @@ HBxResult WNxPlaneAligner::Compute(WNxComputeContext&) {
   return {};
 }
 
+void WNxPlanarSketch::FlipArcReferenceGeometry() {
+  for (const auto& arc : GetGeometries<WNxArc2>()) {
+    if (!arc->IsReference() || !arc->IsBounded()) continue;
+    arc->SetTurn(arc->GetTurn() == OgmTurn::kClockwise ? OgmTurn::kCounterClockwise : OgmTurn::kClockwise);
+    // Its projection derives the sense again from the plane's new side.
+    arc->MarkBehind();
+  }
+}
+
 void WNxPlanarSketch::CleanAllReferenceGeometry() {
   WNxGeometries held;
   WNxNodeSet doomed;

@@ -62,6 +62,9 @@ class WNxPlanarSketch : public WNxSketch {
   /// Deletes the geometry that is projected into the sketch, what drives it and the constraints on it. A projected
   /// point that a curve of the sketch's own ends at stays, as geometry of the sketch's own.
   void CleanAllReferenceGeometry();
+  /// After the plane of the sketch has turned over, the arcs projected into it run the other way round in its
+  /// coordinates.
+  void FlipArcReferenceGeometry();
 
   /// A copy that a feature keeps of a sketch that lay elsewhere.
   bool IsCopiedURSketch() const { return m_copied; }

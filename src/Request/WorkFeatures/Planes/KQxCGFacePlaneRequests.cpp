@@ -1,0 +1,219 @@
+#include "src/Request/WorkFeatures/Planes/KQxCGFacePlaneRequests.h"
+
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Framework/Transcript/ZPxEntityIds.h"
+#include "host/Kernel/Geometry/WNxPlaneConstraints.h"
+#include "host/Kernel/Graph/WNxComputeContext.h"
+#include "host/Kernel/Identifiers/WNxGeometryIds.h"
+#include "host/Kernel/Parameters/WNxUnitUtil.h"
+#include "host/Kernel/Parts/WNxPart.h"
+#include "host/Kernel/Units/WNxUnitManager.h"
+#include "host/Modeler/oqxGeometry.h"
+#include "host/Modeler/oqxMeasure.h"
+#include "host/Modeler/oqxTopology.h"
+#include "host/Utility/HBxString.h"
+#include "src/Request/WorkFeatures/Base/KQxCGBodyEntity.h"
+#include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
+#include "src/Request/WorkFeatures/KQxCGUtil.h"
+#include "src/Scene/Selections/Parts/VYxFaceSelection.h"
+#include "src/Scene/Selections/Parts/VYxVectorSelections.h"
+
+namespace {
+
+constexpr std::u16string_view kFaceName = u"Plane From A Planar Face";
+const ZPxRequestRegistration<PlanarFacePlaneReq> faceRegistration{kFaceName};
+
+/// Records before this build kept a plane on a face by its normal alone.
+constexpr uint32_t kAlignedFacePlanesBuild = 80041000;
+
+std::u16string OffsetText(const double* offset) { return offset ? HBxFormat(u"{} cm", *offset) : std::u16string(); }
+
+OgmPlane Transformed(OgmPlane plane, const OgmMatrix3d& matrix) {
+  plane.transformBy(matrix);
+  return plane;
+}
+
+}  // namespace
+
+// The family.
+
+PlanarFacePlaneReqBase::PlanarFacePlaneReqBase(const ZObRef<WNxPart>& part, const double* offset)
+    : PlanarFacePlaneReqBase(part, OffsetText(offset)) {}
+
+void PlanarFacePlaneReqBase::SetDimFormatOverride(WNxUnit::EnglishLengthDisplay format) { m_formatOverride = format; }
+
+std::optional<OgmPlane> PlanarFacePlaneReqBase::GetOgmPlane() const {
+  const OQxFACE face = GetFace();
+  if (!face || !oqx::is_PlanarFace(face)) return std::nullopt;
+  return Transformed(OgmPlane(oqx::plane_point(face), oqx::plane_normal(face)), GetInputTransform(0));
+}
+
+HBxResult PlanarFacePlaneReqBase::Execute2(ZPxSceneDoc* doc) {
+  HBX_TRY(KQxCGPlaneRequest::Execute2(doc));
+  const auto plane = GetOgmPlane();
+  if (!plane) return HBxError(kInvalidInput);
+  if (!GetOrCreatePlane(GetDesignComponent(doc), *plane)) return HBxError(kOperationFailed);
+  PlanarFacePlaneReqContext context(*plane);
+  HBX_TRY(Place(doc, context, {}));
+  return IsWorkfeatureRequest() ? ExecuteDimFormatOverrideReq(doc, context.offset) : HBxResult();
+}
+
+void PlanarFacePlaneReqBase::ResetPlaneGeometry(ZPxSceneDoc* doc) {
+  const OQxFACE face = GetFace();
+  if (!face || !GetPlane()) return;
+  const OgmVector3d normal = oqx::plane_normal(face).normal();
+  const OgmPoint3d point = oqx::plane_point(face) + normal * GetNthRefParam(0, doc);
+  GetPlane()->SetPlane(Transformed(OgmPlane(point, normal), GetInputTransform(0)), WNxSpace::kOwner);
+}
+
+ZObRef<WNxDirectedConstraint> PlanarFacePlaneReqBase::GetBaseDefaultDirectedConstraint(
+    ZPxSceneDoc* doc, PlanarFacePlaneReqContext& context, const ZObRef<WNxPlane>& onFace) {
+  const auto fragment = GetDesignFragment(doc);
+  if (!fragment || !onFace) return nullptr;
+  ZObRef<WNxPlaneConstraint> constraint;
+  if (GetIsBuildOffset()) {
+    const auto offset = EvaluateOffset(doc);
+    const WNxUnitManager& units = *doc->GetUnitMgr();
+    context.offset = offset ? WNxUnitUtil::CreateRealAndEqn(offset->text, doc->GetUnitMgr(), fragment,
+                                                            units.CurrentUnitSystem().InstanceLength())
+                            : nullptr;
+    if (!context.offset) return nullptr;
+    context.equation = context.offset->GetEquation();
+    constraint = fragment->New<WNxPlaneOffsetPlane>(onFace, context.offset, GetPlane());
+  } else {
+    const auto axes = IsReplayedFromBefore(kAlignedFacePlanesBuild) ? WNxPlaneAxes::kFromNormal
+                                                                     : WNxPlaneAxes::kFromInputs;
+    constraint = fragment->New<WNxPlaneCopyPlane>(onFace, GetPlane(), axes);
+  }
+  m_madeOffset = context.offset;
+  m_madeEquation = context.equation;
+  WNxComputeContext compute;
+  if (constraint->Compute(compute).Failed()) return nullptr;
+  return constraint;
+}
+
+ZObRef<WNxDirectedConstraint> PlanarFacePlaneReqBase::GetAdaptiveDirectedConstraint(
+    ZPxSceneDoc* doc, CGDirectedConstraintContext& context) {
+  const auto constraint = KQxCGPlaneRequest::GetAdaptiveDirectedConstraint(doc, context);
+  if (GetIsBuildOffset()) ResetPlaneGeometry(doc);
+  return constraint;
+}
+
+std::optional<KQxCGRequest::Equation> PlanarFacePlaneReqBase::EvaluateOffset(ZPxSceneDoc* doc) const {
+  const auto component = GetDesignComponent(doc);
+  if (!GetIsBuildOffset() || !doc || !component) return std::nullopt;
+  const WNxUnitManager& units = *doc->GetUnitMgr();
+  const WNxParsedExpression parsed = WNxUnitUtil::IsValidEqn(m_offset, doc->GetUnitMgr(), component->GetFragment(),
+                                                             units.CurrentUnitSystem().InstanceLength());
+  if (parsed.result.Failed()) return std::nullopt;
+  return Equation{m_offset, parsed.value};
+}
+
+double PlanarFacePlaneReqBase::GetNthRefParam(size_t, ZPxSceneDoc* doc) const {
+  const auto offset = EvaluateOffset(doc);
+  return offset ? offset->value : 0;
+}
+
+std::optional<KQxCGRequest::Equation> PlanarFacePlaneReqBase::GetNthEquationAndValue(size_t n,
+                                                                                   ZPxSceneDoc* doc) const {
+  return GetIsBuildOffset() ? EvaluateOffset(doc) : KQxCGPlaneRequest::GetNthEquationAndValue(n, doc);
+}
+
+HBxResult PlanarFacePlaneReqBase::ExecuteDimFormatOverrideReq(ZPxSceneDoc*, const ZObRef<WNxReal>& value) {
+  if (!m_formatOverride || !value) return {};
+  // TODO(DimFormatOverrideReq::DimFormatOverrideReq): an inner request, made for the first parameter and kept until
+  // this one is destroyed, gives it the wanted format, and runs again only when `SetDimFormatOverride` changed that.
+  return {};
+}
+
+BBox PlanarFacePlaneReqBase::GetCorners(ZPxSceneDoc* doc) const {
+  const OQxFACE face = GetFace();
+  if (!face || !GetPlane()) return KQxCGPlaneRequest::GetCorners(doc);
+  const BBox box = oqx::get_entity_box(face);
+  const BBox placed = box.IsEmpty() ? BBox(OgmPoint3d()) : box.Transformed(GetInputTransform(0));
+  return KQxCGUtil::BBoxToWorkPlane(placed, GetPlane()->GetPlane(), KQxCGUtil::kMargin);
+}
+
+void PlanarFacePlaneReqBase::RegisterBuilt() {
+  if (!GetIsBuildOffset()) {
+    RegisterMade({GetPlane()});
+  } else if (m_madeEquation) {
+    RegisterMade({GetPlane(), m_madeOffset, m_madeEquation});
+  } else {
+    RegisterMade({GetPlane(), m_madeOffset});
+  }
+}
+
+ZPxRecordWriter PlanarFacePlaneReqBase::ScriptBase(ZPxSceneDoc* doc, std::u16string_view name) const {
+  return BeginRecord(doc, name)
+      .Put(u"Part", m_part)
+      .Put(u"Offset", m_offset)
+      .Put(u"Has Offset Format Override", m_formatOverride.has_value())
+      .Put(u"Offset Format Override ", static_cast<int32_t>(m_formatOverride.value_or(WNxUnit::EnglishLengthDisplay{})));
+}
+
+HBxResult PlanarFacePlaneReqBase::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
+  HBX_TRY(KQxCGPlaneRequest::InitFromTranscript(doc, line));
+  ZPxRecordReader reader(line);
+  HBX_TRY(reader.Get(u"Part", m_part).Get(u"Offset", m_offset).Result());
+  bool hasOverride = false;
+  int32_t format = 0;
+  HBX_TRY(reader.Optional(u"Has Offset Format Override", hasOverride)
+              .Optional(u"Offset Format Override ", format)
+              .Result());
+  m_formatOverride.reset();
+  if (hasOverride) m_formatOverride = static_cast<WNxUnit::EnglishLengthDisplay>(format);
+  return {};
+}
+
+// Faces of B-rep bodies.
+
+PlanarFacePlaneReq::PlanarFacePlaneReq(const ZObRef<WNxPart>& part, const ZObRef<WNxBody>& body, const OQxFACE& face,
+                                       std::u16string offset)
+    : PlanarFacePlaneReqBase(part, offset), m_body(body), m_face(face), m_hasOffset(!offset.empty()) {}
+
+PlanarFacePlaneReq::PlanarFacePlaneReq(const ZObRef<WNxPart>& part, const ZObRef<WNxBody>& body, const OQxFACE& face,
+                                       const double* offset)
+    : PlanarFacePlaneReqBase(part, offset), m_body(body), m_face(face), m_hasOffset(offset != nullptr) {}
+
+ZObRef<WNxDirectedConstraint> PlanarFacePlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
+                                                                               CGDirectedConstraintContext& context) {
+  auto* const faceContext = dynamic_cast<PlanarFacePlaneReqContext*>(&context);
+  const auto fragment = GetDesignFragment(doc);
+  const auto plane = GetOgmPlane();
+  if (!faceContext || !fragment || !GetPart() || GetPart()->GetFragment() != fragment || !plane) return nullptr;
+  if (IsEditing()) {
+    ResetPlaneGeometry(doc);
+    GetPlane()->UnsetGeomFlag(WNxGeometry::kPinnedFlags);
+  }
+  const auto onFace = fragment->New<WNxPlane>(*plane);
+  WNxPickedFace picked = Picked(m_body, m_face);
+  if (IsEditing()) picked.afterFeature = GetEditInfo()->feature ? GetEditInfo()->feature->GetNodeId() : 0;
+  fragment->New<WNxFacePlaneAligner>(picked, onFace);
+  return GetBaseDefaultDirectedConstraint(doc, *faceContext, onFace);
+}
+
+SmartPtr<ZPxSelection> PlanarFacePlaneReq::GetNthRefSelection(size_t, KQxCGSelectAs as) const {
+  const auto pick = KQxCGSelectUtil::GetInputPick(*this, 0, m_face);
+  if (!pick) return nullptr;
+  if (as == KQxCGSelectAs::kDirection) return MakeSmart<VYxFaceNormalSelection>(*pick);
+  return MakeSmart<VYxFaceSelection>(*pick);
+}
+
+HBxResult PlanarFacePlaneReq::Script(ZPxSceneDoc* doc) {
+  return ScriptBase(doc, kFaceName)
+      .Put(u"Has Offset", m_hasOffset)
+      .With([&](auto& line) { return ZPxEntityIds::PutENTITY(line, u"Face", m_face); })
+      .Put(u"Body", m_body)
+      .Write();
+}
+
+HBxResult PlanarFacePlaneReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
+  HBX_TRY(PlanarFacePlaneReqBase::InitFromTranscript(doc, line));
+  HBX_TRY(ZPxRecordReader(line).Get(u"Has Offset", m_hasOffset).Result());
+  KQxCGBodyEntity face{GetPart(), {}, {}};
+  HBX_TRY(face.InitFromTranscript(line, u"Face"));
+  m_body = face.body;
+  m_face = OQxFACE(face.entity);
+  return {};
+}

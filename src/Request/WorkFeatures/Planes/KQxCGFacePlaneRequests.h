@@ -1,0 +1,97 @@
+#pragma once
+
+#include "host/Kernel/Units/WNxUnit.h"
+#include "src/Request/WorkFeatures/Base/KQxCGFeatureRequests.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGPlaneMessages.h"
+
+class WNxEquation;
+
+/// What the default constraint of a plane on a face has made of the offset; null without an offset.
+struct PlanarFacePlaneReqContext : PlaneRequestContext {
+  using PlaneRequestContext::PlaneRequestContext;
+  ZObRef<WNxReal> offset;
+  ZObRef<WNxEquation> equation;
+};
+
+/// A plane that lies on a face, or at an offset from it. A hidden plane is kept on the face, and the work plane copies
+/// it or is offset from it by a new parameter.
+class PlanarFacePlaneReqBase : public KQxCGPlaneRequest {
+ public:
+  size_t GetMaxNumConstraints() const override { return 1; }
+  /// How the new offset parameter is to be shown. Without it, the parameter keeps the document's format.
+  void SetDimFormatOverride(WNxUnit::EnglishLengthDisplay format);
+
+  HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
+
+ protected:
+  /// `offset` is a value with a unit, or an equation of parameters; empty for none.
+  explicit PlanarFacePlaneReqBase(const ZObRef<WNxPart>& part = {}, std::u16string offset = {})
+      : KQxCGPlaneRequest(kPlanarFacePlaneIdentity), m_part(part), m_offset(std::move(offset)) {}
+  /// A number of centimetres becomes an expression, so that it is a parameter as a text would be.
+  PlanarFacePlaneReqBase(const ZObRef<WNxPart>& part, const double* offset);
+
+  /// The family's part of a record, after the edit information.
+  ZPxRecordWriter ScriptBase(ZPxSceneDoc* doc, std::u16string_view name) const;
+
+  virtual OQxFACE GetFace() const = 0;
+  virtual bool GetIsBuildOffset() const = 0;
+  /// In the space of the edited component; nothing unless the face is planar.
+  std::optional<OgmPlane> GetOgmPlane() const;
+  /// Puts the built plane on the face again, at its offset.
+  void ResetPlaneGeometry(ZPxSceneDoc* doc);
+  /// The work plane's constraint from the hidden plane on the face; null when the offset is no valid expression.
+  ZObRef<WNxDirectedConstraint> GetBaseDefaultDirectedConstraint(ZPxSceneDoc* doc, PlanarFacePlaneReqContext& context,
+                                                                 const ZObRef<WNxPlane>& onFace);
+
+  const ZObRef<WNxPart>& GetPart() const { return m_part; }
+
+  HBxResult Execute2(ZPxSceneDoc* doc) override;
+  ZObRef<WNxDirectedConstraint> GetAdaptiveDirectedConstraint(ZPxSceneDoc* doc,
+                                                              CGDirectedConstraintContext& context) override;
+  ConstraintType GetNthConstraintType(size_t) const override { return ConstraintType::Offset; }
+  double GetNthRefParam(size_t n, ZPxSceneDoc* doc) const override;
+  std::optional<Equation> GetNthEquationAndValue(size_t n, ZPxSceneDoc* doc) const override;
+  HBxResult ExecuteDimFormatOverrideReq(ZPxSceneDoc* doc, const ZObRef<WNxReal>& value) override;
+  /// The face's box on the plane.
+  BBox GetCorners(ZPxSceneDoc* doc) const override;
+  void RegisterBuilt() override;
+  /// The face requests redefine by `ResetPlaneGeometry`.
+  void EditResetGeometry(CGDirectedConstraintContext&) override {}
+
+ private:
+  std::optional<Equation> EvaluateOffset(ZPxSceneDoc* doc) const;
+
+  ZObRef<WNxPart> m_part;
+  std::u16string m_offset;
+  std::optional<WNxUnit::EnglishLengthDisplay> m_formatOverride;
+  /// What the last run made of the offset, for the records that follow.
+  ZObRef<WNxReal> m_madeOffset;
+  ZObRef<WNxEquation> m_madeEquation;
+};
+
+/// On a planar face of a solid or a surface body.
+class PlanarFacePlaneReq : public PlanarFacePlaneReqBase {
+ public:
+  PlanarFacePlaneReq() = default;
+  PlanarFacePlaneReq(const ZObRef<WNxPart>& part, const ZObRef<WNxBody>& body, const OQxFACE& face,
+                     std::u16string offset = {});
+  /// With an offset in centimetres when it is given.
+  PlanarFacePlaneReq(const ZObRef<WNxPart>& part, const ZObRef<WNxBody>& body, const OQxFACE& face,
+                     const double* offset);
+
+  static HBxStringResource GetWorkFeatureIdentity() { return kPlanarFacePlaneName; }
+  SmartPtr<ZPxSelection> GetNthRefSelection(size_t n, KQxCGSelectAs as) const override;
+  HBxResult Script(ZPxSceneDoc* doc) override;
+  HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
+
+ private:
+  OQxFACE GetFace() const override { return m_face; }
+  bool GetIsBuildOffset() const override { return m_hasOffset; }
+  bool CreateDirectedConstraintForSketch3d() const override { return true; }
+  ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
+                                                             CGDirectedConstraintContext& context) override;
+
+  ZObRef<WNxBody> m_body;
+  OQxFACE m_face;
+  bool m_hasOffset = false;
+};
