@@ -1,0 +1,397 @@
+#include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Kernel/Geometry/WNxPointConstraints.h"
+#include "host/Kernel/Geometry/WNxVectorConstraints.h"
+#include "host/Kernel/Identifiers/WNxFaceConePointId.h"
+#include "host/Kernel/Identifiers/WNxGeometryIds.h"
+#include "host/Kernel/Identifiers/WNxMeshIds.h"
+#include "host/Kernel/Parameters/WNxScalar.h"
+#include "host/Kernel/Sketch/WNxSketchCopies.h"
+#include "host/Kernel/Units/WNxUnitContext.h"
+#include "host/Modeler/oqxCurves.h"
+#include "host/Modeler/oqxGeometry.h"
+#include "host/Modeler/oqxTopology.h"
+#include "host/Scene/Components/VYxBodyNode.h"
+#include "host/Scene/Components/VYxPartNode.h"
+#include "host/Scene/DisplayLists/GJxBodyDisplayList.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/GJxSceneTagMap.h"
+#include "host/Scene/Sketches/KVxSketchNode.h"
+#include "host/Scene/WorkFeatures/KQxWorkFeatureProxies.h"
+#include "src/Main/Geometry/KQxBrepMatch.h"
+#include "src/Main/Geometry/KQxJointGeomUtil.h"
+#include "src/Request/Utilities/KQxRequestUtil.h"
+#include "src/Scene/Selections/Joints/KQxOriginEdgeSelections.h"
+#include "src/Scene/Selections/Joints/KQxOriginFaceSelections.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/Sketches/KVxOriginSketchGeomSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxJointWorkFeatureSelections.h"
+
+namespace {
+
+using Selection = KQxJointGeomUtil::Selection;
+using Constraint = ZObRef<WNxDirectedConstraint>;
+
+template <class... Classes>
+bool IsOneOf(const Constraint& constraint) {
+  return (constraint.IsExactly<Classes>() || ...);
+}
+
+/// What every rebuilt pick is placed by: the origin and, for the x axis, the point that it runs to.
+struct Placing {
+  ZObRef<WNxPoint3> originRef;
+  KQxOriginPlacement placement;
+};
+
+Placing PlacingOf(const WNxJointOriginComposer& composer, bool forOrigin) {
+  const auto origin = composer.GetOrigin();
+  const auto xPoint = ZObRef<WNxPoint3>::DynamicCast(composer.GetXAxis());
+  Placing placing{origin, {}};
+  if (forOrigin || xPoint) placing.placement.pickPoint = origin->GetPoint(WNxSpace::kNative);
+  if (!forOrigin && xPoint) placing.placement.axisPoint = xPoint->GetPoint(WNxSpace::kNative);
+  return placing;
+}
+
+/// The face pick point kind of a cone point.
+std::optional<KQxOrigin::EPointSubType> ConeSubType(uint8_t type, int32_t birthday) {
+  if (type > WNxFaceConePointId::kEnd) return std::nullopt;
+  const int32_t first = birthday == -1 ? KQxOrigin::kBoxConeStart : KQxOrigin::kConeStart;
+  return static_cast<KQxOrigin::EPointSubType>(first + type);
+}
+
+/// Activated, with its display list made, and its box.
+BBox Ready(const ZObRef<VYxBodyNode>& node) {
+  if (!node->IsActive()) node->Activate();
+  if (!node->IsDisplayListValid()) node->PopulateBodyDL();
+  return node->GetBodyDL().GetBoundingBox();
+}
+
+bool IsJointFaceKind(const OQxFACE& face) {
+  return oqx::is_PlanarFace(face) || oqx::is_CylindricalFace(face) || oqx::is_ConicalFace(face) ||
+         oqx::is_StronglyConicalFace(face) || oqx::is_ToroidalFace(face) || oqx::is_SphericalFace(face);
+}
+
+struct Rebuilding {
+  const ZObRef<WNxComponent>& component;
+  const ZObRef<VYxPartNode>& partNode;
+  const GJxScenePath& path;
+  const Placing& placing;
+};
+
+Selection OnEdge(const Rebuilding& in, const Constraint& dependency) {
+  const auto id = ZObRef<WNxBrepId>::DynamicCast(dependency);
+  const OQxEDGE edge = KQxBrepMatch::Edge(id, in.placing.originRef);
+  if (!edge || !(oqx::is_LinearEdge(edge) || oqx::is_EllipticalEdge(edge))) return nullptr;
+  const auto node = KQxGeomUtil::GetBodyNode(id, in.partNode, edge, in.component);
+  if (!node) return nullptr;
+  const BBox box = Ready(node);
+  return MakeSmart<KQxJointEdgeSelection>(VYxEntityPick::OnBodyNode(node, edge, in.path + node).WithBox(box),
+                                          in.placing.placement);
+}
+
+Selection OnFace(const Rebuilding& in, const Constraint& dependency) {
+  const auto id = ZObRef<WNxBrepId>::DynamicCast(dependency);
+  // A centre is found as the first face of its name, all others by the origin.
+  const OQxFACE face =
+      dependency.IsKindOf<WNxFacePointId>() ? KQxBrepMatch::Face(id) : KQxBrepMatch::Face(id, in.placing.originRef);
+  if (!face || !IsJointFaceKind(face)) return nullptr;
+  const auto node = KQxGeomUtil::GetBodyNode(id, in.partNode, face, in.component);
+  if (!node) return nullptr;
+  const BBox box = Ready(node);
+  const auto selection = MakeSmart<KQxJointFaceSelection>(
+      VYxEntityPick::OnBodyNode(node, face, in.path + node).WithBox(box).WithRay({}, -OgmVector3d::kZAxis),
+      in.placing.placement);
+  if (const auto cone = ZObRef<WNxFaceConePointId>::DynamicCast(dependency);
+      cone && IsOneOf<WNxFaceConePointId>(dependency)) {
+    if (const auto subtype = ConeSubType(cone->GetConePointType(), cone->GetBirthday())) {
+      selection->SetFacePickPointSubType(*subtype);
+    }
+  }
+  return selection;
+}
+
+WNxSketchOccGeom SketchGeometryOf(const Constraint& constraint) {
+  if (const auto point = ZObRef<WNxSketchPoint>::DynamicCast(constraint)) return point->GetRefPoint2();
+  if (const auto middle = ZObRef<WNxSketchMidpoint>::DynamicCast(constraint)) return middle->GetRefCurve2();
+  if (const auto line = ZObRef<WNxSketchLineVector>::DynamicCast(constraint)) return line->GetLine2();
+  if (const auto circle = ZObRef<WNxSketchCircleAxis>::DynamicCast(constraint)) return circle->GetCircle2();
+  if (const auto ellipse = ZObRef<WNxSketchEllipseAxis>::DynamicCast(constraint)) return ellipse->GetEllipse2();
+  if (const auto normal = ZObRef<WNxSketchGeomNormalVector>::DynamicCast(constraint)) return normal->GetGeometry2();
+  return {};
+}
+
+Selection OnSketch(const Rebuilding& in, const Constraint& dependency) {
+  const WNxSketchOccGeom geometry = SketchGeometryOf(dependency);
+  if (geometry.IsNull()) return nullptr;
+  const auto sketch = geometry.GetPlanarSketch();
+  const auto node = sketch ? GJxDataUtil::GetSceneTagMap().GetScene<KVxSketchNode>(sketch) : nullptr;
+  if (!node) return nullptr;
+  // TODO(KVxRigidSetInstanceNode): the nodes of the blocks that the geometry is seen through follow the sketch's.
+  using enum WNxGeometry::GeomEnum;
+  const auto type = geometry.GetGeometry()->GetGeometryEnum();
+  if (type != kPoint2 && type != kLine2 && type != kArc2 && type != kEllipticArc2) return nullptr;
+  return MakeSmart<KVxJointSelection>(geometry, in.path + node, OgmPoint3d(), in.placing.placement);
+}
+
+/// A selection on a new proxy of the work feature, on the path through its node; null when it has none.
+template <class Joint, class Proxy>
+Selection OnWorkFeature(const Rebuilding& in, const ZObRef<typename Proxy::Geometry>& feature, auto... arguments) {
+  if (!feature) return nullptr;
+  const auto proxy = MakeSmart<Proxy>(in.component, feature);
+  if (!proxy->GetSceneNode()) return nullptr;
+  return MakeSmart<Joint>(proxy, in.path + proxy->GetSceneNode(), OgmPoint3d(), arguments...);
+}
+
+Selection Rebuild(const Rebuilding& in, const Constraint& dependency) {
+  if (IsOneOf<WNxEdgePointId, WNxEdgeLineId, WNxEdgeCircleAxisId>(dependency)) return OnEdge(in, dependency);
+  if (IsOneOf<WNxFacePointId, WNxFaceVectorId, WNxFaceLineId, WNxFaceConePointId>(dependency)) {
+    return OnFace(in, dependency);
+  }
+  if (IsOneOf<WNxSketchPoint, WNxSketchMidpoint, WNxSketchLineVector, WNxSketchCircleAxis, WNxSketchEllipseAxis,
+              WNxSketchGeomNormalVector>(dependency)) {
+    return OnSketch(in, dependency);
+  }
+  if (const auto axis = ZObRef<WNxLineVectorId>::DynamicCast(dependency); axis && IsOneOf<WNxLineVectorId>(dependency)) {
+    const bool reversed = axis->GetReversed() && axis->GetReversed()->GetValue();
+    return OnWorkFeature<KQxJointWorkAxisVectorSelection, KQxWorkaxisProxy>(in, axis->GetRefLine(),
+                                                                            KQxWorkDirectionOptions{.flipped = reversed});
+  }
+  if (const auto plane = ZObRef<WNxPlaneVectorId>::DynamicCast(dependency);
+      plane && IsOneOf<WNxPlaneVectorId>(dependency)) {
+    return OnWorkFeature<KQxJointWorkPlaneNormalSelection, KQxWorkplaneProxy>(
+        in, plane->GetRefPlane(), KQxWorkDirectionOptions{.flipped = plane->GetFlipped()});
+  }
+  if (const auto point = ZObRef<WNxPointCopyPoint>::DynamicCast(dependency);
+      point && IsOneOf<WNxPointCopyPoint>(dependency)) {
+    return OnWorkFeature<KQxJointWorkPointSelection, KQxWorkpointProxy>(in, point->GetRefPoint(),
+                                                                        in.placing.placement);
+  }
+  // TODO(KQxJointMeshFaceSelection): the faces and edges of meshes, and the entities of underlays.
+  return nullptr;
+}
+
+void SetDrawFlags(GJxSelection& selection, bool forOrigin) {
+  auto* const origin = dynamic_cast<KQxOriginSelectionInterface*>(&selection);
+  if (!origin) return;
+  const bool workFeature = SelectionCast<KQxWorkFeatureSelection>(&selection) != nullptr;
+  if (!forOrigin || workFeature) {
+    origin->SetDrawNothing(true);
+    return;
+  }
+  origin->SetDrawNothing(false);
+  origin->SetDrawOriginGlyph(true);
+  if (auto* const joint = dynamic_cast<KQxJointSelectionInterface*>(&selection)) joint->SetDrawWaterDrop(true);
+}
+
+/// The plane, segment or arc that an offset is measured to, in the space of the top document.
+std::unique_ptr<OgmEntity3d> ReferenceGeometryOf(const GJxSelection& reference) {
+  const auto transformed = [&](std::unique_ptr<OgmEntity3d> entity, const OgmMatrix3d& matrix) {
+    if (entity) entity->transformBy(matrix);
+    return entity;
+  };
+  const auto edgeGeometry = [&](const OQxEDGE& edge) -> std::unique_ptr<OgmEntity3d> {
+    if (oqx::is_LinearEdge(edge)) {
+      return std::make_unique<OgmLineSeg3d>(oqx::edge_start_position(edge), oqx::edge_end_position(edge));
+    }
+    if (const auto arc = oqx::make_cirarc(edge)) return std::make_unique<OgmCircArc3d>(*arc);
+    return nullptr;
+  };
+  if (const auto* const face = SelectionCast<VYxFaceSelection>(&reference)) {
+    // The plane of a face that is not flat is no reference.
+    if (!oqx::is_PlanarFace(face->Face())) return nullptr;
+    return transformed(std::make_unique<OgmPlane>(oqx::plane_point(face->Face()), oqx::plane_normal(face->Face())),
+                       reference.NetXform());
+  }
+  if (const auto* const plane = SelectionCast<KQxWorkplaneSelection>(&reference)) {
+    if (!plane->GetWorkplane()) return nullptr;
+    return transformed(std::make_unique<OgmPlane>(plane->GetWorkplane()->GetPlane(WNxSpace::kNative)),
+                       KQxWorkFeatureSelection::ComponentXformOf(reference.GetPath()));
+  }
+  if (const auto* const edge = SelectionCast<VYxEdgeSelection>(&reference)) {
+    return transformed(edgeGeometry(edge->Edge()), reference.NetXform());
+  }
+  if (const auto* const axis = SelectionCast<KQxWorkaxisSelection>(&reference)) {
+    if (!axis->GetWorkaxis()) return nullptr;
+    return transformed(std::make_unique<OgmLineSeg3d>(axis->GetWorkaxis()->GetLine3(WNxSpace::kNative)),
+                       KQxWorkFeatureSelection::ComponentXformOf(reference.GetPath()));
+  }
+  if (const auto* const curve = SelectionCast<KVxCurveSelection>(&reference)) {
+    auto shape = curve->GetCurve() ? WNxICurve2(curve->GetSketchGeomOccGeom()).AllocOgmCurve3d() : nullptr;
+    if (!shape || !(shape->isKindOf(OgmKind::kLineSeg3d) || shape->isKindOf(OgmKind::kCircArc3d))) return nullptr;
+    return transformed(std::unique_ptr<OgmEntity3d>(shape.release()),
+                       KQxWorkFeatureSelection::ComponentXformOf(reference.GetPath()));
+  }
+  // TODO(KQxMeshFaceSelection): the faces and edges of meshes.
+  return nullptr;
+}
+
+}  // namespace
+
+bool KQxJointGeomUtil::GetRebuildGeometry(const Composer& composer, bool forOrigin, ZObRef<WNxGeometry3>& geometry) {
+  if (!composer) return false;
+  if (!forOrigin) {
+    geometry = composer->GetXAxis();
+    return static_cast<bool>(geometry);
+  }
+  const auto origin = KQxRequestUtil::GetDependency(composer->GetOrigin());
+  if (!origin) return false;
+  geometry = composer->GetZAxis();
+  // An origin at a centre is found again through the centre, whatever gives its direction.
+  if (IsOneOf<WNxFacePointId, WNxFaceConePointId>(origin)) {
+    const OQxFACE face = KQxBrepMatch::Face(ZObRef<WNxBrepId>::DynamicCast(origin));
+    if (!face) return false;
+    if (oqx::is_SphericalFace(face) || oqx::is_PlanarFace(face) || oqx::is_ConicalFace(face)) {
+      geometry = composer->GetOrigin();
+    }
+  } else if (const auto mesh = ZObRef<WNxMeshFaceId>::DynamicCast(origin);
+             mesh && IsOneOf<WNxMeshFacePointId, WNxMeshFaceConePointId>(origin)) {
+    using enum OQxGeometryType;
+    const auto type = mesh->GetFaceGeomType();
+    if (type == kPlane || type == kCone || type == kSphere) geometry = composer->GetOrigin();
+  }
+  return static_cast<bool>(geometry);
+}
+
+bool KQxJointGeomUtil::MakeOriginGeometrySelection(const Composer& composer, const ZObRef<WNxComponent>& component,
+                                                   const ZObRef<VYxPartNode>& partNode, const GJxScenePath& path,
+                                                   bool forOrigin, Selection& selection) {
+  if (!composer || !composer->GetOrigin()) return false;
+  const Placing placing = PlacingOf(*composer, forOrigin);
+  ZObRef<WNxGeometry3> geometry;
+  if (!GetRebuildGeometry(composer, forOrigin, geometry)) return false;
+  const auto dependency = KQxRequestUtil::GetDependency(geometry);
+  if (!dependency) return false;
+  const Selection made = Rebuild({component, partNode, path, placing}, dependency);
+  if (!made) return false;
+  SetDrawFlags(*made, forOrigin);
+  selection = made;
+  return true;
+}
+
+bool KQxJointGeomUtil::MakeReferenceGeometrySelection(const Composer& composer,
+                                                      const ZObRef<WNxGeometry3>& reference,
+                                                      const ZObRef<WNxComponent>& component,
+                                                      const ZObRef<VYxPartNode>& partNode, const GJxScenePath& path,
+                                                      Selection& selection) {
+  const auto dependency = KQxRequestUtil::GetDependency(reference);
+  if (!dependency || !composer) return false;
+  if (IsOneOf<WNxFacePlaneId>(dependency)) {
+    // The face of several of the same name that the origin was placed by.
+    const auto id = ZObRef<WNxBrepId>::DynamicCast(dependency);
+    const OQxFACE face = KQxBrepMatch::Face(id, composer->GetOrigin());
+    const auto node = face ? KQxGeomUtil::GetBodyNode(id, partNode, face, component) : nullptr;
+    if (!node) return false;
+    Ready(node);
+  }
+  // TODO(KQxMeshFaceSelection): the plane of a mesh face needs its mesh body to be healthy.
+  return KQxGeomUtil::MakeSelection(selection, reference, partNode, component, path, dependency);
+}
+
+bool KQxJointGeomUtil::RebuildOriginSelectionSet(const Composer& composer, const ZObRef<WNxComponent>& component,
+                                                 const ZObRef<VYxPartNode>& partNode, const GJxScenePath& path,
+                                                 Selection& first, Selection& second, Selection& third,
+                                                 Selection& fourth) {
+  if (!composer) return false;
+  if (!MakeOriginGeometrySelection(composer, component, partNode, path, true, first)) return false;
+  // Without an x axis the second pick stays as it was.
+  MakeOriginGeometrySelection(composer, component, partNode, path, false, second);
+  const auto firstReference = composer->GetRefGeom1(), secondReference = composer->GetRefGeom2();
+  if (composer->OriginType() == WNxJointOriginComposer::kMidPlane && (!firstReference || !secondReference)) {
+    return false;
+  }
+  if (firstReference &&
+      !MakeReferenceGeometrySelection(composer, firstReference, component, partNode, path, third)) {
+    return false;
+  }
+  if (secondReference &&
+      !MakeReferenceGeometrySelection(composer, secondReference, component, partNode, path, fourth)) {
+    return false;
+  }
+  ConfigureOriginSelection(composer, first, second, third, fourth);
+  return true;
+}
+
+void KQxJointGeomUtil::ConfigureOriginSelection(const Composer& composer, Selection first, Selection second,
+                                                Selection third, Selection fourth) {
+  auto* const joint = dynamic_cast<KQxJointSelectionInterface*>(first.Get());
+  if (!joint) return;
+  if (OgmVector3d direction; second && GetSelectionDirectionData(second, direction, true)) {
+    joint->InitOriginGlyphXAxis(direction);
+  }
+  if (composer->OriginType() == WNxJointOriginComposer::kMidPlane && third && fourth) {
+    const auto* const firstFace = SelectionCast<VYxFaceSelection>(third);
+    const auto* const secondFace = SelectionCast<VYxFaceSelection>(fourth);
+    // TODO(KQxMeshFaceSelection): two faces of meshes give a mid plane as well.
+    if (firstFace && secondFace) joint->SetRefFaces(firstFace->Face(), secondFace->Face());
+  }
+  if (composer->OriginType() == WNxJointOriginComposer::kOffset) {
+    if (const auto x = composer->GetXOffset()) joint->SetXOffset(x->GetValue());
+    if (const auto y = composer->GetYOffset()) joint->SetYOffset(y->GetValue());
+    SetOffsetRefGeomToOriginSelection(third, true, joint, true);
+    SetOffsetRefGeomToOriginSelection(fourth, false, joint, true);
+  }
+}
+
+bool KQxJointGeomUtil::MakeOriginSelections(const ZObRef<VYxPartNode>& partNode, const ZObRef<WNxComponent>& component,
+                                            const GJxScenePath& path, const Composer& composer,
+                                            WNxJointOriginComposer::EOriginType& type, Selection& first,
+                                            Selection& second, Selection& third, Selection& fourth,
+                                            std::u16string& xOffset, std::u16string& yOffset) {
+  if (!composer) return false;
+  type = composer->OriginType();
+  if (type == WNxJointOriginComposer::kOffset) {
+    ZPxSceneDoc* const doc = QHxDocUtil::DocumentOf(composer);
+    const auto x = composer->GetXOffset(), y = composer->GetYOffset();
+    if (!doc || !x || !y) return false;
+    const WNxUnitContext units(doc->GetUnitMgr());
+    xOffset = x->GetDisplayValue(units);
+    yOffset = y->GetDisplayValue(units);
+  }
+  return RebuildOriginSelectionSet(composer, component, partNode, path, first, second, third, fourth);
+}
+
+void KQxJointGeomUtil::SetOffsetRefGeomToOriginSelection(Selection reference, bool isX,
+                                                         KQxJointSelectionInterface* joint, bool compute) {
+  if (!joint) return;
+  const auto when = compute ? KQxJointSelectionInterface::Compute::kNow : KQxJointSelectionInterface::Compute::kLater;
+  const auto set = [&](const OgmEntity3d* entity) {
+    if (isX) {
+      joint->SetRefGeomX(entity, when);
+    } else {
+      joint->SetRefGeomY(entity, when);
+    }
+  };
+  if (!reference) {
+    set(nullptr);
+    return;
+  }
+  if (const auto entity = ReferenceGeometryOf(*reference)) set(entity.get());
+}
+
+bool KQxJointGeomUtil::MakeJointSelection(const ZObRef<WNxGeometry3>& geometry,
+                                          WNxAssyTypes::ZJxJointOriginOperandType operand, ZPxSceneDoc* active,
+                                          ZPxSceneDoc* owner, NZxPathedObject& target) {
+  if (!geometry || !active || !owner) return false;
+  GJxScenePath path;
+  if (!KQxGeomUtil::GetScenePathToComponent(geometry, active, owner, path)) return false;
+  ZObRef<VYxPartNode> partNode;
+  ZObRef<KQxComponentNode> componentNode;
+  ZObRef<WNxComponent> component;
+  ZObRef<WNxDirectedConstraint> dependency;
+  if (!KQxGeomUtil::PrepareSelectionData(geometry->GetFragment()->GetRootFragment(), geometry, partNode, componentNode,
+                                         component, dependency)) {
+    return false;
+  }
+  const auto composer = ZObRef<WNxJointOriginComposer>::DynamicCast(dependency);
+  if (!composer) return false;
+  WNxJointOriginComposer::EOriginType type{};
+  Selection picks[4];
+  std::u16string xOffset, yOffset;
+  if (!MakeOriginSelections(partNode, component, path, composer, type, picks[0], picks[1], picks[2], picks[3], xOffset,
+                            yOffset)) {
+    return false;
+  }
+  const auto index = static_cast<size_t>(operand);
+  if (index >= std::size(picks) || !picks[index]) return false;
+  target = picks[index]->OnTarget();
+  return true;
+}

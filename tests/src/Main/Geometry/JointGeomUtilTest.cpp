@@ -1,0 +1,104 @@
+#include "app/Requests/KestraleModelRequests.h"
+#include "host/Kernel/Geometry/WNxJointOriginComposer.h"
+#include "host/Scene/Components/VYxPartNode.h"
+#include "src/Main/Geometry/KQxGeomUtil.h"
+#include "src/Main/Geometry/KQxJointGeomUtil.h"
+#include "src/Scene/Selections/Joints/KQxOriginEdgeSelections.h"
+#include "src/Scene/Selections/Joints/KQxOriginFaceSelections.h"
+#include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestPart.h"
+#include "tests/Support/TestSelections.h"
+
+namespace {
+
+using Selection = SmartPtr<GJxSelection>;
+using Operand = WNxAssyTypes::ZJxJointOriginOperandType;
+
+class JointGeomUtil : public testing::Test {
+ protected:
+  /// A joint pick of a face, at a point of it.
+  Selection OnFace(const OQxFACE& face, const OgmPoint3d& point) const {
+    return MakeSmart<KQxJointFaceSelection>(PickOf(part, face, {}, point), KQxOriginPlacement{.pickPoint = point});
+  }
+  Selection OnEdge(const OQxEDGE& edge, const OgmPoint3d& point) const {
+    return MakeSmart<KQxJointEdgeSelection>(PickOf(part, edge, {}, point), KQxOriginPlacement{.pickPoint = point});
+  }
+  ZObRef<WNxJointOrigin> Make(const Selection& first, const Selection& second = nullptr) const {
+    ZObRef<WNxGeometry3> made;
+    part.Edit([&] {
+      made = KQxJointGeomUtil::MakeGeometry(part.Component(), WNxJointOriginComposer::kPlain, first, second, nullptr,
+                                            nullptr, nullptr, nullptr, {});
+    });
+    return ZObRef<WNxJointOrigin>::DynamicCast(made);
+  }
+  static ZObRef<WNxJointOriginComposer> ComposerOf(const ZObRef<WNxJointOrigin>& origin) {
+    return ZObRef<WNxJointOriginComposer>::DynamicCast(origin->GetDefiningConstraint());
+  }
+  /// The picks of the joint origin, as the part shows it now.
+  std::array<Selection, 4> Rebuilt(const ZObRef<WNxJointOrigin>& origin) const {
+    GJxScenePath path;
+    EXPECT_TRUE(KQxGeomUtil::GetScenePathToComponent(origin, part, part, path));
+    std::array<Selection, 4> picks;
+    WNxJointOriginComposer::EOriginType type{};
+    std::u16string x, y;
+    EXPECT_TRUE(KQxJointGeomUtil::MakeOriginSelections(ZObRef<VYxPartNode>::DynamicCast(part->GetSceneRoot()),
+                                                       part.Component(), path, ComposerOf(origin), type, picks[0],
+                                                       picks[1], picks[2], picks[3], x, y));
+    return picks;
+  }
+
+  TestPart part;
+  TestBlock block = part.AddBlock();
+};
+
+TEST_F(JointGeomUtil, AnOriginAtTheCentreOfTheTopFaceFollowsIt) {
+  const auto origin = Make(OnFace(block.Top(), {5, 10, 30}));
+  ASSERT_TRUE(origin);
+  EXPECT_THAT(origin->GetOrigin(), IsPoint(5, 10, 30));
+  EXPECT_THAT(origin->GetZAxis(), IsVector(0, 0, 1));
+  EXPECT_THAT(origin->GetXAxis(), IsVector(1, 0, 0));
+  EXPECT_EQ(ComposerOf(origin)->GetDefinitionFlags(),
+            KQxJointGeomUtil::kOnFace | KQxJointGeomUtil::kDefaultXAxis);
+
+  const auto picks = Rebuilt(origin);
+  const auto* const face = SelectionCast<KQxJointFaceSelection>(picks[0]);
+  ASSERT_TRUE(face);
+  EXPECT_EQ(face->Face(), block.Top());
+  // The glyph of the origin and the water drop, and not nothing.
+  EXPECT_EQ(face->GetFlags() & 0x109u, 0x108u);
+  EXPECT_THAT(face->PickPoint(), IsPoint(5, 10, 30));
+  EXPECT_FALSE(picks[1]);
+
+  NZxPathedObject target;
+  EXPECT_TRUE(KQxJointGeomUtil::MakeJointSelection(origin, Operand::kOrigin, part, part, target));
+  EXPECT_FALSE(target.IsNull());
+  EXPECT_FALSE(KQxJointGeomUtil::MakeJointSelection(origin, Operand::kXAxis, part, part, target));
+
+  ExpectRoundTrip(part, VYxSetDimensionRequest(block.height->GetName(), u"40 cm"));
+  EXPECT_THAT(origin->GetOrigin(), IsPoint(5, 10, 40));
+  TestDocument::Undo();
+  EXPECT_THAT(origin->GetOrigin(), IsPoint(5, 10, 30));
+}
+
+TEST_F(JointGeomUtil, AnEdgeGivesTheXAxis) {
+  const OQxEDGE front = part.EdgeAt({5, 0, 30});
+  const auto origin = Make(OnFace(block.Top(), {5, 10, 30}), OnEdge(front, {5, 0, 30}));
+  ASSERT_TRUE(origin);
+  EXPECT_THAT(origin->GetXAxis(), testing::AnyOf(IsVector(1, 0, 0), IsVector(-1, 0, 0)));
+  EXPECT_EQ(ComposerOf(origin)->GetDefinitionFlags(), KQxJointGeomUtil::kOnFace);
+
+  const auto picks = Rebuilt(origin);
+  const auto* const edge = SelectionCast<KQxJointEdgeSelection>(picks[1]);
+  ASSERT_TRUE(edge);
+  EXPECT_EQ(edge->Edge(), front);
+  EXPECT_TRUE(edge->IsDrawNothing());
+}
+
+TEST_F(JointGeomUtil, PicksThatCannotPlaceAnOriginGiveNone) {
+  // A plain face is no joint pick, neither first nor second.
+  EXPECT_FALSE(Make(Select(part, block.Top())));
+  EXPECT_FALSE(Make(OnFace(block.Top(), {5, 10, 30}), Select(part, block.Front())));
+  EXPECT_FALSE(Make(nullptr));
+}
+
+}  // namespace
