@@ -101,6 +101,8 @@ TEST_F(ShowHide, ABodyHiddenInAnActiveSystemViewIsHiddenDirectly) {
   EXPECT_THAT(Overrides(system), IsEmpty());
   EXPECT_FALSE(first->IsVisible());
   EXPECT_FALSE(IsSolidAt(5));
+  // A transient view is not written; the replay goes to the active view.
+  EXPECT_THAT(part.Transcript(), Not(HasSubstr("Design View")));
 }
 
 TEST_F(ShowHide, ATranscriptLeavesOutWhatTheRequestHasNot) {
@@ -108,6 +110,12 @@ TEST_F(ShowHide, ATranscriptLeavesOutWhatTheRequestHasNot) {
   EXPECT_THAT(part.Transcript(), HasSubstr("Design View"));
   EXPECT_THAT(part.Transcript(), Not(HasSubstr("3dPrinter")));
   EXPECT_THAT(part.Transcript(), HasSubstr("TSpline Mini Distance"));
+
+  // A request that never ran has no view to write.
+  const size_t before = part.Transcript().size();
+  EXPECT_OK(JTxShowHideRequest({second}, true, nullptr).Script(part));
+  EXPECT_THAT(part.Transcript().substr(before), HasSubstr("Make Visible"));
+  EXPECT_THAT(part.Transcript().substr(before), Not(HasSubstr("Design View")));
 }
 
 TEST_F(ShowHide, ShowingWhatTheKernelShowsMakesNoOverride) {
