@@ -4,9 +4,12 @@
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Graphics/HWxWorldCamera.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Kernel/Geometry/WNxGeometry3.h"
+#include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxGroupNode.h"
 #include "src/DesignViews/KQxDVModifierFilters.h"
+#include "src/DesignViews/KQxDVNodeVisibilityModifier.h"
 #include "src/DesignViews/KQxDVOccVisibilityModifier.h"
 #include "src/DesignViews/KQxDVViewSectionModifier.h"
 #include "src/DesignViews/KQxDesignViewMessages.h"
@@ -31,6 +34,13 @@ ZObRef<KQxDesignViewDisplayCfgModifier> FindCamera(const ZObRef<ZPxDesignView>& 
 /// Adds to the view the hiding of one occurrence.
 void Hide(const ZObRef<ZPxDesignView>& view, const PJDxPassiveOccPath& path) {
   const auto hide = ZObNew<KQxDVOccVisibilityModifier>(view->Segment(), path);
+  hide->SetVisible(view, false);
+  view->AddModifier(hide).Ignore();
+}
+
+/// Adds to the view the hiding of one node of the document itself.
+void Hide(const ZObRef<ZPxDesignView>& view, const ZObRef<WNxNode>& node) {
+  const auto hide = ZObNew<KQxDVNodeVisibilityModifier>(view->Segment(), node);
   hide->SetVisible(view, false);
   view->AddModifier(hide).Ignore();
 }
@@ -65,7 +75,11 @@ ZObRef<ZPxDesignView> KQxDesignViewUtil::CreateSystemVisibilityDV(ZPxSceneDoc* d
     for (const auto& instance : assembly->GetInstances()) {
       if (instance && instance->RefdRep()) Hide(view, PJDxPassiveOccPath{instance->GetId()});
     }
-    // TODO(KQxDVNodeVisibilityModifier): the work geometry of the assembly, other than its origin, is hidden too.
+    const auto isUserWorkGeometry = [](const WNxNode& node) {
+      const auto* const geometry = ZObDynamicCast<WNxGeometry3>(&node);
+      return geometry && geometry->IsWorkGeometry() && !geometry->IsBaseGeometry();
+    };
+    for (const auto& node : assembly->GetFragment()->SearchForNodes(isUserWorkGeometry)) Hide(view, node);
   }
   return view;
 }

@@ -21,7 +21,6 @@ ZObRef<ZPxDesignViewManager> ZPxDesignViewManager::Of(const ZObDatabase* databas
   return database ? database->Root<ZPxDesignViewManager>() : nullptr;
 }
 
-// TODO(KQxDesignViewUtil::IsEntityVisible): register, in app/, the service that answers from the library's modifiers.
 OZxDesignViewUtil* ZPxDesignViewManager::GetDesignViewUtilInterface() {
   return GetStaticInterface<OZxDesignViewUtil>();
 }

@@ -5,6 +5,7 @@
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"
+#include "src/DesignViews/KQxDVNodeVisibilityModifier.h"
 #include "src/DesignViews/KQxDesignViewOccModifier.h"
 #include "src/Main/Browser/SrvKQxBrowserFolderUtil.h"
 
@@ -115,7 +116,11 @@ void ResetBrowserObservers(const ZObRef<WNxComponent>& newUnit, const ZObRef<WNx
 void OnAttributeChange(const ZObRef<ZPxDesignView>& view, const ZObRef<ZPxDesignViewModifier>& modifier) {
   if (KQxBrowserFolderBatchAttributeChange::IsBatching() || !modifier || !ShowsInBrowser(*modifier)) return;
   const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(view);
-  // TODO(KQxDVNodeVisibilityModifier): the override of a node marks only the entry of that node, and those below it.
+  // The override of a node marks only the entry of that node, and those below it.
+  if (const auto* const node = ZObDynamicCast<KQxDVNodeVisibilityModifier>(modifier.Get()); doc && node) {
+    if (const auto entry = node->GetNode() ? doc->GetEntryOf(node->GetNode()) : nullptr)
+      return entry->SetDescendentsModified();
+  }
   const auto* const occurrence = ZObDynamicCast<KQxDesignViewOccModifier>(modifier.Get());
   if (doc && occurrence && !occurrence->GetPassivePath().empty()) {
     const auto instance = WNxOccurrenceUtil::GetInstance(occurrence->GetPassivePath(), doc->GetComponent());

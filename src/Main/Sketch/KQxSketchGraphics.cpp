@@ -10,6 +10,7 @@
 #include "host/Kernel/Sketch/WNxSketchAttributes.h"
 #include "host/Kernel/Sketch/WNxSketchUtil.h"
 #include "host/Scene/GJxDataUtil.h"
+#include "src/DesignViews/KQxDesignViewUtil.h"
 #include "src/Main/Sketch/KQxSketchUtil.h"
 #include "src/Main/Sketch/KVxSketchPlaneNode.h"
 
@@ -142,11 +143,10 @@ void KQxSketchUtil::AddRigidSetInstanceGraphics(ZObRef<KVxSketchNode> parent, ZO
   parent->AddChild(node);
 }
 
-// TODO(KQxDVNodeVisibilityModifier): when the caller asks, design views forget the sketch's visibility, once they can
-// keep the visibility of a node such as a sketch.
-void KQxSketchUtil::RemoveSketchGraphics(Sketch sketch) {
+void KQxSketchUtil::RemoveSketchGraphics(Sketch sketch, bool removeViewModifier) {
   RemoveSketchCSIndicatorGraphics(sketch);
   RemoveSketchPlaneGraphics(sketch);
+  if (removeViewModifier && SceneOf<KVxSketchNode>(sketch)) KQxDesignViewUtil::RemoveVisibilityModifier(sketch);
   Hide(sketch);
 }
 

@@ -34,8 +34,9 @@ class KQxSketchUtil {
   /// Does nothing while the block's definition has no node.
   static void AddRigidSetInstanceGraphics(ZObRef<KVxSketchNode> parent, ZObRef<WNxRigidSetInstance2> instance);
 
-  /// The extras go; the sketch's own node stays, hidden.
-  static void RemoveSketchGraphics(Sketch sketch);
+  /// The extras go; the sketch's own node stays, hidden. With `removeViewModifier` the design views forget what they
+  /// kept of the sketch's visibility.
+  static void RemoveSketchGraphics(Sketch sketch, bool removeViewModifier = false);
   static void RemoveSketchPlaneGraphics(Sketch sketch);
   static void RemoveSketchCSIndicatorGraphics(Sketch sketch);
   static void RemoveSketch3dGraphics(ZObRef<WNxSketch3d> sketch);

@@ -7,6 +7,7 @@
 #include "host/Kernel/Representations/PJDxRep.h"
 #include "host/Modeler/oqxGeometry.h"
 #include "host/Text/QTVxBaseUtil.h"
+#include "src/DesignViews/KQxDesignViewUtil.h"
 #include "src/Main/KQxUtil.h"
 #include "src/Main/Properties/KQxDTUtil.h"
 #include "src/Main/Text/KQxTextMessages.h"
@@ -22,6 +23,8 @@ enum SheetProperty : int32_t { kSheetNumberId, kSheetSizeId, kSheetNameId, kShee
 
 constexpr int32_t kMaterialId = 20;
 constexpr int32_t kWeldMaterialId = 57;
+/// The model property that names the part's colour.
+constexpr int32_t kPartColorDefId = 72;
 constexpr int32_t kDefaultPrecision = 3;
 
 /// By the code of a sheet's size.
@@ -129,7 +132,10 @@ std::u16string BomValue(const WNxLBOMTextPropertyInfo& cell) {
 
 std::u16string ModelValue(const ZObRef<PJDxRep>& rep, ECategory category, int32_t defId) {
   KQxTextParameter::HandlePropertyMapping(rep, category, defId);
-  // TODO(KQxDesignViewUtil::GetPartColor): property 72 is first of all the name of the document's rendering style.
+  if (defId == kPartColorDefId) {
+    std::u16string color = KQxDesignViewUtil::GetPartColor(ZPxSceneDoc::Of(rep));
+    if (!color.empty()) return color;
+  }
   return KQxDTUtil::GetValueString(rep.Get(), category, defId);
 }
 

@@ -57,9 +57,9 @@ HBxResult JTxDisableUserActionsRequest::_Execute(ZPxSceneDoc*) {
     return {};
   }
   const auto attribute = m_object->AddAttribute<WNxUserActionRestrictionsAttr>(m_restrictions);
-  ZObNotifier::NotifyOf(WNxUserActionRestrictionsAttrEvent(m_object.Get(), attribute.Get(),
-                                                           WNxUserActionRestrictionsAttrEvent::kCreated),
-                        kAfterEvents);
+  ZObNotifier::NotifyOf(
+      WNxUserActionRestrictionsAttrEvent(m_object.Get(), attribute.Get(), WNxUserActionRestrictionsAttrEvent::kCreated),
+      kAfterEvents);
   return {};
 }
 

@@ -15,7 +15,8 @@ using testing::Pair;
 /// The kind of each restriction event the parameter hears, and whether it came after the change.
 struct Heard : ZObObjectObserver {
   bool OnEvent(const ZObEvent& event) override {
-    if (dynamic_cast<const WNxUserActionRestrictionsAttrEvent*>(&event)) events.emplace_back(event.Event(), event.IsPost());
+    if (dynamic_cast<const WNxUserActionRestrictionsAttrEvent*>(&event))
+      events.emplace_back(event.Event(), event.IsPost());
     return true;
   }
   std::vector<std::pair<uint32_t, bool>> events;
