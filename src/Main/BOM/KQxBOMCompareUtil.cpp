@@ -201,7 +201,9 @@ bool StringToCurrency(const char16_t* text, CY* value) {
   }
   // The number is read with "." as its point, whatever the locale's separator.
   std::u16string number = plain.substr(at);
-  if (decimal != u"." && HBxLocale::StartsWithIgnoringForm(number, decimal)) number.replace(0, decimal.size(), u".");
+  if (decimal != u"." && HBxLocale::StartsWithIgnoringForm(number, decimal)) {
+    number = u"." + number.substr(decimal.size());
+  }
   size_t count = 0;
   double amount = HBxLocale::ReadDouble(number, count);
   if (count == 0 || std::isnan(amount)) return false;
