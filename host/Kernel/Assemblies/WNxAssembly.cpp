@@ -11,7 +11,7 @@
 #include "host/Utility/HBxResultMessageParent.h"
 #include "host/Utility/HBxScope.h"
 
-ZOB_DEFINE(WNxComponentInstance);
+ZOB_DEFINE(WNxComponentInstance, .revision = 1);
 ZOB_DEFINE(WNxAssembly);
 
 namespace {
@@ -64,6 +64,27 @@ void WNxComponentInstance::SetPosition(const OgmMatrix3d& position) {
   m_position = position;
   MarkEdited();
   NotifyOf(ZObEvent(this, kMovedEvent));
+}
+
+void WNxComponentInstance::SetAdaptive(bool adaptive) {
+  if (adaptive == *m_adaptive) return;
+  m_adaptive = adaptive;
+  MarkEdited();
+  NotifyOf(ZObEvent(this, kStateChangedEvent));
+}
+
+void WNxComponentInstance::SetState(const WNxRigidBodyState& state) {
+  if (state == *m_freedoms) return;
+  m_freedoms = state;
+  NotifyOf(ZObEvent(this, kStateChangedEvent));
+}
+
+void WNxComponentInstance::LoadMigrate(ZObStream& stream, uint32_t) {
+  stream.Read(m_component);
+  stream.Read(m_componentName);
+  stream.Read(m_defaultName);
+  stream.Read(m_position);
+  stream.Read(m_seenRevision);
 }
 
 BBox WNxComponentInstance::GetBounds() const {

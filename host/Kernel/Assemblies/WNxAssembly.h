@@ -3,6 +3,7 @@
 #include <set>
 
 #include "host/Kernel/Assemblies/WNxOccurrence.h"
+#include "host/Kernel/Assemblies/WNxRigidBodyState.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"
 
 class PJDxRep;
@@ -23,6 +24,8 @@ class WNxComponentInstance : public WNxState {
   WNxComponentInstance(ZObRef<WNxFragment> fragment, ZObRef<WNxComponent> component, const OgmMatrix3d& position);
 
   uint32_t GetId() const { return GetNodeId(); }
+  /// The number by which other instances name this one, as in a rigid-body state.
+  uint32_t GetOrderId() const { return GetNodeId(); }
   /// Such as "Bolt:2".
   std::u16string GetName() const { return GetBrowserLabel(); }
   bool IsDefaultNamed() const { return GetName() == *m_defaultName; }
@@ -44,6 +47,15 @@ class WNxComponentInstance : public WNxState {
   bool IsGrounded() const { return IsFixed(); }
   void SetGrounded(bool grounded);
   bool IsSuppressed() const { return !IsUnsuppressed(); }
+  /// Whether the instance takes its shape from the assembly, which its component must allow as well.
+  bool IsAdaptive() const { return m_adaptive; }
+  void SetAdaptive(bool adaptive);
+
+  /// What its constraints leave it free to do. Setting it tells the instance's observers of a change of state.
+  const WNxRigidBodyState& GetState() const { return m_freedoms; }
+  void SetState(const WNxRigidBodyState& state);
+  /// The definition that it places.
+  ZObRef<WNxComponent> GetComponentDef() const { return GetComponent(); }
 
   /// Null for an instance that no pattern made.
   ZObRef<WNxComponentPatternElement> GetPatternElement() const;
@@ -68,7 +80,12 @@ class WNxComponentInstance : public WNxState {
   ZObField<std::u16string> m_defaultName;
   ZObField<OgmMatrix3d> m_position;
   ZObField<int64_t> m_seenRevision;
-  ZOB_FIELDS(m_component, m_componentName, m_defaultName, m_position, m_seenRevision);
+  ZObField<bool> m_adaptive;
+  ZObField<WNxRigidBodyState> m_freedoms;
+  ZOB_FIELDS(m_component, m_componentName, m_defaultName, m_position, m_seenRevision, m_adaptive, m_freedoms);
+
+  /// Files of revision 0 knew neither adaptivity nor freedoms.
+  void LoadMigrate(ZObStream& stream, uint32_t revision);
 };
 
 using PJDxInstance = WNxComponentInstance;

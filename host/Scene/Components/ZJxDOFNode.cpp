@@ -1,0 +1,20 @@
+#include "host/Scene/Components/ZJxDOFNode.h"
+
+#include "host/Database/ZObDefine.h"
+#include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Scene/Glyphs/GJxGlyphArrowhead.h"
+
+ZOB_DEFINE_TRANSIENT(ZJxDOFNode);
+
+ZJxDOFNode::ZJxDOFNode(const ZObRef<WNxComponentInstance>& instance) : m_instance(instance) {
+  Extra& extra = Extra::Head();
+  extra.InitializeRelativeId(*this, instance);
+  if (extra.IsAdaptive(instance)) SetFlag(kAdaptive);
+  if (extra.IsExcluded(instance)) SetFlag(kExcluded);
+  extra.InitializeNode(*this, instance);
+}
+
+void ZJxDOFNode::GenArrowhead(GJxDisplayList& list, const OgmPoint3d& tip, const OgmVector3d& direction, double length,
+                              double width) {
+  GJxGenArrowhead(list, tip, direction, length, width);
+}
