@@ -1,0 +1,33 @@
+#include "src/Request/DesignViews/KQxMeasureMomentRequest.h"
+
+#include "host/Framework/Transcript/ZPxRecord.h"
+#include "src/Main/KQxMessages.h"
+#include "src/Main/Measure/KQxMomentData.h"
+#include "src/Request/DesignViews/KQxDesignViewRequestMessages.h"
+
+namespace {
+
+constexpr char16_t kRequestName[] = u"Create Moment";
+
+const ZPxRequestRegistration<KQxMeasureMomentRequest> registration{kRequestName};
+
+}  // namespace
+
+KQxMeasureMomentRequest::KQxMeasureMomentRequest(KQxMomentData* data)
+    : ZPxNoTxnRequest(kMeasureMomentIdentity), m_data(data) {}
+
+HBxResult KQxMeasureMomentRequest::ValidateInputs(ZPxSceneDoc*) {
+  return m_data || m_replayed ? HBxResult() : HBxError(kInvalidInput);
+}
+
+HBxResult KQxMeasureMomentRequest::_Execute(ZPxSceneDoc*) {
+  if (!m_replayed && m_data) m_data->Compute();
+  return {};
+}
+
+HBxResult KQxMeasureMomentRequest::Script(ZPxSceneDoc* doc) { return ZPxRecordWriter(doc, kRequestName).Write(); }
+
+HBxResult KQxMeasureMomentRequest::InitFromTranscript(ZPxSceneDoc*, const std::u16string&) {
+  m_replayed = true;
+  return {};
+}
