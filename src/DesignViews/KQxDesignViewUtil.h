@@ -3,6 +3,7 @@
 #include "host/Database/ZObRef.h"
 #include "host/Kernel/Assemblies/WNxOccurrence.h"
 #include "host/Kernel/Graph/WNxNode.h"
+#include "host/Scene/GJxSceneNode.h"
 #include "src/DesignViews/KQxDesignViewDisplayCfgModifier.h"
 
 class GJxGroupNode;
@@ -136,5 +137,24 @@ ZObRef<ZPxRenderingStyle> ImportRenderingStyle(const ZObRef<ZPxStylesCollection>
                                                const ZObRef<ZPxRenderingStyle>& source);
 /// Null unless the selection ends at a body node.
 ZObRef<WNxBody> GetBodyFromBodySel(const VYxBodySelection* selection);
+
+// Exceptions to a view's rules for whole kinds of work geometry (categories as in `KQxDVGlobalWorkGeomVisModifier`).
+
+/// Spares the place from every rule of the category in the view; false when the view has none.
+bool AddWorkGeomVisExceptionPath(uint32_t category, const ZObRef<ZPxDesignView>& view, const GJxScenePath& path,
+                                 bool unused);
+void SetWorkGeomVisExceptionPath(uint32_t category, const ZObRef<ZPxDesignView>& view, const GJxScenePath& path);
+/// Those that start where `root` starts; with a null root, all.
+void ClearWorkGeomVisExceptionPathWithRootPath(uint32_t category, const ZObRef<ZPxDesignView>& view,
+                                               const GJxScenePath* root);
+void ClearWorkGeomVisExceptionPath(uint32_t category, const ZObRef<ZPxDesignView>& view);
+/// Spares the children of the path's last node that are of this type: below an assembly only those marked as new,
+/// whose mark it clears; below a part all, and the path itself when it is longer than one node.
+void SetWorkGeomVisExceptionPathWithChildren(uint32_t category, const ZObRef<ZPxDesignView>& view,
+                                             const GJxScenePath& path, GJxSceneNode::ENodeType type);
+/// Shows or hides the origin's work planes, axes and points on the scene root; true when any changed.
+bool ChangeOriginWorkGeometryGlobalObjectVisibility(ZPxSceneDoc* doc, bool visible);
+bool RemoveOriginWorkGeometryGlobalVisibilityOverride(ZPxSceneDoc* doc);
+bool RestoreOriginWorkGeometryGlobalVisibilityOverride(ZPxSceneDoc* doc);
 
 }  // namespace KQxDesignViewUtil
