@@ -3,6 +3,9 @@
 #include "host/Kernel/Representations/WNxMassProps.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/Glyphs/KQxCOGNodes.h"
+#include "host/Geometry/OgmSurface.h"
+#include "host/Modeler/oqxMeasure.h"
+#include "src/Scene/Selections/Glyphs/KQxCOGSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSelections.h"
@@ -116,6 +119,39 @@ TEST_F(CentreOfGravity, ErasedEndsEverySubscription) {
   EXPECT_FALSE(watcher->GetComponent());
   // Nothing of the node is left on the document that it lies in.
   EXPECT_FALSE(static_cast<const ZObObjectObserver&>(*watcher).IsObserving(part.Doc()));
+}
+
+TEST_F(CentreOfGravity, AWorkPlaneGlyphGivesItsSquareAsAFaceOnlyWhileItHasItsFourEdges) {
+  const auto plane = ZObNew<KQxCOGWorkplaneNode>(part->GetGraphicsSegment(), OgmPoint3d(5, 10, 15), OgmVector3d::kXAxis,
+                                                 OgmVector3d::kYAxis, 4.0);
+  const KQxCOGWorkplaneSelection picked({plane}, {5, 10, 15});
+  EXPECT_EQ(ToUtf8(picked.GetTypeName()), "Center of Gravity Plane");
+  EXPECT_EQ(picked.GetSceneNode(), plane);
+  EXPECT_EQ(KQxCOGWorkplaneSelection::Cast(const_cast<KQxCOGWorkplaneSelection*>(&picked)), &picked);
+  EXPECT_THAT(picked.BoundingBox(), IsBox({3, 8, 15}, {7, 12, 15}));
+  const OQxFACE face = picked.MakeGlyphFace();
+  ASSERT_TRUE(face);
+  EXPECT_THAT(oqx::get_entity_box(face), IsBox({3, 8, 15}, {7, 12, 15}));
+  EXPECT_TRUE(picked.MakeGlyphSurface());
+  EXPECT_TRUE(picked.MakeBody());
+  EXPECT_TRUE(picked.IsEqual(KQxCOGWorkplaneSelection({plane}, {})));
+
+  // A list that has lost an edge gives no face, and nothing is made from it.
+  plane->GetDisplayList()->Remove(plane->GetDisplayList()->GetItem(4));
+  EXPECT_FALSE(picked.MakeGlyphFace());
+  EXPECT_FALSE(picked.MakeGlyphSurface());
+  EXPECT_FALSE(picked.MakeBody());
+}
+
+TEST_F(CentreOfGravity, AWorkPointGlyphGivesItsPointAndABodyThere) {
+  const auto point = ZObNew<KQxCOGWorkpointNode>(part->GetGraphicsSegment(), OgmPoint3d());
+  const KQxCOGWorkpointSelection picked({point}, {});
+  EXPECT_THAT(picked.MakePoint(KQxSpace::kWorld), IsPoint({0, 0, 0}));
+  const OQxBODY body = picked.MakeBody();
+  ASSERT_TRUE(body);
+  EXPECT_THAT(oqx::get_entity_box(body).Center(), IsPoint({0, 0, 0}));
+  EXPECT_FALSE(picked.IsEqual(KQxCOGWorkplaneSelection({point}, {})));
+  EXPECT_FALSE(KQxCOGWorkplaneSelection({point}, {}).GetSceneNode());
 }
 
 }  // namespace
