@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "host/Kernel/Graph/WNxConstraint.h"
 
 class WNxAssembly;
@@ -55,6 +57,28 @@ class WNxAssyConstraint : public WNxUndirectedConstraint {
 
  public:
   using Type = WNxAssyTypes::WNxAssyConstrType;
+
+  /// The shape of an operand, one bit each.
+  enum EGeomType : uint32_t {
+    kNoGeom = 0,
+    kPointGeom = 0x1,
+    kLineGeom = 0x2,
+    kCircleGeom = 0x4,
+    kPlaneGeom = 0x8,
+    kCylinderGeom = 0x10000,
+    kConeGeom = 0x20000,
+    kSphereGeom = 0x40000,
+    kTorusGeom = 0x80000,
+    kSplineSurfaceGeom = 0x100000,
+    /// A component interface, which brings its own geometry and so goes with anything.
+    kInterfaceGeom = 0x200000,
+    /// Not known yet; it goes with anything.
+    kAnyGeom = 0xFFFFFFFF,
+  };
+
+  /// Whether a constraint of this type can relate operands of these shapes, in order. It takes two, and a third only
+  /// for an angle (its reference direction) and a symmetry (its plane). A type that relates no geometry accepts none.
+  static bool AreGeomTypesValid(Type type, const std::vector<EGeomType>& types);
 
   /// Enters the browser. Without an offset it is zero.
   WNxAssyConstraint(ZObRef<WNxFragment> fragment, Type type, ZObRef<WNxGeometry3> first, ZObRef<WNxGeometry3> second,

@@ -14,7 +14,10 @@ class NZxPathedObject;
 class QFxEdgeMatch;
 class QFxFaceMatch;
 class VYxBodyNode;
+class VYxEdgeMidpointSelection;
+class VYxEdgeSelection;
 class VYxPartNode;
+class VYxVertexSelection;
 class WNxBrepId;
 class WNxComponent;
 class WNxDirectedConstraint;
@@ -30,6 +33,18 @@ class ZPxSceneDoc;
 class KQxGeomUtil {
  public:
   using Selection = SmartPtr<GJxSelection>;
+
+  /// How an angle constraint measures. `kReferenceVector` takes a third selection, about which the angle is measured.
+  enum EAngleSolution : int32_t { kDirectedAngle = 0, kUndirectedAngle = 1, kReferenceVector = 2 };
+  /// Which way a mate pushes its first operand. Commands keep it; nothing here reads it.
+  enum MateDirection : int32_t { kNoMateDirection = 0, kMateAlongNormal = 1, kMateAgainstNormal = 2 };
+
+  // Points of picked edges: KQxGeomUtilEdgePoints.cpp. Each result is new, or null.
+
+  /// At half the length of a straight edge; null for any other.
+  static SmartPtr<VYxEdgeMidpointSelection> MakeMidpointSelection(VYxEdgeSelection* edge);
+  /// At the end of the edge nearer to its pick point, the start on a tie.
+  static SmartPtr<VYxVertexSelection> MakeVertexSelection(VYxEdgeSelection* edge);
 
   // Editing work planes: KQxGeomUtilWorkPlanes.cpp.
 

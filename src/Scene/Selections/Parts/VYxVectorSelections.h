@@ -25,6 +25,7 @@ class VYxVectorSelectionBase : public VYxBodyNodeSelection {
   void SetMidPlane(bool midPlane) { m_options.midPlane = midPlane; }
   bool IsRotationShown() const { return m_options.showRotation; }
   void ShowRotation(bool shown, bool reversed);
+  bool IsRotationReversed() const { return m_rotationReversed; }
   void ReverseRotation(bool reversed) { m_rotationReversed = reversed; }
 
   bool HasVector() const { return m_vector.has_value(); }

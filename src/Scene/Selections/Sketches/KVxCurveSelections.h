@@ -95,6 +95,8 @@ class KVxVectorSelection : public KVxCurveSelection {
 
   bool IsFlipped() const { return m_options.flipped; }
   void Flip(bool flipped) { m_options.flipped = flipped; }
+  bool IsRotationShown() const { return m_options.showRotation; }
+  void ShowRotation(bool shown) { m_options.showRotation = shown; }
   bool IsMidPlane() const { return m_midPlane; }
   void MidPlane(bool midPlane) { m_midPlane = midPlane; }
   /// What a command has said the direction is; zero at first.

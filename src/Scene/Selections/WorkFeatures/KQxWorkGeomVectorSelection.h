@@ -24,6 +24,7 @@ class KQxWorkGeomVectorSelection : public VYxPartSelectionBase {
   bool GetMidPlane() const { return m_options.midPlane; }
   void SetMidPlane(bool midPlane) { m_options.midPlane = midPlane; }
   bool IsRotationShown() const { return m_options.showRotation; }
+  void ShowRotation(bool shown) { m_options.showRotation = shown; }
   bool HasVector() const { return m_vector.has_value(); }
   /// Zero until it is set.
   OgmVector3d Vector() const { return m_vector.value_or(OgmVector3d()); }

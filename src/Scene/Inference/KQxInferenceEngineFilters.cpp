@@ -1,0 +1,213 @@
+// What kind of geometry a pick is, and what the next pick may be.
+
+#include "host/Foundation/Selection/ZPxSelectionSet.h"
+#include "host/Kernel/Sketch/WNxGeometry2.h"
+#include "src/Scene/Inference/KQxInferenceEngine.h"
+#include "src/Scene/Inference/KQxSelectionClass.h"
+#include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
+#include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
+#include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
+#include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
+#include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
+#include "src/Scene/Selections/Parts/VYxFacePointSelections.h"
+#include "src/Scene/Selections/Parts/VYxVectorSelections.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/Sketches/KVxPointSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
+
+namespace {
+
+using Engine = KQxInferenceEngine;
+using enum KQxInferenceEngine::EFilterType;
+using EGeomType = OQxGeometryType;
+using ConstrType = KQxInferenceEngine::ConstrType;
+
+Engine::EFilterType SurfaceKind(EGeomType type) {
+  switch (type) {
+    case EGeomType::kPlane:
+      return kPlaneFilter;
+    case EGeomType::kCylinder:
+    case EGeomType::kEllipticalCylinder:
+      return kCylinderFilter;
+    case EGeomType::kCone:
+    case EGeomType::kEllipticalCone:
+      return kConeFilter;
+    case EGeomType::kSphere:
+      return kSphereFilter;
+    case EGeomType::kSplineSurface:
+      return kSplineSurfaceFilter;
+    case EGeomType::kTorus:
+      return kTorusFilter;
+    default:
+      return kNoFilter;
+  }
+}
+
+Engine::EFilterType EdgeKind(EGeomType type) {
+  switch (type) {
+    case EGeomType::kLine:
+      return kLineFilter;
+    case EGeomType::kCircle:
+    case EGeomType::kEllipse:
+      return kCircleFilter;
+    case EGeomType::kSplineCurve:
+      return kOtherCurveFilter;
+    default:
+      return kNoFilter;
+  }
+}
+
+/// A vector along an edge has no kind when the edge is not straight or round.
+Engine::EFilterType EdgeVectorKind(EGeomType type) {
+  const Engine::EFilterType kind = EdgeKind(type);
+  return kind == kOtherCurveFilter ? kNoFilter : kind;
+}
+
+Engine::EFilterType AxisVectorKind(EGeomType type) {
+  const Engine::EFilterType kind = SurfaceKind(type);
+  return kind == kCylinderFilter || kind == kConeFilter || kind == kTorusFilter ? kind : kNoFilter;
+}
+
+EGeomType GeomTypeOf(const GJxSelection& selection) {
+  return dynamic_cast<const VYxBodyNodeSelection&>(selection).GetGeomType();
+}
+
+Engine::EFilterType SketchCurveKind(const GJxSelection& selection) {
+  const auto& curve = dynamic_cast<const KVxCurveSelection&>(selection);
+  return ZObRef<WNxArc2>::DynamicCast(curve.GetCurve()) ? kCircleFilter : kLineFilter;
+}
+
+}  // namespace
+
+Engine::EFilterType Engine::GetSelectionType(const SelPtr& selection, ESelectionFromType mode) {
+  if (!selection) return kNoFilter;
+  const GJxSelection& pick = *selection;
+  if (IsExactly<VYxFaceSelection, VYxCacheFaceSelection>(pick)) return SurfaceKind(GeomTypeOf(pick));
+  // TODO(KQxMeshFaceSelection): its stored type through the surface map.
+  if (IsExactly<VYxEdgeSelection, VYxCacheEdgeSelection>(pick)) return EdgeKind(GeomTypeOf(pick));
+  // TODO(KQxMeshEdgeSelection): its stored type through the edge map.
+  if (IsExactly<VYxEdgeMidpointSelection, KVxPointSelection, KVxMidPointSelection>(pick)) return kPointFilter;
+  if (IsExactly<KVxCircleAxisSelection>(pick)) return mode == kAsSelf ? kLineFilter : kCircleFilter;
+  if (IsExactly<KVxCircleNormalSelection>(pick)) return kCircleFilter;
+  if (pick.IsKindOf(KVxCurveSelection::SelectionTypeID()) && dynamic_cast<const KVxCurveSelection*>(&pick)) {
+    return SketchCurveKind(pick);
+  }
+  // TODO(KQxPlwnEntityNodeSelectionBase): underlay points, vectors, axes, normals and entities.
+  if (IsExactly<VYxVertexSelection, VYxEdgeCenterPointSelection>(pick)) return kPointFilter;
+  if (IsExactly<VYxAxisSelection>(pick)) return kLineFilter;
+  if (IsExactly<VYxCenterPointSelection>(pick)) return kPointFilter;
+  if (IsExactly<VYxFaceNormalSelection, VYxCachedFaceNormalSelection>(pick)) return SurfaceKind(GeomTypeOf(pick));
+  if (IsExactly<VYxEdgeVectorSelection, VYxEdgeAxisVectorSelection>(pick)) return EdgeVectorKind(GeomTypeOf(pick));
+  if (IsExactly<VYxAxisVectorSelection>(pick)) return AxisVectorKind(GeomTypeOf(pick));
+  if (IsExactly<KVxLineVectorSelection>(pick)) return kLineFilter;
+  if (pick.IsKindOf(KQxWorkplaneSelection::SelectionTypeID()) || IsExactly<KQxWorkPlaneNormalSelection>(pick)) {
+    return kPlaneFilter;
+  }
+  if (pick.IsKindOf(KQxWorkaxisSelection::SelectionTypeID()) || IsExactly<KQxWorkAxisVectorSelection>(pick)) {
+    return kLineFilter;
+  }
+  if (pick.IsKindOf(KQxWorkpointSelection::SelectionTypeID())) return kPointFilter;
+  // TODO(KQxCompInterfaceSelection): its geometry through the component-interface table.
+  if (IsExactly<VYxLoopSelection>(pick)) return kLoopFilter;
+  return kNoFilter;
+}
+
+uint32_t Engine::GetFilterDefinition(size_t index) const {
+  const EFilterType other = OtherKind(index, kAsSource);
+  uint32_t filter = 0;
+  switch (static_cast<int32_t>(m_constraintType)) {
+    case int32_t(ConstrType::kMate):
+      if (!m_mateOpposed) {
+        filter = kPlaneFilter;
+      } else if (other == kCylinderFilter || other == kConeFilter || other == kSphereFilter) {
+        filter = other;
+      } else {
+        filter = 0xCF000F;
+      }
+      break;
+    case int32_t(ConstrType::kFlush):
+      break;
+    case int32_t(ConstrType::kAngle):
+      filter = 0xB000E;
+      break;
+    case int32_t(ConstrType::kTangent):
+      switch (other) {
+        case kNoFilter:
+        case kCylinderFilter:
+          filter = 0x1F000E;
+          break;
+        case kLineFilter:
+          filter = 0x10004;
+          break;
+        case kCircleFilter:
+          filter = 0x1000E;
+          break;
+        case kPlaneFilter:
+          filter = 0x1F0004;
+          break;
+        case kConeFilter:
+        case kSphereFilter:
+        case kTorusFilter:
+        case kSplineSurfaceFilter:
+          filter = 0x1F0008;
+          break;
+        default:
+          break;
+      }
+      break;
+    case int32_t(ConstrType::kInsert):
+      filter = 0x3000E;
+      break;
+    case int32_t(ConstrType::kRotationRotation):
+    case int32_t(ConstrType::kRotationTranslation):
+    case int32_t(ConstrType::kTranslationTranslation):
+      filter = 0xB000E;
+      break;
+    case 9:
+      filter = 0x1F0008;
+      break;
+    case 13:
+      filter = kType13Filter;
+      break;
+    case int32_t(ConstrType::kSymmetry):
+      if (index >= 2) {
+        filter = kPlaneFilter;
+        break;
+      }
+      switch (other) {
+        case kPointFilter:
+          filter = 0xC0007;
+          break;
+        case kLineFilter:
+          filter = 0xB0006;
+          break;
+        // Only an axis that came from a circle, which is a line when taken as itself.
+        case kCircleFilter:
+          filter = OtherKind(index, kAsSelf) == kLineFilter ? 0xB0006 : 0;
+          break;
+        case kPlaneFilter:
+          filter = kPlaneFilter;
+          break;
+        case kCylinderFilter:
+          filter = kCylinderFilter;
+          break;
+        case kSphereFilter:
+          filter = kSphereFilter;
+          break;
+        default:
+          filter = 0xF000F;
+          break;
+      }
+      break;
+    default:
+      break;
+  }
+  if (m_joinletSelectionEnabled && index < 2) filter |= kJoinletFilter;
+  return filter;
+}
+
+bool Engine::IsAllowChangeClosePoint(const SelPtr&) {
+  // TODO(KQxMeshFaceSelection): false for mesh faces, edges and vertices, whose points stay where they were picked.
+  return true;
+}

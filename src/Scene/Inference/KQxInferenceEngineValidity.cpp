@@ -1,0 +1,483 @@
+// Whether the held picks fit the constraint type, and turning each valid one into the form that the settings ask.
+
+#include "host/Foundation/Selection/ZPxSelectionSet.h"
+#include "src/Scene/Highlights/KQxSelDecorator.h"
+#include "src/Scene/Inference/KQxInferSelFactory.h"
+#include "src/Scene/Inference/KQxInferenceEngine.h"
+#include "src/Scene/Inference/KQxSelectionClass.h"
+#include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
+#include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
+#include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
+#include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
+#include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
+#include "src/Scene/Selections/Parts/VYxFacePointSelections.h"
+#include "src/Scene/Selections/Parts/VYxVectorSelections.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/Sketches/KVxPointSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
+
+namespace {
+
+using Engine = KQxInferenceEngine;
+using SelPtr = KQxInferenceEngine::SelPtr;
+using ConstrType = KQxInferenceEngine::ConstrType;
+using enum KQxInferenceEngine::EFilterType;
+
+bool IsFace(const GJxSelection& pick) { return IsExactly<VYxFaceSelection, VYxCacheFaceSelection>(pick); }
+bool IsEdge(const GJxSelection& pick) { return IsExactly<VYxEdgeSelection, VYxCacheEdgeSelection>(pick); }
+bool IsPartFaceNormal(const GJxSelection& pick) {
+  return IsExactly<VYxFaceNormalSelection, VYxCachedFaceNormalSelection>(pick);
+}
+bool IsKind(const GJxSelection& pick, uint32_t id) { return pick.IsKindOf(id); }
+bool IsSketchCurve(const GJxSelection& pick) {
+  return IsKind(pick, KVxCurveSelection::SelectionTypeID()) && dynamic_cast<const KVxCurveSelection*>(&pick);
+}
+
+template <class T>
+T* As(const SelPtr& pick) {
+  return dynamic_cast<T*>(pick.Get());
+}
+
+/// Gives a vector the flags that the check asks for: flipped, rotation shown and, for a part vector, reversed.
+void ResetVector(GJxSelection& pick, bool flipped, bool showRotation, bool reversed = false) {
+  if (auto* const part = dynamic_cast<VYxVectorSelectionBase*>(&pick)) {
+    part->Flip(flipped);
+    part->ShowRotation(showRotation, reversed);
+    part->ReverseRotation(reversed);
+  } else if (auto* const work = dynamic_cast<KQxWorkGeomVectorSelection*>(&pick)) {
+    work->Flip(flipped);
+    work->ShowRotation(showRotation);
+  } else if (auto* const sketch = dynamic_cast<KVxVectorSelection*>(&pick)) {
+    sketch->Flip(flipped);
+    sketch->ShowRotation(showRotation);
+  }
+}
+
+/// A check whose result is the replacement it made.
+bool Made(SelPtr& replacement, SelPtr made) {
+  replacement = std::move(made);
+  return static_cast<bool>(replacement);
+}
+
+/// The pick is valid as it is, with its flags reset.
+bool Itself(const SelPtr& pick, SelPtr& replacement, bool flipped, bool showRotation, bool reversed = false) {
+  ResetVector(*pick, flipped, showRotation, reversed);
+  replacement = pick;
+  return true;
+}
+
+bool IsOneOf(Engine::EFilterType kind, std::initializer_list<Engine::EFilterType> kinds) {
+  return std::ranges::find(kinds, kind) != kinds.end();
+}
+
+WNxAssyConstraint::EGeomType GeomTypeOf(Engine::EFilterType kind) {
+  switch (kind) {
+    case kPointFilter:
+    case kLineFilter:
+    case kCircleFilter:
+    case kPlaneFilter:
+    case kCylinderFilter:
+    case kConeFilter:
+    case kSphereFilter:
+    case kTorusFilter:
+    case kSplineSurfaceFilter:
+    case kJoinletFilter:
+      return static_cast<WNxAssyConstraint::EGeomType>(kind);
+    default:
+      return WNxAssyConstraint::kNoGeom;
+  }
+}
+
+}  // namespace
+
+std::optional<Engine::Check> Engine::CheckOf(ConstrType type) {
+  switch (static_cast<int32_t>(type)) {
+    case int32_t(ConstrType::kMate):
+      return &Engine::IsMateSelectionValid;
+    case int32_t(ConstrType::kAngle):
+      return &Engine::IsAngleSelectionValid;
+    case int32_t(ConstrType::kTangent):
+      return &Engine::IsTangentSelectionValid;
+    case int32_t(ConstrType::kInsert):
+      return &Engine::IsInsertSelectionValid;
+    case int32_t(ConstrType::kRotationRotation):
+    case int32_t(ConstrType::kRotationTranslation):
+    case int32_t(ConstrType::kTranslationTranslation):
+      return &Engine::IsMotionSelectionValid;
+    case 9:
+      return &Engine::IsConstraintType9SelectionValid;
+    case int32_t(ConstrType::kSymmetry):
+      return &Engine::IsSymmetrySelectionValid;
+    default:
+      return std::nullopt;
+  }
+}
+
+void Engine::RevalidateSelections() {
+  const std::optional<Check> check = CheckOf(m_constraintType);
+  // Type 12 has no rule, and so keeps every pick; any other type without one keeps none.
+  const bool keepsAll = static_cast<int32_t>(m_constraintType) == 12;
+  for (size_t index = kSetCount; index-- > 0;) {
+    const SetPtr& set = m_sets[index];
+    if (!set || set->IsEmpty()) continue;
+    if (index == 2 && !IsThirdSelectionEnabled()) {
+      set->RemoveAll();
+      continue;
+    }
+    const auto picks = set->GetSelections();
+    for (const auto& element : picks) {
+      const SelPtr pick = SelectionCast<GJxSelection>(element);
+      if (!pick || keepsAll) continue;
+      SelPtr replacement;
+      if (!check || !(this->**check)(index, pick, replacement)) {
+        set->Remove(pick);
+      } else if (replacement && replacement != pick) {
+        set->Replace(pick, replacement);
+      }
+    }
+  }
+}
+
+bool Engine::AreSelectionsValidForConstraintType(ConstrType type) {
+  const std::optional<Check> check = CheckOf(type);
+  if (!check) return true;
+  for (size_t index = kSetCount; index-- > 0;) {
+    const SelPtr front = GetFrontSelection(index);
+    SelPtr replacement;
+    if (front && !(this->**check)(index, front, replacement)) return false;
+  }
+  return true;
+}
+
+bool Engine::AreSelectionsValid(ConstrType type, const std::list<SmartPtr<ZPxSelection>>& selections) {
+  if (selections.size() < 2) return false;
+  std::vector<WNxAssyConstraint::EGeomType> types;
+  for (const auto& selection : selections) {
+    types.push_back(GeomTypeOf(GetSelectionType(SelectionCast<GJxSelection>(selection), kAsSelf)));
+  }
+  return WNxAssyConstraint::AreGeomTypesValid(type, types);
+}
+
+bool Engine::AreFrontSelectionsValid() const {
+  std::list<SmartPtr<ZPxSelection>> fronts{GetFrontSelection(0), GetFrontSelection(1)};
+  if (IsThirdSelectionEnabled()) fronts.push_back(GetFrontSelection(2));
+  const ConstrType type =
+      m_constraintType == ConstrType::kMate && !m_mateOpposed ? ConstrType::kFlush : m_constraintType;
+  return AreSelectionsValid(type, fronts);
+}
+
+bool Engine::IsMateSelectionValid(size_t index, SelPtr pick, SelPtr& replacement) {
+  const GJxSelection& p = *pick;
+  const KQxInferSelFactory* const factory = KQxInferSelFactory::GetFactoryFor(pick.Get());
+  const EFilterType kind = GetSelectionType(pick, kAsSelf);
+  bool valid = false;
+  if (IsFace(p)) {
+    if (kind == kPlaneFilter) {
+      replacement = factory ? factory->MakeFaceNormalSelection(pick.Get(), false, false) : nullptr;
+      valid = true;
+    } else if (IsOneOf(kind, {kCylinderFilter, kConeFilter, kSphereFilter}) && m_mateOpposed) {
+      const SelPtr other = OtherPick(index);
+      valid = !other || (IsExactly<VYxFaceSelection>(*other) && GetSelectionType(other, kAsSelf) == kind);
+    }
+  } else if (IsEdge(p) || IsExactly<VYxVertexSelection, VYxEdgeMidpointSelection, VYxEdgeCenterPointSelection,
+                                    VYxAxisSelection, VYxCenterPointSelection>(p)) {
+    valid = m_mateOpposed;
+  } else if (IsKind(p, KQxWorkplaneSelection::SelectionTypeID())) {
+    valid = Made(replacement, MakeWorkPlaneNormalSelection(As<KQxWorkplaneSelection>(pick), false, false));
+  } else if (IsKind(p, KQxWorkaxisSelection::SelectionTypeID()) ||
+             IsKind(p, KQxWorkpointSelection::SelectionTypeID())) {
+    valid = m_mateOpposed;
+  } else if (IsPartFaceNormal(p) || IsExactly<KQxWorkPlaneNormalSelection>(p)) {
+    valid = Itself(pick, replacement, false, false);
+  } else if (IsExactly<VYxEdgeVectorSelection>(p)) {
+    valid = m_mateOpposed && Made(replacement, MakeEdgeSelection(As<VYxEdgeVectorSelection>(pick)));
+  } else if (IsExactly<VYxAxisVectorSelection>(p)) {
+    valid = m_mateOpposed && Made(replacement, MakeAxisSelectionFromAxisVector(As<VYxAxisVectorSelection>(pick)));
+  } else if (IsExactly<VYxEdgeAxisVectorSelection>(p)) {
+    valid =
+        m_mateOpposed && Made(replacement, MakeAxisSelectionFromEdgeAxisVector(As<VYxEdgeAxisVectorSelection>(pick)));
+  } else if (IsExactly<KQxWorkAxisVectorSelection>(p)) {
+    valid = m_mateOpposed && Made(replacement, MakeWorkAxisSelection(As<KQxWorkAxisVectorSelection>(pick)));
+  } else if (IsExactly<KVxPointSelection, KVxMidPointSelection, KVxCircleAxisSelection, VYxEdgeCircleAxisSelection,
+                       VYxLoopSelection>(p)) {
+    valid = m_mateOpposed;
+  } else if (IsExactly<KVxLineVectorSelection>(p)) {
+    valid = m_mateOpposed && Made(replacement, MakeSketchCurveSelection(As<KVxSketchGeomSelection>(pick)));
+  } else if (IsExactly<KVxCircleNormalSelection>(p)) {
+    valid = m_mateOpposed && Made(replacement, MakeSketchCircleAxisSelection(As<KVxSketchGeomSelection>(pick)));
+  } else if (IsSketchCurve(p)) {
+    valid = m_mateOpposed && kind == kLineFilter;
+  }
+  // TODO(KQxPlwnEntityNodeSelectionBase): the underlay points, vectors, axes, normals and entities.
+  // TODO(KQxMeshFaceNormalSelection): mesh picks, which are valid as the part ones are.
+  // TODO(KQxCompInterfaceSelection): valid for an interface of a mate or a flush.
+  if (valid && m_mateOpposed) {
+    const SelPtr& decorated = replacement ? replacement : pick;
+    if (KQxSelDecoratorUtil::AddArrowDecorator(decorated.Get()) && !replacement) replacement = pick;
+  }
+  return valid;
+}
+
+bool Engine::IsAngleSelectionValid(size_t index, SelPtr pick, SelPtr& replacement) {
+  const GJxSelection& p = *pick;
+  const KQxInferSelFactory* const factory = KQxInferSelFactory::GetFactoryFor(pick.Get());
+  const EFilterType kind = GetSelectionType(pick, kAsSelf);
+  const bool flip = Flip(index);
+  if (IsFace(p)) {
+    if (kind != kPlaneFilter) return false;
+    replacement = factory ? factory->MakeFaceNormalSelection(pick.Get(), flip, false) : nullptr;
+    return true;
+  }
+  if (IsEdge(p)) {
+    if (kind != kLineFilter) return false;
+    replacement = factory ? factory->MakeEdgeVectorSelection(pick.Get(), flip, false) : nullptr;
+    return true;
+  }
+  if (IsSketchCurve(p) && !dynamic_cast<const KVxVectorSelection*>(&p) && !IsExactly<KVxCircleAxisSelection>(p)) {
+    if (kind != kLineFilter) return false;
+    replacement = MakeSketchLineVectorSelection(As<KVxSketchGeomSelection>(pick), flip, false);
+    return true;
+  }
+  if (IsExactly<VYxAxisSelection>(p)) {
+    return Made(replacement, MakeAxisVectorSelectionFromAxis(As<VYxAxisSelection>(pick), flip, false));
+  }
+  if (IsExactly<VYxEdgeAxisVectorSelection>(p)) {
+    return Made(replacement,
+                MakeAxisVectorSelectionFromEdgeAxisVector(As<VYxEdgeAxisVectorSelection>(pick), flip, false));
+  }
+  if (IsKind(p, KQxWorkplaneSelection::SelectionTypeID())) {
+    return Made(replacement, MakeWorkPlaneNormalSelection(As<KQxWorkplaneSelection>(pick), flip, false));
+  }
+  if (IsKind(p, KQxWorkaxisSelection::SelectionTypeID())) {
+    return Made(replacement, MakeWorkAxisVectorSelection(As<KQxWorkaxisSelection>(pick), flip, false));
+  }
+  if (IsPartFaceNormal(p)) {
+    if (!IsOneOf(kind, {kPlaneFilter, kCylinderFilter, kConeFilter, kTorusFilter})) return false;
+    return Itself(pick, replacement, flip, false);
+  }
+  if (IsExactly<VYxEdgeVectorSelection, VYxAxisVectorSelection, KQxWorkPlaneNormalSelection, KQxWorkAxisVectorSelection,
+                KVxLineVectorSelection, KVxCircleNormalSelection>(p)) {
+    return Itself(pick, replacement, flip, false);
+  }
+  if (IsExactly<KVxCircleAxisSelection>(p)) {
+    return Made(replacement, MakeSketchCircleNormalSelection(As<KVxSketchGeomSelection>(pick), flip, false));
+  }
+  // TODO(KQxPlwnEntityNodeSelectionBase), TODO(KQxMeshFaceNormalSelection), TODO(KQxCompInterfaceSelection): their
+  // rows.
+  return false;
+}
+
+bool Engine::IsTangentSelectionValid(size_t index, SelPtr pick, SelPtr& replacement) {
+  const GJxSelection& p = *pick;
+  const KQxInferSelFactory* const factory = KQxInferSelFactory::GetFactoryFor(pick.Get());
+  const EFilterType kind = GetSelectionType(pick, kAsSelf);
+  const EFilterType other = OtherKind(index);
+  const bool uncurvedOther = IsOtherSelectionUncurved(index);
+  const bool otherIsCurvedSurface = IsOneOf(other, {kConeFilter, kSphereFilter, kTorusFilter, kSplineSurfaceFilter});
+  const auto normal = [&] { return factory ? factory->MakeFaceNormalSelection(pick.Get(), false, false) : nullptr; };
+  if (IsFace(p)) {
+    switch (kind) {
+      case kPlaneFilter:
+        return !uncurvedOther && Made(replacement, normal());
+      case kCylinderFilter:
+        return true;
+      case kConeFilter:
+      case kSphereFilter:
+      case kTorusFilter:
+      case kSplineSurfaceFilter:
+        replacement = normal();
+        return other != kLineFilter && other != kCircleFilter;
+      default:
+        return false;
+    }
+  }
+  const bool isCurve = IsEdge(p) || (IsSketchCurve(p) && !dynamic_cast<const KVxVectorSelection*>(&p)) ||
+                       IsKind(p, KQxWorkaxisSelection::SelectionTypeID());
+  if (isCurve) {
+    if (kind == kLineFilter) return !uncurvedOther && !otherIsCurvedSurface;
+    if (kind == kCircleFilter) return !otherIsCurvedSurface;
+    return false;
+  }
+  if (IsExactly<VYxEdgeAxisVectorSelection>(p)) {
+    return Made(replacement, MakeFaceSelectionFromEdgeAxisVector(As<VYxEdgeAxisVectorSelection>(pick)));
+  }
+  if (IsKind(p, KQxWorkplaneSelection::SelectionTypeID())) {
+    return !uncurvedOther &&
+           Made(replacement, MakeWorkPlaneNormalSelection(As<KQxWorkplaneSelection>(pick), false, false));
+  }
+  if (IsPartFaceNormal(p)) {
+    if (As<VYxBodyNodeSelection>(pick)->GetGeomType() == OQxGeometryType::kPlane && uncurvedOther) return false;
+    return Itself(pick, replacement, false, false);
+  }
+  if (IsExactly<KQxWorkPlaneNormalSelection>(p)) return !uncurvedOther && Itself(pick, replacement, false, false);
+  if (IsExactly<KVxLineVectorSelection, KVxCircleNormalSelection>(p)) {
+    // The sketch vectors follow the mate option here, and not the tangent one.
+    return m_mateOpposed && Made(replacement, MakeSketchCurveSelection(As<KVxSketchGeomSelection>(pick)));
+  }
+  // TODO(KQxPlwnEntityNodeSelectionBase), TODO(KQxMeshFaceNormalSelection), TODO(KQxCompInterfaceSelection): their
+  // rows.
+  return false;
+}
+
+bool Engine::IsInsertSelectionValid(size_t, SelPtr pick, SelPtr& replacement) {
+  const GJxSelection& p = *pick;
+  const KQxInferSelFactory* const factory = KQxInferSelFactory::GetFactoryFor(pick.Get());
+  if (IsFace(p)) {
+    const EFilterType kind = GetSelectionType(pick, kAsSelf);
+    if (!IsOneOf(kind, {kPlaneFilter, kCylinderFilter, kConeFilter, kTorusFilter}) || !factory) return false;
+    return Made(replacement, factory->MakeEdgeAxisVectorSelectionDefault(pick));
+  }
+  if (IsPartFaceNormal(p) || IsExactly<VYxAxisSelection, VYxAxisVectorSelection>(p)) {
+    return Made(replacement, MakeEdgeAxisVectorSelectionFromFace(As<VYxBodyNodeSelection>(pick)));
+  }
+  // TODO(KQxMeshEdgeAxisVectorSelection), TODO(KQxCompInterfaceSelection): their rows.
+  return IsExactly<VYxEdgeAxisVectorSelection>(p);
+}
+
+bool Engine::IsMotionSelectionValid(size_t index, SelPtr pick, SelPtr& replacement) {
+  const GJxSelection& p = *pick;
+  const KQxInferSelFactory* const factory = KQxInferSelFactory::GetFactoryFor(pick.Get());
+  const EFilterType kind = GetSelectionType(pick, kAsSelf);
+  const bool show = ShowRotation(index);
+  const bool reversed = index == 1 && m_constraintType == ConstrType::kRotationRotation && !m_motionForward;
+  if (IsFace(p)) {
+    if (!factory) return false;
+    if (kind == kPlaneFilter) {
+      replacement = factory->MakeFaceNormalSelection(pick.Get(), false, show);
+      return true;
+    }
+    return kind == kCylinderFilter && Made(replacement, factory->MakeAxisVectorSelection(pick.Get(), false, show));
+  }
+  if (IsEdge(p)) {
+    if (kind != kLineFilter) return false;
+    replacement = factory ? factory->MakeEdgeVectorSelection(pick.Get(), false, show) : nullptr;
+    return true;
+  }
+  if (IsSketchCurve(p) && !dynamic_cast<const KVxVectorSelection*>(&p) && !IsExactly<KVxCircleAxisSelection>(p)) {
+    if (kind != kLineFilter) return false;
+    replacement = MakeSketchLineVectorSelection(As<KVxSketchGeomSelection>(pick), false, show);
+    return true;
+  }
+  if (IsExactly<VYxAxisSelection>(p)) {
+    return Made(replacement, MakeAxisVectorSelectionFromAxis(As<VYxAxisSelection>(pick), false, show));
+  }
+  if (IsExactly<VYxEdgeAxisVectorSelection>(p)) {
+    return Made(replacement,
+                MakeAxisVectorSelectionFromEdgeAxisVector(As<VYxEdgeAxisVectorSelection>(pick), false, show));
+  }
+  if (IsKind(p, KQxWorkplaneSelection::SelectionTypeID())) {
+    return Made(replacement, MakeWorkPlaneNormalSelection(As<KQxWorkplaneSelection>(pick), false, show));
+  }
+  if (IsKind(p, KQxWorkaxisSelection::SelectionTypeID())) {
+    return Made(replacement, MakeWorkAxisVectorSelection(As<KQxWorkaxisSelection>(pick), false, show));
+  }
+  if (IsPartFaceNormal(p) || IsExactly<VYxAxisVectorSelection>(p))
+    return Itself(pick, replacement, false, show, reversed);
+  if (IsExactly<VYxEdgeVectorSelection>(p)) return Itself(pick, replacement, false, show, false);
+  if (IsExactly<KQxWorkPlaneNormalSelection, KQxWorkAxisVectorSelection, KVxLineVectorSelection,
+                KVxCircleNormalSelection>(p)) {
+    return Itself(pick, replacement, false, show);
+  }
+  if (IsExactly<KVxCircleAxisSelection>(p)) {
+    return Made(replacement, MakeSketchCircleNormalSelection(As<KVxSketchGeomSelection>(pick), false, show));
+  }
+  // TODO(KQxPlwnEntityNodeSelectionBase), TODO(KQxMeshFaceNormalSelection), TODO(KQxCompInterfaceSelection): their
+  // rows.
+  return false;
+}
+
+bool Engine::IsConstraintType9SelectionValid(size_t, SelPtr pick, SelPtr& replacement) {
+  if (!IsNominalGeometry(pick)) return false;
+  const GJxSelection& p = *pick;
+  if (IsFace(p)) {
+    const EFilterType kind = GetSelectionType(pick, kAsSelf);
+    if (kind == kPlaneFilter) {
+      const KQxInferSelFactory* const factory = KQxInferSelFactory::GetFactoryFor(pick.Get());
+      return factory && Made(replacement, factory->MakeFaceNormalSelection(pick.Get(), false, false));
+    }
+    return IsOneOf(kind, {kCylinderFilter, kConeFilter, kSphereFilter, kTorusFilter, kSplineSurfaceFilter});
+  }
+  if (IsExactly<VYxEdgeAxisVectorSelection>(p)) {
+    return Made(replacement, MakeFaceSelectionFromEdgeAxisVector(As<VYxEdgeAxisVectorSelection>(pick)));
+  }
+  if (IsPartFaceNormal(p)) return Itself(pick, replacement, false, false);
+  return IsEdge(p);
+}
+
+bool Engine::IsSymmetrySelectionValid(size_t index, SelPtr pick, SelPtr& replacement) {
+  const GJxSelection& p = *pick;
+  const EFilterType kind = GetSelectionType(pick, kAsSelf);
+  const SelPtr other = OtherPick(index);
+  const EFilterType otherKind = GetSelectionType(other, kAsSelf);
+  const bool sameKind = !other || otherKind == kind;
+  const bool plane = index >= 2;
+  // A derived pick that is valid when it is made back into what it came from.
+  const auto back = [&](SelPtr made) { return !plane && sameKind && Made(replacement, std::move(made)); };
+
+  if (IsExactly<VYxFaceSelection>(p) || IsKind(p, KQxWorkplaneSelection::SelectionTypeID())) {
+    if (kind != kPlaneFilter && kind != kCylinderFilter) return false;
+    if (plane) return kind == kPlaneFilter;
+    if (kind == kCylinderFilter) return sameKind;
+    if (!sameKind) return false;
+    if (IsKind(p, KQxWorkplaneSelection::SelectionTypeID()) && !IsKind(p, VYxFaceSelection::SelectionTypeID())) {
+      return Made(replacement, MakeWorkPlaneNormalSelection(As<KQxWorkplaneSelection>(pick), false, false));
+    }
+    const KQxInferSelFactory* const factory = KQxInferSelFactory::GetFactoryFor(pick.Get());
+    return factory && Made(replacement, factory->MakeFaceNormalSelection(pick.Get(), false, false));
+  }
+  if (IsPartFaceNormal(p)) {
+    if (!plane) return sameKind;
+    const KQxInferSelFactory* const factory = KQxInferSelFactory::GetFactoryFor(pick.Get());
+    return factory && Made(replacement, factory->MakeFaceSelection(pick.Get()));
+  }
+  if (IsExactly<KQxWorkPlaneNormalSelection>(p)) {
+    return plane ? Made(replacement, MakeWorkPlaneSelection(As<KQxWorkPlaneNormalSelection>(pick))) : sameKind;
+  }
+  if (IsExactly<VYxEdgeSelection, VYxAxisSelection, VYxVertexSelection, VYxEdgeMidpointSelection,
+                VYxEdgeCenterPointSelection, VYxCenterPointSelection, KVxPointSelection, KVxMidPointSelection,
+                KVxCircleAxisSelection, VYxEdgeCircleAxisSelection>(p) ||
+      IsKind(p, KQxWorkaxisSelection::SelectionTypeID()) || IsKind(p, KQxWorkpointSelection::SelectionTypeID())) {
+    return !plane && sameKind;
+  }
+  if (IsExactly<VYxEdgeVectorSelection>(p)) return back(MakeEdgeSelection(As<VYxEdgeVectorSelection>(pick)));
+  if (IsExactly<VYxAxisVectorSelection>(p)) {
+    return back(MakeAxisSelectionFromAxisVector(As<VYxAxisVectorSelection>(pick)));
+  }
+  if (IsExactly<VYxEdgeAxisVectorSelection>(p)) {
+    return back(MakeAxisSelectionFromEdgeAxisVector(As<VYxEdgeAxisVectorSelection>(pick)));
+  }
+  if (IsExactly<KQxWorkAxisVectorSelection>(p)) {
+    return back(MakeWorkAxisSelection(As<KQxWorkAxisVectorSelection>(pick)));
+  }
+  if (IsExactly<KVxLineVectorSelection>(p)) return back(MakeSketchCurveSelection(As<KVxSketchGeomSelection>(pick)));
+  if (IsExactly<KVxCircleNormalSelection>(p)) {
+    return back(MakeSketchCircleAxisSelection(As<KVxSketchGeomSelection>(pick)));
+  }
+  if (IsSketchCurve(p)) return !plane && kind == kLineFilter && (!other || otherKind == kLineFilter);
+  // TODO(KQxPlwnEntityNodeSelectionBase), TODO(KQxMeshFaceSelection): their rows.
+  return false;
+}
+
+bool Engine::IsNominalGeometry(const SelPtr&) const {
+  // TODO(AssemblyFeatureUtils::IsNominalFace): whether the face behind the pick is nominal for the component. The
+  // kernel has no such test yet, so every pick counts as nominal, as one without a face does.
+  return true;
+}
+
+bool Engine::IsCurvedGeometry(const SelPtr& selection) {
+  if (!selection) return false;
+  const GJxSelection& p = *selection;
+  if (IsFace(p) || IsPartFaceNormal(p)) {
+    return dynamic_cast<const VYxBodyNodeSelection&>(p).GetGeomType() != OQxGeometryType::kPlane;
+  }
+  if (IsEdge(p)) return dynamic_cast<const VYxBodyNodeSelection&>(p).GetGeomType() != OQxGeometryType::kLine;
+  if (IsSketchCurve(p)) return GetSelectionType(selection, kAsSelf) == kCircleFilter;
+  // TODO(KQxMeshFaceSelection), TODO(KQxPlwnEntityNodeSelection), TODO(KQxCompInterfaceSelection): their rules.
+  return false;
+}
+
+bool Engine::IsOtherSelectionUncurved(size_t index) const {
+  const SelPtr other = OtherPick(index);
+  return other && !IsCurvedGeometry(other);
+}
