@@ -24,6 +24,7 @@ class WNxDirectedConstraint;
 class WNxFragment;
 class WNxGeometry3;
 class WNxMatchingManager;
+class WNxOccurrencePath;
 class WNxPlane;
 class WNxPoint3;
 class ZPxSceneDoc;
