@@ -2,13 +2,16 @@
 
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "src/Request/WorkFeatures/Base/KQxCGRequestPackage.h"
 #include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGFacePlaneRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGBodyPointRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGCopiedPointRequests.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
+#include "src/Scene/Selections/Parts/VYxFaceSelection.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
 
 namespace {
@@ -84,8 +87,13 @@ KQxCGInput ResolveCurveInput(const Pick& pick) {
 
 KQxCGInput ResolvePlaneInput(const Pick& pick) {
   if (!GetPlanarRep(pick)) return {};
-  // TODO(PlanarFacePlaneReq): `Embed` it for a face, `PlanarMeshFacePlaneReq` for a mesh face and `SketchToPlaneReq`,
-  // without a path of its own, for a planar sketch.
+  if (const auto* const face = SelectionCast<VYxFaceSelection>(pick)) {
+    const KQxCGBodyEntity picked = KQxCGBodyEntity::Of(*face);
+    return Embed<PlanarFacePlaneReq>(pick, ZObRef<WNxPart>::DynamicCast(picked.part), picked.body,
+                                     OQxFACE(picked.entity));
+  }
+  // TODO(SketchToPlaneReq): one, without a path of its own, for a planar sketch.
+  // TODO(KQxMeshFaceSelection): `Embed` a `PlanarMeshFacePlaneReq` for a planar face of a mesh.
   return TakeAsItIs<KQxCGPlaneRequest, WNxPlane>(pick);
 }
 

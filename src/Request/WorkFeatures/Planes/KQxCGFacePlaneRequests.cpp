@@ -13,6 +13,7 @@
 #include "host/Modeler/oqxTopology.h"
 #include "host/Utility/HBxString.h"
 #include "src/Request/WorkFeatures/Base/KQxCGBodyEntity.h"
+#include "src/Request/WorkFeatures/Base/KQxCGRequestPackage.h"
 #include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
 #include "src/Request/WorkFeatures/KQxCGUtil.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
@@ -191,6 +192,10 @@ ZObRef<WNxDirectedConstraint> PlanarFacePlaneReq::GetDefaultDirectedConstraint(Z
   if (IsEditing()) picked.afterFeature = GetEditInfo()->feature ? GetEditInfo()->feature->GetNodeId() : 0;
   fragment->New<WNxFacePlaneAligner>(picked, onFace);
   return GetBaseDefaultDirectedConstraint(doc, *faceContext, onFace);
+}
+
+std::optional<BBox> PlanarFacePlaneReq::GetPendingExtent(const OgmPlane& preview) const {
+  return KQxCGUtil::RescaleBoundingBox(ProjectCorners(oqx::get_entity_box(m_face), preview), 0.1);
 }
 
 SmartPtr<ZPxSelection> PlanarFacePlaneReq::GetNthRefSelection(size_t, KQxCGSelectAs as) const {

@@ -80,6 +80,8 @@ class PlanarFacePlaneReq : public PlanarFacePlaneReqBase {
                      const double* offset);
 
   static HBxStringResource GetWorkFeatureIdentity() { return kPlanarFacePlaneName; }
+  /// The face's box on the plane, each corner moved out by a tenth of its distance from the centre.
+  std::optional<BBox> GetPendingExtent(const OgmPlane& preview) const override;
   SmartPtr<ZPxSelection> GetNthRefSelection(size_t n, KQxCGSelectAs as) const override;
   HBxResult Script(ZPxSceneDoc* doc) override;
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;

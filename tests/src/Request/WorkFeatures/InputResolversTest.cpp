@@ -1,6 +1,7 @@
 // How builders turn picks into inputs: existing work geometry, or hidden features made on what was picked.
 
 #include "src/Request/WorkFeatures/Base/KQxCGInputResolvers.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGFacePlaneRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGPointBuilders.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestBuilders.h"
@@ -35,6 +36,22 @@ TEST_F(InputResolvers, WhatIsNotOfTheKindGivesNothing) {
   // A pending point is no plane.
   const auto package = VertexPointReqBuilder().BuildRequest(ZPxSelectionSet({Select(part, part.VertexAt({}))}));
   EXPECT_FALSE(ResolvePlaneInput(package->BuildSelection()));
+}
+
+TEST_F(InputResolvers, AFaceGivesAHiddenPlaneThatIsDrawnOverIt) {
+  const auto pick = Select(part, block.Top());
+  const KQxCGInput input = ResolvePlaneInput(pick);
+  const auto* const request = dynamic_cast<const PlanarFacePlaneReq*>(input.request.Get());
+  ASSERT_TRUE(request);
+  EXPECT_FALSE(request->IsWorkfeatureRequest());
+  EXPECT_EQ(request->GetScenePath(0), GetSelectionScenePath(pick));
+  EXPECT_EQ(input.path, GetSelectionScenePath(pick));
+
+  // Pending, it covers the face, each corner moved out by a tenth of its distance from the centre.
+  const auto pending =
+      KQxCGRequestPackage(input.request, std::make_unique<OgmPlane>(OgmPlane({0, 0, 30}, OgmVector3d::kZAxis)))
+          .BuildSelection();
+  EXPECT_EQ(pending->BoundingBox(), BBox({-0.5, -1, 30}, {10.5, 21, 30}));
 }
 
 TEST(InputResolversInAssembly, OnlyTheOccurrenceThatIsEditedIsThePartThatIsEdited) {
