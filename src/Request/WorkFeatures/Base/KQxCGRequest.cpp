@@ -9,7 +9,11 @@
 #include "host/Kernel/Parts/WNxBaseSolidCollector.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
+#include "host/Scene/Components/OZxAssemblyPathUtil.h"
+#include "host/Scene/Components/VYxPartNode.h"
+#include "host/Scene/Components/ZJxAssmNode.h"
 #include "src/DesignViews/KQxDVGlobalWorkGeomVisModifier.h"
+#include "src/DesignViews/KQxDesignViewUtil.h"
 #include "src/Main/KQxUtil.h"
 #include "src/Request/WorkFeatures/KQxCGUtil.h"
 #include "src/Request/WorkFeatures/KQxWorkFeatureVisRequest.h"
@@ -57,10 +61,24 @@ ZPxSceneDoc* KQxCGRequest::IsIPECommand(ZPxSceneDoc* doc) {
   return window && window->GetInPlaceEditor()->IsConnected() ? window : nullptr;
 }
 
-void KQxCGRequest::SetupWorkGeomVisExceptionPath(ZPxSceneDoc*, const ZObRef<GJxSceneNode>&, const ZObRef<WNxComponent>&,
-                                                 EKind) {
-  // TODO(KQxDesignViewUtil::AddWorkGeomVisExceptionPath): when the edit path of `IsIPECommand` ends at the component,
-  // that path and the node become an exception of the window's active design view, and its root is marked as changed.
+void KQxCGRequest::SetupWorkGeomVisExceptionPath(ZPxSceneDoc* doc, const ZObRef<GJxSceneNode>& node,
+                                                 const ZObRef<WNxComponent>& component, EKind kind) {
+  ZPxSceneDoc* const window = doc ? IsIPECommand(doc) : nullptr;
+  const auto* const paths = GetStaticInterface<OZxAssemblyPathUtil>();
+  if (!window || !paths || !node || !component) return;
+  // Only while the edit reaches down to the component itself.
+  GJxScenePath path = paths->ToScenePath(QHxDocUtil::GetActiveCompPath());
+  const auto top = ZObRef<KQxComponentNode>::DynamicCast(path.Top());
+  const auto part = ZObRef<VYxPartNode>::DynamicCast(top);
+  const bool atComponent = part ? part->GetPart() == component
+                                : top.IsKindOf<ZJxAssmNode>() && top->GetLogicalComponent() == component;
+  if (!atComponent) return;
+  path.Push(node);
+  const auto manager = window->GetDesignViewMgr();
+  const auto view = manager ? manager->GetActiveDesignView() : nullptr;
+  const auto root = window->GetSceneRoot();
+  if (KQxDesignViewUtil::AddWorkGeomVisExceptionPath(kind, view, path, true) && root)
+    root->SetAccessFlag(GJxSceneNode::kSparedWorkGeometry, true);
 }
 
 ZObRef<WNxComponent> KQxCGRequest::GetDesignComponent(const ZPxSceneDoc* doc) { return doc->GetComponent(); }
