@@ -7,6 +7,7 @@
 #include "src/DesignViews/KQxDesignViewDisplayCfgModifier.h"
 
 class GJxGroupNode;
+class GJxInstanceNode;
 class GJxScenePath;
 class GJxSceneNode;
 class K3xSketch3dNode;
@@ -156,5 +157,20 @@ void SetWorkGeomVisExceptionPathWithChildren(uint32_t category, const ZObRef<ZPx
 bool ChangeOriginWorkGeometryGlobalObjectVisibility(ZPxSceneDoc* doc, bool visible);
 bool RemoveOriginWorkGeometryGlobalVisibilityOverride(ZPxSceneDoc* doc);
 bool RestoreOriginWorkGeometryGlobalVisibilityOverride(ZPxSceneDoc* doc);
+
+// Design views on instances of components, and in the surface-repair environment.
+
+/// Puts the view's visibility, colour and background overrides on the instance's attribute stack, so that a copy of
+/// the document's component shows as the view shows it.
+void ApplyDesignView(const ZObRef<GJxInstanceNode>& instance, ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view);
+/// The path under which the view's attributes are kept for a picked place; false for a path that is not valid.
+bool MakeDVAttributePath(const GJxScenePath& path, GJxScenePath& attributePath);
+/// While the repair environment shows surrogates of bodies and 3-D sketches, the surrogate follows the node's
+/// visibility and colour, and the body itself stays hidden; otherwise a body is shown again.
+void SynchNodeVisibilityInRE(const ZObRef<GJxSceneNode>& node, bool visible);
+/// From a path through the surrogate part to the path of the original node.
+void AdjustScenePathInRE(GJxScenePath& path);
+/// Gives the body's surrogate the colour that the active view gives the body on the path.
+void SynchBodyColorInRE(const ZObRef<GJxSceneNode>& bodyNode, ZPxSceneDoc* doc, GJxScenePath path);
 
 }  // namespace KQxDesignViewUtil

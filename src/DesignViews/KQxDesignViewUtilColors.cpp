@@ -4,6 +4,7 @@
 #include "host/Foundation/Styles/NZxStylesManager.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "src/DesignViews/KQxDVModifierFilters.h"
@@ -191,7 +192,9 @@ bool SetBodyColor(ZPxSceneDoc* doc, const ZObRef<WNxBody>& body, std::u16string_
                              body->GetUse() == WNxBody::Use::kConstruction);
     if (view->AddModifier(modifier).IsOk()) created = modifier;
   }
-  // TODO(KQxDesignViewUtil::SynchBodyColorInRE): the surface-repair environment takes the body's new colour.
+  GJxScenePath path{GJxScenePath::Node(KQxSceneNodeUtil::GetCompNodeOf(doc))};
+  path.Push(scene);
+  SynchBodyColorInRE(scene, doc, path);
   return true;
 }
 

@@ -54,7 +54,7 @@ void SetBodyOverride(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, ZObRef
   if (!scene) return;
   if (SetOverride(doc, view, body, scene, visible)) view->RevGuid(ZPxDesignViewRevision::kBodyVisibility);
   NotifyBodyVisibilityChange(body);
-  // TODO(KQxDesignViewUtil::SynchNodeVisibilityInRE): the surface-repair environment shows or hides the body too.
+  SynchNodeVisibilityInRE(scene, visible);
 }
 
 void SetOverrideOf(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, const ZObRef<WNxNode>& node, bool visible) {
@@ -81,6 +81,7 @@ void SetOverrideOf(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, const ZO
     if (!scene) return;
     const bool changed = SetOverride(doc, view, node, scene, visible);
     if (!changed && !visible) return;
+    if (changed) SynchNodeVisibilityInRE(scene, visible);
     ChangeVisibilityOfAllWorkFeaturesIn3dSketch(scene, visible, view);
     if (!changed && visible) ShowUnchangedSketch(scene, node);
     return;

@@ -82,7 +82,7 @@ bool ShowHideBodies(const WNxNodes& owners, bool show) {
     const auto container = fragment ? fragment->GetContainer() : nullptr;
     ZObNotifier::NotifyOf(WNxNodeEvent(container, body, WNxNodeEvent::kBodyVisibility, 0,
                                        bodies ? ProducersOf(*bodies, body, scene) : WNxNodes()));
-    // TODO(KQxDesignViewUtil::SynchNodeVisibilityInRE): a feature's body follows in the surface-repair environment.
+    if (feature) KQxDesignViewUtil::SynchNodeVisibilityInRE(scene, show);
   }
   return changed;
 }

@@ -70,8 +70,8 @@ void KQxCGRequest::SetupWorkGeomVisExceptionPath(ZPxSceneDoc* doc, const ZObRef<
   GJxScenePath path = paths->ToScenePath(QHxDocUtil::GetActiveCompPath());
   const auto top = ZObRef<KQxComponentNode>::DynamicCast(path.Top());
   const auto part = ZObRef<VYxPartNode>::DynamicCast(top);
-  const bool atComponent = part ? part->GetPart() == component
-                                : top.IsKindOf<ZJxAssmNode>() && top->GetLogicalComponent() == component;
+  const bool atComponent =
+      part ? part->GetPart() == component : top.IsKindOf<ZJxAssmNode>() && top->GetLogicalComponent() == component;
   if (!atComponent) return;
   path.Push(node);
   const auto manager = window->GetDesignViewMgr();

@@ -3,11 +3,15 @@
 #include "host/Foundation/Styles/NZxStylesManager.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Scene/Components/VYxBodyNode.h"
+#include "host/Scene/Components/VYxPartDrawAttr.h"
+#include "host/Scene/GJxGroupNode.h"
 #include "host/Scene/GJxSceneContext.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "src/DesignViews/KQxDVNodeColorModifier.h"
 #include "src/DesignViews/KQxDVNodeVisibilityModifier.h"
 #include "src/DesignViews/KQxDesignViewUtil.h"
+#include "src/DesignViews/ZJxDVOccBackgroundModifier.h"
+#include "src/Main/Scenes/KQxSceneNodeUtil.h"
 #include "src/Request/DesignViews/JTxShowHideRequest.h"
 #include "tests/Support/Pick.h"
 #include "tests/Support/TestPart.h"
@@ -178,6 +182,47 @@ TEST(NodeVisibilityModifier, KeepsBodyIdentifiersInOrderAndComparesByNode) {
     EXPECT_GT(later->Compare(*earlier), 0);
     EXPECT_EQ(later->Compare(*later), 0);
   });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShowHide, AnInstanceOfThePartShowsTheOverridesOfAView) {
+  ASSERT_OK(part.Run(JTxShowHideRequest({first}, false, nullptr)));
+  ZObRef<GJxInstanceNode> instance;
+  part.Edit([&] {
+    ASSERT_TRUE(KQxDesignViewUtil::SetPartColor(part, u"Red", false, nullptr));
+    // A colour that names no style of the document adds nothing; the others still apply.
+    const auto missing = ZObNew<KQxDVOccColorModifier>(Active()->Segment());
+    missing->SetColor(u"Green");
+    EXPECT_OK(Active()->AddModifier(missing));
+    const auto group = ZObNew<ZPxDesignViewGroupModifier>(
+        Active()->Segment(), ZObRefVect<ZPxDesignViewModifier>{
+                                 ZObNew<ZJxDVOccBackgroundModifier>(Active()->Segment(), WNxPassiveOccPath{}, false),
+                                 ZObNew<ZJxDVOccBackgroundModifier>(Active()->Segment(), WNxPassiveOccPath{}, true)});
+    EXPECT_OK(Active()->AddModifier(group));
+    instance = ZObNew<GJxInstanceNode>(ZOb::TransientSegment(), part->GetSceneRoot());
+    KQxDesignViewUtil::ApplyDesignView(instance, part, Active());
+  });
+  ASSERT_TRUE(instance->GetAttributeStack());
+  const auto hidden = instance->FindAttributes<GJxSceneVisibilityAttr>();
+  ASSERT_EQ(hidden.size(), 1u);
+  EXPECT_FALSE(hidden.front()->IsVisible());
+  EXPECT_EQ(hidden.front()->GetOccurrencePath().Top(), GJxSceneTagMap::Get().GetScene<VYxBodyNode>(first));
+  const auto colors = instance->FindAttributes<VYxPartDrawAttr>();
+  ASSERT_EQ(colors.size(), 1u);
+  EXPECT_EQ(colors.front()->GetRenderingStyle()->GetStyleName(), u"Red");
+  EXPECT_EQ(instance->FindAttributes<VYxPartRoleAttr>().size(), 1u);
+}
+
+TEST_F(ShowHide, OutsideTheRepairEnvironmentABodyIsShownAgain) {
+  const auto node = GJxSceneTagMap::Get().GetScene<VYxBodyNode>(first);
+  part.Edit([&] {
+    KQxSceneNodeUtil::MakeNodeLegallyInvisible(node);
+    KQxDesignViewUtil::SynchNodeVisibilityInRE(node, false);
+  });
+  EXPECT_TRUE(KQxSceneNodeUtil::IsNodeLegallyVisible(node));
 }
 
 }  // namespace
