@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 EXAMPLE ?= examples/bracket.transcript
 
-.PHONY: test run sanitize bench format packages
+.PHONY: test run sanitize bench fuzz install-check format packages
 
 test: build-dev
 	ctest --preset dev -j $(JOBS)
@@ -16,6 +16,12 @@ sanitize: build-sanitize
 bench: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target kqbench
 	build/release/bin/kqbench
+
+install-check: build-dev
+	scripts/check-install
+
+fuzz: packages
+	scripts/fuzz
 
 format: packages
 	git ls-files --cached --others --exclude-standard '*.h' '*.cpp' | xargs -P $(JOBS) -n 50 clang-format -i
