@@ -45,16 +45,19 @@ class OQxAttribute : public OQxAttributeBase {
   }
 };
 
+/// The dashes of an edge. It stands outside `OQxGraphicsInfo`, whose stored fields need it whole.
+struct OQxGraphicsPattern {
+  int32_t standardPattern = 0;
+  uint32_t customPattern = 0;
+  double dashOffset = 0;
+  std::vector<double> dashPattern;
+  std::u16string lineDefinition;
+  ZOB_FIELDS(standardPattern, customPattern, dashOffset, dashPattern, lineDefinition);
+};
+
 /// How an edge is to be drawn. What is not given stays as the scene has it.
 struct OQxGraphicsInfo {
-  struct Pattern {
-    int32_t standardPattern = 0;
-    uint32_t customPattern = 0;
-    double dashOffset = 0;
-    std::vector<double> dashPattern;
-    std::u16string lineDefinition;
-    ZOB_FIELDS(standardPattern, customPattern, dashOffset, dashPattern, lineDefinition);
-  };
+  using Pattern = OQxGraphicsPattern;
 
   std::optional<std::array<double, 4>> color;  ///< Red, green, blue and alpha, from 0 to 1.
   std::optional<Pattern> pattern;
