@@ -8,9 +8,7 @@
 
 namespace KQxFuzz {
 
-void StartSession() {
-  static const auto session = std::make_unique<KestraleSession>();
-}
+void StartSession() { static const auto session = std::make_unique<KestraleSession>(); }
 
 void CloseEverything() {
   QHxUtil::GetDocManager().CloseAllDocuments();

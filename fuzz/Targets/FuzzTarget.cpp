@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 
-
 namespace KQxFuzz {
 namespace {
 

@@ -33,15 +33,23 @@ class Mix {
   std::string Record(bool canRedo) {
     if (canRedo && Pick(2) == 0) return "\"Redo\"";
     switch (Pick(9)) {
-      case 0: return NewParameter();
+      case 0:
+        return NewParameter();
       case 1:
-      case 2: return SetDimension();
-      case 3: return AddFeature();
-      case 4: return Frame();
-      case 5: return Point();
-      case 6: return Camera();
-      case 7: return "\"Update Model\"";
-      default: return Pick(2) == 0 ? "\"Undo\"" : SetDimension();
+      case 2:
+        return SetDimension();
+      case 3:
+        return AddFeature();
+      case 4:
+        return Frame();
+      case 5:
+        return Point();
+      case 6:
+        return Camera();
+      case 7:
+        return "\"Update Model\"";
+      default:
+        return Pick(2) == 0 ? "\"Undo\"" : SetDimension();
     }
   }
 
@@ -57,14 +65,22 @@ class Mix {
   }
   std::string Expression() {
     switch (Pick(Fails() ? 8 : 4)) {
-      case 0: return Number();
-      case 1: return Name() + " * 2";
-      case 2: return "(" + Name() + " + " + Number() + ") / 2";
-      case 3: return Number() + " + 1 in";
-      case 4: return "((" + Number();
-      case 5: return Number() + " * deg";
-      case 6: return "P" + std::to_string(m_parameters) + " + 1 mm";  // the one being made, or one not yet made
-      default: return "5 parsec";
+      case 0:
+        return Number();
+      case 1:
+        return Name() + " * 2";
+      case 2:
+        return "(" + Name() + " + " + Number() + ") / 2";
+      case 3:
+        return Number() + " + 1 in";
+      case 4:
+        return "((" + Number();
+      case 5:
+        return Number() + " * deg";
+      case 6:
+        return "P" + std::to_string(m_parameters) + " + 1 mm";  // the one being made, or one not yet made
+      default:
+        return "5 parsec";
     }
   }
 
@@ -75,18 +91,24 @@ class Mix {
     return "\"Create Parameter\" Fragment=#0.3 Name=\"" + name + "\" Equation=\"" + Expression() +
            "\" Comment=\"\" Unit=\"mm\" \"Parameter Flags\"=6 \"Value Type\"=1";
   }
-  std::string SetDimension() {
-    return "\"Set Dimension\" Name=\"" + Name() + "\" Expression=\"" + Expression() + "\"";
-  }
+  std::string SetDimension() { return "\"Set Dimension\" Name=\"" + Name() + "\" Expression=\"" + Expression() + "\""; }
   std::string AddFeature() {
     if (m_features >= 6) return SetDimension();
     const std::string at = "Origin=[" + std::to_string(Pick(30)) + ",0," + std::to_string(Pick(3)) + "]";
     std::string record;
     switch (Pick(Fails() ? 4 : 2)) {
-      case 0: record = "\"Add Feature\" Kind=\"Block\" Dimensions=[\"" + Expression() + "\",\"2 cm\",\"3 cm\"] "; break;
-      case 1: record = "\"Add Feature\" Kind=\"Cylinder\" Dimensions=[\"1 cm\",\"" + Expression() + "\"] "; break;
-      case 2: record = "\"Add Feature\" Kind=\"Sculpture\" Dimensions=[\"1 cm\"] "; break;
-      default: record = "\"Add Feature\" Kind=\"Block\" Dimensions=[\"0 cm\",\"1 cm\",\"1 cm\"] "; break;
+      case 0:
+        record = "\"Add Feature\" Kind=\"Block\" Dimensions=[\"" + Expression() + "\",\"2 cm\",\"3 cm\"] ";
+        break;
+      case 1:
+        record = "\"Add Feature\" Kind=\"Cylinder\" Dimensions=[\"1 cm\",\"" + Expression() + "\"] ";
+        break;
+      case 2:
+        record = "\"Add Feature\" Kind=\"Sculpture\" Dimensions=[\"1 cm\"] ";
+        break;
+      default:
+        record = "\"Add Feature\" Kind=\"Block\" Dimensions=[\"0 cm\",\"1 cm\",\"1 cm\"] ";
+        break;
     }
     for (int i = 0; i < 3; ++i) m_names.push_back("d" + std::to_string(m_dimensions++));
     ++m_features;
@@ -95,7 +117,8 @@ class Mix {
   std::string Frame() {
     if (m_frames++ >= 3) return SetDimension();
     return "\"Create UCS\" Name=\"\" X=\"" + Expression() + "\" Y=\"" + Number() + "\" Z=\"0 mm\" AngleX=\"" +
-           std::to_string(Pick(90)) + " deg\" AngleY=\"0 deg\" AngleZ=\"0 deg\" IsXDirty=true IsYDirty=true "
+           std::to_string(Pick(90)) +
+           " deg\" AngleY=\"0 deg\" AngleZ=\"0 deg\" IsXDirty=true IsYDirty=true "
            "IsZDirty=false IsAngleXDirty=true IsAngleYDirty=false IsAngleZDirty=false Origin=null OriginBody=null "
            "AnchorX=null AnchorBodyX=null AnchorY=null AnchorBodyY=null AnchorZ=null AnchorBodyZ=null";
   }
