@@ -57,6 +57,12 @@ class KVxSketchNode : public GJxExtended<KVxSketchNode, KVxSketchNodeBase> {
     virtual void BuildDisplayList(KVxSketchNode&, GJxDisplayList&) {}
   };
 
+  /// The node's flags. While kNoNewGlyphsFlag is on, builds give new constraints no glyph states and no coincident
+  /// dots. kJustActivatedFlag lasts from the sketch's activation to the end of the next full build.
+  static constexpr uint32_t kNoNewGlyphsFlag = 0x40;
+  static constexpr uint32_t kJustActivatedFlag = 0x80;
+  static constexpr uint32_t kBlockDefinitionFlag = 0x100;
+
   explicit KVxSketchNode(const ZObRef<WNxPlanarSketch>& sketch) { KVxAttachToSketch(*this, sketch); }
 
   ZObRef<WNxPlanarSketch> GetSketch() const { return ZObRef<WNxPlanarSketch>::DynamicCast(Logical()); }
@@ -64,6 +70,15 @@ class KVxSketchNode : public GJxExtended<KVxSketchNode, KVxSketchNodeBase> {
   /// Whether the user asked to see every constraint glyph of the sketch. Neither saved nor undone.
   bool GetShowAllConstraints() const { return m_showAllConstraints; }
   void SetShowAllConstraints(bool show) { m_showAllConstraints = show; }
+  bool IsFlagOn(uint32_t flag) const { return (m_flags & flag) != 0; }
+  void SetFlag(uint32_t flag) { m_flags |= flag; }
+  void ClearFlag(uint32_t flag) { m_flags &= ~flag; }
+  /// Whether the next build is to show no glyphs for the constraints that it finds new; the build clears it.
+  bool SkipOnCreationFlag() const { return m_skipOnCreation; }
+  void SetSkipOnCreationFlag(bool skip) { m_skipOnCreation = skip; }
+  /// Whether every glyph of the sketch was shown at the last build.
+  bool GetLastShowAllConstraints() const { return m_lastShowAllConstraints; }
+  void SetLastShowAllConstraints(bool show) { m_lastShowAllConstraints = show; }
   OgmMatrix3d Matrix(const GJxSceneContext* = nullptr) const override;
 
  private:
@@ -71,6 +86,9 @@ class KVxSketchNode : public GJxExtended<KVxSketchNode, KVxSketchNodeBase> {
   void BuildDisplayList(GJxDisplayList& list) override { Extra::Head().BuildDisplayList(*this, list); }
 
   bool m_showAllConstraints = false;
+  uint32_t m_flags = 0;
+  bool m_skipOnCreation = false;
+  bool m_lastShowAllConstraints = false;
 };
 
 /// Shows a 3-D sketch. Its hook fills the list.

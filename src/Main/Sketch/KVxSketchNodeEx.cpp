@@ -1,22 +1,35 @@
-// The display lists of planar sketches: one item per geometry and per dimension, coloured by how far the sketch's
-// constraints determine it, and moved in place when the sketch changes.
+// The display lists of planar sketches: one item per geometry, dimension and text, coloured by how far the sketch's
+// constraints determine it, with the glyph bars and coincident dots of its constraints, moved in place when the
+// sketch changes.
 
 #include "src/Main/Sketch/KVxSketchNodeEx.h"
 
 #include <set>
 
+#include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Graphics/GJxDisplayPreferences.h"
+#include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Sketch/WNxDimension2.h"
 #include "host/Kernel/Sketch/WNxPicture.h"
 #include "host/Kernel/Sketch/WNxSketchAttributes.h"
 #include "host/Kernel/Sketch/WNxSketchBlock.h"
+#include "host/Kernel/Sketch/WNxSketchUtil.h"
 #include "host/Kernel/Sketch/WNxSpline2.h"
+#include "host/Kernel/Text/WNxString.h"
 #include "host/Scene/DisplayLists/GJxDisplayListBuilder.h"
+#include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
+#include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "host/Scene/Sketches/GJxConstraintBarDL.h"
 #include "host/Scene/Sketches/KQxSketchModelProxies.h"
 #include "host/Scene/Spatial/CRTree.h"
+#include "src/Main/KQxUtil.h"
+#include "src/Main/Sketch/KQxConstraintGlyphs.h"
 #include "src/Main/Sketch/KQxSketchUtil.h"
 #include "src/Main/Sketch/ProjectionPreviewData.h"
+#include "src/Scene/Sketches/KQxConstraintGlyphState.h"
+#include "src/Scene/Sketches/KQxDisplayListBuilder.h"
 
 namespace {
 
@@ -137,48 +150,90 @@ void PushLineStyle(const WNxGeometry2& geometry, GJxDisplayListItem& item, Share
   }
 }
 
-/// The end points of lines and arcs are not drawn: the curves show them. Points that the sketch cannot solve are.
-bool IsPointShown(const WNxPlanarSketch& sketch, const WNxPoint2& point) {
-  bool shown = true;
-  for (const auto& curve : point.GetCurveUses()) {
-    if (!curve->EndsAt(ZObRef<WNxPoint2>(&point))) continue;
-    shown = point.IsGeomFlagOn(WNxGeometry::kControlPolygonFlag);
-    break;
+/// How the item of point P shows it: curves draw their own ends, so those are hidden unless the point marks a control
+/// polygon, needs attention or cannot be solved; spline points and the ends of handles and interpolating splines show.
+void ApplyPointRules(const WNxPlanarSketch& sketch, const WNxPoint2& point, GJxDisplayListPoint& item,
+                     SharedAttributes& shared) {
+  if (point.IsSplineShapePoint()) {
+    item.SetMarkerSymbol(6);
+    item.SetScaleFactor(1.0f);
+    item.SetMarkerColorable(true);
+    return;
+  }
+  bool visible = true;
+  const auto uses = point.GetCurveUses();
+  for (const auto& use : uses) {
+    if (!use) continue;
+    if (uses.size() >= 2 && (use.IsKindOf<WNxHandle2>() || use.IsKindOf<WNxArcHandle2>())) continue;
+    using Kind = WNxGeometry::GeomEnum;
+    const Kind kind = use->GetGeometryEnum();
+    if (use->EndsAt(ZObRef<WNxPoint2>(&point))) {
+      if (kind == Kind::kSpline2) {
+        const auto spline = ZObRef<WNxSpline2>::DynamicCast(use);
+        if (spline && spline->IsInterpolationSpline()) {
+          item.SetScaleFactor(8.0f);
+        } else {
+          visible = false;
+        }
+      } else if (kind == Kind::kHandle2 || kind == Kind::kArcHandle2) {
+        item.SetScaleFactor(8.0f);
+      } else if (point.IsGeomFlagOn(WNxGeometry::kControlPolygonFlag)) {
+        item.SetScaleFactor(1.0f);
+        item.SetMarkerSymbol(1);
+        item.SetMarkerColorable(true);
+      } else {
+        visible = false;
+      }
+      break;
+    }
+    if (kind == Kind::kSpline2 && point.IsSplinePoint()) {
+      item.SetScaleFactor(1.0f);
+      item.SetMarkerSymbol(6);
+      item.SetMarkerColorable(true);
+      break;
+    }
   }
   const Status status = sketch.GetGeometryStatus(ZObRef<WNxGeometry>(&point));
-  return shown || status == Status::kOverConstrained || status == Status::kInconsistent;
+  if (status == Status::kOverConstrained || status == Status::kInconsistent) visible = true;
+  if (!visible && !point.IsGeomFlagOn(WNxGeometry::kSourceLostFlag | WNxGeometry::kSourceUnreachableFlag)) {
+    item.PushAttribute(shared.hidden);
+  }
 }
 
-Item MakeCurveItem(GJxDisplayList& list, const WNxCurve2& curve) {
-  if (const auto* line = dynamic_cast<const WNxLine2*>(&curve)) {
-    if (!line->IsBounded()) return nullptr;
-    return GJxDisplayListBuilder::GenItemLine(list, To3d(line->GetStartPoint()->GetPosition()),
-                                              To3d(line->GetEndPoint()->GetPosition()));
-  }
-  if (const auto* arc = dynamic_cast<const WNxArc2*>(&curve)) {
-    const auto shape = arc->GetArc();
-    return shape ? list.AddNew<GJxDisplayListArc2>(*shape) : nullptr;
-  }
-  const auto shape = curve.AllocOgmCurve2d();
-  return shape ? GJxDisplayListBuilder::GenItem(list, shape->curve3d()) : nullptr;
-}
+/// What a build needs to know besides its node and what it adds.
+struct BuildState {
+  WNxPlanarSketch& sketch;
+  GJxDisplayList& list;
+  SharedAttributes shared;
+  bool showAll = false;
+  bool constraintVisible = false;
+  bool dotsVisible = false;
+  /// Of a block definition, whose insert point is drawn apart.
+  ZObRef<WNxPoint2> insertPoint;
+};
 
-Item MakeGeometryItem(const WNxPlanarSketch& sketch, GJxDisplayList& list, WNxGeometry2& geometry,
-                      SharedAttributes& shared) {
-  if (auto* curve = dynamic_cast<WNxCurve2*>(&geometry)) {
-    const Item item = MakeCurveItem(list, *curve);
-    if (item) item->BindModelProxy(MakeSmart<KQxCurve2ModelProxy>(ZObRef<WNxCurve2>(curve)));
+Item MakeGeometryItem(BuildState& build, const ZObRef<WNxGeometry2>& geometry) {
+  const auto point = ZObRef<WNxPoint2>::DynamicCast(geometry);
+  if (!point) return KQxDisplayListBuilder::GenItem(&build.list, geometry, true);
+  if (point->IsGeomFlagOn(WNxGeometry2::kCenterPointFlag)) {
+    const Item item = KQxDisplayListBuilder::GenItemCenterPoint(&build.list, point, true);
+    if (!item) return item;
+    if (point != build.insertPoint) {
+      item->PushAttribute(build.shared.solid1);
+    } else if (!point->IsVisible()) {
+      item->PushAttribute(build.shared.hidden);
+    } else {
+      item->PushAttribute(new GJxColorSchemeColorMaterialPrimAttr(ZPxColorScheme::kSplineHandle, 7));
+      const HWxLineStyle style(HWxLineStyle::kSolid,
+                               GJxColorSchemeLineStylePrimAttr::GetItemValue(ZPxColorScheme::kThinLine));
+      item->PushAttribute(new GJxLineStylePrimAttr(style, 7));
+    }
     return item;
   }
-  auto* point = dynamic_cast<WNxPoint2*>(&geometry);
-  if (!point) return nullptr;
-  const Item item = GJxDisplayListBuilder::GenItemPoint(list, To3d(point->GetPosition()));
-  item->BindModelProxy(MakeSmart<KQxPoint2ModelProxy>(ZObRef<WNxGeometry2>(point)));
-  if (point->IsGeomFlagOn(WNxGeometry2::kCenterPointFlag)) {
-    item->PushAttribute(shared.solid1);
-  } else if (!IsPointShown(sketch, *point) &&
-             !point->IsGeomFlagOn(WNxGeometry::kSourceLostFlag | WNxGeometry::kSourceUnreachableFlag)) {
-    item->PushAttribute(shared.hidden);
+  if (point->GetPointType() == WNxPoint2::PointType::kNeverShown) return nullptr;
+  const Item item = KQxDisplayListBuilder::GenItemPoint(&build.list, point, true);
+  if (auto* const shown = dynamic_cast<GJxDisplayListPoint*>(item.Get())) {
+    ApplyPointRules(build.sketch, *point, *shown, build.shared);
   }
   return item;
 }
@@ -225,47 +280,174 @@ void PushDimensionColour(const WNxPlanarSketch& sketch, const WNxDimension2& dim
 
 void Enter(CRTree& index, const Item& item) { index.InsertItem(item->BoundingBox(), item.Get()); }
 
+/// The bars of intersected constraints of an edited sketch are made again, in the node's bar node once there is one.
+void RefreshIntersectedBars(KVxSketchNode& node, const ZObRef<WNxPlanarSketch>& sketch) {
+  if (!sketch->IsActive()) return;
+  const auto bars = GJxConstraintBarDL::GetDLNode(node, false);
+  KQxDisplayListBuilder::GenIntersectedConstraintBar(bars ? bars->GetDisplayList() : nullptr, sketch);
+}
+
+/// Gives glyph states to new constraints that are to show their glyphs, and takes them from those whose glyphs were
+/// only shown while they were new. Gives the geometry whose glyph bars are to show.
+ZObRefVect<WNxGeometry2> PrepareGlyphStates(KVxSketchNode& node, BuildState& build, const WNxConstraints& constraints) {
+  ZObRefVect<WNxGeometry2> shown;
+  const bool quiet = node.SkipOnCreationFlag() || node.IsFlagOn(KVxSketchNode::kNoNewGlyphsFlag);
+  for (const auto& member : constraints) {
+    const auto constraint = ZObRef<WNxConstraint2>::DynamicCast(member);
+    if (!constraint) continue;
+    const bool shownOnCreation = constraint->IsFlagOn(WNxConstraint2::kShownOnCreationFlag);
+    if (constraint->IsFlagOn(WNxConstraint2::kNewFlag) && build.constraintVisible && !quiet &&
+        (!shownOnCreation || build.showAll)) {
+      if (KQxUtil::IsIntersectedConstraint(constraint)) {
+        if (!constraint->FindAttribute<KQxGeoConstraintStateAttr>()) {
+          ZObNew<KQxGeoConstraintStateAttr>(constraint->Segment(), constraint);
+        }
+      } else {
+        constraint->SetFlag(WNxConstraint2::kGlyphShownFlag);
+      }
+      for (const auto& operand : WNxSketch::GetRelatedGeometries(constraint)) {
+        const WNxSketchOccGeom occurrence(operand);
+        if (!WNxIPoint2(occurrence) && !WNxICurve2(occurrence)) continue;
+        const auto geometry = ZObRef<WNxGeometry2>::DynamicCast(operand);
+        if (geometry && std::ranges::find(shown, geometry) == shown.end()) shown.push_back(geometry);
+      }
+    }
+    if (shownOnCreation && !node.IsFlagOn(KVxSketchNode::kJustActivatedFlag)) {
+      constraint->UnsetFlag(WNxConstraint2::kShownOnCreationFlag);
+      const bool dot = build.dotsVisible && constraint->GetConstraintEnum() == WNxConstraint2::Type::kCoincident;
+      if (!dot && !build.showAll) ClearConstraintGlyphState(&build.sketch, constraint, false);
+    }
+  }
+  return shown;
+}
+
+/// A spline whose control polygon is hidden draws nothing of it.
+bool IsInHiddenPolygon(const ZObRef<WNxGeometry2>& geometry) {
+  if (!geometry->IsGeomFlagOn(WNxGeometry::kControlPolygonFlag)) return false;
+  const auto polygon = WNxGeomUtil::GetControlPolygon(geometry);
+  return polygon && !polygon->IsVisible() && !KQxUtil::ForceControlPolygonVisible(polygon);
+}
+
+/// The glyph bar and the coincidence tooltip that go with a geometry's own item.
+void AddGlyphs(KVxSketchNode& node, BuildState& build, const ZObRef<WNxGeometry2>& geometry) {
+  if (const auto state = geometry->FindAttribute<KQxGeoConstraintStateAttr>(); state && state->IsVisible()) {
+    const OgmVector2d offset = state->GetVector();
+    const auto bar = KQxDisplayListBuilder::GenItemGeoConstraint(&build.list, geometry, OgmMatrix3d(), true,
+                                                                 OgmPoint2d(offset.x, offset.y), false,
+                                                                 state->IsManualShow());
+    if (bar) node.BoxMapSet(geometry, bar);
+  }
+  // TODO(KVxShowDOFAttr): a geometry that shows its degrees of freedom gets a list of them in the node's DOF node.
+  if (!geometry.IsKindOf<WNxPoint2>()) return;
+  if (const auto dot = geometry->FindAttribute<KQxShowCoincidentDotAttr>(); dot && dot->IsShowTips()) {
+    KQxDisplayListBuilder::GenCoincidentDotTooltip(&build.list, geometry, OgmMatrix3d(), true, OgmPoint2d(), false);
+  }
+}
+
+void AddGeometry(KVxSketchNode& node, BuildState& build, const WNxGeometries& geometries,
+                 const ZObRefVect<WNxGeometry2>& glyphGeometry, std::vector<Item>& made) {
+  SharedAttributes& shared = build.shared;
+  for (auto it = geometries.rbegin(); it != geometries.rend(); ++it) {
+    const auto geometry = ZObRef<WNxGeometry2>::DynamicCast(*it);
+    if (!geometry) continue;
+    ClearStale(*geometry);
+    if (node.LookUp(geometry)) continue;
+    if (build.constraintVisible && std::ranges::find(glyphGeometry, geometry) != glyphGeometry.end() &&
+        !geometry->FindAttribute<KQxGeoConstraintStateAttr>()) {
+      const auto state = ZObNew<KQxGeoConstraintStateAttr>(geometry->Segment(), geometry);
+      if (!build.sketch.IsActive()) state->SetVisibility(false);
+    }
+    if (IsInHiddenPolygon(geometry)) continue;
+    if (const auto suppressed = geometry->FindAttribute<WNxSuppressedGeometryAttr>(); suppressed && !suppressed->IsVisible()) {
+      continue;
+    }
+    AddGlyphs(node, build, geometry);
+    const Item item = MakeGeometryItem(build, geometry);
+    if (!item) continue;
+    if (geometry->IsGeomFlagOn(WNxGeometry::kReferenceFlag)) item->PushAttribute(shared.depth2);
+    PushLineStyle(*geometry, *item, shared);
+    PushColour(build.sketch, *geometry, *item, shared);
+    node.GeomMapSet(geometry, item);
+    made.push_back(item);
+  }
+}
+
+/// Coincident dots on the points of a constraint that shows them, made once for each point.
+void AddCoincidentDots(KVxSketchNode& node, BuildState& build, const ZObRef<WNxConstraint2>& constraint) {
+  if (!build.sketch.IsActive() || !KQxUtil::IsShowCoincident(constraint)) return;
+  const bool isNew = constraint->IsFlagOn(WNxConstraint2::kNewFlag);
+  if (isNew && (!(build.constraintVisible || build.dotsVisible) || node.SkipOnCreationFlag() ||
+                node.IsFlagOn(KVxSketchNode::kNoNewGlyphsFlag))) {
+    return;
+  }
+  for (const auto& operand : WNxSketch::GetRelatedGeometries(constraint)) {
+    const WNxIPoint2 occurrence{WNxSketchOccGeom(operand)};
+    if (!occurrence) continue;
+    const auto point = occurrence.FindGeomOrInstGeom();
+    if (!point || node.LookUpCoincidentDot(point)) continue;
+    const auto state = point->FindAttribute<KQxShowCoincidentDotAttr>();
+    if (!isNew && !(state && state->IsVisible())) continue;
+    if (const auto dot = KQxDisplayListBuilder::GenItemCoincidentDot(&build.list, point, true)) {
+      node.CoincidentDotMapSet(point, ZObRef<GJxDisplayList>::DynamicCast(dot));
+    }
+    if (isNew && !state) ZObNew<KQxShowCoincidentDotAttr>(point->Segment(), point);
+  }
+}
+
+/// A new constraint is new no longer, and remembers whether its glyph was shown as it came.
+void SettleCreationFlags(const KVxSketchNode& node, const BuildState& build, WNxConstraint2& constraint) {
+  if (!constraint.IsFlagOn(WNxConstraint2::kNewFlag) || node.IsFlagOn(KVxSketchNode::kNoNewGlyphsFlag)) return;
+  constraint.UnsetFlag(WNxConstraint2::kNewFlag);
+  if (constraint.IsFlagOn(WNxConstraint2::kShownOnCreationFlag)) {
+    constraint.UnsetFlag(WNxConstraint2::kShownOnCreationFlag);
+  } else if (build.constraintVisible && !node.SkipOnCreationFlag()) {
+    constraint.SetFlag(WNxConstraint2::kShownOnCreationFlag);
+  }
+}
+
 /// Appends an item for every entity that has none, and enters the new ones into the index when asked to. Gives the
 /// items it made.
 std::vector<Item> AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geometries,
-                                   const WNxConstraints& constraints, bool addToIndex) {
+                                   const WNxConstraints& constraints, const ZObRefVect<WNxString>& texts,
+                                   bool addToIndex) {
   std::vector<Item> made;
   const auto sketch = node.GetSketch();
   if (!sketch) return made;
   GJxDisplayList& list = *node.GetDisplayList();
   NodeState& state = StateOf(node);
-  SharedAttributes shared;
+  BuildState build{*sketch, list};
+  SharedAttributes& shared = build.shared;
+  if (const auto definition = ZObRef<WNxSketchRigidSetDef>::DynamicCast(sketch)) {
+    build.insertPoint = definition->GetInsertPoint();
+  }
+  build.showAll = node.GetLastShowAllConstraints();
+  if (!node.IsFlagOn(KVxSketchNode::kJustActivatedFlag)) {
+    node.SetLastShowAllConstraints(KQxConstraintBarUtil::AllConstraintsShowHide(sketch, true));
+  }
 
   // The commonest geometry, fully constrained and not for construction, pushes nothing of its own.
   if (list.GetAttributes() && !list.GetAttributes()->GetAttrs().empty()) list.SetAttributes(nullptr);
   list.PushAttribute(shared.solid2);
   list.PushAttribute(shared.Colour(ZPxColorScheme::kSketchCurve));
   list.PushAttribute(shared.depth3);
+  const GJxDisplayPreferences& preferences = GJxDisplayPreferences::GetDisplayPreferences();
+  build.dotsVisible = preferences.GetCoincidentDotVis();
+  build.constraintVisible = preferences.GetConstraintVis();
 
-  for (auto it = geometries.rbegin(); it != geometries.rend(); ++it) {
-    const auto geometry = ZObRef<WNxGeometry2>::DynamicCast(*it);
-    if (!geometry) continue;
-    ClearStale(*geometry);
-    if (node.LookUp(geometry)) continue;
-    if (const auto suppressed = geometry->FindAttribute<WNxSuppressedGeometryAttr>(); suppressed && !suppressed->IsVisible()) {
-      continue;
-    }
-    const Item item = MakeGeometryItem(*sketch, list, *geometry, shared);
-    if (!item) continue;
-    if (geometry->IsGeomFlagOn(WNxGeometry::kReferenceFlag)) item->PushAttribute(shared.depth2);
-    PushLineStyle(*geometry, *item, shared);
-    PushColour(*sketch, *geometry, *item, shared);
-    node.GeomMapSet(geometry, item);
-    made.push_back(item);
-    if (addToIndex) Enter(node.GetSpatialDB(), item);
-  }
+  const ZObRefVect<WNxGeometry2> glyphGeometry = PrepareGlyphStates(node, build, constraints);
+  AddGeometry(node, build, geometries, glyphGeometry, made);
 
+  KQxUtil::HighlightInferScopeGeoms(sketch);
   if (!state.constraints || state.constraints->GetParent() != ZObRef<GJxDisplayList>(&list)) {
     state.constraints = ZObNew<GJxDisplayList>(list.Segment());
     list.Add(state.constraints, kConstraintsListId);
   }
-  for (const auto& constraint : constraints) {
-    ClearStale(*constraint);
+  for (const auto& member : constraints) {
+    ClearStale(*member);
+    const auto constraint = ZObRef<WNxConstraint2>::DynamicCast(member);
+    if (!constraint) continue;
+    AddCoincidentDots(node, build, constraint);
+    SettleCreationFlags(node, build, *constraint);
     const auto dimension = ZObRef<WNxDimension2>::DynamicCast(constraint);
     if (!dimension || node.LookUp(dimension)) continue;
     const auto item = state.constraints->AddNew<GJxDisplayList>();
@@ -275,9 +457,41 @@ std::vector<Item> AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geo
     if (!dimension->IsVisible()) item->PushAttribute(shared.hidden);
     node.GeomMapSet(dimension, item);
     made.push_back(item);
-    if (addToIndex) Enter(node.GetSpatialDB(), item);
+  }
+  node.ClearFlag(KVxSketchNode::kJustActivatedFlag);
+  node.SetSkipOnCreationFlag(false);
+
+  for (const auto& text : texts) {
+    ClearStale(*text);
+    if (node.LookUp(text)) continue;
+    if (const Item item = KQxDisplayListBuilder::GenItemText(&list, text, true)) {
+      node.GeomMapSet(text, item);
+      made.push_back(item);
+    }
+  }
+  // TODO(KVxImageNode): each picture gets an image node of its own, or has its node moved to the picture's place.
+  RefreshIntersectedBars(node, sketch);
+  if (addToIndex) {
+    for (const Item& item : made) Enter(node.GetSpatialDB(), item);
   }
   return made;
+}
+
+/// Moves a centre mark to the point: every polyline of the set moves by the step from the middle of the mark to it, and
+/// the mark keeps its screen size about its new place.
+void MoveCentreMark(GJxDisplayListPolyLineSet& mark, const OgmPoint2d& to) {
+  BBox box;
+  for (const auto& polyline : mark.GetPolylines()) {
+    for (const OgmPoint3d& point : polyline) box.Extend(point);
+  }
+  const OgmPoint3d centre = box.Center();
+  const OgmVector3d step(to.x - centre.x, to.y - centre.y, 0);
+  GJxDisplayListPolyLineSet::Polylines moved = mark.GetPolylines();
+  for (auto& polyline : moved) {
+    for (OgmPoint3d& point : polyline) point += step;
+  }
+  mark.SetPolylines(std::move(moved));
+  if (auto* const fixed = mark.FindAttribute<GJxNonScalablePrimAttr>()) fixed->SetOrigin(To3d(to));
 }
 
 /// Gives the item of a changed curve or point the shape that its geometry has now.
@@ -290,8 +504,45 @@ void Reshape(GJxDisplayListItem& item, const WNxGeometry2& geometry) {
   } else if (const auto* arc = dynamic_cast<const WNxArc2*>(&geometry)) {
     auto* shown = dynamic_cast<GJxDisplayListArc2*>(&item);
     if (const auto shape = arc->GetArc(); shown && shape) shown->SetArc(*shape);
+  } else if (const auto* ellipse = dynamic_cast<const WNxEllipticArc2*>(&geometry)) {
+    auto* shown = dynamic_cast<GJxDisplayListEllipArc2*>(&item);
+    if (const auto shape = ellipse->GetEllipArc(); shown && shape) shown->SetArc(*shape);
+  } else if (const auto* spline = dynamic_cast<const WNxSpline2*>(&geometry)) {
+    auto* shown = dynamic_cast<GJxDisplayListSpline2d*>(&item);
+    if (const auto shape = spline->GetNurb(); shown && shape) shown->SetSpline(*shape);
+  } else if (const auto* reference = dynamic_cast<const WNxRefSpline*>(&geometry)) {
+    if (auto* shown = dynamic_cast<GJxDisplayListSpline2d*>(&item)) shown->SetSpline(reference->GetNurb());
+  } else if (const auto* offset = dynamic_cast<const WNxOffsetCurve2*>(&geometry)) {
+    auto* shown = dynamic_cast<GJxDisplayListSpline2d*>(&item);
+    if (const auto shape = offset->GetNurb(); shown && shape) shown->SetSpline(*shape);
   } else if (const auto* point = dynamic_cast<const WNxPoint2*>(&geometry)) {
     if (auto* shown = dynamic_cast<GJxDisplayListPoint*>(&item)) shown->SetPoint(To3d(point->GetPosition()));
+    if (auto* mark = dynamic_cast<GJxDisplayListPolyLineSet*>(&item)) MoveCentreMark(*mark, point->GetPosition());
+  }
+}
+
+/// Takes an item out of the index before it is deleted, so that the index never holds a deleted item.
+void RemoveItem(KVxSketchNode& node, const ZObRefBase& entity) {
+  const Item item = node.LookUp(entity);
+  if (!item) return;
+  node.GetSpatialDB().Remove(item.Get());
+  const auto holder = item->GetParent();
+  if (holder) holder->Remove(item);
+  node.GeomMapSet(entity, nullptr);
+}
+
+/// The texts anchored to a point that moved are made again where the point now is.
+void RemakeAnchoredTexts(KVxSketchNode& node, GJxDisplayList& list, const WNxPoint2& point) {
+  for (const auto& dependent : WNxFragment::GetImmediateDependents(ZObRef<WNxNode>(&point))) {
+    const auto anchor = ZObRef<WNxTextPointConstraint>::DynamicCast(dependent);
+    const auto text = anchor ? anchor->GetString() : nullptr;
+    if (!text || !node.LookUp(text)) continue;
+    RemoveItem(node, text);
+    if (const Item item = KQxDisplayListBuilder::GenItemText(&list, text, true)) {
+      node.GeomMapSet(text, item);
+      Enter(node.GetSpatialDB(), item);
+    }
+    node.Invalidate(false, GJxSceneNode::kGeometryChanged);
   }
 }
 
@@ -320,15 +571,16 @@ void KVxSketchNodeEx::BuildDisplayList(KVxSketchNode& node, GJxDisplayList&) {
   if (!sketch) return;
   const WNxGeometries geometries = sketch->GetGeometries();
   const WNxConstraints constraints = sketch->GetConstraints();
+  const ZObRefVect<WNxString> texts = sketch->GetText();
   if (auto* const preview = ProjectionPreviewData::GetProjectionPreviewData(node)) {
     preview->DoProjectionPreviewForAllSketchGeometry(node);
   }
-  if (geometries.empty() && constraints.empty() && sketch->GetPictures().empty()) {
+  if (geometries.empty() && constraints.empty() && texts.empty() && sketch->GetPictures().empty()) {
     SyncBlockInstanceNodes(node, geometries);
     return;
   }
   // The full build leaves the index alone while it adds, then enters what it made; older items are there already.
-  const std::vector<Item> made = AddToDisplayList(node, geometries, constraints, false);
+  const std::vector<Item> made = AddToDisplayList(node, geometries, constraints, texts, false);
   SyncBlockInstanceNodes(node, geometries);
   CRTree& index = node.GetSpatialDB();
   for (const Item& item : made) Enter(index, item);
@@ -353,6 +605,7 @@ void KVxSketchNodeEx::UpdateNodes(KVxSketchNode& node) {
     if (!IsStale(*point)) continue;
     for (const auto& curve : point->GetAllCurveUses()) curve->SetFlag(WNxObject::kDisplayStaleFlag);
   }
+  GJxDisplayList& list = *node.GetDisplayList();
   CRTree& index = node.GetSpatialDB();
 
   // Every dimension follows its geometry, changed or not.
@@ -363,13 +616,43 @@ void KVxSketchNodeEx::UpdateNodes(KVxSketchNode& node) {
     FillDimension(*item, *dimension);
     Enter(index, item);
   }
+  for (const auto& instance : ZObOfKind<WNxRigidSetInstanceGeom2>(geometries)) {
+    if (const auto dot = node.LookUpCoincidentDot(instance)) {
+      KQxDisplayListBuilder::UpdateItemCoincidentDot(dot, instance, true);
+    }
+    const auto bar = node.LookUpGeometry(instance);
+    if (bar && KQxShowStateAttr::IsOn<KQxGeoConstraintStateAttr>(*instance)) {
+      KQxDisplayListBuilder::UpdateItemGeoConstraint(bar, instance);
+    }
+  }
+  // The glyphs that showed only while their constraints were new go.
+  const bool showAll = KQxConstraintBarUtil::AllConstraintsShowHide(sketch, true);
+  const bool dotsVisible = GJxDisplayPreferences::GetDisplayPreferences().GetCoincidentDotVis();
+  for (const auto& constraint : sketch->GetConstraints<WNxConstraint2>()) {
+    if (!constraint->IsFlagOn(WNxConstraint2::kShownOnCreationFlag) ||
+        node.IsFlagOn(KVxSketchNode::kJustActivatedFlag)) {
+      continue;
+    }
+    constraint->UnsetFlag(WNxConstraint2::kShownOnCreationFlag);
+    const bool dot = dotsVisible && constraint->GetConstraintEnum() == WNxConstraint2::Type::kCoincident;
+    if (!dot && !showAll) ClearConstraintGlyphState(sketch, constraint, true);
+  }
 
   SmartPtr<GJxPrimitiveAttr> previewColour;
   WNxGeometries added;
   std::vector<WNxSketchOccGeom> changed;
   for (const auto& member : geometries) {
     const auto geometry = ZObRef<WNxGeometry2>::DynamicCast(member);
-    if (!geometry || !(IsStale(*geometry) || geometry->IsFlagOn(WNxGeometry2::kPreviewFlags))) continue;
+    if (!geometry) continue;
+    const auto point = ZObRef<WNxPoint2>::DynamicCast(geometry);
+    if (const auto dot = point ? node.LookUpCoincidentDot(point) : nullptr) {
+      if (point->FindAttribute<KQxShowCoincidentDotAttr>()) {
+        KQxDisplayListBuilder::UpdateItemCoincidentDot(dot, point, true);
+      } else {
+        dot->RemoveAll();
+      }
+    }
+    if (!(IsStale(*geometry) || geometry->IsFlagOn(WNxGeometry2::kPreviewFlags))) continue;
     const Item item = node.LookUp(geometry);
     if (!item) {
       if (!geometry->IsKindOf<WNxRigidSetInstanceGeom2>() && !geometry->IsKindOf<WNxRigidSetInstance2>()) {
@@ -378,25 +661,51 @@ void KVxSketchNodeEx::UpdateNodes(KVxSketchNode& node) {
       }
       continue;
     }
-    if (geometry->IsKindOf<WNxCurve2>() || geometry->IsKindOf<WNxPoint2>()) {
-      changed.emplace_back(WNxSketchOccPath(), geometry);
-    }
     ClearStale(*geometry);
     index.Remove(item.Get());
     if (geometry->IsFlagOn(WNxGeometry2::kPreviewFlags)) {
       if (!previewColour) previewColour = new GJxColorSchemeColorMaterialPrimAttr(ZPxColorScheme::kReticle);
       item->PushAttribute(previewColour);
     }
+    if (geometry->IsKindOf<WNxCurve2>() || point) changed.emplace_back(WNxSketchOccPath(), geometry);
     Reshape(*item, *geometry);
+    if (point) RemakeAnchoredTexts(node, list, *point);
+    if (const auto bar = node.LookUpGeometry(geometry)) KQxDisplayListBuilder::UpdateItemGeoConstraint(bar, geometry);
+    // TODO(KVxShowDOFAttr): the degrees-of-freedom list of a geometry that shows them follows it.
     Enter(index, item);
   }
 
   WNxConstraints constraints;
   for (const auto& constraint : sketch->GetConstraints()) {
-    if (IsStale(*constraint)) constraints.push_back(constraint);
+    if (!IsStale(*constraint)) continue;
+    ClearStale(*constraint);
+    constraints.push_back(constraint);
+    if (constraint.IsKindOf<WNxDimension2>()) continue;
+    // A constraint without a value changes the glyph bars of its geometry, and of the curves on its points.
+    for (const auto& operand : WNxSketch::GetRelatedGeometries(constraint)) {
+      const auto geometry = ZObRef<WNxGeometry2>::DynamicCast(operand);
+      if (!geometry) continue;
+      if (const auto bar = node.LookUpGeometry(geometry)) KQxDisplayListBuilder::UpdateItemGeoConstraint(bar, geometry);
+      const auto point = ZObRef<WNxPoint2>::DynamicCast(geometry);
+      for (const auto& curve : point ? point->GetAllCurveUses() : ZObRefVect<WNxCurve2>()) {
+        if (const auto bar = node.LookUpGeometry(curve)) KQxDisplayListBuilder::UpdateItemGeoConstraint(bar, curve);
+      }
+    }
+  }
+  ZObRefVect<WNxString> texts;
+  for (const auto& text : sketch->GetText()) {
+    if (!IsStale(*text)) continue;
+    ClearStale(*text);
+    texts.push_back(text);
+    if (!node.LookUp(text)) continue;
+    RemoveItem(node, text);
+    node.Invalidate(false, GJxSceneNode::kGeometryChanged);
   }
   for (const auto& picture : sketch->GetPictures()) ClearStale(*picture);
-  if (!added.empty() || !constraints.empty()) AddToDisplayList(node, added, constraints, true);
+  RefreshIntersectedBars(node, sketch);
+  if (!added.empty() || !constraints.empty() || !texts.empty()) {
+    AddToDisplayList(node, added, constraints, texts, true);
+  }
   ProjectionPreviewData::ProjectionPreviewIncrementalUpdate(node, changed);
 }
 

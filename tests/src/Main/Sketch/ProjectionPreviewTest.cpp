@@ -73,6 +73,8 @@ TEST_F(ProjectionPreview, AMovedCurveIsProjectedAgainAndOnlyItsItemsAreReplaced)
   const auto line = above.Line({1, 1}, {4, 1});
   const auto circle = above.Circle({5, 10}, 2);
   const ProjectionPreviewData& preview = Preview(&data);
+  // The first update takes away the glyphs that the new constraints showed, which changes their geometry.
+  KVxSketchNodeEx::UpdateNodes(*node);
   const auto lineItems = preview.GetItems(WNxSketchOccGeom({}, line));
   const auto circleItems = preview.GetItems(WNxSketchOccGeom({}, circle));
   ASSERT_THAT(lineItems, SizeIs(1));

@@ -1,4 +1,7 @@
+#include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
+#include "host/Graphics/GJxDisplayPreferences.h"
 #include "host/Kernel/Sketch/WNxDimension2.h"
+#include "host/Kernel/Text/WNxString.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
@@ -177,18 +180,26 @@ TEST_F(SketchDisplay, AChangedDimensionKeepsItsOneItemAndFollowsItsLine) {
   EXPECT_LE(item->BoundingBox().min.y, -4);
 }
 
-TEST_F(SketchDisplay, AMovedCentrePointMovesItsMark) {
+TEST_F(SketchDisplay, AMovedCentrePointMovesItsWholeMark) {
   const auto centre = sketch.Point(OgmPoint2d(30, 30));
   centre->SetGeomFlag(WNxGeometry2::kCenterPointFlag);
   const auto node = Node();
   node->GetDisplayList();
-  const auto mark = ZObRef<GJxDisplayListPoint>::DynamicCast(node->LookUp(centre));
+  const auto mark = ZObRef<GJxDisplayListPolyLineSet>::DynamicCast(node->LookUp(centre));
   ASSERT_TRUE(mark);
   EXPECT_FALSE(IsHidden(*mark));
+  const BBox before = mark->BoundingBox();
+  EXPECT_THAT(before.Center(), IsAt(OgmPoint3d(30, 30, 0)));
+
   centre->SetPosition({31, 32});
   KVxSketchNodeEx::UpdateNodes(*node);
+
   EXPECT_EQ(node->LookUp(centre), mark);
-  EXPECT_THAT(mark->GetPoint(), IsAt(OgmPoint3d(31, 32, 0)));
+  const BBox after = mark->BoundingBox();
+  EXPECT_THAT(after.Center(), IsAt(OgmPoint3d(31, 32, 0)));
+  EXPECT_NEAR((after.Diagonal() - before.Diagonal()).length(), 0, 1e-9);
+  EXPECT_THAT(mark->FindAttribute<GJxNonScalablePrimAttr>()->GetOrigin(), IsAt(OgmPoint3d(31, 32, 0)));
+  EXPECT_THAT(FindInIndex(node->GetSpatialDB(), BBox(OgmPoint3d(31, 32, 0))), Contains(testing::Key(mark.Get())));
 }
 
 TEST_F(SketchDisplay, AFullBuildKeepsOneNodePerBlockInstanceAndDropsThoseOfDeletedOnes) {
@@ -211,5 +222,85 @@ TEST_F(SketchDisplay, AFullBuildKeepsOneNodePerBlockInstanceAndDropsThoseOfDelet
   build();
   EXPECT_THAT(node->GetChildrenOfKind<KVxRigidSetInstanceNode>(), IsEmpty());
 }
+
+}  // namespace
+
+namespace {
+
+TEST_F(SketchDisplay, AChangedTextGetsANewItemAndTheIndexKeepsOnlyLiveItems) {
+  const auto text = part.Fragment()->New<WNxString>(u"Note");
+  text->SetPosition({30, 5, 0});
+  ASSERT_TRUE(sketch->AddText(text).IsOk());
+  const auto node = Node();
+  node->GetDisplayList();
+  const auto first = node->LookUp(text);
+  ASSERT_TRUE(first);
+  EXPECT_THAT(AllInIndex(node->GetSpatialDB()), Contains(testing::Key(first.Get())));
+  const size_t entries = node->GetSpatialDB().GetCount();
+
+  text->SetFormattedValue(u"A longer note");
+  text->SetFlag(WNxObject::kDisplayStaleFlag);
+  KVxSketchNodeEx::UpdateNodes(*node);
+
+  const auto second = node->LookUp(text);
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(first);
+  const CRTree& index = node->GetSpatialDB();
+  // The old item left the index before it was deleted.
+  EXPECT_EQ(index.GetCount(), entries);
+  EXPECT_EQ(AllInIndex(index).size(), entries);
+  EXPECT_TRUE(AllInIndex(index).contains(second.Get()));
+}
+
+TEST_F(SketchDisplay, ANewConstraintShowsTheGlyphsOfItsGeometryOnceAndIsThenNewNoLonger) {
+  sketch->SetActive(true);
+  const auto line = sketch.Line({30, 0}, {40, 0});
+  const auto horizontal = sketch->Add<WNxHorizontal2>(line);
+  horizontal->SetFlag(WNxConstraint2::kNewFlag);
+  const auto node = Node();
+  node->GetDisplayList();
+
+  const auto state = line->FindAttribute<KQxGeoConstraintStateAttr>();
+  ASSERT_TRUE(state);
+  EXPECT_TRUE(state->IsVisible());
+  EXPECT_TRUE(node->LookUpGeometry(line));
+  EXPECT_FALSE(horizontal->IsFlagOn(WNxConstraint2::kNewFlag));
+  EXPECT_TRUE(horizontal->IsFlagOn(WNxConstraint2::kGlyphShownFlag));
+  EXPECT_TRUE(horizontal->IsFlagOn(WNxConstraint2::kShownOnCreationFlag));
+
+  // Once the user goes on, the glyph that only marked the new constraint goes again.
+  KVxSketchNodeEx::UpdateNodes(*node);
+  EXPECT_FALSE(horizontal->IsFlagOn(WNxConstraint2::kShownOnCreationFlag));
+  EXPECT_FALSE(line->FindAttribute<KQxGeoConstraintStateAttr>());
+}
+
+struct DotCase {
+  bool constraintsShown;
+  bool dotsShown;
+  bool dots;
+};
+struct SketchDisplayDots : SketchDisplay, testing::WithParamInterface<DotCase> {};
+
+TEST_P(SketchDisplayDots, ANewCoincidenceOnAnEditedSketchMakesDotsOnlyWhenGlyphsOrDotsAreShown) {
+  auto& preferences = GJxDisplayPreferences::GetDisplayPreferences();
+  const bool savedConstraints = preferences.GetConstraintVis(), savedDots = preferences.GetCoincidentDotVis();
+  preferences.SetConstraintVis(GetParam().constraintsShown);
+  preferences.SetCoincidentDotVis(GetParam().dotsShown);
+  sketch->SetActive(true);
+  const auto line = sketch.Line({30, 0}, {40, 0});
+  const auto point = sketch.Point(OgmPoint2d(35, 0));
+  const auto coincidence = sketch->Add<WNxCoincident2>(point, line);
+  coincidence->SetFlag(WNxConstraint2::kNewFlag);
+  const auto node = Node();
+  node->GetDisplayList();
+  EXPECT_EQ(static_cast<bool>(node->LookUpCoincidentDot(point)), GetParam().dots);
+  EXPECT_EQ(static_cast<bool>(point->FindAttribute<KQxShowCoincidentDotAttr>()), GetParam().dots);
+  preferences.SetConstraintVis(savedConstraints);
+  preferences.SetCoincidentDotVis(savedDots);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SketchDisplayDots,
+                         testing::Values(DotCase{false, false, false}, DotCase{true, false, true},
+                                         DotCase{false, true, true}));
 
 }  // namespace
