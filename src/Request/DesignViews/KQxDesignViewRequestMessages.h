@@ -13,4 +13,3 @@ HBX_MESSAGE(kShowHideIdentity, 0x604B3087, u"Show or Hide");
 HBX_MESSAGE(kRenameDesignViewIdentity, 0x604B3440, u"Rename Design View");
 HBX_MESSAGE(kDesignViewNotRenamed, 0xE04B3572, u"The design view \"{}\" could not be renamed.");
 HBX_MESSAGE(kDesignViewNameTaken, 0xE04B3573, u"Another design view is already named \"{}\".");
-HBX_MESSAGE(kMeasureMomentIdentity, 0x604B2854, u"Measure Moment");

@@ -2,8 +2,8 @@
 
 #include "host/Framework/Transcript/ZPxRecord.h"
 #include "src/Main/KQxMessages.h"
+#include "src/Main/Measure/KQxMeasureMessages.h"
 #include "src/Main/Measure/KQxMomentData.h"
-#include "src/Request/DesignViews/KQxDesignViewRequestMessages.h"
 
 namespace {
 
@@ -14,7 +14,8 @@ const ZPxRequestRegistration<KQxMeasureMomentRequest> registration{kRequestName}
 }  // namespace
 
 KQxMeasureMomentRequest::KQxMeasureMomentRequest(KQxMomentData* data)
-    : ZPxNoTxnRequest(kMeasureMomentIdentity), m_data(data) {}
+    // The host names the request by the text of its measuring commands.
+    : ZPxNoTxnRequest(kMeasureDistance), m_data(data) {}
 
 HBxResult KQxMeasureMomentRequest::ValidateInputs(ZPxSceneDoc*) {
   return m_data || m_replayed ? HBxResult() : HBxError(kInvalidInput);
