@@ -1,0 +1,100 @@
+#pragma once
+
+#include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Kernel/Geometry/WNxGeometry3.h"
+#include "host/Kernel/Graph/WNxInterfaceId.h"
+
+class WNxAssyConstraint;
+
+/// An interface that a component offers, by which an assembly may join it to another: a preset of a constraint on one
+/// of its pieces of geometry. Its glyph shows it in the component, and in each occurrence until it is matched there.
+class WNxCompInterfaceDef : public WNxNode {
+  ZOB_CLASS(WNxCompInterfaceDef, WNxNode);
+
+ public:
+  /// The kinds of constraint, 0 to 7; a composite interface, which holds others, is 8.
+  static constexpr int32_t kComposite = 8;
+
+  /// `location` is where its glyph stands, in the coordinates of the component.
+  WNxCompInterfaceDef(ZObRef<WNxFragment> fragment, const WNxInterfaceId& id, int32_t constraintType,
+                      const OgmPoint3d& location, ZObRef<WNxGeometry3> geometry = nullptr);
+
+  const WNxInterfaceId& GetInterfaceId() const { return m_id; }
+  int32_t GetConstraintType() const { return m_constraintType; }
+  const OgmPoint3d& GetLocation() const { return m_location; }
+  ZObRef<WNxGeometry3> GetGeometry() const { return m_geometry.Get(); }
+  /// The composite interface that holds this one; null for one that stands by itself.
+  ZObRef<WNxCompInterfaceDef> GetCompositeDef() const { return m_composite.Get(); }
+  void SetCompositeDef(const ZObRef<WNxCompInterfaceDef>& composite) { m_composite = composite; }
+
+  /// The interface of a component with this identifier; null when it has none.
+  static ZObRef<WNxCompInterfaceDef> Find(const ZObRef<WNxComponent>& component, const WNxInterfaceId& id);
+  static ZObRefVect<WNxCompInterfaceDef> AllOf(const ZObRef<WNxComponent>& component);
+
+  bool IsKeptWhenUnused() const override { return true; }
+
+ private:
+  WNxCompInterfaceDef() = default;
+
+  ZObField<WNxInterfaceId> m_id;
+  ZObField<int32_t> m_constraintType;
+  ZObField<OgmPoint3d> m_location;
+  ZObField<ZObRef<WNxGeometry3>> m_geometry;
+  ZObField<ZObRef<WNxCompInterfaceDef>> m_composite;
+  ZOB_FIELDS(m_id, m_constraintType, m_location, m_geometry, m_composite);
+};
+
+/// One side of a match: an interface as one occurrence in an assembly offers it.
+struct WNxInterfaceKey {
+  /// From the assembly down to the occurrence.
+  WNxOccurrencePath occurrence;
+  WNxInterfaceId id;
+
+  /// The definition in the occurrence's component; null when it has none of the identifier.
+  ZObRef<WNxCompInterfaceDef> GetInterfaceDef() const;
+  /// The composite interface that holds the definition, or null.
+  ZObRef<WNxCompInterfaceDef> GetCompositeDef() const;
+
+  ZOB_FIELDS(occurrence, id);
+};
+
+/// The record in an assembly that two interfaces of its occurrences were matched, and by what constraint. While it
+/// lasts, the glyphs of those two interfaces are not shown in that assembly.
+class WNxInterfaceArbitrator : public WNxNode {
+  ZOB_CLASS(WNxInterfaceArbitrator, WNxNode);
+
+ public:
+  const WNxInterfaceKey& GetKey1() const { return *m_key1; }
+  const WNxInterfaceKey& GetKey2() const { return *m_key2; }
+
+  /// In the order they were made.
+  static ZObRefVect<WNxInterfaceArbitrator> AllOf(const ZObRef<WNxAssembly>& assembly);
+
+  bool IsKeptWhenUnused() const override { return true; }
+
+ protected:
+  WNxInterfaceArbitrator(ZObRef<WNxFragment> fragment, WNxInterfaceKey key1, WNxInterfaceKey key2);
+  WNxInterfaceArbitrator() = default;
+
+ private:
+  ZObField<WNxInterfaceKey> m_key1;
+  ZObField<WNxInterfaceKey> m_key2;
+  ZOB_FIELDS(m_key1, m_key2);
+};
+
+/// A match that one assembly constraint carries out.
+class WNxAtomicInterfaceArbitrator : public WNxInterfaceArbitrator {
+  ZOB_CLASS(WNxAtomicInterfaceArbitrator, WNxInterfaceArbitrator);
+
+ public:
+  WNxAtomicInterfaceArbitrator(ZObRef<WNxFragment> fragment, WNxInterfaceKey key1, WNxInterfaceKey key2,
+                               ZObRef<WNxAssyConstraint> constraint);
+
+  ZObRef<WNxAssyConstraint> GetAssyConstraint() const { return m_constraint.Get(); }
+
+ private:
+  WNxAtomicInterfaceArbitrator() = default;
+
+  ZObField<ZObRef<WNxAssyConstraint>> m_constraint;
+  ZOB_FIELDS(m_constraint);
+};
