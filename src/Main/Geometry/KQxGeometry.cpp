@@ -163,10 +163,12 @@ double KQxGeometry::MakeValue(EValue which) const {
 void KQxGeometry::SetUnits(double value, EUnitKind kind, CString& text, int16_t precision, Zeros zeros) {
   const ZPxSceneDoc* const doc = QHxDocUtil::GetActiveServerDocument();
   if (!doc) return;
+  // The context holds a copy of the document's settings, so what is switched here stays here.
   WNxUnitContext context(doc->GetUnitMgr());
   const auto unit = UnitOf(kind, context.CurrentUnitSystem());
   if (!unit) return;
   if (zeros == Zeros::kTrimmed) context.DisplaySettings().SetTrailingZero(false);
-  context.DisplaySettings().SetCompressUnits(true);
+  // Only a product of lengths is written as one unit with a power.
+  if (kind == EUnitKind::kArea || kind == EUnitKind::kVolume) context.DisplaySettings().SetCompressUnits(true);
   text = CString(WNxUnitUtil::ConvertAndDisplayDouble(context, *unit, value, precision));
 }

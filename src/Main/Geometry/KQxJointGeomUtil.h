@@ -26,7 +26,7 @@ class KQxJointGeomUtil {
   using Selection = SmartPtr<GJxSelection>;
   using Composer = ZObRef<WNxJointOriginComposer>;
 
-  // What a joint origin was made on: KQxJointGeomUtilComposer.cpp. The composer must have a target.
+  // What a joint origin was made on: KQxJointGeomUtilComposer.cpp. Without a composer they answer false.
 
   /// The entity of an underlay that the origin lies on.
   static bool GetJointGeometryFromComposer(Composer composer, ZObRef<WNxPlwnUnderlayGenerator>& generator,

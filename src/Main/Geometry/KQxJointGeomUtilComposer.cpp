@@ -58,6 +58,7 @@ WNxSketchOccGeom SketchGeometryOf(const Constraint& constraint) {
 
 bool KQxJointGeomUtil::GetJointGeometryFromComposer(Composer composer, ZObRef<WNxPlwnUnderlayGenerator>& generator,
                                                     WNxPlwnGeomPath& path) {
+  if (!composer) return false;
   const auto origin = KQxRequestUtil::GetDependency(composer->GetOrigin());
   if (!origin) return false;
   if (IsOnUnderlay(origin)) {
@@ -72,6 +73,7 @@ bool KQxJointGeomUtil::GetJointGeometryFromComposer(Composer composer, OQxENTITY
                                                     ZObRef<WNxCurve2>& sketchCurve,
                                                     ZObRef<WNxGeometry3>& meshGeometry) {
   meshGeometry = nullptr;
+  if (!composer) return false;
   const auto origin = KQxRequestUtil::GetDependency(composer->GetOrigin());
   if (!origin) return false;
   bool unmatched = false;

@@ -7,6 +7,7 @@
 #include "host/Kernel/Geometry/WNxVector3.h"
 #include "host/Kernel/Parameters/WNxReal.h"
 #include "host/Scene/Components/OZxAssemblyPathUtil.h"
+#include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Request/WorkFeatures/Base/KQxCGRequestBuilder.h"
 #include "src/Request/WorkFeatures/Reading/KQxDefiningSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
@@ -39,8 +40,11 @@ SmartPtr<GJxSelection> KQxCGPlaneData::MakeSelection(const ZObRef<WNxGeometry3>&
     const GJxScenePath below = GetStaticInterface<OZxAssemblyPathUtil>()->ToScenePath(occurrence.GetPath());
     for (const auto& node : below.GetStack()) path.Push(node);
   }
-  // TODO(KQxGeomUtil::MakeSelection): use it, for operands on component interfaces, layouts and underlays.
-  return MakeSelectionOfSource(geometry, path);
+  if (auto source = MakeSelectionOfSource(geometry, path)) return source;
+  // What no copy leads back from is found by the constraint that keeps the geometry on it.
+  SmartPtr<GJxSelection> selection;
+  KQxGeomUtil::MakeSelection(geometry->GetFragment(), geometry, selection, path);
+  return selection;
 }
 
 bool KQxCGPlaneData::IsInputWorkplaneSel(const SmartPtr<GJxSelection>& selection) const {

@@ -1,5 +1,6 @@
 #include "app/Requests/KestraleModelRequests.h"
 #include "host/Kernel/Geometry/WNxJointOriginComposer.h"
+#include "host/Modeler/oqxBuild.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Main/Geometry/KQxJointGeomUtil.h"
@@ -99,6 +100,34 @@ TEST_F(JointGeomUtil, PicksThatCannotPlaceAnOriginGiveNone) {
   EXPECT_FALSE(Make(Select(part, block.Top())));
   EXPECT_FALSE(Make(OnFace(block.Top(), {5, 10, 30}), Select(part, block.Front())));
   EXPECT_FALSE(Make(nullptr));
+}
+
+TEST(JointGeometry, AnXAxisPickThatGivesNoDirectionIsRefused) {
+  // A wave drawn out straight: its curved side has no axis to give.
+  const OgmNurbCurve3d wave = *OgmNurbCurve3d::through({{0, 0, 0}, {3, 4, 0}, {6, 0, 0}});
+  const OgmLineSeg3d back({6, 0, 0}, OgmPoint3d(0, 0, 0));
+  const OQxTaggedCurve outline[] = {{&wave, 1}, {&back, 2}};
+  OQxBODY wire, sheet, solid;
+  ASSERT_OK(oqx::build_wire(outline, wire));
+  ASSERT_OK(oqx::cover_wires(wire, sheet));
+  ASSERT_OK(oqx::extrude(sheet, {0, 0, 5}, {}, solid));
+  TestPart part;
+  part.AddBase(solid);
+
+  const auto origin = MakeSmart<KQxJointEdgeSelection>(PickOf(part, part.EdgeAt({3, 0, 5}), {}, OgmPoint3d(3, 0, 5)),
+                                                       KQxOriginPlacement{.pickPoint = OgmPoint3d(3, 0, 5)});
+  const OQxFACE curved = part.FaceAt({3, 4, 2});
+  const auto side = MakeSmart<KQxJointFaceSelection>(PickOf(part, curved), KQxOriginPlacement{});
+  ZObRef<WNxGeometry3> made, alone;
+  part.Edit([&] {
+    made = KQxJointGeomUtil::MakeGeometry(part.Component(), WNxJointOriginComposer::kPlain, origin, side, nullptr,
+                                          nullptr, nullptr, nullptr, {});
+    alone = KQxJointGeomUtil::MakeGeometry(part.Component(), WNxJointOriginComposer::kPlain, origin, nullptr,
+                                           nullptr, nullptr, nullptr, nullptr, {});
+  });
+  EXPECT_FALSE(made);
+  ASSERT_TRUE(alone);
+  EXPECT_THAT(ZObRef<WNxJointOrigin>::DynamicCast(alone)->GetOrigin(), IsPoint(3, 0, 5));
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#include "host/Framework/Documents/QHxDocUtil.h"
+#include "src/Main/Geometry/KQxGeometry.h"
+#include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
+#include "src/Scene/Selections/Parts/VYxVectorSelections.h"
+#include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestPart.h"
+#include "tests/Support/TestSelections.h"
+
+namespace {
+
+struct GeometryValue : testing::Test {
+  KQxGeometry Of(const SmartPtr<GJxSelection>& selection) const { return KQxGeometry(selection); }
+  KQxGeometry Of(const OQxFACE& face) const { return Of(Select(part, face)); }
+
+  TestPart part;
+  TestBlock block = part.AddBlock();
+  TestFeature hole = part.AddHole();
+};
+
+TEST_F(GeometryValue, FacesAndEdgesAreParallelOrNot) {
+  const auto vertical = Of(Select(part, part.EdgeAt({0, 0, 15})));
+  const auto across = Of(Select(part, part.EdgeAt({5, 0, 30})));
+  const auto corner = Of(Select(part, part.VertexAt({10, 20, 30})));
+  struct Case {
+    const char* what;
+    KQxGeometry first, second;
+    bool parallel;
+  } const cases[] = {
+      {"top and bottom", Of(block.Top()), Of(block.Bottom()), true},
+      {"top and side", Of(block.Top()), Of(block.Front()), false},
+      {"top and a vertical edge", Of(block.Top()), vertical, false},
+      {"top and an edge across it", Of(block.Top()), across, true},
+      {"two edges at right angles", vertical, across, false},
+      {"a point and anything", corner, Of(block.Front()), true},
+      {"a curved face", Of(hole.Side()), vertical, false},
+  };
+  for (const auto& [what, first, second, parallel] : cases) {
+    EXPECT_EQ(first.IsParallelTo(second), parallel) << what;
+    EXPECT_EQ(second.IsParallelTo(first), parallel) << what;
+  }
+}
+
+TEST_F(GeometryValue, WithoutAMeasurableSelectionItAnswersNothing) {
+  for (const KQxGeometry& empty : {KQxGeometry(), Of(nullptr)}) {
+    EXPECT_FALSE(empty.GetSelection());
+    EXPECT_EQ(empty.GetMainType(), KQxGeometry::EMainType::kNone);
+    EXPECT_EQ(empty.GetRdGeomType(), WNxGeometry::GeomEnum::kUnclassified);
+    EXPECT_FALSE(empty.IsCurve());
+    EXPECT_FALSE(empty.IsLinear());
+    EXPECT_FALSE(empty.IsParallelTo(Of(block.Top())));
+    EXPECT_FALSE(empty.HasValidAngleTo(Of(block.Top())));
+    EXPECT_FALSE(empty.MakeSurface());
+    EXPECT_FALSE(empty.MakeOgmGeometry());
+    EXPECT_THAT(empty.MakePoint(), IsPoint(0, 0, 0));
+    EXPECT_THAT(empty.GetSelectionPoint(), IsPoint(0, 0, 0));
+    EXPECT_EQ(empty.MakeValue(KQxGeometry::EValue::kOwn), 0);
+  }
+}
+
+TEST_F(GeometryValue, MakesTheGeometryOfItsSelection) {
+  EXPECT_THAT(*Of(block.Top()).MakePlane(), IsPlane({0, 0, 0}, {0, 0, 1}));
+  EXPECT_THAT(*OgmCast<OgmPlane>(Of(block.Top()).MakeSurface()), IsPlane({0, 0, 30}, {0, 0, 1}));
+  EXPECT_FALSE(Of(Select(part, part.EdgeAt({7, 10, 30}))).MakeLine());
+  // A direction comes as the position that has its coordinates.
+  const auto normal = MakeSmart<VYxFaceNormalSelection>(PickOf(part, block.Top()));
+  normal->SetVector({0, 0, 2});
+  const auto position =
+      OgmCast<OgmPosition3d>(KQxGeometry(normal, KQxSpace::kWorld, KQxGeometry::Vectors::kAsVectors).MakeOgmGeometry());
+  ASSERT_TRUE(position);
+  EXPECT_THAT(position->point3d(), IsPoint(0, 0, 2));
+}
+
+TEST_F(GeometryValue, WritesValuesInTheUnitsOfTheDocument) {
+  const ZPxSceneDoc* const doc = QHxDocUtil::GetActiveServerDocument();
+  ASSERT_EQ(doc, part.Doc());
+  const bool zeros = WNxUnitContext(doc->GetUnitMgr()).DisplaySettings().GetTrailingZero();
+  CString text(u"unchanged");
+  KQxGeometry::SetUnits(2.5, static_cast<KQxGeometry::EUnitKind>(8), text, 3, KQxGeometry::Zeros::kTrimmed);
+  EXPECT_EQ(std::u16string(text), u"unchanged");
+
+  KQxGeometry::SetUnits(2.5, KQxGeometry::EUnitKind::kLength, text, 0, KQxGeometry::Zeros::kTrimmed);
+  EXPECT_NE(std::u16string(text), u"unchanged");
+  // What one value asks of the settings is not left for the next, nor for the document.
+  EXPECT_EQ(WNxUnitContext(doc->GetUnitMgr()).DisplaySettings().GetTrailingZero(), zeros);
+}
+
+}  // namespace
