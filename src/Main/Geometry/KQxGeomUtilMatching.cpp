@@ -144,13 +144,13 @@ OQxFACE KQxGeomUtil::GetBestFaceFromCandidates(const QFxFaceMatch& match, const 
 }
 
 OQxEDGE KQxGeomUtil::GetEdgeFromNZxPathedObject(const NZxPathedObject& target) {
-  // TODO(KQxMeshUtil::CreateEdgeFromMeshFacet): the edge of the facets that were picked on a mesh.
+  // TODO(WNxMeshNZxObject): the edge of the facets that were picked on a mesh.
   const auto* const object = dynamic_cast<const OQxNZxObject*>(target.Object().Get());
   return object ? OQxEDGE(object->Entity()) : OQxEDGE();
 }
 
 OQxFACE KQxGeomUtil::GetFaceFromNZxPathedObject(const NZxPathedObject& target) {
-  // TODO(KQxMeshUtil::CreateFaceFromMeshFacet): the face of the facets that were picked on a mesh.
+  // TODO(WNxMeshNZxObject): the face of the facets that were picked on a mesh, by `KQxMeshUtil`.
   const auto* const object = dynamic_cast<const OQxNZxObject*>(target.Object().Get());
   return object ? OQxFACE(object->Entity()) : OQxFACE();
 }

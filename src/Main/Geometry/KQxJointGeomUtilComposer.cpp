@@ -6,6 +6,7 @@
 #include "host/Modeler/oqxTopology.h"
 #include "src/Main/Geometry/KQxBrepMatch.h"
 #include "src/Main/Geometry/KQxJointGeomUtil.h"
+#include "src/Main/Geometry/KQxSketchSource.h"
 #include "src/Request/Utilities/KQxRequestUtil.h"
 #include "host/Scene/GJxSelection.h"
 #include "src/Scene/Selections/Joints/KQxJointSelectionInterface.h"
@@ -46,14 +47,6 @@ ZObRef<WNxGeometry3> MeshGeometryOf(const Constraint& constraint) {
   return nullptr;
 }
 
-WNxSketchOccGeom SketchGeometryOf(const Constraint& constraint) {
-  if (const auto line = ZObRef<WNxSketchLineVector>::DynamicCast(constraint)) return line->GetLine2();
-  if (const auto circle = ZObRef<WNxSketchCircleAxis>::DynamicCast(constraint)) return circle->GetCircle2();
-  if (const auto ellipse = ZObRef<WNxSketchEllipseAxis>::DynamicCast(constraint)) return ellipse->GetEllipse2();
-  if (const auto normal = ZObRef<WNxSketchGeomNormalVector>::DynamicCast(constraint)) return normal->GetGeometry2();
-  return {};
-}
-
 }  // namespace
 
 bool KQxJointGeomUtil::GetJointGeometryFromComposer(Composer composer, ZObRef<WNxPlwnUnderlayGenerator>& generator,
@@ -92,7 +85,7 @@ bool KQxJointGeomUtil::GetJointGeometryFromComposer(Composer composer, OQxENTITY
     entity = face;
   } else if (IsOneOf<WNxSketchLineVector, WNxSketchCircleAxis, WNxSketchEllipseAxis, WNxSketchGeomNormalVector>(
                  dependency)) {
-    const WNxSketchOccGeom geometry = SketchGeometryOf(dependency);
+    const WNxSketchOccGeom geometry = KQxSketchSourceOf(dependency);
     if (geometry.IsNull()) return false;
     sketchCurve = ZObRef<WNxCurve2>::DynamicCast(geometry.GetGeometry());
   } else {

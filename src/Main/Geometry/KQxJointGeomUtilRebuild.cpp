@@ -19,6 +19,7 @@
 #include "host/Scene/WorkFeatures/KQxWorkFeatureProxies.h"
 #include "src/Main/Geometry/KQxBrepMatch.h"
 #include "src/Main/Geometry/KQxJointGeomUtil.h"
+#include "src/Main/Geometry/KQxSketchSource.h"
 #include "src/Request/Utilities/KQxRequestUtil.h"
 #include "src/Scene/Selections/Joints/KQxOriginEdgeSelections.h"
 #include "src/Scene/Selections/Joints/KQxOriginFaceSelections.h"
@@ -109,27 +110,18 @@ Selection OnFace(const Rebuilding& in, const Constraint& dependency) {
   return selection;
 }
 
-WNxSketchOccGeom SketchGeometryOf(const Constraint& constraint) {
-  if (const auto point = ZObRef<WNxSketchPoint>::DynamicCast(constraint)) return point->GetRefPoint2();
-  if (const auto middle = ZObRef<WNxSketchMidpoint>::DynamicCast(constraint)) return middle->GetRefCurve2();
-  if (const auto line = ZObRef<WNxSketchLineVector>::DynamicCast(constraint)) return line->GetLine2();
-  if (const auto circle = ZObRef<WNxSketchCircleAxis>::DynamicCast(constraint)) return circle->GetCircle2();
-  if (const auto ellipse = ZObRef<WNxSketchEllipseAxis>::DynamicCast(constraint)) return ellipse->GetEllipse2();
-  if (const auto normal = ZObRef<WNxSketchGeomNormalVector>::DynamicCast(constraint)) return normal->GetGeometry2();
-  return {};
-}
-
 Selection OnSketch(const Rebuilding& in, const Constraint& dependency) {
-  const WNxSketchOccGeom geometry = SketchGeometryOf(dependency);
+  const WNxSketchOccGeom geometry = KQxSketchSourceOf(dependency);
   if (geometry.IsNull()) return nullptr;
   const auto sketch = geometry.GetPlanarSketch();
   const auto node = sketch ? GJxDataUtil::GetSceneTagMap().GetScene<KVxSketchNode>(sketch) : nullptr;
   if (!node) return nullptr;
-  // TODO(KVxRigidSetInstanceNode): the nodes of the blocks that the geometry is seen through follow the sketch's.
   using enum WNxGeometry::GeomEnum;
-  const auto type = geometry.GetGeometry()->GetGeometryEnum();
+  const auto type = geometry.GetGeometry() ? geometry.GetGeometry()->GetGeometryEnum() : kUnclassified;
   if (type != kPoint2 && type != kLine2 && type != kArc2 && type != kEllipticArc2) return nullptr;
-  return MakeSmart<KVxJointSelection>(geometry, in.path + node, OgmPoint3d(), in.placing.placement);
+  // A selection in a sketch goes by the path of its component: the sketch's node, and the blocks that the geometry is
+  // seen through, it finds from the geometry itself.
+  return MakeSmart<KVxJointSelection>(geometry, in.path, OgmPoint3d(), in.placing.placement);
 }
 
 /// A selection on a new proxy of the work feature, on the path through its node; null when it has none.

@@ -6,9 +6,11 @@
 #include "src/Main/Geometry/KQxJointGeomUtil.h"
 #include "src/Scene/Selections/Joints/KQxOriginEdgeSelections.h"
 #include "src/Scene/Selections/Joints/KQxOriginFaceSelections.h"
+#include "src/Scene/Selections/Sketches/KVxOriginSketchGeomSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSelections.h"
+#include "tests/src/Main/Sketch/SketchedPart.h"
 
 namespace {
 
@@ -100,6 +102,43 @@ TEST_F(JointGeomUtil, PicksThatCannotPlaceAnOriginGiveNone) {
   EXPECT_FALSE(Make(Select(part, block.Top())));
   EXPECT_FALSE(Make(OnFace(block.Top(), {5, 10, 30}), Select(part, block.Front())));
   EXPECT_FALSE(Make(nullptr));
+}
+
+struct SketchedJoint : SketchedPart {
+  ZObRef<WNxLine2> line = sketch.Line({0, 0}, {4, 0});
+  ZObRef<KVxSketchNode> node = KQxSketchUtil::AddSketchGraphics(root, sketch.Sketch());
+};
+
+TEST_F(SketchedJoint, ALineGivesItsSketchsNormalAndItsNearestPoint) {
+  struct Case {
+    OgmPoint3d picked, origin;
+  } const cases[] = {{{0.5, 0, 0}, {0, 0, 0}}, {{1, 0, 0}, {2, 0, 0}}, {{3.9, 0, 0}, {4, 0, 0}}};
+  for (const auto& [picked, expected] : cases) {
+    const auto pick = MakeSmart<KVxJointSelection>(WNxSketchOccGeom(line), GJxScenePath{root}, picked,
+                                                   KQxOriginPlacement{.pickPoint = picked});
+    ZObRef<WNxGeometry3> made;
+    part.Edit([&] {
+      made = KQxJointGeomUtil::MakeGeometry(part.Component(), WNxJointOriginComposer::kPlain, pick, nullptr, nullptr,
+                                            nullptr, nullptr, nullptr, {});
+    });
+    const auto origin = ZObRef<WNxJointOrigin>::DynamicCast(made);
+    ASSERT_TRUE(origin);
+    EXPECT_THAT(origin->GetOrigin(), IsPoint(expected));
+    EXPECT_THAT(origin->GetZAxis(), IsVector(0, 0, 1));
+    const auto composer = ZObRef<WNxJointOriginComposer>::DynamicCast(origin->GetDefiningConstraint());
+    EXPECT_EQ(composer->GetDefinitionFlags(), KQxJointGeomUtil::kOnSketch | KQxJointGeomUtil::kSketchXAxis);
+
+    WNxJointOriginComposer::EOriginType type{};
+    SmartPtr<GJxSelection> first, second, third, fourth;
+    std::u16string x, y;
+    ASSERT_TRUE(KQxJointGeomUtil::MakeOriginSelections(ZObRef<VYxPartNode>::DynamicCast(root), part.Component(),
+                                                       GJxScenePath{root}, composer, type, first, second, third,
+                                                       fourth, x, y));
+    const auto* const rebuilt = SelectionCast<KVxJointSelection>(first);
+    ASSERT_TRUE(rebuilt);
+    EXPECT_EQ(rebuilt->GetSketchGeomOccGeom().GetGeometry(), ZObRef<WNxGeometry2>(line));
+    EXPECT_TRUE(rebuilt->IsDrawOriginGlyph());
+  }
 }
 
 TEST(JointGeometry, AnXAxisPickThatGivesNoDirectionIsRefused) {
