@@ -13,3 +13,4 @@ HBX_MESSAGE(kShowHideIdentity, 0x604B3087, u"Show or Hide");
 HBX_MESSAGE(kRenameDesignViewIdentity, 0x604B3440, u"Rename Design View");
 HBX_MESSAGE(kDesignViewNotRenamed, 0xE04B3572, u"The design view \"{}\" could not be renamed.");
 HBX_MESSAGE(kDesignViewNameTaken, 0xE04B3573, u"Another design view is already named \"{}\".");
+HBX_MESSAGE(kUpdateComponentIdentity, 0x604B2872, u"Update Component");
