@@ -45,9 +45,8 @@ ZVxPreviewFaceSelection::ZVxPreviewFaceSelection(const GJxBodyDLEntity* item, co
                                                  const BBox&)
     : ZVxPreviewBodyNodeSelection(nullptr, item, path, point) {}
 
-ZVxPreviewFaceSelection::ZVxPreviewFaceSelection(const OQxFACE& face, const GJxScenePath& path,
-                                                 const OgmPoint3d& point, const OgmPoint3d&, const OgmVector3d&,
-                                                 const BBox&)
+ZVxPreviewFaceSelection::ZVxPreviewFaceSelection(const OQxFACE& face, const GJxScenePath& path, const OgmPoint3d& point,
+                                                 const OgmPoint3d&, const OgmVector3d&, const BBox&)
     : ZVxPreviewBodyNodeSelection(nullptr, OQxENTITY(face), path, point) {}
 
 void ZVxPreviewFaceSelection::Draw(GJxGraphicsContext& context, bool) {

@@ -35,8 +35,7 @@ class ZVxPatternPreviewDLSelection : public GJxSelection {
 
  public:
   /// The item belongs to the scene, and outlives the pick.
-  ZVxPatternPreviewDLSelection(const GJxScenePath& path, GJxDisplayListItem* item)
-      : GJxSelection(path), m_item(item) {}
+  ZVxPatternPreviewDLSelection(const GJxScenePath& path, GJxDisplayListItem* item) : GJxSelection(path), m_item(item) {}
 
   /// The index of the i-th member that the item stands for; 0 past the last, and for an item that is no preview.
   uint32_t GetMember(uint32_t i) const;

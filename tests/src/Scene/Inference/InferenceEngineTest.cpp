@@ -300,13 +300,13 @@ TEST_F(Inference, PreparedSelectionsTakeTheFormOfTheirHint) {
   SelPtr top = Select(block.Top(), {first});
   SelPtr bottom = Select(block.Bottom(), {second});
   EXPECT_TRUE(KQxInferenceEngine::PrepareSelectionsForRequest(Type::kMate, false, top, Hint::kDirection, false, bottom,
-                                                              Hint::kDirection, false, false, false, nullptr, Hint::kEntity,
-                                                              false, KQxGeomUtil::kDirectedAngle));
+                                                              Hint::kDirection, false, false, false, nullptr,
+                                                              Hint::kEntity, false, KQxGeomUtil::kDirectedAngle));
   EXPECT_EQ(top->GetSelectionType(), kFace);
   SelPtr round = Select(part.FaceAt({7, 10, 15}), {second});
   EXPECT_FALSE(KQxInferenceEngine::PrepareSelectionsForRequest(Type::kMate, true, top, Hint::kDirection, false, round,
-                                                               Hint::kEntity, false, false, false, nullptr, Hint::kEntity,
-                                                               false, KQxGeomUtil::kReferenceVector));
+                                                               Hint::kEntity, false, false, false, nullptr,
+                                                               Hint::kEntity, false, KQxGeomUtil::kReferenceVector));
   SelPtr line = EdgeAt(0.45);
   EXPECT_FALSE(KQxInferenceEngine::PrepareSelectionsForRequest(Type::kAngle, true, top, Hint::kDirection, false, line,
                                                                Hint::kDirection, false, false, false, nullptr,

@@ -40,8 +40,7 @@ TEST_F(SketchInference, MateTakesTheEndsAndTheCentresOfSketchCurves) {
 
   sets[1]->Add(Pick(circle));
   EXPECT_OK(engine.InferSelections(1, sets[1]));
-  EXPECT_THAT(Types(1),
-              ElementsAre(KVxCircleAxisSelection::SelectionTypeID(), KVxPointSelection::SelectionTypeID()));
+  EXPECT_THAT(Types(1), ElementsAre(KVxCircleAxisSelection::SelectionTypeID(), KVxPointSelection::SelectionTypeID()));
 
   // Insert takes no sketch curve; angle takes the directions of both.
   engine.SetConstraintType(Type::kAngle);
