@@ -5,13 +5,18 @@
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Scene/Components/VYxPartNode.h"
+#include "src/Request/WorkFeatures/Axes/KQxCGLinearAxisRequests.h"
 #include "src/Request/WorkFeatures/Base/KQxCGRequestPackage.h"
 #include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
+#include "src/Request/WorkFeatures/Curves/KQxCGCurveRequests.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGFacePlaneRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGBodyPointRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGCopiedPointRequests.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
+#include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
+#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
 
 namespace {
@@ -72,15 +77,33 @@ KQxCGInput ResolvePointInput(const Pick& pick) {
 
 KQxCGInput ResolveLineInput(const Pick& pick) {
   if (!KQxCGSelectUtil::GetOgmRep<OgmLinearEnt3d>(pick)) return {};
-  // TODO(LinearEdgeAxisReq): `Embed` it for an edge, `LinearMeshEdgeAxisReq` for a mesh edge, `LinearCurveAxisReq` for
-  // a line of a planar sketch and `LinearCurve3dAxisReq` for one of a 3-D sketch.
+  if (const auto* const edge = SelectionCast<VYxEdgeSelection>(pick)) {
+    const KQxCGBodyEntity picked = KQxCGBodyEntity::Of(*edge);
+    return Embed<LinearEdgeAxisReq>(pick, OQxEDGE(picked.entity), ZObRef<WNxPart>::DynamicCast(picked.part),
+                                    picked.body);
+  }
+  // TODO(KQxMeshEdgeSelection): `Embed` a `LinearMeshEdgeAxisReq` for a straight edge of a mesh.
+  if (const auto* const line = SelectionCast<KVxCurveSelection>(pick)) {
+    return Embed<LinearCurveAxisReq>(pick, line->GetSketchGeomOccGeom());
+  }
+  if (const auto* const line = SelectionCast<K3xCurveSelection>(pick)) {
+    return Embed<LinearCurve3dAxisReq>(pick, line->GetCurve());
+  }
   return TakeAsItIs<KQxCGAxisRequest, WNxLine3>(pick);
 }
 
 KQxCGInput ResolveCurveInput(const Pick& pick) {
   if (!KQxCGSelectUtil::GetOgmRep<OgmCurve3d>(pick)) return {};
-  // TODO(EdgeCurveReq): `Embed` it for an edge, `MeshEdgeCurveReq` for a mesh edge and `SketchCurveCurveReq` for a
-  // curve of a planar sketch.
+  if (const auto* const edge = SelectionCast<VYxEdgeSelection>(pick)) {
+    const KQxCGBodyEntity picked = KQxCGBodyEntity::Of(*edge);
+    return Embed<EdgeCurveReq>(pick, OQxEDGE(picked.entity), ZObRef<WNxPart>::DynamicCast(picked.part), picked.body);
+  }
+  // TODO(KQxMeshEdgeSelection): `Embed` a `MeshEdgeCurveReq` for an edge of a mesh.
+  if (const auto* const curve = SelectionCast<KVxCurveSelection>(pick)) {
+    return Embed<SketchCurveCurveReq>(pick, curve->GetSketchGeomOccGeom(), curve->GetPart());
+  }
+  // A curve of a 3-D sketch is taken as it is; a pending feature is no curve.
+  if (SelectionCast<KQxWorkfeatReqSelection>(pick)) return {};
   const KQxCGInput input = TakeAsItIs<KQxCGAxisRequest, WNxCurve3>(pick);
   return input.geometry && input.geometry->GetSketch3d() ? input : KQxCGInput();
 }
@@ -104,9 +127,12 @@ KQxCGInput ResolveSurfaceInput(const Pick& pick, KQxCGSurfaceUse) {
   return TakeAsItIs<KQxCGPlaneRequest, WNxPlane>(pick);
 }
 
-SmartPtr<KQxCGRequest> MakeEmbeddedLinearCurve3dAxisRequest(const KQxCGRequest&, const ZObRef<WNxLine3>&, size_t) {
-  // TODO(LinearCurve3dAxisReq): for an input that `IsOutside`, one on the line, with the input's component path.
-  return nullptr;
+SmartPtr<KQxCGRequest> MakeEmbeddedLinearCurve3dAxisRequest(const KQxCGRequest& request, const ZObRef<WNxLine3>& line,
+                                                            size_t n) {
+  if (!request.IsOutside(n)) return nullptr;
+  const auto axis = MakeSmart<LinearCurve3dAxisReq>(line);
+  axis->SetScenePath(0, request.GetComponentPath(n));
+  return axis;
 }
 
 SmartPtr<KQxCGRequest> MakeEmbeddedOffsetPlaneRequest(const KQxCGRequest&, const ZObRef<WNxPlane>&, size_t) {

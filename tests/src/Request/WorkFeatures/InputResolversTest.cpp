@@ -2,7 +2,10 @@
 
 #include "src/Request/WorkFeatures/Base/KQxCGInputResolvers.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGFacePlaneRequests.h"
+#include "src/Request/WorkFeatures/Points/KQxCGIntersectionPointBuilders.h"
+#include "src/Request/WorkFeatures/Points/KQxCGIntersectionPointRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGPointBuilders.h"
+#include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestBuilders.h"
 #include "tests/Support/TestWorkFeatures.h"
@@ -65,6 +68,33 @@ TEST(InputResolversInAssembly, OnlyTheOccurrenceThatIsEditedIsThePartThatIsEdite
   EXPECT_FALSE(IsInEditedPart(Select(assembly, part.FaceAt({5, 10, 30}), {second})));
   assembly.EditInPlace({});
   EXPECT_TRUE(IsAssemblyDocument());
+}
+
+// A composite request can only be built on what lies in the part that is edited, or else on nothing of it.
+TEST(InputResolversInAssembly, ALineOfAnotherOccurrenceIsCopiedIntoThePartThatIsEdited) {
+  TestPart source;
+  TestPart edited;
+  edited.AddBlock();
+  TestAssembly assembly;
+  const auto from = assembly.Place(source);
+  const auto into = assembly.Place(edited, {100, 0, 0});
+  assembly.EditInPlace({into});
+  const auto edge = Select(assembly, edited.EdgeAt({0, 10, 0}), {into});
+  const auto axis = SelectFeature(assembly, source.XAxis(), {from});
+
+  TwoLinePointReq request;
+  request.SetInput(0, ResolveLineInput(edge));
+  request.SetInput(1, ResolveLineInput(axis));
+  EXPECT_FALSE(MakeEmbeddedLinearCurve3dAxisRequest(request, source.XAxis(), 0));
+  const auto copy = MakeEmbeddedLinearCurve3dAxisRequest(request, source.XAxis(), 1);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetScenePath(0), request.GetComponentPath(1));
+
+  const auto point = Build<WNxPoint3>(edited, TwoLinePointReqBuilder(), {edge, axis});
+  EXPECT_THAT(point->GetPoint(), IsPoint(0, 0, 0));
+  const auto lines = edited.Fragment()->GetNodes<WNxLine3>();
+  EXPECT_EQ(std::ranges::count_if(lines, [](const auto& line) { return line->IsWorkGeometry(); }), 4);
+  assembly.EditInPlace({});
 }
 
 }  // namespace

@@ -46,4 +46,24 @@ TEST_F(DerivedPoint, ThreeFacesMeetAtTheFarCorner) {
   EXPECT_THAT(point->GetPoint(), IsPoint(10, 20, 40));
 }
 
+TEST_F(DerivedPoint, TwoEdgesMeetAtTheirCommonCorner) {
+  TwoLinePointReqBuilder builder;
+  const auto front = Select(part, part.EdgeAt({5, 0, 30}));
+  const auto right = Select(part, part.EdgeAt({10, 10, 30}));
+  EXPECT_EQ(Judge(builder, {front, Select(part, part.EdgeAt({5, 20, 0})), right}),
+            (Verdicts{kIncomplete, kUnusable, kComplete}));
+  const auto point = Build<WNxPoint3>(part, builder, {front, right});
+  EXPECT_THAT(point->GetPoint(), IsPoint(10, 0, 30));
+  part.SetParameter(block.length, u"20 cm");
+  EXPECT_THAT(point->GetPoint(), IsPoint(20, 0, 30));
+}
+
+TEST_F(DerivedPoint, AnArcCrossesAPlaneWhereItWasPicked) {
+  part.AddCylinder(5, 10, {{30, 0, 0}});
+  const auto rim = MakeSmart<VYxEdgeSelection>(PickOf(part, part.EdgeAt({30, -5, 10}), {}, OgmPoint3d(26, -3, 10)));
+  CurvePlanePointReqBuilder builder;
+  const auto point = Build<WNxPoint3>(part, builder, {SelectFeature(part, part.XZPlane()), rim});
+  EXPECT_THAT(point->GetPoint(), IsPoint(25, 0, 10));
+}
+
 }  // namespace
