@@ -23,9 +23,12 @@ class ZPxSketchPreferences {
   bool GetRelaxMode() const { return relaxMode; }
   /// Which kinds of constraint give way in relax mode; bit 0 stands for the coincidences.
   uint32_t GetRelaxConstraintTyles() const { return relaxConstraintTypes; }
+  /// A spline with more fit points than this shows no handles at the points that have none.
+  uint32_t GetMaxInactiveSplineHandles() const { return maxInactiveSplineHandles; }
 
   uint32_t flags = 0;
   Grid grid;
   bool relaxMode = false;
   uint32_t relaxConstraintTypes = 0;
+  uint32_t maxInactiveSplineHandles = 100;
 };

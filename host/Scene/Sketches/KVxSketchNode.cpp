@@ -34,6 +34,11 @@ ZObRef<GJxDisplayListItem> KVxSketchNodeBase::Find(const ItemMap& map, const ZOb
   return found == map.end() ? nullptr : found->second;
 }
 
+ZObRef<GJxDisplayListNode> KVxSketchNode::LookUpHandle(const ZObRefBase& point, const ZObRefBase& spline) const {
+  const auto found = m_handles.find({point, spline});
+  return found == m_handles.end() ? nullptr : found->second;
+}
+
 OgmMatrix3d KVxSketchNode::Matrix(const GJxSceneContext*) const {
   return GetSketch() ? GetSketch()->GetMatrix() : OgmMatrix3d();
 }

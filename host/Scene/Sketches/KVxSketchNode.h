@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Kernel/Sketch/WNxSketchBlock.h"
 #include "host/Scene/GJxExtra.h"
@@ -34,12 +36,15 @@ class KVxSketchNodeBase : public GJxSpatialDLNode {
     m_bars.clear();
     m_dots.clear();
   }
+  void GeomMapErase(const ZObRefBase& object) { m_items.erase(object); }
+  using ItemMap = std::unordered_map<ZObRefBase, ZObRef<GJxDisplayListItem>>;
+  /// Each entity with its item, in no particular order.
+  const ItemMap& GetGeomMap() const { return m_items; }
 
  protected:
   KVxSketchNodeBase() = default;
 
  private:
-  using ItemMap = std::unordered_map<ZObRefBase, ZObRef<GJxDisplayListItem>>;
   static ZObRef<GJxDisplayListItem> Find(const ItemMap& map, const ZObRefBase& object);
 
   ItemMap m_items;
@@ -79,6 +84,15 @@ class KVxSketchNode : public GJxExtended<KVxSketchNode, KVxSketchNodeBase> {
   /// Whether every glyph of the sketch was shown at the last build.
   bool GetLastShowAllConstraints() const { return m_lastShowAllConstraints; }
   void SetLastShowAllConstraints(bool show) { m_lastShowAllConstraints = show; }
+  /// The nodes that show the handle a fit point of a spline would get, by (point, spline); the node holds them as its
+  /// children.
+  using HandleMap = std::map<std::pair<ZObRefBase, ZObRefBase>, ZObRef<GJxDisplayListNode>>;
+  ZObRef<GJxDisplayListNode> LookUpHandle(const ZObRefBase& point, const ZObRefBase& spline) const;
+  void HandleMapSet(const ZObRefBase& point, const ZObRefBase& spline, const ZObRef<GJxDisplayListNode>& handle) {
+    m_handles[{point, spline}] = handle;
+  }
+  const HandleMap& GetHandleMap() const { return m_handles; }
+  void ClearHandleMap() { m_handles.clear(); }
   OgmMatrix3d Matrix(const GJxSceneContext* = nullptr) const override;
 
  private:
@@ -89,6 +103,7 @@ class KVxSketchNode : public GJxExtended<KVxSketchNode, KVxSketchNodeBase> {
   uint32_t m_flags = 0;
   bool m_skipOnCreation = false;
   bool m_lastShowAllConstraints = false;
+  HandleMap m_handles;
 };
 
 /// Shows a 3-D sketch. Its hook fills the list.

@@ -21,7 +21,9 @@
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "host/Graphics/ZPxSketchPreferences.h"
 #include "host/Scene/Sketches/GJxConstraintBarDL.h"
+#include "host/Scene/Sketches/KVxInactiveSplineHandle.h"
 #include "host/Scene/Sketches/KQxSketchModelProxies.h"
 #include "host/Scene/Spatial/CRTree.h"
 #include "src/Main/KQxUtil.h"
@@ -278,6 +280,15 @@ void PushDimensionColour(const WNxPlanarSketch& sketch, const WNxDimension2& dim
   item.PushAttribute(shared.Colour(sick ? ZPxColorScheme::kSick : ZPxColorScheme::kDimension));
 }
 
+ZObRef<GJxDisplayList> AddDimensionItem(GJxDisplayList& constraints, const WNxPlanarSketch& sketch,
+                                        const WNxDimension2& dimension, SharedAttributes& shared) {
+  const auto item = constraints.AddNew<GJxDisplayList>();
+  FillDimension(*item, dimension);
+  PushDimensionColour(sketch, dimension, *item, shared);
+  item->PushAttribute(shared.solid1);
+  return item;
+}
+
 void Enter(CRTree& index, const Item& item) { index.InsertItem(item->BoundingBox(), item.Get()); }
 
 /// The bars of intersected constraints of an edited sketch are made again, in the node's bar node once there is one.
@@ -347,6 +358,7 @@ void AddGlyphs(KVxSketchNode& node, BuildState& build, const ZObRef<WNxGeometry2
 void AddGeometry(KVxSketchNode& node, BuildState& build, const WNxGeometries& geometries,
                  const ZObRefVect<WNxGeometry2>& glyphGeometry, std::vector<Item>& made) {
   SharedAttributes& shared = build.shared;
+  ZObRefVect<WNxSpline2> splines;
   for (auto it = geometries.rbegin(); it != geometries.rend(); ++it) {
     const auto geometry = ZObRef<WNxGeometry2>::DynamicCast(*it);
     if (!geometry) continue;
@@ -369,7 +381,9 @@ void AddGeometry(KVxSketchNode& node, BuildState& build, const WNxGeometries& ge
     PushColour(build.sketch, *geometry, *item, shared);
     node.GeomMapSet(geometry, item);
     made.push_back(item);
+    if (const auto spline = ZObRef<WNxSpline2>::DynamicCast(geometry)) splines.push_back(spline);
   }
+  for (const auto& spline : splines) KVxSketchNodeEx::ModifyDLOfFitPointsUsedByMoreThanOneCurve(node, spline);
 }
 
 /// Coincident dots on the points of a constraint that shows them, made once for each point.
@@ -450,10 +464,7 @@ std::vector<Item> AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geo
     SettleCreationFlags(node, build, *constraint);
     const auto dimension = ZObRef<WNxDimension2>::DynamicCast(constraint);
     if (!dimension || node.LookUp(dimension)) continue;
-    const auto item = state.constraints->AddNew<GJxDisplayList>();
-    FillDimension(*item, *dimension);
-    PushDimensionColour(*sketch, *dimension, *item, shared);
-    item->PushAttribute(shared.solid1);
+    const auto item = AddDimensionItem(*state.constraints, *sketch, *dimension, shared);
     if (!dimension->IsVisible()) item->PushAttribute(shared.hidden);
     node.GeomMapSet(dimension, item);
     made.push_back(item);
@@ -529,6 +540,23 @@ void RemoveItem(KVxSketchNode& node, const ZObRefBase& entity) {
   const auto holder = item->GetParent();
   if (holder) holder->Remove(item);
   node.GeomMapSet(entity, nullptr);
+}
+
+/// The inactive handles of a changed spline turn with its tangents.
+void MoveInactiveHandles(KVxSketchNode& node, const WNxSpline2& spline) {
+  const size_t fitPoints = spline.GetNumFitPoints() - (spline.IsClosed() ? 1 : 0);
+  std::vector<OgmVector2d> tangents;
+  for (size_t i = 0; i < fitPoints; ++i) {
+    const auto handle = ZObRef<KVxInactiveSplineHandle>::DynamicCast(
+        node.LookUpHandle(spline.GetAssociatedPoint(i), ZObRef<WNxSpline2>(&spline)));
+    if (!handle) continue;
+    if (tangents.empty()) tangents = spline.GetTangents();
+    if (i >= tangents.size()) break;
+    const auto handleList = handle->GetDisplayList();
+    node.GetSpatialDB().Remove(handleList.Get());
+    handle->UpdateDisplayList(tangents[i]);
+    Enter(node.GetSpatialDB(), handleList);
+  }
 }
 
 /// The texts anchored to a point that moved are made again where the point now is.
@@ -669,6 +697,7 @@ void KVxSketchNodeEx::UpdateNodes(KVxSketchNode& node) {
     }
     if (geometry->IsKindOf<WNxCurve2>() || point) changed.emplace_back(WNxSketchOccPath(), geometry);
     Reshape(*item, *geometry);
+    if (const auto spline = ZObRef<WNxSpline2>::DynamicCast(geometry)) MoveInactiveHandles(node, *spline);
     if (point) RemakeAnchoredTexts(node, list, *point);
     if (const auto bar = node.LookUpGeometry(geometry)) KQxDisplayListBuilder::UpdateItemGeoConstraint(bar, geometry);
     // TODO(KVxShowDOFAttr): the degrees-of-freedom list of a geometry that shows them follows it.
@@ -707,6 +736,210 @@ void KVxSketchNodeEx::UpdateNodes(KVxSketchNode& node) {
     AddToDisplayList(node, added, constraints, texts, true);
   }
   ProjectionPreviewData::ProjectionPreviewIncrementalUpdate(node, changed);
+}
+
+namespace {
+
+/// Whether the list has an item whose proxy of kind `Proxy` stands for `entity`. Notes the last empty slot it passes,
+/// for a new item to take.
+template <class Proxy>
+bool IsDrawn(const GJxDisplayList& list, const ZObRefBase& entity, std::optional<size_t>& emptySlot) {
+  for (size_t i = 0; i < list.Size(); ++i) {
+    const Item item = list.GetItem(i);
+    if (!item) {
+      emptySlot = i;
+      continue;
+    }
+    const auto* const proxy = item->GetModelProxy<Proxy>();
+    if (proxy && proxy->GetZObRef() == entity) return true;
+  }
+  return false;
+}
+
+void Place(GJxDisplayList& list, const Item& item, std::optional<size_t> emptySlot) {
+  if (emptySlot) {
+    list.SetItem(*emptySlot, item);
+  } else {
+    list.Add(item);
+  }
+}
+
+/// The attributes of the handles of one call.
+struct HandleAttributes {
+  explicit HandleAttributes(bool inDrawing) {
+    const ZPxColorScheme& scheme = CurrentColorScheme();
+    const HWxColor screen = scheme.GetScreenColor();
+    const HWxColor grid = scheme.GetColor(inDrawing ? ZPxColorScheme::kDraftGrid : ZPxColorScheme::kGrid);
+    blend = new GJxColorMaterialPrimAttr(HWxColor{(screen.red + grid.red) / 2, (screen.green + grid.green) / 2,
+                                                  (screen.blue + grid.blue) / 2, grid.alpha});
+  }
+
+  SmartPtr<GJxPrimitiveAttr> thick = SharedAttributes::LineStyle(HWxLineStyle::kSolid, ZPxColorScheme::kThickLine);
+  SmartPtr<GJxPrimitiveAttr> thin = SharedAttributes::LineStyle(HWxLineStyle::kSolid, ZPxColorScheme::kThinLine);
+  SmartPtr<GJxPrimitiveAttr> colour4 = new GJxColorSchemeColorMaterialPrimAttr(ZPxColorScheme::kSplineHandle);
+  SmartPtr<GJxPrimitiveAttr> colour19 = new GJxColorSchemeColorMaterialPrimAttr(ZPxColorScheme::kSketchPoint);
+  SmartPtr<GJxPrimitiveAttr> blend;
+  SmartPtr<GJxPrimitiveAttr> notSelectable = new GJxSelectablePrimAttr(false);
+  SmartPtr<GJxPrimitiveAttr> depth2 = new GJxDepthPriorityPrimAttr(2);
+};
+
+/// The dimension of a handle, drawn among the sketch's dimensions. Gives whether it made one.
+bool AddHandleDimension(KVxSketchNode& node, const ZObRef<WNxConstraint2>& constraint) {
+  const auto dimension = ZObRef<WNxDimension2>::DynamicCast(constraint);
+  const auto constraints = KVxSketchNodeEx::GetConstraintsDL(node);
+  if (!dimension || !constraints || node.LookUp(dimension)) return false;
+  SharedAttributes shared;
+  const auto item = AddDimensionItem(*constraints, *node.GetSketch(), *dimension, shared);
+  node.GeomMapSet(dimension, item);
+  Enter(node.GetSpatialDB(), item);
+  return true;
+}
+
+/// Takes an item that the node maps out of the index and of its list, and forgets it.
+void DropMapped(KVxSketchNode& node, const ZObRefBase& entity) {
+  const Item item = node.LookUp(entity);
+  if (!item) return;
+  node.GetSpatialDB().Remove(item.Get());
+  if (const auto holder = item->GetParent()) holder->Remove(item);
+  node.GeomMapErase(entity);
+}
+
+}  // namespace
+
+void KVxSketchNodeEx::AddSplineHandlesToDisplayList(KVxSketchNode& node, const ZObRef<WNxSpline2>& spline,
+                                                    bool showInactive) {
+  if (!spline || !node.GetSketch()) return;
+  GJxDisplayList& list = *node.GetDisplayList();
+  std::optional<size_t> slot;
+  if (!IsDrawn<KQxCurve2ModelProxy>(list, spline, slot)) return;
+  CRTree& index = node.GetSpatialDB();
+  const bool inDrawing = KQxDisplayListBuilder::IsDocumentOfType4(&list);
+  size_t added = 0;
+  const auto enter = [&](const Item& item, const ZObRefBase& entity, auto proxy, std::optional<size_t> at) {
+    Place(list, item, at);
+    item->BindModelProxy(proxy);
+    node.GeomMapSet(entity, item);
+    Enter(index, item);
+    ++added;
+  };
+
+  for (const auto& point : spline->GetSplinePoints()) {
+    slot.reset();
+    if (IsDrawn<KQxPoint2ModelProxy>(list, point, slot)) continue;
+    // TODO(XLxSceneUtil::DLItemSetLayerStyle): in a drawing the marker takes the layer of its point's style owner.
+    const auto item = ZObNew<GJxDisplayListPoint>(list.Segment(), To3d(point->GetPosition()), -1);
+    item->SetScaleFactor(point->IsSplineHandleTip() ? 8.0f : 4.0f);
+    enter(item, point, MakeSmart<KQxPoint2ModelProxy>(ZObRef<WNxGeometry2>(point)), slot);
+  }
+
+  if (spline->GetFitMethod() != WNxFitMethod::kPlain && spline->IsInterpolationSpline() &&
+      !spline->IsGeomFlagOn(WNxGeometry::kReferenceFlag)) {
+    const HandleAttributes attributes(inDrawing);
+    const size_t fitPoints = spline->GetNumFitPoints() - (spline->IsClosed() ? 1 : 0);
+    const bool inactive = showInactive &&
+                          fitPoints <= ZPxSketchPreferences::Get().GetMaxInactiveSplineHandles() &&
+                          !WNxGeomUtil::IsPatternElement(spline);
+    std::vector<OgmVector2d> tangents;
+    for (size_t i = 0; i < fitPoints; ++i) {
+      const auto point = spline->GetAssociatedPoint(i);
+      if (!point) continue;
+      if (const auto handle = spline->GetHandleAt(point)) {
+        slot.reset();
+        if (IsDrawn<KQxCurve2ModelProxy>(list, handle, slot) || !handle->IsBounded()) continue;
+        const auto line = ZObNew<GJxDisplayListLine>(list.Segment(), To3d(handle->GetStartPoint()->GetPosition()),
+                                                     To3d(handle->GetEndPoint()->GetPosition()));
+        line->PushAttribute(attributes.thick);
+        line->PushAttribute(attributes.colour4);
+        enter(line, handle, MakeSmart<KQxCurve2ModelProxy>(ZObRef<WNxCurve2>(handle)), slot);
+        AddHandleDimension(node, KQxDisplayListBuilder::FindHandleDistanceDimension2(handle));
+        continue;
+      }
+      if (!inactive || node.LookUpHandle(point, spline)) continue;
+      using Continuity = WNxSpline2::Continuity;
+      if (point == spline->GetStartPoint() && spline->GetStartContinuity() != Continuity::kFree) continue;
+      if (point == spline->GetEndPoint() && spline->GetEndContinuity() != Continuity::kFree) continue;
+      if (tangents.empty()) tangents = spline->GetTangents();
+      if (i >= tangents.size()) continue;
+      // TODO(KQxQHxClientContext::OnInactiveSplineHandleCreated): client programs hear of each new inactive handle.
+      const auto shown = ZObNew<KVxInactiveSplineHandle>(node.Segment(), spline, point);
+      node.AddChild(shown);
+      shown->BuildDisplayList(tangents[i]);
+      node.HandleMapSet(point, spline, shown);
+      const auto handleList = shown->GetDisplayList();
+      handleList->PushAttribute(attributes.blend);
+      handleList->PushAttribute(attributes.thick);
+      handleList->PushAttribute(attributes.depth2);
+      Enter(index, handleList);
+      ++added;
+    }
+    for (const auto& arc : spline->GetArcHandles()) {
+      slot.reset();
+      if (IsDrawn<KQxCurve2ModelProxy>(list, arc, slot)) continue;
+      const auto shape = arc->GetArc();
+      if (!shape) continue;
+      const auto item = ZObNew<GJxDisplayListArc2>(list.Segment(), *shape);
+      item->PushAttribute(attributes.thick);
+      if (arc->IsGeomFlagOn(WNxGeometry2::kActiveHandleFlag)) {
+        item->PushAttribute(attributes.colour4);
+      } else {
+        item->PushAttribute(attributes.colour19);
+        item->PushAttribute(attributes.notSelectable);
+      }
+      enter(item, arc, MakeSmart<KQxCurve2ModelProxy>(ZObRef<WNxCurve2>(arc)), slot);
+      AddHandleDimension(node, KQxDisplayListBuilder::FindRadiusDimension2(arc));
+    }
+  }
+  if (added > 0) node.Invalidate(true, GJxSceneNode::kItemsAdded);
+}
+
+void KVxSketchNodeEx::RemoveSplineHandlesFromDisplayList(KVxSketchNode& node) {
+  // Items leave the index, and handle dimensions the constraint map, before they are deleted.
+  std::vector<ZObRefBase> dropped;
+  for (const auto& [entity, item] : node.GetGeomMap()) {
+    if (const auto point = ZObRef<WNxPoint2>::DynamicCast(entity)) {
+      if (!point->IsGeomFlagOn(WNxGeometry2::kCenterPointFlag) && point->IsSplineHandleTip()) dropped.push_back(entity);
+    } else if (const auto handle = ZObRef<WNxHandle2>::DynamicCast(entity)) {
+      dropped.push_back(entity);
+      if (const auto dimension = KQxDisplayListBuilder::FindHandleDistanceDimension2(handle)) {
+        dropped.push_back(dimension);
+      }
+    } else if (const auto arc = ZObRef<WNxArcHandle2>::DynamicCast(entity)) {
+      dropped.push_back(entity);
+      if (const auto dimension = KQxDisplayListBuilder::FindRadiusDimension2(arc)) dropped.push_back(dimension);
+    }
+  }
+  for (const auto& entity : dropped) DropMapped(node, entity);
+  const bool hadHandles = !node.GetHandleMap().empty();
+  for (const auto& [key, handle] : node.GetHandleMap()) {
+    if (!handle) continue;
+    node.GetSpatialDB().Remove(handle->GetDisplayList().Get());
+    node.RemoveChild(handle);
+    handle->Destroy(false);
+  }
+  node.ClearHandleMap();
+  if (hadHandles || !dropped.empty()) node.Invalidate(true, GJxSceneNode::kItemsRemoved);
+}
+
+void KVxSketchNodeEx::ModifyDLOfFitPointsUsedByMoreThanOneCurve(KVxSketchNode& node, const ZObRef<WNxSpline2>& spline) {
+  if (!spline || !spline->IsInterpolationSpline() || !node.LookUp(spline)) return;
+  for (const auto& point : spline->GetSplinePoints()) {
+    if (!spline->IsFitPoint(point) || point->GetAllCurveUses().size() < 2) continue;
+    const auto item = ZObRef<GJxDisplayListPoint>::DynamicCast(node.LookUp(point));
+    if (!item) continue;
+    const auto uses = point->GetCurveUses();
+    const bool anEnd = std::ranges::any_of(uses, [&](const auto& curve) { return curve->EndsAt(point); });
+    if (anEnd) {
+      item->SetScaleFactor(8.0f);
+      item->SetMarkerSymbol(-1);
+    } else {
+      item->SetScaleFactor(1.0f);
+      item->SetMarkerSymbol(6);
+      item->SetMarkerColorable(true);
+    }
+    if (const auto* const visibility = item->FindAttribute<GJxVisibilityPrimAttr>()) {
+      item->Attributes().Remove(visibility);
+    }
+  }
 }
 
 namespace {
