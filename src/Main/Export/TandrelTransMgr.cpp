@@ -42,10 +42,12 @@ bool TandrelTransMgr::LoadManifest(const std::filesystem::path& path) {
   std::string bytes;
   if (!std::filesystem::is_regular_file(path, error) || HBxFile::Read(path, bytes).Failed()) return false;
 
+  // A carriage return ends a line too, alone or before a line feed: no value holds one, which could not be saved.
   Entries entries;
-  for (std::u16string& line : HBxString::Split(ToUtf16(bytes), u"\n")) {
-    if (line.ends_with(u'\r')) line.pop_back();
-    if (!line.empty() && !ParseManifestLine(line, entries.emplace_back())) return false;
+  for (const std::u16string& text : HBxString::Split(ToUtf16(bytes), u"\n")) {
+    for (const std::u16string& line : HBxString::Split(text, u"\r")) {
+      if (!line.empty() && !ParseManifestLine(line, entries.emplace_back())) return false;
+    }
   }
   m_entries = std::move(entries);
   return !m_entries.empty();

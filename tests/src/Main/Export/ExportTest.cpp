@@ -113,4 +113,17 @@ TEST_F(Export, WhatWouldNotLoadBackIsRefused) {
   EXPECT_FALSE(manager.SaveManifest({}));
 }
 
+TEST_F(Export, ACarriageReturnEndsALineSoThatWhatLoadsSavesAgain) {
+  const HBxTemporaryFolder folder;
+  const auto path = folder / "Lines.TDL";
+  ASSERT_OK(HBxFile::Write(path, "<name>a\r<name>b\r\n\n<name>c\n"));
+  TandrelTransMgr manifest(path.u16string());
+  EXPECT_EQ(manifest.GetEntries(),
+            (TandrelTransMgr::Entries{{{u"<name>", u"a"}}, {{u"<name>", u"b"}}, {{u"<name>", u"c"}}}));
+  EXPECT_TRUE(manifest.SaveManifest(manifest.GetEntries()));
+
+  ASSERT_OK(HBxFile::Write(path, "<name>a\rb\n"));
+  EXPECT_TRUE(TandrelTransMgr(path.u16string()).GetEntries().empty());
+}
+
 }  // namespace
