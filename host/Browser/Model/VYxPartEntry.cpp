@@ -79,9 +79,11 @@ void VYxPartEntry::Place(const ZObRef<VYxEntryBase>& entry) {
   if (parentNode && !EntryOf(parentNode)) Mirror(parentNode);
   const ZObRef<QLxEntry> parent = EntryOf(parentNode) ? EntryOf(parentNode) : this;
 
-  // Nodes that move together are told in their order, so the one before has already found its place.
+  // Nodes that move together are told in their order, so the one before has already found its place. The history is
+  // walked from the node itself, which a new node ends, so that adding one looks at its neighbours only.
   const auto firstPlaced = [&](auto sibling, auto end) -> ZObRef<QLxEntry> {
     for (; sibling != end; ++sibling) {
+      if (WNxBrowserUtil::GetBrowserParent(*sibling) != parentNode) continue;
       const auto other = EntryOf(*sibling);
       if (other && other->FollowsHistory() && IsSameParentChildEntry(other, parent) &&
           (HolderOf(other) == parent || QLxBrowserUtil::IsUserFolder(HolderOf(other)))) {
@@ -90,11 +92,12 @@ void VYxPartEntry::Place(const ZObRef<VYxEntryBase>& entry) {
     }
     return {};
   };
-  const WNxNodes siblings = WNxBrowserUtil::GetSiblingNodes(node);
-  const auto place = std::ranges::find(siblings, node);
-  if (place == siblings.end()) return;
-  const auto previous = firstPlaced(std::make_reverse_iterator(place), siblings.rend());
-  const auto next = firstPlaced(place + 1, siblings.end());
+  const WNxNodes& history = WNxBrowserUtil::GetAllBrowserNodesInOrderNoDups(node->GetFragment());
+  const auto found = std::find(history.rbegin(), history.rend(), node);
+  if (found == history.rend()) return;
+  const auto place = std::prev(found.base());
+  const auto previous = firstPlaced(std::make_reverse_iterator(place), history.rend());
+  const auto next = firstPlaced(place + 1, history.end());
 
   if (const auto holder = HolderOf(entry)) holder->RemoveChild(entry);
   if (previous || next) {

@@ -1,5 +1,7 @@
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 
+#include <cctype>
+
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
@@ -239,8 +241,23 @@ bool WNxBrowserUtil::IsAnyNode1AboveAnyNode2(ZObRef<WNxNode> node1, ZObRef<WNxNo
 }
 
 bool WNxBrowserUtil::DoesBrowserLabelExist(ZObRef<WNxFragment> fragment, std::u16string_view label) {
-  return std::ranges::any_of(GetAllBrowserNodesInOrderNoDups(fragment),
-                             [&](const auto& node) { return HBxString::EqualsNoCase(node->GetBrowserLabel(), label); });
+  // Every new node asks this of all nodes, so the labels are not copied, and are compared from their ends: labels made
+  // from one prefix, such as "Work Point12", differ there. Two ASCII characters need no locale to be told apart.
+  const auto differ = [](char16_t a, char16_t b) {
+    if (a == b) return false;
+    if (a < 0x80 && b < 0x80) return (a | 0x20) != (b | 0x20) || !std::isalpha(a) || !std::isalpha(b);
+    return !HBxString::EqualsNoCase(std::u16string_view(&a, 1), std::u16string_view(&b, 1));
+  };
+  static const std::u16string none;
+  return std::ranges::any_of(GetAllBrowserNodesInOrderNoDups(fragment), [&](const auto& node) {
+    const auto info = node->template FindAttribute<WNxBrowserInfoAttribute>();
+    const std::u16string_view other = info ? info->GetLabel() : none;
+    if (other.size() != label.size()) return false;
+    for (size_t i = other.size(); i-- > 0;) {
+      if (differ(other[i], label[i])) return false;
+    }
+    return true;
+  });
 }
 
 std::u16string WNxBrowserUtil::MakeUniqueLabel(ZObRef<WNxFragment> fragment, std::u16string_view prefix) {
