@@ -36,9 +36,7 @@ struct Found {
                     .WithBox(bodyNode->GetBodyDL().GetBoundingBox());
     return entity.Type() == OQxEntityType::kFace ? pick.WithRay({}, -OgmVector3d::kZAxis) : pick;
   }
-  ZObRef<GJxBodyDLEntity> DisplayEntity() const {
-    return bodyNode->GetBodyDL().GetEntityItem(OQxDualCurrency(entity));
-  }
+  ZObRef<GJxBodyDLEntity> DisplayEntity() const { return bodyNode->GetBodyDL().GetEntityItem(OQxDualCurrency(entity)); }
   /// A point on the facets of a face.
   OgmPoint3d PointOnFace() const {
     const auto item = DisplayEntity();
@@ -168,7 +166,8 @@ std::optional<Selection> SlotOf(const ZObRef<WNxSlotFeaturePointCircleId>& id, c
   VYxEdgeAxisVectorSelection::Circle circle;
   for (const QFxName& name : id->GetNames()) {
     QFxEdgeMatch match;
-    if (manager.MatchEdgeName(name, match)) circle.edges.insert(circle.edges.end(), match.GetEdges().begin(), match.GetEdges().end());
+    if (manager.MatchEdgeName(name, match))
+      circle.edges.insert(circle.edges.end(), match.GetEdges().begin(), match.GetEdges().end());
   }
   const auto curve = id->GetCurve();
   const auto arc = curve ? OgmCast<OgmCircArc3d>(OgmCopy(*curve->GetCurve(WNxSpace::kNative))) : nullptr;
@@ -192,39 +191,49 @@ const std::unordered_map<std::type_index, Rule>& Rules() {
   using enum OQxEntityType;
   using enum Choose;
   static const std::unordered_map<std::type_index, Rule> rules{
-      {typeid(WNxEdgeLineId), {kEdge, kByBody, [](const Found& found, const auto&) {
-         return Selection(MakeSmart<VYxEdgeSelection>(found.Pick()));
-       }}},
-      {typeid(WNxEdgePointId), {kEdge, kByBody, [](const Found& found, const auto& id) {
-         return PointOnEdge(found, static_cast<const WNxEdgePointId&>(*id), PointOf(id));
-       }}},
-      {typeid(WNxEdgeVectorId), {kEdge, kByBody, [](const Found& found, const auto& id) {
-         const auto reversed = static_cast<const WNxEdgeVectorId&>(*id).GetBool();
-         const auto vector =
-             MakeSmart<VYxEdgeVectorSelection>(found.Pick(), VYxDirectionOptions{.flipped = reversed && reversed->GetValue()});
-         vector->SetVector(VectorOf(id));
-         return Selection(vector);
-       }}},
-      {typeid(WNxEdgeCurveId), {kEdge, kByBody, [](const Found& found, const auto&) -> std::optional<Selection> {
-         if (!oqx::is_EllipticalEdge(found.entity)) return std::nullopt;
-         if (!found.DisplayEntity()) return Selection();
-         return Selection(MakeSmart<VYxEdgeAxisVectorSelection>(found.Pick()));
-       }}},
-      {typeid(WNxEdgeCircleAxisId), {kEdge, kFirst, [](const Found& found, const auto&) {
-         return Selection(MakeSmart<VYxEdgeCircleAxisSelection>(found.Pick()));
-       }}},
-      {typeid(WNxEdgeCenterPointId), {kEdge, kFirst, [](const Found& found, const auto& id) {
-         return Selection(MakeSmart<VYxEdgeCenterPointSelection>(found.Pick(PointOf(id))));
-       }}},
-      {typeid(WNxVertexPointId), {kVertex, kFirst, [](const Found& found, const auto&) {
-         return Selection(MakeSmart<VYxVertexSelection>(found.Pick()));
-       }}},
-      {typeid(WNxFaceLineId), {kFace, kByBody, [](const Found& found, const auto&) {
-         return WithAxis(found, MakeSmart<VYxAxisSelection>(found.Pick()));
-       }}},
-      {typeid(WNxFacePointId), {kFace, kByBody, [](const Found& found, const auto&) {
-         return Selection(MakeSmart<VYxCenterPointSelection>(found.Pick()));
-       }}},
+      {typeid(WNxEdgeLineId),
+       {kEdge, kByBody,
+        [](const Found& found, const auto&) { return Selection(MakeSmart<VYxEdgeSelection>(found.Pick())); }}},
+      {typeid(WNxEdgePointId),
+       {kEdge, kByBody,
+        [](const Found& found, const auto& id) {
+          return PointOnEdge(found, static_cast<const WNxEdgePointId&>(*id), PointOf(id));
+        }}},
+      {typeid(WNxEdgeVectorId),
+       {kEdge, kByBody,
+        [](const Found& found, const auto& id) {
+          const auto reversed = static_cast<const WNxEdgeVectorId&>(*id).GetBool();
+          const auto vector = MakeSmart<VYxEdgeVectorSelection>(
+              found.Pick(), VYxDirectionOptions{.flipped = reversed && reversed->GetValue()});
+          vector->SetVector(VectorOf(id));
+          return Selection(vector);
+        }}},
+      {typeid(WNxEdgeCurveId),
+       {kEdge, kByBody,
+        [](const Found& found, const auto&) -> std::optional<Selection> {
+          if (!oqx::is_EllipticalEdge(found.entity)) return std::nullopt;
+          if (!found.DisplayEntity()) return Selection();
+          return Selection(MakeSmart<VYxEdgeAxisVectorSelection>(found.Pick()));
+        }}},
+      {typeid(WNxEdgeCircleAxisId),
+       {kEdge, kFirst,
+        [](const Found& found, const auto&) {
+          return Selection(MakeSmart<VYxEdgeCircleAxisSelection>(found.Pick()));
+        }}},
+      {typeid(WNxEdgeCenterPointId),
+       {kEdge, kFirst,
+        [](const Found& found, const auto& id) {
+          return Selection(MakeSmart<VYxEdgeCenterPointSelection>(found.Pick(PointOf(id))));
+        }}},
+      {typeid(WNxVertexPointId),
+       {kVertex, kFirst,
+        [](const Found& found, const auto&) { return Selection(MakeSmart<VYxVertexSelection>(found.Pick())); }}},
+      {typeid(WNxFaceLineId),
+       {kFace, kByBody,
+        [](const Found& found, const auto&) { return WithAxis(found, MakeSmart<VYxAxisSelection>(found.Pick())); }}},
+      {typeid(WNxFacePointId),
+       {kFace, kByBody,
+        [](const Found& found, const auto&) { return Selection(MakeSmart<VYxCenterPointSelection>(found.Pick())); }}},
       {typeid(WNxFaceVectorId), {kFace, kByBody, FaceDirection}},
   };
   return rules;
@@ -263,7 +272,8 @@ bool KQxGeomUtil::MakeBrepSelection(Selection& selection, const ZObRef<VYxPartNo
                                     const ZObRef<WNxBrepId>& id) {
   if (!id) return false;
   std::optional<Selection> made;
-  if (const auto loop = ZObRef<WNxLoopCentroidPointId>::DynamicCast(id); loop && id.IsExactly<WNxLoopCentroidPointId>()) {
+  if (const auto loop = ZObRef<WNxLoopCentroidPointId>::DynamicCast(id);
+      loop && id.IsExactly<WNxLoopCentroidPointId>()) {
     made = LoopOf(loop, partNode, component, path);
     if (!made) return false;
   } else if (const auto slot = ZObRef<WNxSlotFeaturePointCircleId>::DynamicCast(id);
@@ -271,7 +281,8 @@ bool KQxGeomUtil::MakeBrepSelection(Selection& selection, const ZObRef<VYxPartNo
     made = SlotOf(slot, partNode, component, path);
     if (!made) return false;
   } else {
-    const auto rule = Rules().find(typeid(*id));
+    const auto& identifier = *id;
+    const auto rule = Rules().find(typeid(identifier));
     const bool surface = IsSurfaceId(id);
     if (rule == Rules().end() && !surface) return false;
     const auto found = Find(id, partNode, component, path, surface ? OQxEntityType::kFace : rule->second.type,
