@@ -13,10 +13,7 @@ ZOB_DEFINE(KQxDVBodiesColorModifier, .guid = "E0BA96A9-49E0-A1F0-D924-B6B1F510A6
 KQxDVNodeColorModifier::KQxDVNodeColorModifier(const ZObRef<WNxNode>& node, const WNxOccurrencePath& occurrence)
     : KQxDVOccColorModifier(occurrence.MakePassiveOccPath()) {
   SetDynCast(kNodeColor);
-  if (!node) return;
-  WNxNodeRef reference;
-  reference.SetTarget(occurrence.empty() ? WNxOccurrence() : WNxOccurrence(occurrence), node);
-  m_node = std::move(reference);
+  if (node) m_node = KQxDVNodeTarget::Targeted(node, occurrence);
 }
 
 SmartPtr<VYxPartDrawAttr> KQxDVNodeColorModifier::CreateColorAttribute(const GJxSceneNode& root) const {

@@ -15,6 +15,12 @@ ZObRef<WNxFragment> FragmentOf(const ZPxSceneDoc* doc) {
 
 }  // namespace
 
+WNxNodeRef Targeted(const ZObRef<WNxNode>& node, const WNxOccurrencePath& occurrence) {
+  WNxNodeRef result;
+  result.SetTarget(occurrence.empty() ? WNxOccurrence() : WNxOccurrence(occurrence), node);
+  return result;
+}
+
 WNxNodeRef Retargeted(const ZPxSceneDoc* doc, const WNxNodeRef& reference, const PJDxPassiveOccPath& path) {
   const auto fragment = FragmentOf(doc);
   if (!fragment) return reference;

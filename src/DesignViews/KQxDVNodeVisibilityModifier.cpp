@@ -46,10 +46,7 @@ KQxDVNodeVisibilityModifier::KQxDVNodeVisibilityModifier(const ZObRef<WNxNode>& 
                                                          const WNxOccurrencePath& occurrence)
     : KQxDVOccVisibilityModifier(occurrence.MakePassiveOccPath(), true) {
   SetDynCast(kNodeVisibility);
-  if (!node) return;
-  WNxNodeRef reference;
-  reference.SetTarget(occurrence.empty() ? WNxOccurrence() : WNxOccurrence(occurrence), node);
-  m_node = std::move(reference);
+  if (node) m_node = KQxDVNodeTarget::Targeted(node, occurrence);
 }
 
 int KQxDVNodeVisibilityModifier::Compare(const ZPxDesignViewModifier& other) const {

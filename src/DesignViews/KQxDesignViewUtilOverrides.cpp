@@ -30,13 +30,6 @@ const GJxSceneTagMap& Scenes() { return GJxSceneTagMap::Get(); }
 
 bool IsPart(const ZPxSceneDoc* doc) { return doc && doc->GetDocumentType() == OZxDocument::kPart; }
 
-SceneNode WorkGeometryNodeOf(const ZObRef<WNxGeometry3>& geometry) {
-  if (geometry.IsKindOf<WNxPlane>()) return Scenes().GetScene<KQxWorkplaneNode>(geometry);
-  if (geometry.IsKindOf<WNxLine3>()) return Scenes().GetScene<KQxWorkaxisNode>(geometry);
-  if (geometry.IsKindOf<WNxPoint3>()) return Scenes().GetScene<KQxWorkpointNode>(geometry);
-  return nullptr;
-}
-
 bool SetOverride(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, const ZObRef<WNxNode>& node,
                  const SceneNode& scene, bool visible) {
   ZObRef<KQxDVOccVisibilityModifier> changed;
@@ -63,7 +56,7 @@ void SetOverrideOf(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, const ZO
     return;
   }
   if (const auto geometry = ZObRef<WNxGeometry3>::DynamicCast(node)) {
-    if (const auto scene = geometry->IsBaseGeometry() ? nullptr : WorkGeometryNodeOf(geometry))
+    if (const auto scene = geometry->IsBaseGeometry() ? nullptr : Scenes().GetScene<KQxWorkGeometryNode>(geometry))
       SetOverride(doc, view, node, scene, visible);
     return;
   }
@@ -162,7 +155,7 @@ void ChangeVisibilityOfAllWorkFeaturesIn3dSketch(const ZObRef<K3xSketch3dNode>& 
       SetVisiblityOverridesInPart(doc, {feature}, view, shown);
       continue;
     }
-    const auto scene = WorkGeometryNodeOf(feature);
+    const auto scene = Scenes().GetScene<KQxWorkGeometryNode>(feature);
     if (!scene) continue;
     // TODO(SetSketchNodeVisibleInActiveContext): the active edit context follows the node.
     SetSceneNodeVisibilityAttr(scene, feature, shown);

@@ -67,16 +67,11 @@ std::optional<Entity> Classify(const Node& node) {
   Entity entity;
   if (const auto geometry = ZObRef<WNxGeometry3>::DynamicCast(node)) {
     if (geometry->IsBaseGeometry()) entity.settled = node->IsVisible();
-    if (geometry.IsKindOf<WNxPlane>()) {
-      entity.category = kWorkPlanes;
-      entity.scene = Scenes().GetScene<KQxWorkplaneNode>(node);
-    } else if (geometry.IsKindOf<WNxLine3>()) {
-      entity.category = kWorkAxes;
-      entity.scene = Scenes().GetScene<KQxWorkaxisNode>(node);
-    } else if (geometry.IsKindOf<WNxPoint3>()) {
-      entity.category = kWorkPoints;
-      entity.scene = Scenes().GetScene<KQxWorkpointNode>(node);
-    }
+    entity.category = geometry.IsKindOf<WNxPlane>()    ? kWorkPlanes
+                      : geometry.IsKindOf<WNxLine3>()  ? kWorkAxes
+                      : geometry.IsKindOf<WNxPoint3>() ? kWorkPoints
+                                                       : kNoCategory;
+    if (entity.category != kNoCategory) entity.scene = Scenes().GetScene<KQxWorkGeometryNode>(node);
     return entity;
   }
   if (node.IsKindOf<WNxPlanarSketch>()) {

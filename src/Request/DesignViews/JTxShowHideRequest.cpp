@@ -42,13 +42,6 @@ void SetVisibility(const SceneNode& scene, const ZObRef<WNxNode>& node, bool sho
   SetSceneNodeVisibilityAttr(scene, node, show);
 }
 
-SceneNode WorkGeometryNodeOf(const ZObRef<WNxNode>& node) {
-  if (node.IsKindOf<WNxPlane>()) return Scenes().GetScene<KQxWorkplaneNode>(node);
-  if (node.IsKindOf<WNxLine3>()) return Scenes().GetScene<KQxWorkaxisNode>(node);
-  if (node.IsKindOf<WNxPoint3>()) return Scenes().GetScene<KQxWorkpointNode>(node);
-  return nullptr;
-}
-
 /// The state query of a sketch block instance: an instance inside a block definition is shown with its block.
 bool IsSeenThroughItsBlock(const WNxRigidSetInstance2& block) {
   const auto sketch = block.GetPlanarSketch();
@@ -213,7 +206,7 @@ void JTxShowHideRequest::ShowHideWithoutDesignView(ZPxSceneDoc* doc, bool isSyst
   }
   for (const auto& geometry : ZObOfKind<WNxGeometry3>(m_sceneNodes)) {
     if (!isSystemView && !geometry->IsBaseGeometry()) continue;
-    SetVisibility(WorkGeometryNodeOf(geometry), geometry, m_show);
+    SetVisibility(Scenes().GetScene<KQxWorkGeometryNode>(geometry), geometry, m_show);
     changed = true;
   }
   for (const auto& block : ZObOfKind<WNxRigidSetInstance2>(m_sketchBlocks)) {
