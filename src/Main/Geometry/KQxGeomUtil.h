@@ -4,6 +4,7 @@
 
 #include "host/Database/ZObRef.h"
 #include "host/Kernel/Assemblies/WNxAssyConstraint.h"
+#include "host/Geometry/OgmPoint3d.h"
 #include "host/Modeler/OQxENTITY.h"
 #include "host/Utility/CObject.h"
 
@@ -28,6 +29,7 @@ class WNxOccurrencePath;
 class WNxPlane;
 class WNxPoint3;
 class ZPxSceneDoc;
+class ZPxSelection;
 
 /// Between selections and the geometry of a document. None of it keeps state; what cannot be done gives false or null,
 /// without a message, and leaves the outputs as they were. The sources are named by subject.
@@ -53,6 +55,10 @@ class KQxGeomUtil {
   static bool AreReferencesHealthyForPartWorkPlane(const ZObRef<WNxPlane>& plane);
   /// Whether a work plane has an offset or an angle that a handle in the view can drag.
   static bool IsWorkPlaneCanEditedInDMUI(const ZObRef<WNxPlane>& plane);
+
+  /// One point that stands for what was picked, in the space of its part: a centre, a middle, a root or the pick point.
+  /// False for a selection of another kind, or one whose geometry is gone; `point` is then as it was.
+  static bool GetSelectedPosition(const ZPxSelection* selection, OgmPoint3d& point);
 
   // From a selection to new geometry that follows it: KQxGeomUtilGeometry.cpp.
 
