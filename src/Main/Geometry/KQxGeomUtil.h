@@ -1,6 +1,8 @@
 #pragma once
 
 #include <set>
+#include <unordered_map>
+#include <vector>
 
 #include "host/Database/ZObRef.h"
 #include "host/Kernel/Assemblies/WNxAssyConstraint.h"
@@ -23,13 +25,16 @@ class WNxBrepId;
 class WNxComponent;
 class WNxDirectedConstraint;
 class WNxFragment;
+class WNxGeometry2;
 class WNxGeometry3;
 class WNxMatchingManager;
 class WNxOccurrencePath;
 class WNxPlane;
 class WNxPoint3;
+class WNxVector3;
 class ZPxSceneDoc;
 class ZPxSelection;
+class ZPxSelectionSet;
 
 /// Between selections and the geometry of a document. None of it keeps state; what cannot be done gives false or null,
 /// without a message, and leaves the outputs as they were. The sources are named by subject.
@@ -88,6 +93,23 @@ class KQxGeomUtil {
   /// From the top of the scene of `active` to the node of the component that holds the geometry.
   static bool GetScenePathToComponent(const ZObRef<WNxGeometry3>& geometry, ZPxSceneDoc* active, ZPxSceneDoc* owner,
                                       GJxScenePath& path);
+
+  // Around those: KQxGeomUtilDerived.cpp.
+
+  /// The selections of what a stored direction was taken from, added to `selections`: faces, edges, work features and
+  /// lines of sketches. False when one of them is gone, or none is added.
+  static bool MakeSelectionFromVector3(ZPxSceneDoc* doc, const ZObRef<WNxComponent>& component,
+                                       const ZObRef<KQxComponentNode>& componentNode, const GJxScenePath& path,
+                                       const ZObRef<WNxVector3>& vector, const ZObRef<WNxFragment>& fragment,
+                                       SmartPtr<ZPxSelectionSet>& selections);
+  /// Whether sketch geometry is driven from outside its sketch.
+  static bool IsProjectedGeometry(const ZObRef<WNxGeometry2>& geometry);
+  /// By edge, whether it runs along a chain of one.
+  using EdgeDirections = std::unordered_map<OQxEDGE, bool, OQxCurrencyHash>;
+  /// Whether the edge meets the next one of the chain with its end, or the one before with its start. True for an
+  /// edge that is not in the chain.
+  static bool IsEdgeDirectionSameAsEdgeChain(const std::vector<OQxEDGE>& chain, const EdgeDirections& directions,
+                                             const OQxEDGE& edge);
 
   // Finding faces and edges by their names: KQxGeomUtilMatching.cpp.
 

@@ -16,6 +16,7 @@
 #include "host/Scene/GJxSceneTagMap.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Request/Utilities/KQxRequestUtil.h"
+#include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
 #include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
@@ -52,44 +53,57 @@ bool HasTarget(const GJxSelection& selection) {
   return false;
 }
 
+template <class T>
+T* As(const Selection& selection) {
+  return SelectionCast<T>(selection.Get());
+}
+
 /// The selection of what a selection of a point, an axis or a direction was taken from, and what of it that was.
 /// Nothing for a selection that no stored geometry stands for.
 std::optional<std::pair<Selection, Hint>> EntityOf(const Selection& selection, WNxAssyTypes::WNxAssyConstrType type) {
   using enum Hint;
+  using Engine = KQxInferenceEngine;
   const Hint directionOrEntity = type == WNxAssyTypes::WNxAssyConstrType::kAngle ? kDirection : kEntity;
-  const auto onFace = [&](Hint hint) {
-    const auto* const face = SelectionCast<VYxBodyNodeSelection>(selection);
-    return std::pair(Selection(MakeSmart<VYxFaceSelection>(face->GetPick())), hint);
+  const auto face = [&](Hint hint) {
+    return std::pair(Engine::MakeFaceSelectionFromBodyNode(As<VYxBodyNodeSelection>(selection)), hint);
   };
-  const auto onEdge = [&](Hint hint) {
-    const auto* const edge = SelectionCast<VYxBodyNodeSelection>(selection);
-    return std::pair(Selection(MakeSmart<VYxEdgeSelection>(edge->GetPick())), hint);
+  if (As<VYxAxisSelection>(selection)) return face(kAxis);
+  if (As<VYxAxisVectorSelection>(selection)) return face(kDirection);
+  if (As<VYxCenterPointSelection>(selection)) return face(kPoint);
+  if (auto* const axis = As<VYxEdgeAxisVectorSelection>(selection)) {
+    return std::pair(Engine::MakeEdgeSelectionFromEdgeAxisVector(axis), kDirection);
+  }
+  if (const auto* const center = As<VYxEdgeCenterPointSelection>(selection)) {
+    return std::pair(Selection(MakeSmart<VYxEdgeSelection>(center->GetPick())), kPoint);
+  }
+  if (auto* const vector = As<VYxEdgeVectorSelection>(selection)) {
+    return std::pair(Engine::MakeEdgeSelection(vector), kDirection);
+  }
+  if (auto* const normal = As<VYxFaceNormalSelection>(selection)) {
+    return std::pair(Engine::MakeFaceSelection(normal), directionOrEntity);
+  }
+  const auto curve = [&](Hint hint) {
+    return std::pair(Engine::MakeSketchCurveSelection(As<KVxSketchGeomSelection>(selection)), hint);
   };
-  if (SelectionCast<VYxAxisSelection>(selection)) return onFace(kAxis);
-  if (SelectionCast<VYxAxisVectorSelection>(selection)) return onFace(kDirection);
-  if (SelectionCast<VYxCenterPointSelection>(selection)) return onFace(kPoint);
-  if (SelectionCast<VYxEdgeAxisVectorSelection>(selection)) return onEdge(kDirection);
-  if (SelectionCast<VYxEdgeCenterPointSelection>(selection)) return onEdge(kPoint);
-  if (SelectionCast<VYxEdgeVectorSelection>(selection)) return onEdge(kDirection);
-  if (SelectionCast<VYxFaceNormalSelection>(selection)) return onFace(directionOrEntity);
-  if (const auto* const normal = SelectionCast<KQxWorkPlaneNormalSelection>(selection)) {
-    return std::pair(Selection(MakeSmart<KQxWorkplaneSelection>(normal->GetModelProxy(), normal->GetPath(),
-                                                                normal->ClosestPoint())),
-                     directionOrEntity);
+  if (As<KVxCircleAxisSelection>(selection)) return curve(kAxis);
+  if (As<KVxCircleNormalSelection>(selection)) return curve(kDirection);
+  if (As<KVxCurveSelection>(selection)) return std::pair(selection, kEntity);
+  if (As<KVxLineVectorSelection>(selection)) return curve(kDirection);
+  // TODO(KQxPlwnEntityNodeSelection): the points, directions and axes of underlay entities lead to the entity.
+  if (As<KVxPointSelection>(selection)) return std::pair(selection, kEntity);
+  if (auto* const axis = As<KQxWorkAxisVectorSelection>(selection)) {
+    return std::pair(Engine::MakeWorkAxisSelection(axis), kDirection);
   }
-  if (const auto* const axis = SelectionCast<KQxWorkAxisVectorSelection>(selection)) {
-    return std::pair(Selection(KQxWorkFeatureSelection::Make(axis->GetWorkaxis(), axis->GetPath().UpToLast<KQxComponentNode>())),
-                     kDirection);
+  if (auto* const normal = As<KQxWorkPlaneNormalSelection>(selection)) {
+    return std::pair(Engine::MakeWorkPlaneSelection(normal), directionOrEntity);
   }
-  // TODO(KQxInferenceEngine::MakeSketchCurveSelection): the axis, the normal and the direction of sketch curves lead to
-  // the curve.
-  if (SelectionCast<KVxCurveSelection>(selection) || SelectionCast<KVxPointSelection>(selection)) {
-    return std::pair(selection, kEntity);
-  }
-  if (SelectionCast<VYxEdgeMidpointSelection>(selection)) return std::pair(selection, kPoint);
   for (const uint32_t kind : {VYxEdgeSelection::SelectionTypeID(), VYxFaceSelection::SelectionTypeID(),
-                              VYxVertexSelection::SelectionTypeID(), KQxWorkaxisSelection::SelectionTypeID(),
-                              KQxWorkplaneSelection::SelectionTypeID(), KQxWorkpointSelection::SelectionTypeID()}) {
+                              VYxVertexSelection::SelectionTypeID()}) {
+    if (selection->IsKindOf(kind)) return std::pair(selection, kEntity);
+  }
+  if (As<VYxEdgeMidpointSelection>(selection)) return std::pair(selection, kPoint);
+  for (const uint32_t kind : {KQxWorkaxisSelection::SelectionTypeID(), KQxWorkplaneSelection::SelectionTypeID(),
+                              KQxWorkpointSelection::SelectionTypeID()}) {
     if (selection->IsKindOf(kind)) return std::pair(selection, kEntity);
   }
   return std::nullopt;

@@ -1,6 +1,10 @@
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "app/Requests/KestraleModelRequests.h"
+#include "host/Foundation/Selection/NZxPathedObject.h"
+#include "host/Foundation/Selection/ZPxSelectionSet.h"
+#include "host/Modeler/oqxTopology.h"
+#include "host/Scene/Components/KQxComponentNode.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
@@ -87,6 +91,55 @@ TEST_F(GeomUtil, AnEmptyPathGivesNoSelection) {
   SmartPtr<GJxSelection> selection;
   EXPECT_FALSE(KQxGeomUtil::MakeSelection(part.Fragment(), plane, selection, GJxScenePath()));
   EXPECT_FALSE(selection);
+}
+
+TEST_F(GeomUtil, AStoredTargetSaysWhatOfTheEntityTheGeometryStandsFor) {
+  using Hint = WNxAssyTypes::WNxAssyGeomTypeHint;
+  const OQxEDGE edge = part.EdgeAt({10, 10, 30});
+  struct Case {
+    SmartPtr<GJxSelection> picked;
+    Hint hint;
+  } const cases[] = {
+      {Select(part, block.Top()), Hint::kEntity},
+      {MakeSmart<VYxEdgeMidpointSelection>(PickOf(part, edge)), Hint::kPoint},
+      {MakeSmart<VYxEdgeVectorSelection>(PickOf(part, edge)), Hint::kDirection},
+  };
+  for (const auto& [picked, expected] : cases) {
+    const auto geometry = Make(picked);
+    NZxPathedObject target;
+    auto hint = static_cast<Hint>(-1);
+    ASSERT_TRUE(KQxGeomUtil::MakeSelection(geometry, part, part, target, hint)) << picked->GetSelectionType();
+    EXPECT_EQ(hint, expected) << picked->GetSelectionType();
+    EXPECT_FALSE(target.IsNull());
+  }
+}
+
+TEST_F(GeomUtil, ADirectionGivesBackTheFaceItWasTakenFrom) {
+  const auto normal = ZObRef<WNxVector3>::DynamicCast(Make(MakeSmart<VYxFaceNormalSelection>(PickOf(part, block.Top()))));
+  ASSERT_TRUE(normal);
+  auto selections = MakeSmart<ZPxSelectionSet>();
+  ASSERT_TRUE(KQxGeomUtil::MakeSelectionFromVector3(part, part.Component(),
+                                                    ZObRef<KQxComponentNode>::DynamicCast(part->GetSceneRoot()),
+                                                    GJxScenePath{part->GetSceneRoot()}, normal, part.Fragment(),
+                                                    selections));
+  ASSERT_EQ(selections->Count(), 1u);
+  const auto* const face = SelectionCast<VYxFaceSelection>(selections->GetSelections().front());
+  ASSERT_TRUE(face);
+  EXPECT_EQ(face->Face(), block.Top());
+}
+
+TEST(EdgeChain, AnEdgeRunsAlongItsChainWhenItMeetsItsNeighbourWithTheRightEnd) {
+  TestPart part;
+  part.AddBlock();
+  const OQxEDGE bottom = part.EdgeAt({5, 0, 0}), side = part.EdgeAt({10, 10, 0});
+  const std::vector<OQxEDGE> chain{bottom, side};
+  const bool along = oqx::get_end_vertex(bottom) == oqx::get_start_vertex(side) ||
+                     oqx::get_end_vertex(bottom) == oqx::get_end_vertex(side);
+  EXPECT_EQ(KQxGeomUtil::IsEdgeDirectionSameAsEdgeChain(chain, {}, bottom), along);
+  EXPECT_TRUE(KQxGeomUtil::IsEdgeDirectionSameAsEdgeChain(chain, {}, part.EdgeAt({0, 0, 15})));
+  EXPECT_FALSE(KQxGeomUtil::IsEdgeDirectionSameAsEdgeChain({}, {}, bottom));
+  EXPECT_FALSE(KQxGeomUtil::IsEdgeDirectionSameAsEdgeChain({bottom}, {{bottom, false}}, bottom));
+  EXPECT_TRUE(KQxGeomUtil::IsEdgeDirectionSameAsEdgeChain({bottom}, {}, bottom));
 }
 
 }  // namespace
