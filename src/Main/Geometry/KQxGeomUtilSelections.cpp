@@ -8,13 +8,16 @@
 #include "host/Kernel/Geometry/WNxVectorConstraints.h"
 #include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
+#include "host/Kernel/Parameters/WNxScalar.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Sketch/WNxSketchCopies.h"
 #include "host/Scene/Components/OZxAssemblyPathUtil.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxSceneTagMap.h"
+#include "host/Scene/Sketches/KVxSketchNode.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
+#include "src/Main/Geometry/KQxSketchSource.h"
 #include "src/Request/Utilities/KQxRequestUtil.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
@@ -109,6 +112,31 @@ std::optional<std::pair<Selection, Hint>> EntityOf(const Selection& selection, W
   return std::nullopt;
 }
 
+/// The axis, the normal or the direction of a curve of a sketch; null when the curve is gone or not of that kind.
+Selection SketchDirectionOf(const Constraint& constraint, const GJxScenePath& path) {
+  const WNxSketchOccGeom curve = KQxSketchSourceOf(constraint);
+  const auto sketch = curve ? curve.GetPlanarSketch() : nullptr;
+  if (!sketch || !GJxDataUtil::GetSceneTagMap().GetScene<KVxSketchNode>(sketch)) return nullptr;
+  if (constraint.IsExactly<WNxSketchCircleAxis>()) return MakeSmart<KVxCircleAxisSelection>(sketch, curve, path);
+  const auto shape = WNxICurve2(curve).AllocOgmCurve3d();
+  if (const auto line = ZObRef<WNxSketchLineVector>::DynamicCast(constraint)) {
+    const auto* const straight = shape ? shape->as<OgmLinearEnt3d>() : nullptr;
+    if (!straight) return nullptr;
+    const bool reversed = line->GetReversed() && line->GetReversed()->GetValue();
+    const auto selection =
+        MakeSmart<KVxLineVectorSelection>(sketch, curve, path, KVxVectorSelection::Options{reversed, false});
+    // Unreversed, the arrow points against the line.
+    selection->SetVector(reversed ? straight->direction() : -straight->direction());
+    return selection;
+  }
+  const auto* const circle = shape && shape->isKindOf(OgmKind::kCircArc3d) ? shape->as<OgmCircArc3d>() : nullptr;
+  if (!circle) return nullptr;
+  const auto selection =
+      MakeSmart<KVxCircleNormalSelection>(sketch, curve, path, KVxVectorSelection::Options{false, false});
+  selection->SetVector(circle->normal());
+  return selection;
+}
+
 WNxAssyTypes::WNxAssyConstrType ConstraintTypeOn(const ZObRef<WNxGeometry3>& geometry) {
   const auto constraint = WNxFragment::GetImmediateKindOfSuccessor<WNxAssyConstraint>(geometry);
   return constraint ? constraint->GetType() : WNxAssyTypes::WNxAssyConstrType::kMate;
@@ -184,6 +212,8 @@ bool KQxGeomUtil::MakeSelection(Selection& selection, const ZObRef<WNxGeometry3>
     made = KQxRequestUtil::MakeSelectionFromWorkGeometryConstraint(constraint, path);
   } else if (IsOneOf<WNxSketchPoint, WNxSketchMidpoint, WNxSketchCurve>(constraint)) {
     made = KQxRequestUtil::MakeSelectionFromSketchConstraint(constraint, path);
+  } else if (IsOneOf<WNxSketchLineVector, WNxSketchCircleVector, WNxSketchCircleAxis>(constraint)) {
+    made = SketchDirectionOf(constraint, path);
   } else if (IsOneOf<WNxFaceExtractor, WNxSketchExtractor>(constraint)) {
     // What was taken out of the body as it stood can only be shown as the whole part.
     if (partNode) selection = MakeSmart<VYxPartSelection>(partNode, path);

@@ -9,6 +9,7 @@ inline WNxSketchOccGeom KQxSketchSourceOf(const ZObRef<WNxDirectedConstraint>& c
   if (const auto middle = ZObRef<WNxSketchMidpoint>::DynamicCast(constraint)) return middle->GetRefCurve2();
   if (const auto line = ZObRef<WNxSketchLineVector>::DynamicCast(constraint)) return line->GetLine2();
   if (const auto circle = ZObRef<WNxSketchCircleAxis>::DynamicCast(constraint)) return circle->GetCircle2();
+  if (const auto circle = ZObRef<WNxSketchCircleVector>::DynamicCast(constraint)) return circle->GetCircle2();
   if (const auto ellipse = ZObRef<WNxSketchEllipseAxis>::DynamicCast(constraint)) return ellipse->GetEllipse2();
   if (const auto normal = ZObRef<WNxSketchGeomNormalVector>::DynamicCast(constraint)) return normal->GetGeometry2();
   return {};

@@ -8,9 +8,11 @@
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSelections.h"
+#include "tests/src/Main/Sketch/SketchedPart.h"
 
 namespace {
 
@@ -126,6 +128,33 @@ TEST_F(GeomUtil, ADirectionGivesBackTheFaceItWasTakenFrom) {
   const auto* const face = SelectionCast<VYxFaceSelection>(selections->GetSelections().front());
   ASSERT_TRUE(face);
   EXPECT_EQ(face->Face(), block.Top());
+}
+
+struct SketchGeometry : SketchedPart {
+  ZObRef<WNxLine2> line = sketch.Line({0, 0}, {4, 0});
+  ZObRef<WNxArc2> circle = sketch.Circle({10, 0}, 2);
+  ZObRef<KVxSketchNode> node = KQxSketchUtil::AddSketchGraphics(root, sketch.Sketch());
+};
+
+TEST_F(SketchGeometry, TheDirectionsOfCurvesAreFoundAgain) {
+  const GJxScenePath path{root};
+  struct Case {
+    SmartPtr<GJxSelection> picked;
+    uint32_t kind;
+  } const cases[] = {
+      {MakeSmart<KVxLineVectorSelection>(sketch.Sketch(), WNxSketchOccGeom(line), path), 447},
+      {MakeSmart<KVxCircleNormalSelection>(sketch.Sketch(), WNxSketchOccGeom(circle), path), 433},
+      {MakeSmart<KVxCircleAxisSelection>(sketch.Sketch(), WNxSketchOccGeom(circle), path), 432},
+      {MakeSmart<KVxCurveSelection>(sketch.Sketch(), WNxSketchOccGeom(line), path), 438},
+  };
+  for (const auto& [picked, kind] : cases) {
+    ZObRef<WNxGeometry3> made;
+    part.Edit([&] { made = KQxGeomUtil::MakeGeometry(part.Component(), picked, {}); });
+    ASSERT_TRUE(made) << kind;
+    SmartPtr<GJxSelection> rebuilt;
+    ASSERT_TRUE(KQxGeomUtil::MakeSelection(part.Fragment(), made, rebuilt, path)) << kind;
+    EXPECT_EQ(rebuilt->GetSelectionType(), kind);
+  }
 }
 
 TEST(EdgeChain, AnEdgeRunsAlongItsChainWhenItMeetsItsNeighbourWithTheRightEnd) {
