@@ -58,6 +58,15 @@ constexpr std::pair<ZPxColorScheme::EColorItem, HWxColor> kDefaultColors[] = {
     {kSketchTriadPlaneBorder3d, {0.3f, 0.35f, 0.5f}},
     {kSketchTriadHighlight3d, {1, 0.85f, 0.1f}},
     {kBendLine, {0.2f, 0.2f, 0.6f}},
+    {kTSplineSymmetryFace, {0.55f, 0.35f, 0.75f}},
+    {kTSplineBorderEdgeSelect, {0.1f, 0.45f, 0.9f}},
+    {kTSplineBorderEdgeHighlight, {0.45f, 0.7f, 1.0f}},
+    {kTSplineCreaseEdgeSelect, {0.85f, 0.2f, 0.1f}},
+    {kTSplineCreaseEdgeHighlight, {1.0f, 0.5f, 0.4f}},
+    {kTSplinePartialCreaseEdgeSelect, {0.9f, 0.55f, 0.0f}},
+    {kTSplinePartialCreaseEdgeHighlight, {1.0f, 0.75f, 0.35f}},
+    {kTSplineSymmetryEdgeSelect, {0.5f, 0.1f, 0.7f}},
+    {kTSplineSymmetryEdgeHighlight, {0.75f, 0.45f, 0.9f}},
 };
 
 }  // namespace

@@ -60,6 +60,15 @@ class ZPxColorScheme {
     kSketchTriadPlaneBorder3d = 50,
     kSketchTriadHighlight3d = 51,
     kBendLine = 55,
+    kTSplineSymmetryFace = 56,
+    kTSplineBorderEdgeSelect = 57,
+    kTSplineBorderEdgeHighlight = 58,
+    kTSplineCreaseEdgeSelect = 59,
+    kTSplineCreaseEdgeHighlight = 60,
+    kTSplinePartialCreaseEdgeSelect = 61,
+    kTSplinePartialCreaseEdgeHighlight = 62,
+    kTSplineSymmetryEdgeSelect = 63,
+    kTSplineSymmetryEdgeHighlight = 64,
     kColorItemCount
   };
   enum ELineItem : int32_t { kThinLine = 1, kThickLine = 2, kSelectLine = 3, kLineItemCount };
@@ -147,6 +156,16 @@ class ZPxColorScheme {
   HWxColor Get3DSketchTriadPlaneColor() const { return GetColor(kSketchTriadPlane3d); }
   HWxColor Get3DSketchTriadPlaneBorderColor() const { return GetColor(kSketchTriadPlaneBorder3d); }
   HWxColor Get3DSketchTriadHighlightColor() const { return GetColor(kSketchTriadHighlight3d); }
+  // The edges of a T-spline cage by their kind, each as selected and as highlighted.
+  HWxColor GetTSplineSymmetryFaceColor() const { return GetColor(kTSplineSymmetryFace); }
+  HWxColor GetTSplineBorderEdgeSelectColor() const { return GetColor(kTSplineBorderEdgeSelect); }
+  HWxColor GetTSplineBorderEdgeHighlightColor() const { return GetColor(kTSplineBorderEdgeHighlight); }
+  HWxColor GetTSplineCreaseEdgeSelectColor() const { return GetColor(kTSplineCreaseEdgeSelect); }
+  HWxColor GetTSplineCreaseEdgeHighlightColor() const { return GetColor(kTSplineCreaseEdgeHighlight); }
+  HWxColor GetTSplinePartialCreaseEdgeSelectColor() const { return GetColor(kTSplinePartialCreaseEdgeSelect); }
+  HWxColor GetTSplinePartialCreaseEdgeHighlightColor() const { return GetColor(kTSplinePartialCreaseEdgeHighlight); }
+  HWxColor GetTSplineSymmetryEdgeSelectColor() const { return GetColor(kTSplineSymmetryEdgeSelect); }
+  HWxColor GetTSplineSymmetryEdgeHighlightColor() const { return GetColor(kTSplineSymmetryEdgeHighlight); }
 
   uint32_t GetHighlightOptions(EHighlightItem item) const { return m_highlightOptions.at(item); }
   void SetHighlightOptions(EHighlightItem item, uint32_t options) { m_highlightOptions.at(item) = options; }

@@ -61,9 +61,7 @@ std::optional<OgmNurbCurve3d> PXxEDGE::GetCurve() const {
 
 bool PXxEDGE::is_on_border() const { return *this && Body().edges[Index()].faces < 2; }
 bool PXxEDGE::is_creased() const { return *this && Body().edges[Index()].crease == PXxBODY::kCreased; }
-bool PXxEDGE::is_partial_creased() const {
-  return *this && Body().edges[Index()].crease == PXxBODY::kPartiallyCreased;
-}
+bool PXxEDGE::is_partial_creased() const { return *this && Body().edges[Index()].crease == PXxBODY::kPartiallyCreased; }
 
 std::vector<PXxEDGE> PXxFACE::GetEdges() const {
   std::vector<PXxEDGE> edges;

@@ -11,9 +11,7 @@ class GJxTSBodyDLNode : public GJxDisplayListNode {
   explicit GJxTSBodyDLNode(PXxBODY body) : m_body(std::move(body)) {}
 
   /// Up to date.
-  GJxTSBodyDisplayList& GetTSBodyDisplayList() const {
-    return static_cast<GJxTSBodyDisplayList&>(*GetDisplayList());
-  }
+  GJxTSBodyDisplayList& GetTSBodyDisplayList() const { return static_cast<GJxTSBodyDisplayList&>(*GetDisplayList()); }
 
  protected:
   ZObRef<GJxDisplayList> MakeDisplayList(ZObSegment& segment) const override {

@@ -21,7 +21,8 @@ std::vector<OgmPoint3d> PointsAlong(const PXxEDGE& edge) {
   std::vector<OgmPoint3d> points;
   const OgmInterval range = curve->getInterval();
   for (int i = 0; i <= kEdgeSamples; ++i) {
-    points.push_back(curve->evalPoint(range.lowerBound() + (range.upperBound() - range.lowerBound()) * i / kEdgeSamples));
+    points.push_back(
+        curve->evalPoint(range.lowerBound() + (range.upperBound() - range.lowerBound()) * i / kEdgeSamples));
   }
   return points;
 }
@@ -60,10 +61,14 @@ bool GJxTSBodyDLEntity::IsFullCircle(bool& full) const {
 
 BBox GJxTSBodyDLEntity::BoundingBox() const {
   switch (m_entity.GetEntityType()) {
-    case PXxENTITY::kVertex: return BBox::Around(std::vector{PXxVERTEX(m_entity).get_position(true)});
-    case PXxENTITY::kEdge: return BBox::Around(PointsAlong(PXxEDGE(m_entity)));
-    case PXxENTITY::kFace: return BBox::Around(CornersOf(PXxFACE(m_entity)));
-    default: return {};
+    case PXxENTITY::kVertex:
+      return BBox::Around(std::vector{PXxVERTEX(m_entity).get_position(true)});
+    case PXxENTITY::kEdge:
+      return BBox::Around(PointsAlong(PXxEDGE(m_entity)));
+    case PXxENTITY::kFace:
+      return BBox::Around(CornersOf(PXxFACE(m_entity)));
+    default:
+      return {};
   }
 }
 
@@ -73,9 +78,14 @@ void GJxTSBodyDLEntity::OnDraw(GJxGraphicsContext& graphics, GJxPrimAttrCtx&) {
     case PXxENTITY::kVertex:
       target.DrawMarker2D(PXxVERTEX(m_entity).get_position(true), GJxMarkerStyle::kDefault);
       break;
-    case PXxENTITY::kEdge: target.DrawLineStrip(PointsAlong(PXxEDGE(m_entity))); break;
-    case PXxENTITY::kFace: target.Draw({.kind = HWxPrimitive::kTriangleFan, .points = CornersOf(PXxFACE(m_entity))}); break;
-    default: break;
+    case PXxENTITY::kEdge:
+      target.DrawLineStrip(PointsAlong(PXxEDGE(m_entity)));
+      break;
+    case PXxENTITY::kFace:
+      target.Draw({.kind = HWxPrimitive::kTriangleFan, .points = CornersOf(PXxFACE(m_entity))});
+      break;
+    default:
+      break;
   }
 }
 
