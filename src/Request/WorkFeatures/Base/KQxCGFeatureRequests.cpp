@@ -92,7 +92,7 @@ void KQxCGFeatureRequest::FinishWorkGeometry(ZPxSceneDoc* doc, const Finishing& 
     RemoveEditedWorkGeometryConstraints();
     m_built->MarkEdited();
   } else {
-    EnterNewGeometry(doc);
+    EnterNewGeometry(doc, finishing);
   }
   if (finishing.referenceInSketch3d && GetActiveSketch3d(doc)) m_built->SetGeomFlag(WNxGeometry::kReferenceFlag);
   RecordInputNames();
@@ -107,8 +107,8 @@ void KQxCGFeatureRequest::FinishWorkGeometry(ZPxSceneDoc* doc, const Finishing& 
   }
 }
 
-void KQxCGFeatureRequest::EnterNewGeometry(ZPxSceneDoc* doc) {
-  const auto sketch = GetActiveSketch3d(doc);
+void KQxCGFeatureRequest::EnterNewGeometry(ZPxSceneDoc* doc, const Finishing& finishing) {
+  const auto sketch = finishing.outsideSketch3d ? nullptr : GetActiveSketch3d(doc);
   if (sketch) m_built->SetSketch3d(sketch);
   if (!IsWorkfeatureRequest()) return;
   MarkAsWorkFeature();

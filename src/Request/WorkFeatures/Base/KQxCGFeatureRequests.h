@@ -21,6 +21,8 @@ class KQxCGFeatureRequest : public KQxCGRequest {
     /// What an earlier definition nested under the feature goes back to the top of the browser. A composite request
     /// nests its own inputs instead.
     bool releasesChildren = true;
+    /// A new feature stays out of an active 3-D sketch.
+    bool outsideSketch3d = false;
   };
 
   KQxCGFeatureRequest(HBxStringResource identity, std::span<const KQxCGInputRole> roles, std::u16string_view editKey)
@@ -57,7 +59,7 @@ class KQxCGFeatureRequest : public KQxCGRequest {
   virtual void MarkAsWorkFeature() = 0;
   virtual void BuildSceneNode(ZPxSceneDoc* doc) = 0;
 
-  void EnterNewGeometry(ZPxSceneDoc* doc);
+  void EnterNewGeometry(ZPxSceneDoc* doc, const Finishing& finishing);
 
   std::u16string_view m_editKey;
   ZObRef<WNxGeometry3> m_built;

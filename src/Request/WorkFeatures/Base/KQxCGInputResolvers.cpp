@@ -10,6 +10,8 @@
 #include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
 #include "src/Request/WorkFeatures/Curves/KQxCGCurveRequests.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGFacePlaneRequests.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGFaceSurfaceRequests.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGFixedPlaneRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGBodyPointRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGCopiedPointRequests.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
@@ -18,6 +20,7 @@
 #include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
+#include "src/Scene/Selections/Sketches/KVxSketchSelection.h"
 
 namespace {
 
@@ -41,6 +44,18 @@ KQxCGInput TakeAsItIs(const Pick& pick) {
   const auto* const object = SelectionCast<KQxObjectSelection>(pick);
   const auto geometry = object ? ZObRef<Geometry>::DynamicCast(object->GetSelectionObject()) : nullptr;
   return geometry ? KQxCGInput{.geometry = geometry, .path = object->GetPath()} : KQxCGInput();
+}
+
+/// The part that a pick of a body or a sketch lies in.
+ZObRef<WNxPart> PartOf(const KQxCGBodyEntity& entity) { return ZObRef<WNxPart>::DynamicCast(entity.part); }
+ZObRef<WNxPart> PartOf(const ZObRef<WNxNode>& node) {
+  return node && node->GetFragment() ? ZObRef<WNxPart>::DynamicCast(node->GetFragment()->GetContainer()) : nullptr;
+}
+
+/// The plane of a sketch follows it without a path of its own.
+KQxCGInput SketchPlane(const KVxSketchObjectSelection& pick) {
+  const auto sketch = pick.GetSketch();
+  return {.request = MakeSmart<SketchToPlaneReq>(PartOf(sketch), sketch, false)};
 }
 
 }  // namespace
@@ -115,15 +130,21 @@ KQxCGInput ResolvePlaneInput(const Pick& pick) {
     return Embed<PlanarFacePlaneReq>(pick, ZObRef<WNxPart>::DynamicCast(picked.part), picked.body,
                                      OQxFACE(picked.entity));
   }
-  // TODO(SketchToPlaneReq): one, without a path of its own, for a planar sketch.
+  if (const auto* const sketch = SelectionCast<KVxSketchObjectSelection>(pick)) return SketchPlane(*sketch);
   // TODO(KQxMeshFaceSelection): `Embed` a `PlanarMeshFacePlaneReq` for a planar face of a mesh.
   return TakeAsItIs<KQxCGPlaneRequest, WNxPlane>(pick);
 }
 
-KQxCGInput ResolveSurfaceInput(const Pick& pick, KQxCGSurfaceUse) {
+KQxCGInput ResolveSurfaceInput(const Pick& pick, KQxCGSurfaceUse use) {
   if (!KQxCGSelectUtil::GetOgmRep<OgmSurface>(pick)) return {};
-  // TODO(FaceSurfaceReq): `Embed` it for a face and `MeshFaceSurfaceReq` for a mesh face, both told of the use; a
-  // planar sketch gives a `SketchToPlaneReq` that stays a work feature.
+  if (const auto* const face = SelectionCast<VYxFaceSelection>(pick)) {
+    const KQxCGBodyEntity picked = KQxCGBodyEntity::Of(*face);
+    KQxCGInput input = Embed<FaceSurfaceReq>(pick, OQxFACE(picked.entity), PartOf(picked), picked.body);
+    if (use == KQxCGSurfaceUse::kAxisThroughPoint) static_cast<FaceSurfaceReq&>(*input.request).SetAxisPointSurface();
+    return input;
+  }
+  // TODO(KQxMeshFaceSelection): `Embed` a `MeshFaceSurfaceReq` for a face of a mesh, told of the use.
+  if (const auto* const sketch = SelectionCast<KVxSketchObjectSelection>(pick)) return SketchPlane(*sketch);
   return TakeAsItIs<KQxCGPlaneRequest, WNxPlane>(pick);
 }
 
@@ -135,7 +156,11 @@ SmartPtr<KQxCGRequest> MakeEmbeddedLinearCurve3dAxisRequest(const KQxCGRequest& 
   return axis;
 }
 
-SmartPtr<KQxCGRequest> MakeEmbeddedOffsetPlaneRequest(const KQxCGRequest&, const ZObRef<WNxPlane>&, size_t) {
-  // TODO(PlaneOffsetPlaneReq): for an input that `IsOutside`, one at offset 0, with the input's component path.
-  return nullptr;
+SmartPtr<KQxCGRequest> MakeEmbeddedOffsetPlaneRequest(const KQxCGRequest& request, const ZObRef<WNxPlane>& plane,
+                                                      size_t n) {
+  if (!request.IsOutside(n)) return nullptr;
+  const GJxScenePath path = request.GetComponentPath(n);
+  auto embedded = MakeSmart<PlaneOffsetPlaneReq>(GetScenePathPart(path), plane, 0.0);
+  embedded->SetScenePath(0, path);
+  return embedded;
 }

@@ -4,7 +4,9 @@
 #include "host/Framework/Transcript/ZPxEntityIds.h"
 #include "host/Kernel/Geometry/WNxPlaneConstraints.h"
 #include "host/Kernel/Graph/WNxComputeContext.h"
+#include "host/Kernel/Geometry/WNxConstructions.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
+#include "host/Kernel/Imported/JQxCollector.h"
 #include "host/Kernel/Parameters/WNxUnitUtil.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Units/WNxUnitManager.h"
@@ -15,6 +17,8 @@
 #include "src/Request/WorkFeatures/Base/KQxCGBodyEntity.h"
 #include "src/Request/WorkFeatures/Base/KQxCGRequestPackage.h"
 #include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
 #include "src/Request/WorkFeatures/KQxCGUtil.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
@@ -22,16 +26,39 @@
 namespace {
 
 constexpr std::u16string_view kFaceName = u"Plane From A Planar Face";
+constexpr std::u16string_view kOffsetName = u"Plane Offset From a Plane";
+constexpr std::u16string_view kConstructionName = u"Plane From A Planar Construction Geometry";
 const ZPxRequestRegistration<PlanarFacePlaneReq> faceRegistration{kFaceName};
+const ZPxRequestRegistration<PlaneOffsetPlaneReq> offsetRegistration{kOffsetName};
+const ZPxRequestRegistration<PlanarConstrGeomPlaneReq> constructionRegistration{kConstructionName};
 
 /// Records before this build kept a plane on a face by its normal alone.
 constexpr uint32_t kAlignedFacePlanesBuild = 80041000;
 
-std::u16string OffsetText(const double* offset) { return offset ? HBxFormat(u"{} cm", *offset) : std::u16string(); }
+std::u16string OffsetText(const double* offset) {
+  return offset && *offset != 0 ? HBxFormat(u"{} cm", *offset) : std::u16string();
+}
 
 OgmPlane Transformed(OgmPlane plane, const OgmMatrix3d& matrix) {
   plane.transformBy(matrix);
   return plane;
+}
+
+/// A length in the units of the document, which may name the component's parameters; nothing when it is not valid.
+std::optional<double> EvaluateLength(ZPxSceneDoc* doc, const ZObRef<WNxComponent>& component,
+                                     std::u16string_view text) {
+  if (!doc || !component) return std::nullopt;
+  const WNxUnitManager& units = *doc->GetUnitMgr();
+  const WNxParsedExpression parsed = WNxUnitUtil::IsValidEqn(text, doc->GetUnitMgr(), component->GetFragment(),
+                                                             units.CurrentUnitSystem().InstanceLength());
+  return parsed.result.Failed() ? std::nullopt : std::optional(parsed.value);
+}
+
+/// The box of an entity on a plane, where the input's transform puts it.
+BBox BoxOnPlane(const OQxENTITY& entity, const OgmMatrix3d& transform, const OgmPlane& plane) {
+  const BBox box = oqx::get_entity_box(entity);
+  const BBox placed = box.IsEmpty() ? BBox(OgmPoint3d()) : box.Transformed(transform);
+  return KQxCGUtil::BBoxToWorkPlane(placed, plane, KQxCGUtil::kMargin);
 }
 
 }  // namespace
@@ -101,13 +128,8 @@ ZObRef<WNxDirectedConstraint> PlanarFacePlaneReqBase::GetAdaptiveDirectedConstra
 }
 
 std::optional<KQxCGRequest::Equation> PlanarFacePlaneReqBase::EvaluateOffset(ZPxSceneDoc* doc) const {
-  const auto component = GetDesignComponent(doc);
-  if (!GetIsBuildOffset() || !doc || !component) return std::nullopt;
-  const WNxUnitManager& units = *doc->GetUnitMgr();
-  const WNxParsedExpression parsed = WNxUnitUtil::IsValidEqn(m_offset, doc->GetUnitMgr(), component->GetFragment(),
-                                                             units.CurrentUnitSystem().InstanceLength());
-  if (parsed.result.Failed()) return std::nullopt;
-  return Equation{m_offset, parsed.value};
+  const auto value = GetIsBuildOffset() ? EvaluateLength(doc, GetDesignComponent(doc), m_offset) : std::nullopt;
+  return value ? std::optional(Equation{m_offset, *value}) : std::nullopt;
 }
 
 double PlanarFacePlaneReqBase::GetNthRefParam(size_t, ZPxSceneDoc* doc) const {
@@ -128,16 +150,16 @@ HBxResult PlanarFacePlaneReqBase::ExecuteDimFormatOverrideReq(ZPxSceneDoc*, cons
 }
 
 BBox PlanarFacePlaneReqBase::GetCorners(ZPxSceneDoc* doc) const {
-  const OQxFACE face = GetFace();
-  if (!face || !GetPlane()) return KQxCGPlaneRequest::GetCorners(doc);
-  const BBox box = oqx::get_entity_box(face);
-  const BBox placed = box.IsEmpty() ? BBox(OgmPoint3d()) : box.Transformed(GetInputTransform(0));
-  return KQxCGUtil::BBoxToWorkPlane(placed, GetPlane()->GetPlane(), KQxCGUtil::kMargin);
+  if (!GetFace() || !GetPlane()) return KQxCGPlaneRequest::GetCorners(doc);
+  return BoxOnPlane(GetFace(), GetInputTransform(0), GetPlane()->GetPlane());
 }
 
 void PlanarFacePlaneReqBase::RegisterBuilt() {
   if (!GetIsBuildOffset()) {
     RegisterMade({GetPlane()});
+  } else if (!GetFace()) {
+    // An offset plane has no equation of its own to offer.
+    RegisterMade({GetPlane(), m_madeOffset});
   } else if (m_madeEquation) {
     RegisterMade({GetPlane(), m_madeOffset, m_madeEquation});
   } else {
@@ -175,7 +197,7 @@ PlanarFacePlaneReq::PlanarFacePlaneReq(const ZObRef<WNxPart>& part, const ZObRef
 
 PlanarFacePlaneReq::PlanarFacePlaneReq(const ZObRef<WNxPart>& part, const ZObRef<WNxBody>& body, const OQxFACE& face,
                                        const double* offset)
-    : PlanarFacePlaneReqBase(part, offset), m_body(body), m_face(face), m_hasOffset(offset != nullptr) {}
+    : PlanarFacePlaneReqBase(part, offset), m_body(body), m_face(face), m_hasOffset(offset && *offset != 0) {}
 
 ZObRef<WNxDirectedConstraint> PlanarFacePlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
                                                                                CGDirectedConstraintContext& context) {
@@ -221,4 +243,141 @@ HBxResult PlanarFacePlaneReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u1
   m_body = face.body;
   m_face = OQxFACE(face.entity);
   return {};
+}
+
+// Offsets from planes.
+
+std::optional<OgmPlane> PlaneOffsetPlaneReq::GetOgmPlane() const {
+  return m_plane ? std::optional(Transformed(m_plane->GetPlane(), GetInputTransform(0))) : std::nullopt;
+}
+
+HBxResult PlaneOffsetPlaneReq::Execute2(ZPxSceneDoc* doc) {
+  if (!m_plane) return HBxError(kOperationFailed);
+  return PlanarFacePlaneReqBase::Execute2(doc);
+}
+
+ZObRef<WNxDirectedConstraint> PlaneOffsetPlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
+                                                                               CGDirectedConstraintContext& context) {
+  auto* const offsetContext = dynamic_cast<PlanarFacePlaneReqContext*>(&context);
+  if (!offsetContext || !GetPart() || GetPart() != GetDesignPart(doc)) return nullptr;
+  return GetBaseDefaultDirectedConstraint(doc, *offsetContext, m_plane);
+}
+
+ZObRef<WNxDirectedConstraint> PlaneOffsetPlaneReq::GetAdaptiveDirectedConstraint(
+    ZPxSceneDoc* doc, CGDirectedConstraintContext& context) {
+  const auto constraint = PlanarFacePlaneReqBase::GetAdaptiveDirectedConstraint(doc, context);
+  const double offset = GetNthRefParam(0, doc);
+  if (IsEditing() || offset == 0 || !GetPlane()) return constraint;
+  const OgmPlane base = m_plane->GetPlane();
+  const OgmPlane moved(base.pointOnPlane() + base.normal().normal() * offset, base.uAxis(), base.vAxis());
+  GetPlane()->SetPlane(Transformed(moved, GetInputTransform(0)), WNxSpace::kOwner);
+  return constraint;
+}
+
+BBox PlaneOffsetPlaneReq::GetCorners(ZPxSceneDoc*) const {
+  if (!m_plane || !m_plane->IsWorkGeometry()) return BBox(OgmPoint3d());
+  const auto node = SceneOf<KQxWorkplaneNode>(m_plane);
+  return node ? node->BoundingBox() : BBox(OgmPoint3d(), OgmPoint3d(1, 1, 1));
+}
+
+SmartPtr<ZPxSelection> PlaneOffsetPlaneReq::GetNthRefSelection(size_t, KQxCGSelectAs as) const {
+  return m_plane ? KQxCGSelectUtil::MakeWorkGeometrySelection(m_plane, GetComponentPath(0), as) : nullptr;
+}
+
+HBxResult PlaneOffsetPlaneReq::Script(ZPxSceneDoc* doc) {
+  return ScriptBase(doc, kOffsetName).Put(u"Ref Plane", m_plane).Write();
+}
+
+HBxResult PlaneOffsetPlaneReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
+  HBX_TRY(PlanarFacePlaneReqBase::InitFromTranscript(doc, line));
+  return ZPxRecordReader(line).Get(u"Ref Plane", m_plane).Result();
+}
+
+// Imported construction geometry.
+
+PlanarConstrGeomPlaneReq::PlanarConstrGeomPlaneReq(const ZObRef<WNxPart>& part, const ZObRef<JQxCollector>& collector,
+                                                   const ZObRef<JQxRef>& reference, const OQxENTITY& entity,
+                                                   std::u16string offset)
+    : PlanarConstrGeomPlaneReq() {
+  m_part = part;
+  m_collector = collector;
+  m_reference = reference;
+  m_entity = entity;
+  m_hasOffset = !offset.empty();
+  m_offset = std::move(offset);
+}
+
+std::optional<OgmPlane> PlanarConstrGeomPlaneReq::FindPlane() const {
+  std::optional<OQxPlane> plane;
+  if (const OQxBODY wire{m_entity}) plane = oqx::is_planar_wire(wire);
+  if (const OQxEDGE edge{m_entity}; !plane && edge) plane = oqx::is_planar_edge(edge);
+  if (const OQxFACE face{m_entity}; !plane && face && oqx::is_PlanarFace(face)) {
+    plane = OQxPlane{oqx::plane_point(face), oqx::plane_normal(face)};
+  }
+  if (!plane) return std::nullopt;
+  return Transformed(OgmPlane(plane->point, plane->normal), GetInputTransform(0));
+}
+
+HBxResult PlanarConstrGeomPlaneReq::_Execute(ZPxSceneDoc* doc) {
+  const auto component = GetDesignComponent(doc);
+  const auto plane = m_entity && component ? FindPlane() : std::nullopt;
+  if (!plane || !GetOrCreatePlane(component, *plane)) return HBxError(kOperationFailed);
+  GetPlane()->MarkAsFixedGeometry();
+  if (m_hasOffset) {
+    const auto offset = EvaluateLength(doc, component, m_offset);
+    if (!offset) return HBxError(kOperationFailed);
+    GetPlane()->SetPlane(WNxGeomUtil::Offset(*plane, *offset), WNxSpace::kOwner);
+  }
+  // A redefined plane is marked edited too, so that what is built on it follows it.
+  FinishWorkGeometry(doc, {.releasesChildren = false});
+  return {};
+}
+
+BBox PlanarConstrGeomPlaneReq::GetCorners(ZPxSceneDoc* doc) const {
+  if (!m_entity || !GetPlane()) return KQxCGPlaneRequest::GetCorners(doc);
+  return BoxOnPlane(m_entity, GetInputTransform(0), GetPlane()->GetPlane());
+}
+
+HBxResult PlanarConstrGeomPlaneReq::Script(ZPxSceneDoc* doc) {
+  const auto refs = m_collector ? m_collector->GetRefs() : ZObRefVect<JQxRef>();
+  const auto tag = std::ranges::find(refs, m_reference) - refs.begin();
+  const bool isWire = static_cast<bool>(OQxBODY(m_entity));
+  return BeginRecord(doc, kConstructionName)
+      .Put(u"Part", m_part)
+      .Put(u"Offset", m_offset)
+      .Put(u"Has Offset", m_hasOffset)
+      .With([&](auto& line) { return isWire ? HBxResult() : ZPxEntityIds::PutENTITY(line, u"JQEntity", m_entity); })
+      .Put(u"JQCollector", m_collector)
+      .Put(u"JQGeomtype", static_cast<int32_t>(m_reference ? m_reference->GetGeometryType() : JQxRef::EGeometryType{}))
+      .Put(u"JQTag", static_cast<int32_t>(tag))
+      .Write();
+}
+
+HBxResult PlanarConstrGeomPlaneReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
+  HBX_TRY(KQxCGPlaneRequest::InitFromTranscript(doc, line));
+  m_entity = {};
+  m_reference = nullptr;
+  int32_t type = 0;
+  int32_t tag = 0;
+  ZPxRecordReader reader(line);
+  HBX_TRY(reader.Get(u"Part", m_part)
+              .Get(u"Offset", m_offset)
+              .Get(u"Has Offset", m_hasOffset)
+              .Get(u"JQCollector", m_collector)
+              .Get(u"JQGeomtype", type)
+              .Get(u"JQTag", tag)
+              .Result());
+  // The collector still holds the body, in its place among the others, if it is of the kind that was recorded.
+  const auto refs = m_collector ? m_collector->GetRefs() : ZObRefVect<JQxRef>();
+  if (tag < 0 || static_cast<size_t>(tag) >= refs.size() ||
+      static_cast<int32_t>(refs[tag]->GetGeometryType()) != type) {
+    return HBxError(kOperationFailed);
+  }
+  m_reference = refs[tag];
+  const OQxBODY body = m_reference->GetBody();
+  if (!reader.Has(u"JQEntity")) {
+    m_entity = body;
+    return {};
+  }
+  return ZPxEntityIds::GetENTITY(line, u"JQEntity", std::array{body}, m_entity);
 }

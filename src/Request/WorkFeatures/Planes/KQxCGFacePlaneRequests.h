@@ -4,6 +4,8 @@
 #include "src/Request/WorkFeatures/Base/KQxCGFeatureRequests.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGPlaneMessages.h"
 
+class JQxCollector;
+class JQxRef;
 class WNxEquation;
 
 /// What the default constraint of a plane on a face has made of the offset; null without an offset.
@@ -27,7 +29,7 @@ class PlanarFacePlaneReqBase : public KQxCGPlaneRequest {
   /// `offset` is a value with a unit, or an equation of parameters; empty for none.
   explicit PlanarFacePlaneReqBase(const ZObRef<WNxPart>& part = {}, std::u16string offset = {})
       : KQxCGPlaneRequest(kPlanarFacePlaneIdentity), m_part(part), m_offset(std::move(offset)) {}
-  /// A number of centimetres becomes an expression, so that it is a parameter as a text would be.
+  /// A number of centimetres other than 0 becomes an expression, so that it is a parameter as a text would be.
   PlanarFacePlaneReqBase(const ZObRef<WNxPart>& part, const double* offset);
 
   /// The family's part of a record, after the edit information.
@@ -35,8 +37,8 @@ class PlanarFacePlaneReqBase : public KQxCGPlaneRequest {
 
   virtual OQxFACE GetFace() const = 0;
   virtual bool GetIsBuildOffset() const = 0;
-  /// In the space of the edited component; nothing unless the face is planar.
-  std::optional<OgmPlane> GetOgmPlane() const;
+  /// What the plane is built on, in the space of the edited component; nothing unless the face is planar.
+  virtual std::optional<OgmPlane> GetOgmPlane() const;
   /// Puts the built plane on the face again, at its offset.
   void ResetPlaneGeometry(ZPxSceneDoc* doc);
   /// The work plane's constraint from the hidden plane on the face; null when the offset is no valid expression.
@@ -96,4 +98,65 @@ class PlanarFacePlaneReq : public PlanarFacePlaneReqBase {
   ZObRef<WNxBody> m_body;
   OQxFACE m_face;
   bool m_hasOffset = false;
+};
+
+/// Parallel to another plane, at an offset. On a plane of another occurrence, it stands in for that plane in the edited
+/// part.
+class PlaneOffsetPlaneReq : public PlanarFacePlaneReqBase {
+ public:
+  PlaneOffsetPlaneReq() = default;
+  PlaneOffsetPlaneReq(const ZObRef<WNxPart>& part, const ZObRef<WNxPlane>& plane, std::u16string offset)
+      : PlanarFacePlaneReqBase(part, std::move(offset)), m_plane(plane) {}
+  /// In centimetres.
+  PlaneOffsetPlaneReq(const ZObRef<WNxPart>& part, const ZObRef<WNxPlane>& plane, double offset)
+      : PlanarFacePlaneReqBase(part, &offset), m_plane(plane) {}
+
+  static HBxStringResource GetWorkFeatureIdentity() { return kOffsetPlaneName; }
+  const ZObRef<WNxPlane>& GetRefPlane() const { return m_plane; }
+  ZObRef<WNxGeometry3> GetNthRefGeometry(size_t) const override { return m_plane; }
+  SmartPtr<ZPxSelection> GetNthRefSelection(size_t n, KQxCGSelectAs as) const override;
+  HBxResult Script(ZPxSceneDoc* doc) override;
+  HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
+
+ private:
+  OQxFACE GetFace() const override { return {}; }
+  bool GetIsBuildOffset() const override { return true; }
+  std::optional<OgmPlane> GetOgmPlane() const override;
+  HBxResult Execute2(ZPxSceneDoc* doc) override;
+  ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
+                                                             CGDirectedConstraintContext& context) override;
+  ZObRef<WNxDirectedConstraint> GetAdaptiveDirectedConstraint(ZPxSceneDoc* doc,
+                                                              CGDirectedConstraintContext& context) override;
+  /// Those of the plane it is offset from, as they are.
+  BBox GetCorners(ZPxSceneDoc* doc) const override;
+
+  ZObRef<WNxPlane> m_plane;
+};
+
+/// A fixed plane on a planar face, edge or wire of imported construction geometry, at an optional offset. Nothing ties
+/// it to its input.
+class PlanarConstrGeomPlaneReq : public KQxCGPlaneRequest {
+ public:
+  PlanarConstrGeomPlaneReq() : KQxCGPlaneRequest(kConstructionPlaneIdentity) {}
+  /// `entity` is a face or an edge of the reference's body, or the body itself when that is a wire.
+  PlanarConstrGeomPlaneReq(const ZObRef<WNxPart>& part, const ZObRef<JQxCollector>& collector,
+                           const ZObRef<JQxRef>& reference, const OQxENTITY& entity, std::u16string offset);
+
+  HBxResult Script(ZPxSceneDoc* doc) override;
+  HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
+
+ private:
+  HBxResult _Execute(ZPxSceneDoc* doc) override;
+  /// In the space of the edited component; nothing for what is not planar.
+  std::optional<OgmPlane> FindPlane() const;
+  /// The entity's box on the plane.
+  BBox GetCorners(ZPxSceneDoc* doc) const override;
+
+  ZObRef<WNxPart> m_part;
+  ZObRef<JQxCollector> m_collector;
+  /// The collector owns it.
+  ZObRef<JQxRef> m_reference;
+  bool m_hasOffset = false;
+  std::u16string m_offset;
+  OQxENTITY m_entity;
 };

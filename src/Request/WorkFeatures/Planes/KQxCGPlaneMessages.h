@@ -6,3 +6,12 @@ HBX_MESSAGE(kPlanarFacePlaneIdentity, 0x604B2843, u"Work Plane on a Planar Face"
 HBX_MESSAGE(kPlanarFacePlaneName, 0x60040304, u"On Planar Face");
 HBX_MESSAGE(kFlipPlanesIdentity, 0x604B289C, u"Flip Work Plane Normals");
 HBX_MESSAGE(kFlipFailed, 0xE04B29C9, u"The normal of the work plane cannot be flipped.");
+HBX_MESSAGE(kOffsetPlaneIdentity, 0x604B2860, u"Work Plane Offset from a Plane");
+HBX_MESSAGE(kOffsetPlaneName, 0x60040307, u"Offset from Plane");
+HBX_MESSAGE(kFixedPlaneIdentity, 0x604B288B, u"Fixed Work Plane");
+HBX_MESSAGE(kFixedPlaneName, 0x6004031B, u"Fixed");
+HBX_MESSAGE(kSketchPlaneIdentity, 0x604B2870, u"Work Plane of a Sketch");
+HBX_MESSAGE(kSketchPlaneName, 0x60040324, u"On Sketch Plane");
+HBX_MESSAGE(kFaceSurfaceIdentity, 0x604B2861, u"Construction Surface of a Face");
+HBX_MESSAGE(kFaceSurfaceName, 0x60040323, u"On Face");
+HBX_MESSAGE(kConstructionPlaneIdentity, 0x604B28C4, u"Work Plane on Imported Construction Geometry");

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "host/Scene/GJxScenePath.h"
+#include "src/Request/WorkFeatures/Base/KQxCGRequest.h"
+
+class JQxCollector;
+class JQxRef;
+class PlanarConstrGeomPlaneReq;
+class PlanarFacePlaneReq;
+class PlaneOffsetPlaneReq;
+
+/// How other areas make work features without the command. The planes are requests for the caller to run; their
+/// offsets are expressions, which the requests evaluate when they run.
+class KQxWorkFeatureUtil {
+ public:
+  /// An adaptive point on a point or a vertex of the component at the end of `path`. Null when no point was made,
+  /// or when the component or the vertex is not shown.
+  static ZObRef<WNxPoint3> CreateAdaptiveWorkPoint(ZPxSceneDoc* doc, const ZObRef<WNxPoint3>& point,
+                                                   const GJxScenePath& path, const ZObRef<WNxComponent>& component,
+                                                   const ZObRef<WNxPart>& part);
+  static ZObRef<WNxPoint3> CreateAdaptiveWorkPoint(ZPxSceneDoc* doc, const OQxVERTEX& vertex,
+                                                   const GJxScenePath& path, const ZObRef<WNxComponent>& component,
+                                                   const ZObRef<WNxPart>& part);
+
+  /// Null when no body of the part shows the face.
+  static SmartPtr<PlanarFacePlaneReq> CreatePlanarFacePlaneReq(std::u16string offset, const OQxFACE& face,
+                                                               const GJxScenePath& path, const ZObRef<WNxPart>& part);
+  // TODO(PlanarMeshFacePlaneReq): `CreatePlanarMeshFacePlaneReq` gives the request on facets of a mesh body node, or
+  // null for a null node or facets that make no face.
+  static SmartPtr<PlanarConstrGeomPlaneReq> CreatePlanarConstrGeomPlaneReq(
+      std::u16string offset, const ZObRef<JQxCollector>& collector, const ZObRef<JQxRef>& reference,
+      const OQxENTITY& entity, const GJxScenePath& path, const ZObRef<WNxPart>& part);
+  static SmartPtr<PlaneOffsetPlaneReq> CreatePlaneOffsetPlaneReq(std::u16string offset, const ZObRef<WNxPlane>& plane,
+                                                                 const GJxScenePath& path,
+                                                                 const ZObRef<WNxPart>& part);
+};
