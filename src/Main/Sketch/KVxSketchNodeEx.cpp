@@ -5,6 +5,7 @@
 #include "src/Main/Sketch/KVxSketchNodeEx.h"
 
 #include <set>
+#include <unordered_set>
 
 #include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
@@ -298,10 +299,13 @@ void RefreshIntersectedBars(KVxSketchNode& node, const ZObRef<WNxPlanarSketch>& 
   KQxDisplayListBuilder::GenIntersectedConstraintBar(bars ? bars->GetDisplayList() : nullptr, sketch);
 }
 
+/// The geometry whose glyph bars are to show. A set, since every geometry of a large new sketch may be in it.
+using GeometrySet = std::unordered_set<ZObRefBase>;
+
 /// Gives glyph states to new constraints that are to show their glyphs, and takes them from those whose glyphs were
 /// only shown while they were new. Gives the geometry whose glyph bars are to show.
-ZObRefVect<WNxGeometry2> PrepareGlyphStates(KVxSketchNode& node, BuildState& build, const WNxConstraints& constraints) {
-  ZObRefVect<WNxGeometry2> shown;
+GeometrySet PrepareGlyphStates(KVxSketchNode& node, BuildState& build, const WNxConstraints& constraints) {
+  GeometrySet shown;
   const bool quiet = node.SkipOnCreationFlag() || node.IsFlagOn(KVxSketchNode::kNoNewGlyphsFlag);
   for (const auto& member : constraints) {
     const auto constraint = ZObRef<WNxConstraint2>::DynamicCast(member);
@@ -319,8 +323,7 @@ ZObRefVect<WNxGeometry2> PrepareGlyphStates(KVxSketchNode& node, BuildState& bui
       for (const auto& operand : WNxSketch::GetRelatedGeometries(constraint)) {
         const WNxSketchOccGeom occurrence(operand);
         if (!WNxIPoint2(occurrence) && !WNxICurve2(occurrence)) continue;
-        const auto geometry = ZObRef<WNxGeometry2>::DynamicCast(operand);
-        if (geometry && std::ranges::find(shown, geometry) == shown.end()) shown.push_back(geometry);
+        if (operand.IsKindOf<WNxGeometry2>()) shown.insert(operand);
       }
     }
     if (shownOnCreation && !node.IsFlagOn(KVxSketchNode::kJustActivatedFlag)) {
@@ -356,7 +359,7 @@ void AddGlyphs(KVxSketchNode& node, BuildState& build, const ZObRef<WNxGeometry2
 }
 
 void AddGeometry(KVxSketchNode& node, BuildState& build, const WNxGeometries& geometries,
-                 const ZObRefVect<WNxGeometry2>& glyphGeometry, std::vector<Item>& made) {
+                 const GeometrySet& glyphGeometry, std::vector<Item>& made) {
   SharedAttributes& shared = build.shared;
   ZObRefVect<WNxSpline2> splines;
   for (auto it = geometries.rbegin(); it != geometries.rend(); ++it) {
@@ -364,7 +367,7 @@ void AddGeometry(KVxSketchNode& node, BuildState& build, const WNxGeometries& ge
     if (!geometry) continue;
     ClearStale(*geometry);
     if (node.LookUp(geometry)) continue;
-    if (build.constraintVisible && std::ranges::find(glyphGeometry, geometry) != glyphGeometry.end() &&
+    if (build.constraintVisible && glyphGeometry.contains(geometry) &&
         !geometry->FindAttribute<KQxGeoConstraintStateAttr>()) {
       const auto state = ZObNew<KQxGeoConstraintStateAttr>(geometry->Segment(), geometry);
       if (!build.sketch.IsActive()) state->SetVisibility(false);
@@ -448,7 +451,7 @@ std::vector<Item> AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geo
   build.dotsVisible = preferences.GetCoincidentDotVis();
   build.constraintVisible = preferences.GetConstraintVis();
 
-  const ZObRefVect<WNxGeometry2> glyphGeometry = PrepareGlyphStates(node, build, constraints);
+  const GeometrySet glyphGeometry = PrepareGlyphStates(node, build, constraints);
   AddGeometry(node, build, geometries, glyphGeometry, made);
 
   KQxUtil::HighlightInferScopeGeoms(sketch);
