@@ -42,7 +42,7 @@ TEST_F(GeomUtil, GeometryOfTheTopFaceFollowsTheHeight) {
   EXPECT_THAT(plane->GetPlane(), IsPlane({0, 0, 30}, {0, 0, 1}));
 
   ExpectRoundTrip(part, VYxSetDimensionRequest(block.height->GetName(), u"40 cm"));
-  const auto* const face = SelectionCast<VYxFaceSelection>(Rebuilt(plane));
+  const SmartPtr<VYxFaceSelection> face = SelectionCast<VYxFaceSelection>(Rebuilt(plane).Get());
   ASSERT_TRUE(face);
   EXPECT_EQ(face->Face(), block.Top());
   EXPECT_THAT(oqx::plane_point(face->Face()).z, testing::DoubleNear(40, 1e-9));
@@ -50,7 +50,7 @@ TEST_F(GeomUtil, GeometryOfTheTopFaceFollowsTheHeight) {
 
   TestDocument::Undo();
   EXPECT_THAT(plane->GetPlane(), IsPlane({0, 0, 30}, {0, 0, 1}));
-  const auto* const before = SelectionCast<VYxFaceSelection>(Rebuilt(plane));
+  const SmartPtr<VYxFaceSelection> before = SelectionCast<VYxFaceSelection>(Rebuilt(plane).Get());
   ASSERT_TRUE(before);
   EXPECT_THAT(oqx::plane_point(before->Face()).z, testing::DoubleNear(30, 1e-9));
 }
