@@ -2,9 +2,11 @@
 
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
+#include "host/Kernel/Graph/WNxComputeContext.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Kernel/Identifiers/WNxBrepId.h"
 #include "host/Kernel/Parts/WNxBody.h"
+#include "host/Kernel/Parts/WNxFeaturePreview.h"
 #include "host/Kernel/Parts/WNxPartMessages.h"
 #include "host/Kernel/Sketch/WNxProfile.h"
 #include "host/Kernel/Sketch/WNxSketch.h"
@@ -106,10 +108,14 @@ ZObRef<WNxFeature> WNxFeature::GetNextFeature() const {
   return FeatureAfter(*this, history.begin(), history.end());
 }
 
-HBxResult WNxFeature::Compute(WNxComputeContext&) {
+HBxResult WNxFeature::Compute(WNxComputeContext& context) {
   const auto kind = GetTemplate();
   if (!kind || !GetOutputBody()) return HBxError(kFeatureIncomplete, GetBrowserLabel());
-  const OQxBODY blank = Blank();
+  // A preview goes into its packet, and builds on what the packet holds of the body.
+  const auto preview = context.FindAttribute<WNxFeaturePreviewComputeCcAttribute>();
+  WNxFeaturePreviewPacket* const packet = preview ? preview->GetPacket() : nullptr;
+  const OQxBODY previewed = packet ? packet->GetPreviewedShape(GetOutputBody()) : OQxBODY();
+  const OQxBODY blank = previewed ? previewed : Blank();
   const OQxBooleanType boolean = BooleanOf(m_operation);
   if (!blank && boolean != OQxBooleanType::kUnite) return HBxError(kFeatureHasNothingToCut, GetBrowserLabel());
 
@@ -118,6 +124,10 @@ HBxResult WNxFeature::Compute(WNxComputeContext&) {
   if (blank) {
     HBX_TRY(oqx::boolean(blank, result, boolean, result));
     if (!oqx::get_lump(result)) return HBxError(kFeatureLeavesNothing, GetBrowserLabel());
+  }
+  if (packet) {
+    packet->SetResult(*this, result);
+    return {};
   }
   SetResult(result);
   return {};

@@ -21,3 +21,4 @@ HBX_MESSAGE(kExtrusionFeatureLabel, 0x6107000A, u"Extrusion");
 
 HBX_MESSAGE(kPatternLabel, 0x61120001, u"Pattern");
 HBX_MESSAGE(kPatternIsEmpty, 0xE1120001, u"The pattern \"{}\" has nothing to repeat, or nowhere to put it.");
+HBX_MESSAGE(kComputeInterrupted, 0xE015032E, u"The computation was stopped before it ended.");

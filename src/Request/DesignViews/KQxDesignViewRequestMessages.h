@@ -14,3 +14,5 @@ HBX_MESSAGE(kRenameDesignViewIdentity, 0x604B3440, u"Rename Design View");
 HBX_MESSAGE(kDesignViewNotRenamed, 0xE04B3572, u"The design view \"{}\" could not be renamed.");
 HBX_MESSAGE(kDesignViewNameTaken, 0xE04B3573, u"Another design view is already named \"{}\".");
 HBX_MESSAGE(kUpdateComponentIdentity, 0x604B2872, u"Update Component");
+HBX_MESSAGE(kPreviewInterrupted, 0xA04BA986, u"The preview was stopped before it was complete.");
+HBX_MESSAGE(kPreviewTimedOut, 0xE04BA930, u"The preview took too long, and was stopped.");
