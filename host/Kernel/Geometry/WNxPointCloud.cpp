@@ -3,7 +3,7 @@
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Graph/WNxFragment.h"
 
-ZOB_DEFINE(WNxPointCloudHolder);
+ZOB_DEFINE(WNxPointCloudHolder, .revision = 1);
 ZOB_DEFINE(WNxPointCloudPointId);
 
 WNxPointCloudHolder::WNxPointCloudHolder(ZObRef<WNxFragment> fragment, const OgmMatrix3d& placement)
@@ -13,4 +13,22 @@ WNxPointCloudHolder::WNxPointCloudHolder(ZObRef<WNxFragment> fragment, const Ogm
 
 ZObRef<WNxTransform> WNxPointCloudHolder::GetTransform() const {
   return WNxFragment::GetImmediateKindOfPredecessor<WNxTransform>(this);
+}
+
+void WNxPointCloudHolder::SetPoints(std::vector<OgmPoint3d> points) {
+  m_points.clear();
+  for (const OgmPoint3d& point : points) m_points.push_back(point);
+  MarkEdited();
+}
+
+void WNxPointCloudHolder::SetSource(std::u16string fileName, uint32_t fileId) {
+  m_fileName = std::move(fileName);
+  m_fileId = fileId;
+  MarkEdited();
+}
+
+void WNxPointCloudHolder::SetDensity(bool force, double density) {
+  m_forceDensity = force;
+  m_density = density;
+  MarkEdited();
 }

@@ -10,12 +10,42 @@ class WNxPointCloudHolder : public WNxNode {
  public:
   WNxPointCloudHolder(ZObRef<WNxFragment> fragment, const OgmMatrix3d& placement);
 
+  /// The file id of a scan whose source file is not known.
+  static constexpr uint32_t kNoFileId = 0xFFFFFFFF;
+
   /// From the coordinates of the scan to those of the component.
   ZObRef<WNxTransform> GetTransform() const;
   bool IsKeptWhenUnused() const override { return true; }
 
+  /// The points of the scan, in its own coordinates.
+  const std::vector<OgmPoint3d>& GetPoints() const { return m_points.Get(); }
+  void SetPoints(std::vector<OgmPoint3d> points);
+  /// Whether the scan has no points to show.
+  bool IsBaseMissing() const { return GetPoints().empty(); }
+  const std::u16string& GetBaseFileName() const { return m_fileName; }
+  uint32_t GetRedFileID() const { return m_fileId; }
+  void SetSource(std::u16string fileName, uint32_t fileId);
+  /// 2 for a single scan; any other value for a project of several.
+  int32_t GetFormatType() const { return m_formatType; }
+  void SetFormatType(int32_t type) { m_formatType = type; }
+  /// Whether the points are shown at a density of the user's, in points per square centimetre of the view.
+  bool GetForceDensity() const { return m_forceDensity; }
+  double GetDensity() const { return m_density; }
+  void SetDensity(bool force, double density);
+
+  /// Files of revision 0 held no scan data.
+  void LoadMigrate(ZObStream&, uint32_t) {}
+
  private:
   WNxPointCloudHolder() = default;
+
+  ZObVector<OgmPoint3d> m_points;
+  ZObField<std::u16string> m_fileName;
+  ZObField<uint32_t> m_fileId{kNoFileId};
+  ZObField<int32_t> m_formatType;
+  ZObField<bool> m_forceDensity;
+  ZObField<double> m_density;
+  ZOB_FIELDS(m_points, m_fileName, m_fileId, m_formatType, m_forceDensity, m_density);
 };
 
 /// Keeps a point on one of a cloud's, when the cloud is moved.
