@@ -3,12 +3,14 @@
 #include "app/Requests/KestraleModelRequests.h"
 #include "host/Foundation/Selection/NZxPathedObject.h"
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
+#include "host/Kernel/Sketch/WNxSketchReferences.h"
 #include "host/Modeler/oqxTopology.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/Sketches/KVxGroupSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSelections.h"
@@ -155,6 +157,32 @@ TEST_F(SketchGeometry, TheDirectionsOfCurvesAreFoundAgain) {
     ASSERT_TRUE(KQxGeomUtil::MakeSelection(part.Fragment(), made, rebuilt, path)) << kind;
     EXPECT_EQ(rebuilt->GetSelectionType(), kind);
   }
+}
+
+TEST_F(SketchGeometry, GeometryDrivenFromOutsideItsSketchIsProjected) {
+  const TestSketch other(part.Fragment(), OgmPlane({0, 0, 5}, OgmVector3d::kZAxis));
+  ASSERT_OK(part.Fragment()->New<WNxReferenceSketchGeomId>(WNxSketchOccGeom(line))->ProjectInto(other.Sketch()));
+  const auto shadow = other->GetGeometries<WNxLine2>().at(0);
+  EXPECT_TRUE(KQxGeomUtil::IsProjectedGeometry(shadow));
+  // The source of a shadow in another sketch counts as well.
+  EXPECT_TRUE(KQxGeomUtil::IsProjectedGeometry(line));
+  EXPECT_FALSE(KQxGeomUtil::IsProjectedGeometry(circle));
+  EXPECT_FALSE(KQxGeomUtil::IsProjectedGeometry(nullptr));
+}
+
+TEST_F(SketchGeometry, APlacedBlockGivesWhatItsConstraintNeeds) {
+  TestSketch::Block block = sketch.NewBlock();
+  block.Line({0, 0}, {1, 0});
+  const auto instance = sketch.Instance(block.Definition(), OgmMatrix2d::translation({3, 0}));
+  const auto picked = MakeSmart<KQxSketchRigidSetInstSelection>(WNxOccurrencePath(), WNxSketchOccPath({instance}));
+  const auto make = [&](int32_t layoutType) {
+    ZObRef<WNxGeometry3> made;
+    part.Edit([&] { made = KQxGeomUtil::MakeGeometry(part.Component(), picked, {}, layoutType); });
+    return made;
+  };
+  EXPECT_TRUE(ZObRef<WNxPlane>::DynamicCast(make(0)));
+  EXPECT_TRUE(ZObRef<WNxVector3>::DynamicCast(make(3)));
+  EXPECT_FALSE(make(-1));
 }
 
 TEST(EdgeChain, AnEdgeRunsAlongItsChainWhenItMeetsItsNeighbourWithTheRightEnd) {
