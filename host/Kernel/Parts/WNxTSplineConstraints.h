@@ -9,21 +9,35 @@ class WNxTSplineMiniDistanceConstraint : public WNxNode {
   ZOB_CLASS(WNxTSplineMiniDistanceConstraint, WNxNode);
 
  public:
-  /// `entity` is the identifier of a face, an edge or a vertex of the T-spline body; the distance is in centimetres.
-  WNxTSplineMiniDistanceConstraint(ZObRef<WNxFragment> fragment, ZObRef<WNxPlane> plane, uint32_t entity,
-                                   double distance)
-      : WNxNode(fragment), m_plane(plane), m_entity(entity), m_distance(distance) {}
+  /// Which entity of the body it keeps away: its kind (1 vertex, 2 edge, 3 face) and its index among those.
+  struct TSEntity {
+    int32_t type = 0;
+    uint32_t index = 0;
+  };
 
+  /// `owner` is the node of the T-spline body; the distance is in centimetres.
+  WNxTSplineMiniDistanceConstraint(ZObRef<WNxFragment> fragment, ZObRef<WNxNode> owner, ZObRef<WNxPlane> plane,
+                                   TSEntity entity, double distance)
+      : WNxNode(fragment),
+        m_owner(owner),
+        m_plane(plane),
+        m_entityType(entity.type),
+        m_entity(entity.index),
+        m_distance(distance) {}
+
+  ZObRef<WNxNode> GetOwner() const { return m_owner; }
   ZObRef<WNxPlane> GetPlane() const { return m_plane; }
-  uint32_t GetTSEntity() const { return m_entity; }
+  TSEntity GetTSEntity() const { return {m_entityType, m_entity}; }
   double GetDistance() const { return m_distance; }
   void SetDistance(double distance) { m_distance = distance; }
 
  private:
   WNxTSplineMiniDistanceConstraint() = default;
 
+  ZObField<ZObRef<WNxNode>> m_owner;
   ZObField<ZObRef<WNxPlane>> m_plane;
+  ZObField<int32_t> m_entityType;
   ZObField<uint32_t> m_entity;
   ZObField<double> m_distance;
-  ZOB_FIELDS(m_plane, m_entity, m_distance);
+  ZOB_FIELDS(m_owner, m_plane, m_entityType, m_entity, m_distance);
 };

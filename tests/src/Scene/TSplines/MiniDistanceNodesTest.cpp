@@ -1,6 +1,11 @@
 #include "host/Database/ZObSegment.h"
+#include "host/Scene/GJxSceneTagMap.h"
+#include "host/Scene/GJxTSBodyDLNode.h"
+#include "src/Scene/Selections/TSplines/KQxTSSelections.h"
+#include "src/Scene/Selections/TSplines/PXxMiniDistanceSelection.h"
 #include "src/Scene/TSplines/KQxTSMiniDistanceNodes.h"
 #include "tests/Support/TestPart.h"
+#include "tests/Support/TestSelections.h"
 
 namespace {
 
@@ -11,7 +16,8 @@ struct MiniDistances : Test {
   ZObRef<WNxTSplineMiniDistanceConstraint> Constrain(uint32_t entity) const {
     ZObRef<WNxTSplineMiniDistanceConstraint> made;
     part.Edit([&] {
-      made = ZObNew<WNxTSplineMiniDistanceConstraint>(part.Segment(), part.Fragment(), part.XYPlane(), entity, 1.5);
+      made = ZObNew<WNxTSplineMiniDistanceConstraint>(part.Segment(), part.Fragment(), nullptr, part.XYPlane(),
+                                                      WNxTSplineMiniDistanceConstraint::TSEntity{1, entity}, 1.5);
     });
     return made;
   }
@@ -41,6 +47,48 @@ TEST_F(MiniDistances, ErasingAConstraintRemovesItsNode) {
   EXPECT_FALSE(folder->GetDisplayList(near));
   EXPECT_THAT(folder->GetChildren(), ElementsAre(other));
   EXPECT_EQ(folder->GetMiniDistanceNode(far), other);
+}
+
+TEST(MiniDistanceSelection, HighlightsThePlaneAndTheEntityAndGivesTheViewBackItsStyleAndDepth) {
+  TestPart part;
+  const TestBlock block = part.AddBlock();
+  PXxBODY cage;
+  const PXxVERTEX corner = cage.AddVertex({1, 2, 3});
+  const auto bodyNode = ZObNew<GJxTSBodyDLNode>(ZOb::TransientSegment(), cage);
+  GJxSceneTagMap::Get().AttachScene(part.Body(), *bodyNode);
+  ZObRef<WNxTSplineMiniDistanceConstraint> constraint;
+  part.Edit([&] {
+    constraint = ZObNew<WNxTSplineMiniDistanceConstraint>(
+        part.Segment(), part.Fragment(), part.Body(), part.XYPlane(),
+        WNxTSplineMiniDistanceConstraint::TSEntity{PXxENTITY::kVertex, corner.Index()}, 2);
+  });
+  const GJxScenePath path = PickOf(part, block.Top()).path;
+  const auto picked = MakeSmart<PXxMiniDistanceSelection>(constraint, path);
+  EXPECT_EQ(picked->GetDocument(), part.Doc());
+
+  // Without the node that shows the constraint there is nothing to draw.
+  TestView view;
+  view.Highlight(*picked);
+  EXPECT_TRUE(view.target.Calls().empty());
+
+  const auto shown = ZObNew<KQxTSMiniDistanceNodeBase>(ZOb::TransientSegment(), constraint);
+  GJxSceneTagMap::Get().AttachScene(constraint, *shown);
+  view.Highlight(*picked);
+  // The plane draws first, and then the vertex of the cage as a point of the T-spline body.
+  const auto markers = view.Calls(HWxPrimitive::kMarkers);
+  ASSERT_FALSE(markers.empty());
+  EXPECT_EQ(markers.back().markerSymbol, kTSPointMarker);
+  EXPECT_THAT(markers.back().points, ElementsAre(OgmPoint3d(1, 2, 3)));
+  EXPECT_FALSE(view.context.IsRenderStyleOn(GJxRenderStyle::kShadedHighlight));
+
+  EXPECT_TRUE(picked->IsEqual(PXxMiniDistanceSelection(constraint, path)));
+  SmartPtr<ZPxChangeRequest> request;
+  EXPECT_TRUE(picked->Delete(request).IsOk());
+  EXPECT_FALSE(request);
+  EXPECT_TRUE(picked->Rename(u"Gap", request).IsOk());
+  EXPECT_TRUE(request);
+  GJxSceneTagMap::Get().DetachScene(*shown);
+  GJxSceneTagMap::Get().DetachScene(*bodyNode);
 }
 
 TEST(PlacementDimensionDisplayList, StartsWithoutKeys) {

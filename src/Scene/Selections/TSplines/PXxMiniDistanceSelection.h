@@ -1,0 +1,35 @@
+#pragma once
+
+#include "host/Kernel/Parts/WNxTSplineConstraints.h"
+#include "src/Scene/Selections/TSplines/KQxTSSelectionMessages.h"
+#include "src/Scene/Selections/VYxPartSelectionBase.h"
+
+/// The pick of a constraint that keeps a T-spline entity at a minimum distance. Its highlight shows both sides of the
+/// constraint, and then the constraint's own display on top.
+class PXxMiniDistanceSelection : public VYxPartSelectionBase {
+  ZPX_SELECTION(VYxPartSelectionBase, 484, kMiniDistanceSelectionName);
+
+ public:
+  /// In the document of the constraint.
+  PXxMiniDistanceSelection(const ZObRef<WNxTSplineMiniDistanceConstraint>& constraint, const GJxScenePath& path,
+                           const OgmPoint3d& point = {});
+
+  const ZObRef<WNxTSplineMiniDistanceConstraint>& GetConstraint() const { return m_constraint; }
+
+  /// Of the same document on the same path: the path tells constraints apart.
+  bool IsEqual(const ZPxSelection& other) const override;
+  bool CanRename() const override { return true; }
+  HBxResult Rename(const std::u16string& name, SmartPtr<ZPxChangeRequest>& request) const override;
+  /// There is nothing to do here: the T-spline environment deletes its constraints.
+  HBxResult Delete(SmartPtr<ZPxChangeRequest>&) const override { return {}; }
+  void Draw(GJxGraphicsContext& context, bool highlight) override;
+  BBox BoundingBox() const override { return {}; }
+
+ private:
+  ZObRef<WNxTSplineMiniDistanceConstraint> m_constraint;
+};
+
+// TODO(WNxTSplineMatchEdgeConstraint): PXxMatchedEdgeSelection, the pick of a match-edge constraint, which highlights
+// the part edges and sketch curves of its segments and the T-spline edges of its set.
+// TODO(WNxTSplineMiniDistanceFolder): PXxMiniDistanceFolderSelection and PXxMatchFolderSelection, the picks of the
+// browser folders of both kinds of constraint, which highlight each constraint in them.
