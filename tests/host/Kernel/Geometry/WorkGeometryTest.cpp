@@ -1,3 +1,4 @@
+#include "host/Database/ZObStream.h"
 #include "host/Database/ZObTxnMgr.h"
 #include "host/Kernel/Geometry/WNxGeometryMessages.h"
 #include "host/Kernel/Geometry/WNxLineConstraints.h"
@@ -246,6 +247,28 @@ TEST(FaceShapes, HaveACentreWhenRoundOrRectangular) {
     if (const auto center = WNxGeomUtil::IsPlanarFaceCircular(face)) centers.push_back(*center);
   }
   EXPECT_THAT(centers, testing::ElementsAre(IsPoint(1, 2, 3)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorkGeometry, AFlippedPlaneConstraintFacesTheOtherWay) {
+  const auto floor = Plane({0, 0, 1}, kZ);
+  const auto plane = fragment->New<WNxPlane>();
+  const auto copy = fragment->New<WNxPlaneCopyPlane>(floor, plane);
+  copy->Flip();
+  EXPECT_OK(unit->Update());
+  EXPECT_THAT(plane->GetPlane(), IsPlane({0, 0, 1}, -kZ));
+  EXPECT_TRUE(Reopened(database));
+
+  copy->Flip();
+  EXPECT_OK(unit->Update());
+  EXPECT_THAT(plane->GetPlane(), IsPlane({0, 0, 1}, kZ));
+  // A file from before planes could be flipped holds the rule of the axes alone, and loads as it was.
+  const auto old = ZObOldRevision::Of<WNxPlaneConstraint>(
+      0, [](const WNxPlaneConstraint& constraint, ZObStream& stream) { stream.Write(constraint.GetAxesRule()); });
+  EXPECT_TRUE(Reopened(database));
 }
 
 }  // namespace

@@ -76,3 +76,22 @@ TEST_F(References, APlaneLeavesItsTraceAndLosesItWhenParallel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(References, ProjectedArcsTurnTheOtherWayWhenTheirSketchIsFlipped) {
+  const auto arc = sketch.Arc({0, 0}, {2, 0}, {0, 2});
+  const TestSketch other(fragment, OgmPlane({}, OgmVector3d::kXAxis, OgmVector3d::kYAxis));
+  const auto own = other.Arc({5, 0}, {7, 0}, {5, 2});
+  ASSERT_OK(fragment->New<WNxReferenceSketchGeomId>(arc)->ProjectInto(other.Sketch()));
+  const auto shadow = ZObRef<WNxArc2>::DynamicCast(
+      other->GetGeometries<WNxArc2>().at(other->GetGeometries<WNxArc2>().at(0) == own ? 1 : 0));
+  ASSERT_TRUE(shadow && shadow->IsReference());
+  const OgmTurn turn = shadow->GetTurn();
+
+  other->FlipArcReferenceGeometry();
+  EXPECT_NE(shadow->GetTurn(), turn);
+  EXPECT_EQ(own->GetTurn(), OgmTurn::kCounterClockwise);
+}
+
+}  // namespace
