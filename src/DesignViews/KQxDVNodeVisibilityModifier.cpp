@@ -10,6 +10,7 @@
 #include "host/Scene/Foreign/KQxPlwnEntityNode.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
+#include "host/Scene/WorkFeatures/KQxUCSNode.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
 #include "src/DesignViews/KQxDVNodeTarget.h"
 
@@ -27,7 +28,7 @@ ZObRef<GJxSceneNode> SceneNodeOf(const ZObRef<WNxNode>& node) {
         ZObRef<GJxSceneNode>(scenes.GetScene<KQxWorkpointNode>(node)),
         ZObRef<GJxSceneNode>(scenes.GetScene<KVxSketchNode>(node)),
         ZObRef<GJxSceneNode>(scenes.GetScene<K3xSketch3dNode>(node)),
-        // TODO(KQxUCSNode): a coordinate system is found by its own node, after the 3-D sketch.
+        ZObRef<GJxSceneNode>(scenes.GetScene<KQxUCSNode>(node)),
         ZObRef<GJxSceneNode>(scenes.GetScene<KVxRigidSetInstanceNode>(node)),
         ZObRef<GJxSceneNode>(scenes.GetScene<VYxBodyNode>(node)),
         ZObRef<GJxSceneNode>(scenes.GetScene<KQxPlwnEntityNode>(node)),

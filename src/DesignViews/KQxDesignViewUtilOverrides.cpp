@@ -15,6 +15,7 @@
 #include "host/Scene/Foreign/KQxPlwnEntityNode.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
+#include "host/Scene/WorkFeatures/KQxUCSNode.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
 #include "src/DesignViews/KQxDVNodeVisibilityModifier.h"
 #include "src/DesignViews/KQxDesignViewUtil.h"
@@ -52,7 +53,7 @@ void SetBodyOverride(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, ZObRef
 
 void SetOverrideOf(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, const ZObRef<WNxNode>& node, bool visible) {
   if (node.IsKindOf<WNxUCS>()) {
-    // TODO(KQxUCSNode): a coordinate system's override goes through its own scene node.
+    SetOverride(doc, view, node, Scenes().GetScene<KQxUCSNode>(node), visible);
     return;
   }
   if (const auto geometry = ZObRef<WNxGeometry3>::DynamicCast(node)) {

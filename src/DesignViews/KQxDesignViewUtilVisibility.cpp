@@ -16,6 +16,7 @@
 #include "host/Scene/Foreign/KQxPlwnEntityNode.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
+#include "host/Scene/WorkFeatures/KQxUCSNode.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
 #include "src/DesignViews/KQxDVGlobalWorkGeomVisModifier.h"
 #include "src/DesignViews/KQxDVModifierFilters.h"
@@ -86,8 +87,8 @@ std::optional<Entity> Classify(const Node& node) {
   }
   // TODO(WNxAssemblySketch): an assembly sketch comes here, with category 64 and the sketch node of its graphics.
   if (node.IsKindOf<WNxUCS>()) {
-    // TODO(KQxUCSNode): the coordinate system's own node shows it; until the scene has one it is not visible.
     entity.category = kCoordinateSystems;
+    entity.scene = Scenes().GetScene<KQxUCSNode>(node);
     return entity;
   }
   if (const auto block = ZObRef<WNxRigidSetInstance2>::DynamicCast(node)) {

@@ -12,6 +12,7 @@
 #include "host/Kernel/Graph/WNxNodeEvent.h"
 #include "host/Kernel/Parts/WNxFeature.h"
 #include "host/Kernel/Parts/WNxPart.h"
+#include "host/Kernel/Parts/WNxTSplineConstraints.h"
 #include "host/Kernel/Sketch/WNxPicture.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Kernel/Sketch/WNxSketchBlock.h"
@@ -22,6 +23,7 @@
 #include "host/Scene/GJxSceneAttributes.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
+#include "host/Scene/WorkFeatures/KQxUCSNode.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
 #include "src/DesignViews/KQxDesignViewUtil.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
@@ -158,8 +160,10 @@ void JTxShowHideRequest::Classify(ZPxSceneDoc*) {
       m_meshes.push_back(node);
     } else if (node.IsKindOf<WNxPointCloudHolder>()) {
       m_pointClouds.push_back(node);
+    } else if (node.IsKindOf<WNxTSplineMiniDistanceConstraint>()) {
+      // TODO(XLx3DAnnotation): annotations are sorted before T-spline distances.
+      m_splineDistances.push_back(node);
     } else if (node.IsKindOf<WNxPlwnUnderlayGenerator>()) {
-      // TODO(XLx3DAnnotation): annotations, and then T-spline distances, are sorted before underlays.
       m_underlays.push_back(node);
     }
     // TODO(WNx3DPrinterDevice): a printer device becomes the request's, with its six planes among the scene nodes.
@@ -231,14 +235,19 @@ void JTxShowHideRequest::ShowHideWithoutDesignView(ZPxSceneDoc* doc, bool isSyst
     SetVisibility(scene, client, m_show);
     changed = true;
   }
-  // TODO(WNxTSplineMiniDistanceConstraint): T-spline distances are shown or hidden through their owner's folder node.
+  // TODO(OZxTSplineUtil::GetOwner): T-spline distances are shown or hidden, and their nodes in their owner's folder
+  // node drawn anew; without the owner that the T-spline service gives, each is skipped.
   if (isSystemView) {
     for (const auto& underlay : m_underlays)
       SetVisibility(Scenes().GetScene<KQxPlwnEntityNode>(underlay), underlay, m_show);
   }
   // TODO(KQxPointCloudUtil::GetPointCloudBaseNode): point clouds are shown or hidden through their base node.
   if (isSystemView) {
-    // TODO(KQxUCSNode): coordinate systems are shown or hidden through their own node.
+    for (const auto& ucs : m_coordinateSystems) {
+      if (!ucs) continue;
+      SetVisibility(Scenes().GetScene<KQxUCSNode>(ucs), ucs, m_show);
+      changed = true;
+    }
     for (const auto& sketch : m_sketches) {
       if (!sketch) continue;
       ShowHideSketch(sketch, m_show);
@@ -309,6 +318,8 @@ HBxResult JTxShowHideRequest::InitFromTranscript(ZPxSceneDoc*, const std::u16str
   keep(m_bodies, [](const ZObRef<WNxNode>& node) { return node.IsKindOf<WNxBody>(); });
   keep(m_meshes, [](const ZObRef<WNxNode>& node) { return node.IsKindOf<WNxClientFeature>(); });
   keep(m_pointClouds, [](const ZObRef<WNxNode>& node) { return node.IsKindOf<WNxPointCloudHolder>(); });
+  keep(m_splineDistances,
+       [](const ZObRef<WNxNode>& node) { return node.IsKindOf<WNxTSplineMiniDistanceConstraint>(); });
   keep(m_underlays, [](const ZObRef<WNxNode>& node) { return node.IsKindOf<WNxPlwnUnderlayGenerator>(); });
   return {};
 }
