@@ -25,7 +25,6 @@ TEST_F(InputResolvers, AWorkPlaneIsTakenAsItIs) {
   EXPECT_FALSE(plane.request);
   EXPECT_EQ(plane.path, GetSelectionScenePath(pick));
   EXPECT_EQ(ResolveSurfaceInput(pick).geometry, part.XYPlane());
-  EXPECT_FALSE(IsAssemblyDocument());
 }
 
 TEST_F(InputResolvers, WhatIsNotOfTheKindGivesNothing) {
@@ -57,31 +56,31 @@ TEST_F(InputResolvers, AFaceGivesAHiddenPlaneThatIsDrawnOverIt) {
   EXPECT_EQ(pending->BoundingBox(), BBox({-0.5, -1, 30}, {10.5, 21, 30}));
 }
 
-TEST(InputResolversInAssembly, OnlyTheOccurrenceThatIsEditedIsThePartThatIsEdited) {
-  TestPart part;
-  part.AddBlock();
+/// A part placed twice, of which the first is edited in place, beside another part.
+class InputsInAssembly : public testing::Test {
+ protected:
+  InputsInAssembly() { assembly.EditInPlace({into}); }
+  ~InputsInAssembly() override { assembly.EditInPlace({}); }
+
+  TestPart source;
+  TestPart edited;
+  TestBlock block = edited.AddBlock();
   TestAssembly assembly;
-  const auto first = assembly.Place(part);
-  const auto second = assembly.Place(part, {50, 0, 0});
-  assembly.EditInPlace({first});
-  EXPECT_TRUE(IsInEditedPart(Select(assembly, part.FaceAt({5, 10, 30}), {first})));
-  EXPECT_FALSE(IsInEditedPart(Select(assembly, part.FaceAt({5, 10, 30}), {second})));
-  assembly.EditInPlace({});
-  EXPECT_TRUE(IsAssemblyDocument());
+  ZObRef<WNxComponentInstance> from = assembly.Place(source);
+  ZObRef<WNxComponentInstance> into = assembly.Place(edited, {100, 0, 0});
+  ZObRef<WNxComponentInstance> twin = assembly.Place(edited, {200, 0, 0});
+};
+
+TEST_F(InputsInAssembly, OnlyTheOccurrenceThatIsEditedIsThePartThatIsEdited) {
+  EXPECT_TRUE(IsInEditedPart(Select(assembly, block.Top(), {into})));
+  EXPECT_FALSE(IsInEditedPart(Select(assembly, block.Top(), {twin})));
+  EXPECT_FALSE(IsInEditedPart(SelectFeature(assembly, source.XYPlane(), {from})));
 }
 
 // A composite request can only be built on what lies in the part that is edited, or else on nothing of it.
-TEST(InputResolversInAssembly, ALineOfAnotherOccurrenceIsCopiedIntoThePartThatIsEdited) {
-  TestPart source;
-  TestPart edited;
-  edited.AddBlock();
-  TestAssembly assembly;
-  const auto from = assembly.Place(source);
-  const auto into = assembly.Place(edited, {100, 0, 0});
-  assembly.EditInPlace({into});
+TEST_F(InputsInAssembly, ALineOfAnotherOccurrenceIsCopiedIntoThePartThatIsEdited) {
   const auto edge = Select(assembly, edited.EdgeAt({0, 10, 0}), {into});
   const auto axis = SelectFeature(assembly, source.XAxis(), {from});
-
   TwoLinePointReq request;
   request.SetInput(0, ResolveLineInput(edge));
   request.SetInput(1, ResolveLineInput(axis));
@@ -94,7 +93,14 @@ TEST(InputResolversInAssembly, ALineOfAnotherOccurrenceIsCopiedIntoThePartThatIs
   EXPECT_THAT(point->GetPoint(), IsPoint(0, 0, 0));
   const auto lines = edited.Fragment()->GetNodes<WNxLine3>();
   EXPECT_EQ(std::ranges::count_if(lines, [](const auto& line) { return line->IsWorkGeometry(); }), 4);
+}
+
+TEST(InputResolversOfDocuments, AnAssemblyIsToldFromAPart) {
+  TestPart part;
+  EXPECT_FALSE(IsAssemblyDocument());
+  TestAssembly assembly;
   assembly.EditInPlace({});
+  EXPECT_TRUE(IsAssemblyDocument());
 }
 
 }  // namespace
