@@ -66,4 +66,17 @@ TEST_F(DerivedPoint, AnArcCrossesAPlaneWhereItWasPicked) {
   EXPECT_THAT(point->GetPoint(), IsPoint(25, 0, 10));
 }
 
+TEST_F(DerivedPoint, TheXAxisCrossesACylinderWhereItWasPicked) {
+  TestPart round;
+  const auto cylinder = round.AddCylinder(5, 10);
+  const auto side = MakeSmart<VYxFaceSelection>(PickOf(round, cylinder.Side(), {}, OgmPoint3d(-5, 0, 1)));
+  const auto axis = SelectFeature(round, round.XAxis());
+  LineSurfacePointReqBuilder builder;
+  EXPECT_EQ(Judge(builder, {axis, side}), (Verdicts{kIncomplete, kComplete}));
+  const auto point = Build<WNxPoint3>(round, builder, {axis, side});
+  EXPECT_THAT(point->GetPoint(), IsPoint(-5, 0, 0));
+  round.SetParameter(cylinder.Dimension(0), u"8 cm");
+  EXPECT_THAT(point->GetPoint(), IsPoint(-8, 0, 0));
+}
+
 }  // namespace
