@@ -27,6 +27,7 @@
 #include "src/Scene/Selections/Parts/VYxPartSelection.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/Sketches/KVxGroupSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
@@ -137,6 +138,16 @@ Selection SketchDirectionOf(const Constraint& constraint, const GJxScenePath& pa
   return selection;
 }
 
+/// The placed block that a plane or a direction of a layout was taken from, as it is picked.
+Selection PlacedBlockOf(const Constraint& constraint, const GJxScenePath& path) {
+  const auto plane = ZObRef<WNxLayoutPlaneCopyPlane>::DynamicCast(constraint);
+  const WNxSketchOccPath instances =
+      plane ? plane->GetSketchOccPath() : ZObRef<WNxLayoutLineVectorId>::DynamicCast(constraint)->GetSketchOccPath();
+  if (instances.IsEmpty()) return nullptr;
+  const WNxOccurrencePath occurrence = GetStaticInterface<OZxAssemblyPathUtil>()->ToOccurrencePath(path);
+  return MakeSmart<KQxSketchRigidSetInstSelection>(occurrence, instances);
+}
+
 WNxAssyTypes::WNxAssyConstrType ConstraintTypeOn(const ZObRef<WNxGeometry3>& geometry) {
   const auto constraint = WNxFragment::GetImmediateKindOfSuccessor<WNxAssyConstraint>(geometry);
   return constraint ? constraint->GetType() : WNxAssyTypes::WNxAssyConstrType::kMate;
@@ -214,6 +225,8 @@ bool KQxGeomUtil::MakeSelection(Selection& selection, const ZObRef<WNxGeometry3>
     made = KQxRequestUtil::MakeSelectionFromSketchConstraint(constraint, path);
   } else if (IsOneOf<WNxSketchLineVector, WNxSketchCircleVector, WNxSketchCircleAxis>(constraint)) {
     made = SketchDirectionOf(constraint, path);
+  } else if (IsOneOf<WNxLayoutPlaneCopyPlane, WNxLayoutLineVectorId>(constraint)) {
+    made = PlacedBlockOf(constraint, path);
   } else if (IsOneOf<WNxFaceExtractor, WNxSketchExtractor>(constraint)) {
     // What was taken out of the body as it stood can only be shown as the whole part.
     if (partNode) selection = MakeSmart<VYxPartSelection>(partNode, path);

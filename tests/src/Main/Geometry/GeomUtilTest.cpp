@@ -180,9 +180,15 @@ TEST_F(SketchGeometry, APlacedBlockGivesWhatItsConstraintNeeds) {
     part.Edit([&] { made = KQxGeomUtil::MakeGeometry(part.Component(), picked, {}, layoutType); });
     return made;
   };
-  EXPECT_TRUE(ZObRef<WNxPlane>::DynamicCast(make(0)));
-  EXPECT_TRUE(ZObRef<WNxVector3>::DynamicCast(make(3)));
   EXPECT_FALSE(make(-1));
+  for (const auto& made : {make(0), make(3)}) {
+    ASSERT_TRUE(ZObRef<WNxPlane>::DynamicCast(made) || ZObRef<WNxVector3>::DynamicCast(made));
+    SmartPtr<GJxSelection> rebuilt;
+    ASSERT_TRUE(KQxGeomUtil::MakeSelection(part.Fragment(), made, rebuilt, GJxScenePath{root}));
+    const auto* const again = SelectionCast<KQxSketchRigidSetInstSelection>(rebuilt);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetInstancePath(), WNxSketchOccPath({instance}));
+  }
 }
 
 TEST(EdgeChain, AnEdgeRunsAlongItsChainWhenItMeetsItsNeighbourWithTheRightEnd) {
