@@ -7,6 +7,7 @@
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Framework/DesignViews/ZPxDesignViewMessages.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Kernel/Graph/WNxModelingSettings.h"
 
 namespace {
@@ -29,6 +30,7 @@ void ZPxSceneDoc::InstallCommonInterfaces(ZObDatabase& database) {
   database.Interfaces().Add<OZxAttribHost>();
   database.Interfaces().Add<OZxBrowserUtil>();
   database.Interfaces().Add<OZxStyles>();
+  database.Interfaces().Add<WNxCompInterfaceQuery>();
 }
 
 void ZPxSceneDoc::CreateCommonManagers(ZObDatabase& database) {

@@ -30,6 +30,14 @@ ZObRef<WNxCompInterfaceDef> WNxCompInterfaceDef::Find(const ZObRef<WNxComponent>
   return nullptr;
 }
 
+ZObRefVect<WNxCompInterfaceDef> WNxCompInterfaceDef::GetMembers() const {
+  ZObRefVect<WNxCompInterfaceDef> members;
+  for (const auto& definition : AllOf(ZObRef<WNxComponent>::DynamicCast(GetOwner()))) {
+    if (definition->GetCompositeDef().Get() == this) members.push_back(definition);
+  }
+  return members;
+}
+
 ZObRef<WNxCompInterfaceDef> WNxInterfaceKey::GetInterfaceDef() const {
   return WNxCompInterfaceDef::Find(occurrence.GetComponent(), id);
 }
@@ -52,3 +60,48 @@ WNxAtomicInterfaceArbitrator::WNxAtomicInterfaceArbitrator(ZObRef<WNxFragment> f
     : WNxInterfaceArbitrator(fragment, std::move(key1), std::move(key2)), m_constraint(constraint) {
   if (constraint) AddDependency(constraint).Ignore();
 }
+
+ZObRef<WNxCompInterfaceDef> WNxCompInterfaceQuery::Find(const WNxInterfaceId& id) const {
+  return WNxCompInterfaceDef::Find(WNxComponent::Of(&Database()), id);
+}
+
+bool WNxCompInterfaceQuery::GetInterfaceId(const ZObRefBase& object, WNxInterfaceId& id) const {
+  const auto definition = ZObRef<WNxCompInterfaceDef>::DynamicCast(object);
+  if (!definition || ZOb::DatabaseOf(definition) != &Database()) return false;
+  id = definition->GetInterfaceId();
+  return true;
+}
+
+ZObRefBase WNxCompInterfaceQuery::GetInterfaceObject(const WNxInterfaceId& id) const { return Find(id); }
+
+WNxGeometry::GeomEnum WNxCompInterfaceQuery::GetGeometryEnum(const WNxInterfaceId& id) const {
+  const auto definition = Find(id);
+  const auto geometry = definition ? definition->GetGeometry() : nullptr;
+  return geometry ? geometry->GetGeometryEnum() : WNxGeometry::GeomEnum::kUnclassified;
+}
+
+bool WNxCompInterfaceQuery::IsFlipped(const WNxInterfaceId& id) const {
+  const auto definition = Find(id);
+  return definition && definition->IsFlipped();
+}
+
+bool WNxCompInterfaceQuery::IsSuppressed(const WNxInterfaceId& id) const {
+  const auto definition = Find(id);
+  return definition && !definition->IsUnsuppressed();
+}
+
+bool WNxCompInterfaceQuery::IsVetoed(const WNxInterfaceId& id) const {
+  const auto definition = Find(id);
+  return definition && definition->IsLocked();
+}
+
+ZObRef<WNxGeometry3> WNxCompInterfaceQuery::GetGeometry(const WNxInterfaceId& id) const {
+  const auto definition = Find(id);
+  return definition ? definition->GetGeometry() : nullptr;
+}
+
+size_t WNxCompInterfaceQuery::GetInterfaceCount() const {
+  return WNxCompInterfaceDef::AllOf(WNxComponent::Of(&Database())).size();
+}
+
+ZObRef<WNxAssyConstraint> WNxAtomicInterfaceArbitrator::GetAssyConstraint() const { return m_constraint.Get(); }

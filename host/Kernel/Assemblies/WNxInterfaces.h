@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Kernel/Assemblies/OZxQueryCompInterface.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Geometry/WNxGeometry3.h"
 #include "host/Kernel/Graph/WNxInterfaceId.h"
@@ -31,6 +32,15 @@ class WNxCompInterfaceDef : public WNxNode {
   static ZObRef<WNxCompInterfaceDef> Find(const ZObRef<WNxComponent>& component, const WNxInterfaceId& id);
   static ZObRefVect<WNxCompInterfaceDef> AllOf(const ZObRef<WNxComponent>& component);
 
+  /// The member interfaces of a composite one, in the order they joined it.
+  ZObRefVect<WNxCompInterfaceDef> GetMembers() const;
+  /// Whether its geometry is taken the other way round.
+  bool IsFlipped() const { return m_flipped; }
+  void SetFlipped(bool flipped) { m_flipped = flipped; }
+  /// Whether the component's author forbids changing it: it may be neither deleted, renamed nor edited.
+  bool IsLocked() const { return m_locked; }
+  void SetLocked(bool locked) { m_locked = locked; }
+
   bool IsKeptWhenUnused() const override { return true; }
 
  private:
@@ -41,7 +51,9 @@ class WNxCompInterfaceDef : public WNxNode {
   ZObField<OgmPoint3d> m_location;
   ZObField<ZObRef<WNxGeometry3>> m_geometry;
   ZObField<ZObRef<WNxCompInterfaceDef>> m_composite;
-  ZOB_FIELDS(m_id, m_constraintType, m_location, m_geometry, m_composite);
+  ZObField<bool> m_flipped;
+  ZObField<bool> m_locked;
+  ZOB_FIELDS(m_id, m_constraintType, m_location, m_geometry, m_composite, m_flipped, m_locked);
 };
 
 /// One side of a match: an interface as one occurrence in an assembly offers it.
@@ -90,11 +102,27 @@ class WNxAtomicInterfaceArbitrator : public WNxInterfaceArbitrator {
   WNxAtomicInterfaceArbitrator(ZObRef<WNxFragment> fragment, WNxInterfaceKey key1, WNxInterfaceKey key2,
                                ZObRef<WNxAssyConstraint> constraint);
 
-  ZObRef<WNxAssyConstraint> GetAssyConstraint() const { return m_constraint.Get(); }
+  ZObRef<WNxAssyConstraint> GetAssyConstraint() const;
 
  private:
   WNxAtomicInterfaceArbitrator() = default;
 
   ZObField<ZObRef<WNxAssyConstraint>> m_constraint;
   ZOB_FIELDS(m_constraint);
+};
+
+/// The interfaces of the component of one database, answered from its definitions.
+class WNxCompInterfaceQuery : public ZObInterface<OZxQueryCompInterface> {
+ public:
+  bool GetInterfaceId(const ZObRefBase& object, WNxInterfaceId& id) const override;
+  ZObRefBase GetInterfaceObject(const WNxInterfaceId& id) const override;
+  WNxGeometry::GeomEnum GetGeometryEnum(const WNxInterfaceId& id) const override;
+  bool IsFlipped(const WNxInterfaceId& id) const override;
+  bool IsSuppressed(const WNxInterfaceId& id) const override;
+  bool IsVetoed(const WNxInterfaceId& id) const override;
+  ZObRef<WNxGeometry3> GetGeometry(const WNxInterfaceId& id) const override;
+  size_t GetInterfaceCount() const override;
+
+ private:
+  ZObRef<WNxCompInterfaceDef> Find(const WNxInterfaceId& id) const;
 };

@@ -3,20 +3,9 @@
 #include "host/Scene/GJxSceneContext.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Interfaces/KQxInterfaceGlyphs.h"
+#include "src/Scene/Interfaces/KQxGlyphIndex.h"
 
 namespace {
-
-/// The first entry of each block of the glyph table.
-enum EBlock : int32_t { kSuppressedResult = 0, kActiveResult = 8, kDefinition = 16, kPreHighlighted = 24, kSelected = 32 };
-
-/// The entry of the table for a kind of constraint within a block. The kinds past 6 have pictures of their own only
-/// where the table gives them.
-int32_t GlyphEntry(EBlock block, int32_t type) {
-  if (type >= 0 && type <= 6) return block + type;
-  if (block == kDefinition) return type == 7 ? kDefinition + 6 : type == 8 ? kDefinition + 7 : kDefinition;
-  if (type == WNxCompInterfaceDef::kComposite && (block == kPreHighlighted || block == kSelected)) return block + 7;
-  return block;
-}
 
 class KQxGlyphNodeEx : public KQxGlyphNode::Extra {
  public:
@@ -46,12 +35,12 @@ class KQxCompInterfaceNodeEx : public KQxCompInterfaceNode::Extra {
 
   int32_t ImageID(KQxCompInterfaceNode& node, GJxRenderContext& context) override {
     const auto* const result = GJxResolve<KQxInterfaceResultAttr>(context.Path());
-    EBlock block = kDefinition;
+    KQxGlyphBlock block = KQxGlyphBlock::kDefinition;
     if (result && result->IsUsed()) {
       const auto constraint = result->GetAssyConstraint();
-      block = constraint && !constraint->IsUnsuppressed() ? kSuppressedResult : kActiveResult;
+      block = constraint && !constraint->IsUnsuppressed() ? KQxGlyphBlock::kSuppressedResult : KQxGlyphBlock::kActiveResult;
     }
-    return KQxCompInterfaceNode::c_glyphIndex[GlyphEntry(block, node.GetConstraintType())];
+    return KQxInterfaceGlyphIndex(block, node.GetConstraintType());
   }
 };
 
@@ -59,3 +48,18 @@ KQxGlyphNodeEx glyphHook;
 KQxCompInterfaceNodeEx interfaceHook;
 
 }  // namespace
+
+int32_t KQxInterfaceGlyphIndex(KQxGlyphBlock block, int32_t type) {
+  const int32_t first = static_cast<int32_t>(block);
+  int32_t entry = first;
+  if (type >= 0 && type <= 6) {
+    entry = first + type;
+  } else if (block == KQxGlyphBlock::kDefinition) {
+    // A kind 7 shares the picture of kind 6.
+    entry = type == 7 ? first + 6 : type == WNxCompInterfaceDef::kComposite ? first + 7 : first;
+  } else if (type == WNxCompInterfaceDef::kComposite &&
+             (block == KQxGlyphBlock::kPreHighlighted || block == KQxGlyphBlock::kSelected)) {
+    entry = first + 7;
+  }
+  return KQxCompInterfaceNode::c_glyphIndex[entry];
+}

@@ -1,0 +1,204 @@
+#include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
+
+#include "host/Foundation/Selection/NZxPathedObject.h"
+#include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Framework/Documents/ZPxInPlaceEditor.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Kernel/Assemblies/WNxInterfaces.h"
+#include "host/Kernel/Selection/WNxNZxObject.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/GJxGraphicsContext.h"
+#include "host/Scene/Interfaces/KQxInterfaceGlyphs.h"
+#include "src/Main/Geometry/KQxGeomUtil.h"
+#include "src/Scene/Interfaces/KQxGlyphIndex.h"
+
+namespace {
+
+/// The object types of stored targets, by kind of constraint; composites and kind 6 have no generator.
+constexpr NZx::ObjectTypeEnum kTargetTypes[]{0x500F100, 0x500EF00, 0x500EE00, 0x500F400,
+                                             0x500F000, 0x500F200, 0x500ED00, 0x500F300};
+constexpr NZx::ObjectTypeEnum kUnrebuiltType = 0x500ED00;
+
+std::vector<NZx::ObjectTypeEnum> GeneratedTypes() {
+  std::vector<NZx::ObjectTypeEnum> types;
+  for (const NZx::ObjectTypeEnum type : kTargetTypes) {
+    if (type != kUnrebuiltType) types.push_back(type);
+  }
+  return types;
+}
+
+const NZxSelectionGenerator generator{OZxDocument::kAssembly | OZxDocument::kPart, GeneratedTypes(),
+                                      KQxCompInterfaceSelection::GenerateFromTarget};
+
+ZObRef<KQxCompInterfaceNode> NodeOf(const ZObRefBase& object) {
+  return ZObRef<KQxCompInterfaceNode>::DynamicCast(SceneOf<KQxGlyphNode>(object));
+}
+
+/// The glyph node of the interface of `id` in the component at the top of `path`; null without.
+ZObRef<KQxCompInterfaceNode> FindNode(const WNxInterfaceId& id, const GJxScenePath& path) {
+  const auto* const query = path.IsEmpty() ? nullptr : GetInterface<OZxQueryCompInterface>(path.Top()->Logical());
+  return query ? NodeOf(query->GetInterfaceObject(id)) : nullptr;
+}
+
+ZObRef<WNxCompInterfaceDef> DefinitionOf(const ZObRef<KQxCompInterfaceNode>& node) {
+  return node ? node->GetDefinition() : nullptr;
+}
+
+}  // namespace
+
+KQxCompInterfaceSelection::KQxCompInterfaceSelection(const WNxInterfaceId& id, const GJxScenePath& path,
+                                                     const OgmPoint3d& point)
+    : GJxSelection(path, point), m_node(FindNode(id, path)) {
+  if (!m_node) return;
+  GJxScenePath full = path;
+  full.Push(m_node);
+  SetPath(std::move(full));
+}
+
+KQxCompInterfaceSelection::KQxCompInterfaceSelection(const ZObRef<KQxCompInterfaceNode>& node,
+                                                     const GJxScenePath& path, const OgmPoint3d& point)
+    : GJxSelection(path, point), m_node(node) {}
+
+SmartPtr<HBxSelection> KQxCompInterfaceSelection::GenerateFromTarget(const NZxPathedObject& target) {
+  if (!std::ranges::count(GeneratedTypes(), target.Type())) return nullptr;
+  const ZObRefBase object = target.Referent();
+  const auto* const query = GetInterface<OZxQueryCompInterface>(object);
+  WNxInterfaceId id;
+  if (!query || !query->GetInterfaceId(object, id)) return nullptr;
+  return MakeSmart<KQxCompInterfaceSelection>(id, GJxScenePath(target.Path()), OgmPoint3d());
+}
+
+bool KQxCompInterfaceSelection::GetInterfaceId(WNxInterfaceId& id, const OZxQueryCompInterface** query) const {
+  if (!m_node) return false;
+  const auto* const found = GetInterface<OZxQueryCompInterface>(m_node->GetLogicalObject());
+  if (query) *query = found;
+  return found && found->GetInterfaceId(m_node->GetLogicalObject(), id);
+}
+
+bool KQxCompInterfaceSelection::GetGeomEnum(WNxGeometry::GeomEnum* kind) const {
+  WNxInterfaceId id;
+  const OZxQueryCompInterface* query = nullptr;
+  if (!kind || !GetInterfaceId(id, &query)) return false;
+  *kind = query->GetGeometryEnum(id);
+  return true;
+}
+
+bool KQxCompInterfaceSelection::IsCompositejoinletMember() const {
+  const auto definition = DefinitionOf(m_node);
+  return definition && definition->GetCompositeDef();
+}
+
+bool KQxCompInterfaceSelection::IsInActiveEditDoc() const {
+  if (!m_node) return false;
+  const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(m_node->GetLogicalObject());
+  ZPxSceneDoc* const active = QHxDocUtil::GetActiveDocument();
+  if (!doc || !active) return false;
+  const ZPxInPlaceEditor* const editor = active->GetInPlaceEditor();
+  return doc == active || (editor && editor->IsConnected() && editor->GetServerDocument() == doc);
+}
+
+bool KQxCompInterfaceSelection::CanDelete() const {
+  if (!IsInActiveEditDoc()) return false;
+  if (!m_node) return true;
+  WNxInterfaceId id;
+  const OZxQueryCompInterface* query = nullptr;
+  return GetInterfaceId(id, &query) && !query->IsVetoed(id);
+}
+
+bool KQxCompInterfaceSelection::CanToggleSuppression() const {
+  const auto definition = DefinitionOf(m_node);
+  const auto composite = definition ? definition->GetCompositeDef() : nullptr;
+  if (composite && !composite->IsUnsuppressed()) return false;
+  return IsInActiveEditDoc();
+}
+
+bool KQxCompInterfaceSelection::CanEdit() const {
+  if (IsCompositejoinletMember()) return false;
+  WNxInterfaceId id;
+  const OZxQueryCompInterface* query = nullptr;
+  if (GetInterfaceId(id, &query) && query->IsVetoed(id)) return false;
+  return IsInActiveEditDoc() && CanDelete();
+}
+
+SmartPtr<GJxSelection> KQxCompInterfaceSelection::MakeGeometrySelection(ZPxSceneDoc*) const {
+  WNxInterfaceId id;
+  const OZxQueryCompInterface* query = nullptr;
+  if (!GetInterfaceId(id, &query)) return nullptr;
+  const auto geometry = query->GetGeometry(id);
+  if (!geometry || !geometry->IsHealthy()) return nullptr;
+  // TODO(ZPxEditContext::GetOccurrence): geometry that lies in an occurrence of its own is seen through it.
+  const GJxScenePath path = GetPath().Trimmed(1);
+  KQxGeomUtil::Selection selection;
+  if (!KQxGeomUtil::MakeSelection(geometry->GetFragment(), geometry, selection, path)) return nullptr;
+  return selection;
+}
+
+void KQxCompInterfaceSelection::RefreshGeomSel() { m_geometry = MakeGeometrySelection(nullptr); }
+
+NZxPathedObject KQxCompInterfaceSelection::OnTarget() const {
+  const auto definition = DefinitionOf(m_node);
+  if (!definition) return {};
+  const int32_t type = definition->GetConstraintType();
+  const NZx::ObjectTypeEnum code = type >= 0 && type < 8 ? kTargetTypes[type] : kUnrebuiltType;
+  return MakeTarget(ZOb::DatabaseOf(definition), MakeSmart<WNxNZxObject>(definition, code));
+}
+
+bool KQxCompInterfaceSelection::IsEqual(const ZPxSelection& other) const {
+  const auto* const same = SelectionCast<KQxCompInterfaceSelection>(&other);
+  return same && GJxSelection::IsEqual(other) && same->m_node == m_node;
+}
+
+void KQxCompInterfaceSelection::DrawGlyph(GJxGraphicsContext& context, int32_t index) const {
+  KQxGlyphNode::DrawGlyph(context.GetDrawTarget(), m_node->GetLocation(), NetXform(), index, true);
+}
+
+void KQxCompInterfaceSelection::Draw(GJxGraphicsContext& context, bool highlight) {
+  if (!m_node) return;
+  const int32_t type = m_node->GetConstraintType();
+  if (GetIsSelected()) {
+    if (!m_geometry) RefreshGeomSel();
+    if (m_geometry) {
+      m_geometry->SetIsSelected(true);
+      m_geometry->Draw(context, highlight);
+    }
+    DrawGlyph(context, KQxInterfaceGlyphIndex(KQxGlyphBlock::kSelected, type));
+  } else {
+    DrawGlyph(context, KQxInterfaceGlyphIndex(KQxGlyphBlock::kPreHighlighted, type));
+  }
+}
+
+BBox KQxCompInterfaceSelection::BoundingBox() const {
+  return m_node ? m_node->BoundingBox().Transformed(NetXform()) : BBox();
+}
+
+bool KQxCompositeCompInterfaceSelection::IsEqual(const ZPxSelection& other) const {
+  return SelectionCast<KQxCompositeCompInterfaceSelection>(&other) && KQxCompInterfaceSelection::IsEqual(other);
+}
+
+void KQxCompositeCompInterfaceSelection::Draw(GJxGraphicsContext& context, bool highlight) {
+  const auto& node = GetInterfaceNode();
+  if (!node) return;
+  if (GetIsSelected()) {
+    if (m_members.empty()) {
+      const auto definition = node->GetDefinition();
+      for (const auto& member : definition ? definition->GetMembers() : ZObRefVect<WNxCompInterfaceDef>()) {
+        const auto memberNode = ZObRef<KQxCompInterfaceNode>::DynamicCast(SceneOf<KQxGlyphNode>(member));
+        if (!memberNode) continue;
+        GJxScenePath path = GetPath().Trimmed(1);
+        path.Push(memberNode);
+        if (member->GetConstraintType() == WNxCompInterfaceDef::kComposite) {
+          m_members.push_back(MakeSmart<KQxCompositeCompInterfaceSelection>(memberNode, path, ClosestPoint()));
+        } else {
+          m_members.push_back(MakeSmart<KQxCompInterfaceSelection>(memberNode, path, ClosestPoint()));
+        }
+      }
+    }
+    for (const auto& member : m_members) {
+      member->SetIsSelected(false);
+      member->Draw(context, highlight);
+    }
+    DrawGlyph(context, KQxInterfaceGlyphIndex(KQxGlyphBlock::kSelected, WNxCompInterfaceDef::kComposite));
+  } else {
+    DrawGlyph(context, KQxInterfaceGlyphIndex(KQxGlyphBlock::kPreHighlighted, WNxCompInterfaceDef::kComposite));
+  }
+}

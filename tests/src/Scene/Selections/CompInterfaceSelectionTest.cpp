@@ -1,0 +1,110 @@
+#include "host/Framework/QHxUtil.h"
+#include "host/Kernel/Assemblies/WNxInterfaces.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/Interfaces/KQxInterfaceGlyphs.h"
+#include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
+#include "tests/Support/TestPart.h"
+#include "tests/Support/TestSelections.h"
+
+namespace {
+
+const WNxInterfaceId kPeg{HBxGUID::FromName("Peg")}, kSocket{HBxGUID::FromName("Socket")},
+    kPair{HBxGUID::FromName("Pair")};
+
+/// The block with a mate interface on its top, an insert interface in a composite one, and that composite.
+struct CompInterfaceSelection : testing::Test {
+  ZObRef<WNxCompInterfaceDef> Add(const WNxInterfaceId& id, int32_t type) const {
+    ZObRef<WNxCompInterfaceDef> made;
+    part.Edit([&] { made = part.Fragment()->New<WNxCompInterfaceDef>(id, type, OgmPoint3d(5, 10, 30)); });
+    return made;
+  }
+  SmartPtr<KQxCompInterfaceSelection> Pick(const WNxInterfaceId& id) const {
+    return MakeSmart<KQxCompInterfaceSelection>(id, GJxScenePath{part->GetSceneRoot()}, OgmPoint3d());
+  }
+
+  TestPart part;
+  TestBlock block = part.AddBlock(10, 20, 30);
+  ZObRef<WNxCompInterfaceDef> peg = Add(kPeg, 0);
+  ZObRef<WNxCompInterfaceDef> pair = Add(kPair, WNxCompInterfaceDef::kComposite);
+  ZObRef<WNxCompInterfaceDef> socket = [this] {
+    const auto made = Add(kSocket, 5);
+    part.Edit([&] { made->SetCompositeDef(pair); });
+    return made;
+  }();
+};
+
+TEST_F(CompInterfaceSelection, IsFoundByItsIdentifierAndRebuiltFromItsTarget) {
+  const auto picked = Pick(kPeg);
+  ASSERT_TRUE(picked->GetInterfaceNode());
+  EXPECT_EQ(picked->GetPath().Top(), SceneOf<KQxGlyphNode>(peg));
+  WNxInterfaceId id;
+  ASSERT_TRUE(picked->GetInterfaceId(id));
+  EXPECT_EQ(id, kPeg);
+  EXPECT_EQ(ToUtf8(picked->GetTypeName()), "Component Interface");
+
+  const NZxPathedObject target = picked->OnTarget();
+  EXPECT_EQ(target.Type(), 0x500F100u);
+  const auto again = Regenerated<KQxCompInterfaceSelection>(*picked);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->IsEqual(*picked));
+
+  // A composite, or an interface of kind 6, is stored under a type that no generator rebuilds.
+  const auto composite = MakeSmart<KQxCompositeCompInterfaceSelection>(SceneOf<KQxCompInterfaceNode>(pair),
+                                                                       GJxScenePath{part->GetSceneRoot()}, OgmPoint3d());
+  EXPECT_EQ(composite->OnTarget().Type(), 0x500ED00u);
+  EXPECT_FALSE(HBxSelection::Generate(composite->OnTarget()));
+}
+
+TEST_F(CompInterfaceSelection, WhatTheUserMayDoFollowsTheDocumentTheLockAndTheComposite) {
+  const auto picked = Pick(kPeg);
+  EXPECT_TRUE(picked->CanDelete());
+  EXPECT_TRUE(picked->CanRename());
+  EXPECT_TRUE(picked->CanEdit());
+  EXPECT_TRUE(picked->CanToggleSuppression());
+
+  const auto member = Pick(kSocket);
+  EXPECT_TRUE(member->IsCompositejoinletMember());
+  EXPECT_FALSE(member->CanEdit());
+  EXPECT_TRUE(member->CanDelete());
+
+  part.Edit([&] { peg->SetLocked(true); });
+  EXPECT_FALSE(picked->CanDelete());
+  EXPECT_FALSE(picked->CanEdit());
+
+  const TestPart other;
+  QHxUtil::GetDocManager().SetActiveDocument(other);
+  EXPECT_FALSE(member->CanDelete());
+  EXPECT_FALSE(member->CanToggleSuppression());
+}
+
+TEST_F(CompInterfaceSelection, ACompositeDrawnSelectedMakesItsMembersOnce) {
+  KQxCompositeCompInterfaceSelection composite(SceneOf<KQxCompInterfaceNode>(pair), {part->GetSceneRoot(),
+                                               SceneOf<KQxGlyphNode>(pair)}, {});
+  composite.SetIsSelected(true);
+  TestView view;
+  view.Highlight(composite);
+  ASSERT_EQ(composite.GetMembers().size(), 1u);
+  const auto* const first = composite.GetMembers().front().Get();
+  view.Highlight(composite);
+  ASSERT_EQ(composite.GetMembers().size(), 1u);
+  EXPECT_EQ(composite.GetMembers().front().Get(), first);
+  // The member's glyph and the composite's, each in the picture of its block.
+  const auto markers = view.Calls(HWxPrimitive::kMarkers);
+  ASSERT_EQ(markers.size(), 2u);
+  EXPECT_EQ(markers[0].markerSymbol, KQxCompInterfaceNode::c_glyphIndex[24 + 5]);
+  EXPECT_EQ(markers[1].markerSymbol, KQxCompInterfaceNode::c_glyphIndex[39]);
+}
+
+TEST_F(CompInterfaceSelection, WithoutANodeThereIsNothingToDrawOrToAsk) {
+  const auto picked = Pick(WNxInterfaceId{HBxGUID::FromName("None")});
+  EXPECT_FALSE(picked->GetInterfaceNode());
+  EXPECT_TRUE(picked->BoundingBox().IsEmpty());
+  WNxInterfaceId id;
+  EXPECT_FALSE(picked->GetInterfaceId(id));
+  EXPECT_FALSE(picked->CanDelete());
+  TestView view;
+  view.Highlight(*picked);
+  EXPECT_TRUE(view.target.Calls().empty());
+}
+
+}  // namespace
