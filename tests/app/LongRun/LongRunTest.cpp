@@ -147,6 +147,8 @@ TEST(LongRun, AMixOfRequestsUndoesReplaysAndSurvivesSaving) {
   const uint64_t seed = Setting("KQ_LONG_RUN_SEED", 43);
   SCOPED_TRACE("seed " + std::to_string(seed));
   ZPxTranscriptMgr& transcript = QHxUtil::GetTranscriptMgr();
+  // Every step stays undoable, however long the run; this program holds no other test.
+  ZObTxnMgr::SetUndoLimit(steps + 1);
 
   std::string recorded = "\"New Document\" Kind=\"Part\" Name=\"Run\"\n";
   ASSERT_FALSE(transcript.Replay(recorded));
