@@ -80,13 +80,16 @@ HBxResult ZPxSceneDoc::SaveAs(const std::filesystem::path& path) {
 }
 
 HBxResult ZPxSceneDoc::SaveCopyAs(const std::filesystem::path& path) const {
-  std::vector<ZObDatabase*> databases;
-  for (const auto& database : m_databases) databases.push_back(database.get());
-  ZObFile::Header header{{ZPxDocManager::kKindKey, m_template->Kind()}, {ZPxDocManager::kNameKey, m_name}};
-  header[ZPxDocManager::kVersionKey] = HBxFormat(u"{}", m_version + 1);
-  DescribeInHeader(*this, header);
-  WriteHeader(path, header);
-  return ZObFile::Save(path, header, databases);
+  // A document from a damaged file may lack an object that saving follows: that fails the save, as it would a request.
+  return HBxCatch([&] {
+    std::vector<ZObDatabase*> databases;
+    for (const auto& database : m_databases) databases.push_back(database.get());
+    ZObFile::Header header{{ZPxDocManager::kKindKey, m_template->Kind()}, {ZPxDocManager::kNameKey, m_name}};
+    header[ZPxDocManager::kVersionKey] = HBxFormat(u"{}", m_version + 1);
+    DescribeInHeader(*this, header);
+    WriteHeader(path, header);
+    return ZObFile::Save(path, header, databases);
+  });
 }
 
 std::string ZPxSceneDoc::Dump() const {
