@@ -239,7 +239,8 @@ bool KQxInferenceEngine::ConvertVectorSelection(SelPtr& selection, bool* flipped
   if (!selection) return false;
   SelPtr converted;
   bool wasFlipped = false;
-  const auto& type = typeid(*selection);
+  const auto& picked = *selection;
+  const auto& type = typeid(picked);
   if (type == typeid(VYxFaceNormalSelection) || type == typeid(VYxCachedFaceNormalSelection)) {
     auto* const normal = static_cast<VYxFaceNormalSelection*>(selection.Get());
     converted = MakeFaceSelection(normal);
