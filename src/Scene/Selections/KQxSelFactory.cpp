@@ -4,6 +4,7 @@
 
 #include "host/Modeler/oqxTopology.h"
 #include "host/Scene/GJxSelectionContextBase.h"
+#include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
@@ -111,10 +112,10 @@ SmartPtr<GJxSelection> InferFace(const VYxBodyNodeSelection& source) {
 SmartPtr<GJxSelection> KQxSelFactory::Infer(SelType type) const {
   if (type == SelType::kSketchLineVector) {
     // Only a sketch curve has a line to give; any other source gives nothing.
-    if (!SelectionCast<KVxCurveSelection>(m_source)) return nullptr;
-    // TODO(KQxInferenceEngine::MakeSketchLineVectorSelection): the vector along the sketch line, not flipped and
-    // without rotation, with its mid-plane flag cleared.
-    return nullptr;
+    auto* const curve = SelectionCast<KVxCurveSelection>(const_cast<GJxSelection*>(m_source));
+    SmartPtr<GJxSelection> made = KQxInferenceEngine::MakeSketchLineVectorSelection(curve, false, false);
+    if (auto* const vector = SelectionCast<KVxVectorSelection>(made.Get())) vector->MidPlane(false);
+    return made;
   }
 
   const auto* const source = SelectionCast<VYxBodyNodeSelection>(m_source);

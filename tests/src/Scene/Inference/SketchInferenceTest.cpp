@@ -1,6 +1,7 @@
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
 #include "src/Scene/Highlights/KQxSelDecorator.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
+#include "src/Scene/Selections/KQxSelFactory.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
 #include "tests/Support/TestSelections.h"
@@ -52,6 +53,16 @@ TEST_F(SketchInference, MateTakesTheEndsAndTheCentresOfSketchCurves) {
   sets[0]->Add(Pick(line, {4.5, 0, 0}));
   EXPECT_OK(engine.InferSelections(0, sets[0]));
   EXPECT_TRUE(sets[0]->IsEmpty());
+}
+
+TEST_F(SketchInference, TheSelectionFactoryGivesTheVectorOfASketchLineOnly) {
+  const auto vector = KQxSelFactory(Pick(line, {4.5, 0, 0}).Get()).Infer(KQxSelFactory::SelType::kSketchLineVector);
+  ASSERT_TRUE(SelectionCast<KVxLineVectorSelection>(vector.Get()));
+  const auto* const along = SelectionCast<KVxLineVectorSelection>(vector.Get());
+  EXPECT_FALSE(along->IsFlipped());
+  EXPECT_FALSE(along->IsMidPlane());
+  EXPECT_THAT(along->Vector().crossProduct(OgmVector3d::kXAxis).length(), testing::Lt(1e-9));
+  EXPECT_FALSE(KQxSelFactory(Pick(circle).Get()).Infer(KQxSelFactory::SelType::kSketchLineVector));
 }
 
 TEST_F(SketchInference, TheArrowOfASketchLineLeavesTheViewAsItWas) {
