@@ -2,7 +2,6 @@
 
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
-#include "host/Scene/Glyphs/GJxGlyphArrowhead.h"
 
 ZOB_DEFINE_TRANSIENT(ZJxDOFNode);
 
@@ -14,7 +13,3 @@ ZJxDOFNode::ZJxDOFNode(const ZObRef<WNxComponentInstance>& instance) : m_instanc
   extra.InitializeNode(*this, instance);
 }
 
-void ZJxDOFNode::GenArrowhead(GJxDisplayList& list, const OgmPoint3d& tip, const OgmVector3d& direction, double length,
-                              double width) {
-  GJxGenArrowhead(list, tip, direction, length, width);
-}

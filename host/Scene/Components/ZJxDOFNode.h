@@ -2,13 +2,14 @@
 
 #include "host/Scene/GJxDisplayListNode.h"
 #include "host/Scene/GJxExtra.h"
+#include "host/Scene/Glyphs/GJxGlyphState.h"
 
 class GJxSceneContext;
 class WNxComponentInstance;
 
 /// Shows, at one instance of an assembly, the motions that its constraints leave free: arrows for translations, arcs
 /// about axes for rotations. Which glyphs, the library decides through `Extra`; the node keeps the state for it.
-class ZJxDOFNode : public GJxExtended<ZJxDOFNode, GJxDisplayListNode> {
+class ZJxDOFNode : public GJxExtended<ZJxDOFNode, GJxDisplayListNode>, public GJxGlyphState {
   ZOB_CLASS(ZJxDOFNode, GJxDisplayListNode);
 
  public:
@@ -28,6 +29,8 @@ class ZJxDOFNode : public GJxExtended<ZJxDOFNode, GJxDisplayListNode> {
   };
 
   explicit ZJxDOFNode(const ZObRef<WNxComponentInstance>& instance);
+  /// Whether the node follows its object; the observer's own test asks about one subject.
+  using GJxGlyphState::IsObserving;
 
   /// Null once it is forgotten.
   const ZObRef<WNxComponentInstance>& GetComponentInstance() const { return m_instance; }
@@ -36,21 +39,10 @@ class ZJxDOFNode : public GJxExtended<ZJxDOFNode, GJxDisplayListNode> {
   uint32_t GetRelativeId() const { return m_relativeId; }
   void SetRelativeId(uint32_t id) { m_relativeId = id; }
 
-  bool IsFlagOn(EFlag flag) const { return (m_flags & flag) != 0; }
-  void SetFlag(EFlag flag) { m_flags |= flag; }
-  void UnsetFlag(EFlag flag) { m_flags &= ~flag; }
-  bool IsObserving() const { return m_observing; }
-  void SetObserving(bool observing) { m_observing = observing; }
-  /// Whether `Erased` also takes the node from its instance.
-  bool GetDetach() const { return m_detach; }
-  void SetDetach(bool detach) { m_detach = detach; }
 
   void GenVector(GJxDisplayList& list, const OgmVector3d& direction, bool translation, bool rotation) {
     Extra::Head().GenVector(*this, list, direction, translation, rotation);
   }
-  /// A solid arrowhead: its apex is `tip`, it points along `direction`, and it is `length` long and `width` wide.
-  static void GenArrowhead(GJxDisplayList& list, const OgmPoint3d& tip, const OgmVector3d& direction, double length,
-                           double width);
 
  protected:
   ZJxDOFNode() = default;
@@ -60,7 +52,4 @@ class ZJxDOFNode : public GJxExtended<ZJxDOFNode, GJxDisplayListNode> {
  private:
   ZObRef<WNxComponentInstance> m_instance;
   uint32_t m_relativeId = 0;
-  uint32_t m_flags = 0;
-  bool m_observing = false;
-  bool m_detach = false;
 };

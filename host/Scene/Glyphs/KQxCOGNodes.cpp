@@ -3,7 +3,6 @@
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"
 #include "host/Scene/DisplayLists/GJxDisplayListBuilder.h"
-#include "host/Scene/Glyphs/GJxGlyphArrowhead.h"
 
 ZOB_DEFINE_TRANSIENT(KQxCOGNode);
 ZOB_DEFINE_TRANSIENT(KQxCOGWorkplaneNode);
@@ -14,10 +13,6 @@ KQxCOGNode::KQxCOGNode(const ZObRef<WNxComponent>& component) : m_component(comp
   Extra::Head().SetSelector(*this);
 }
 
-void KQxCOGNode::GenArrowhead(GJxDisplayList& list, const OgmPoint3d& tip, const OgmVector3d& direction, double length,
-                              double width) {
-  GJxGenArrowhead(list, tip, direction, length, width);
-}
 
 KQxCOGWorkplaneNode::KQxCOGWorkplaneNode(const OgmPoint3d& center, const OgmVector3d& xAxis, const OgmVector3d& yAxis,
                                          double size) {

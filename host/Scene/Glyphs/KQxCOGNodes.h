@@ -3,13 +3,14 @@
 #include "host/Graphics/HWxMaterial.h"
 #include "host/Scene/GJxDisplayListNode.h"
 #include "host/Scene/GJxExtra.h"
+#include "host/Scene/Glyphs/GJxGlyphState.h"
 
 class GJxSceneContext;
 class WNxComponent;
 
 /// Shows the centre of gravity of a component: a sphere there, with three short arrows along the model's axes. What it
 /// draws and when it is stale, the library decides through `Extra`; the node keeps the state for it.
-class KQxCOGNode : public GJxExtended<KQxCOGNode, GJxDisplayListNode> {
+class KQxCOGNode : public GJxExtended<KQxCOGNode, GJxDisplayListNode>, public GJxGlyphState {
   ZOB_CLASS(KQxCOGNode, GJxDisplayListNode);
 
  public:
@@ -37,6 +38,8 @@ class KQxCOGNode : public GJxExtended<KQxCOGNode, GJxDisplayListNode> {
   };
 
   explicit KQxCOGNode(const ZObRef<WNxComponent>& component);
+  /// Whether the node follows its object; the observer's own test asks about one subject.
+  using GJxGlyphState::IsObserving;
 
   /// The component whose centre of gravity is shown; null once it is forgotten.
   const ZObRef<WNxComponent>& GetComponent() const { return m_component; }
@@ -51,21 +54,9 @@ class KQxCOGNode : public GJxExtended<KQxCOGNode, GJxDisplayListNode> {
     Extra::Head().GenVector(*this, list, direction, material);
   }
 
-  bool IsFlagOn(EFlag flag) const { return (m_flags & flag) != 0; }
-  void SetFlag(EFlag flag) { m_flags |= flag; }
-  void UnsetFlag(EFlag flag) { m_flags &= ~flag; }
-  /// Whether the node follows the events of its component, its database and its assembly.
-  bool IsObserving() const { return m_observing; }
-  void SetObserving(bool observing) { m_observing = observing; }
-  /// Whether `Erased` also takes the node from its component.
-  bool GetDetach() const { return m_detach; }
-  void SetDetach(bool detach) { m_detach = detach; }
   /// Forgets the component, as when it has gone.
   void ClearComponent() { m_component = nullptr; }
 
-  /// A solid arrowhead: its apex is `tip`, it points along `direction`, and it is `length` long and `width` wide.
-  static void GenArrowhead(GJxDisplayList& list, const OgmPoint3d& tip, const OgmVector3d& direction, double length,
-                           double width);
 
  protected:
   KQxCOGNode() = default;
@@ -75,9 +66,6 @@ class KQxCOGNode : public GJxExtended<KQxCOGNode, GJxDisplayListNode> {
  private:
   ZObRef<WNxComponent> m_component;
   OgmPoint3d m_cachedCG;
-  uint32_t m_flags = 0;
-  bool m_observing = false;
-  bool m_detach = false;
 };
 
 /// The glyph of a work plane or a work point placed at the centre of gravity, which can be picked. Its list holds what
