@@ -6,6 +6,7 @@
 #include "host/Kernel/Graph/WNxComputeContext.h"
 #include "host/Kernel/Geometry/WNxConstructions.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
+#include "host/Kernel/Identifiers/WNxMeshIds.h"
 #include "host/Kernel/Imported/JQxCollector.h"
 #include "host/Kernel/Parameters/WNxUnitUtil.h"
 #include "host/Kernel/Parts/WNxPart.h"
@@ -14,6 +15,8 @@
 #include "host/Modeler/oqxMeasure.h"
 #include "host/Modeler/oqxTopology.h"
 #include "host/Utility/HBxString.h"
+#include "src/Main/KQxMeshUtil.h"
+#include "src/Main/Transcript/KQxTranscriptUtil.h"
 #include "src/Request/WorkFeatures/Base/KQxCGBodyEntity.h"
 #include "src/Request/WorkFeatures/Base/KQxCGRequestPackage.h"
 #include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
@@ -26,9 +29,11 @@
 namespace {
 
 constexpr std::u16string_view kFaceName = u"Plane From A Planar Face";
+constexpr std::u16string_view kMeshFaceName = u"Plane From A Mesh Plannar Face";
 constexpr std::u16string_view kOffsetName = u"Plane Offset From a Plane";
 constexpr std::u16string_view kConstructionName = u"Plane From A Planar Construction Geometry";
 const ZPxRequestRegistration<PlanarFacePlaneReq> faceRegistration{kFaceName};
+const ZPxRequestRegistration<PlanarMeshFacePlaneReq> meshFaceRegistration{kMeshFaceName};
 const ZPxRequestRegistration<PlaneOffsetPlaneReq> offsetRegistration{kOffsetName};
 const ZPxRequestRegistration<PlanarConstrGeomPlaneReq> constructionRegistration{kConstructionName};
 
@@ -242,6 +247,70 @@ HBxResult PlanarFacePlaneReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u1
   HBX_TRY(face.InitFromTranscript(line, u"Face"));
   m_body = face.body;
   m_face = OQxFACE(face.entity);
+  return {};
+}
+
+// Faces of meshes.
+
+PlanarMeshFacePlaneReq::PlanarMeshFacePlaneReq(const ZObRef<WNxPart>& part, const ZObRef<WNxMeshBody>& body,
+                                               OQxMeshData mesh, Facets facets, std::u16string offset)
+    : PlanarFacePlaneReqBase(part, offset),
+      m_body(body),
+      m_mesh(std::move(mesh)),
+      m_facets(std::move(facets)),
+      m_hasOffset(!offset.empty()) {
+  KeepPick();
+}
+
+void PlanarMeshFacePlaneReq::KeepPick() {
+  m_mesh.pick = {m_facets.facets, m_facets.filterCenter, m_facets.filterRadius};
+}
+
+OQxFACE PlanarMeshFacePlaneReq::GetFace() const {
+  if (!m_face && m_body && !m_facets.facets.empty()) {
+    m_face = KQxMeshUtil::CreateFaceFromMeshFacet(m_body, m_facets.facets, m_facets.filterCenter,
+                                                  m_facets.filterRadius);
+  }
+  return m_face;
+}
+
+ZObRef<WNxDirectedConstraint> PlanarMeshFacePlaneReq::GetDefaultDirectedConstraint(
+    ZPxSceneDoc* doc, CGDirectedConstraintContext& context) {
+  auto* const faceContext = dynamic_cast<PlanarFacePlaneReqContext*>(&context);
+  const auto fragment = GetDesignFragment(doc);
+  const auto plane = GetOgmPlane();
+  if (!faceContext || !fragment || !GetPart() || GetPart()->GetFragment() != fragment || !plane) return nullptr;
+  if (IsEditing()) {
+    ResetPlaneGeometry(doc);
+    GetPlane()->UnsetGeomFlag(WNxGeometry::kPinnedFlags);
+  }
+  const auto onFace = fragment->New<WNxPlane>(*plane);
+  if (m_body) fragment->New<WNxMeshFacePlaneId>(onFace, m_mesh, m_body, WNxOccurrence(), m_facets.box);
+  return GetBaseDefaultDirectedConstraint(doc, *faceContext, onFace);
+}
+
+HBxResult PlanarMeshFacePlaneReq::Script(ZPxSceneDoc* doc) {
+  using Util = KQxTranscriptUtil;
+  return ScriptBase(doc, kMeshFaceName)
+      .Put(u"Has Offset", m_hasOffset)
+      .Put(u"MeshBody", m_body)
+      .With([&](auto& line) { return Util::PutMeshData(line, m_mesh); })
+      .With([&](auto& line) {
+        return Util::PutMeshFaceParam(line, m_facets.facets, m_facets.filterCenter, m_facets.filterRadius,
+                                      m_facets.box);
+      })
+      .Write();
+}
+
+HBxResult PlanarMeshFacePlaneReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
+  using Util = KQxTranscriptUtil;
+  HBX_TRY(PlanarFacePlaneReqBase::InitFromTranscript(doc, line));
+  HBX_TRY(ZPxRecordReader(line).Get(u"Has Offset", m_hasOffset).Get(u"MeshBody", m_body).Result());
+  HBX_TRY(Util::GetMeshData(line, m_mesh));
+  HBX_TRY(Util::GetMeshFaceParam(line, m_facets.facets, m_facets.filterCenter, m_facets.filterRadius, m_facets.box));
+  // A record holds the pick in its own keys, and writes a box that was not measured as the origin twice.
+  KeepPick();
+  if (m_facets.box == BBox(OgmPoint3d())) m_facets.box = BBox();
   return {};
 }
 

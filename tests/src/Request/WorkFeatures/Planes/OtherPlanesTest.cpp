@@ -4,7 +4,10 @@
 #include "host/Kernel/Sketch/WNxPlanarSketch.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Modeler/oqxBuild.h"
+#include "host/Modeler/oqxMeasure.h"
+#include "host/Kernel/Parts/WNxMeshBody.h"
 #include "host/Modeler/oqxTopology.h"
+#include "src/Main/KQxMeshUtil.h"
 #include "src/Request/WorkFeatures/KQxWorkFeatureUtil.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGFacePlaneRequests.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGFaceSurfaceRequests.h"
@@ -152,6 +155,28 @@ TEST_F(Planes, TheFactoriesPrepareRequests) {
   EXPECT_THAT(point->GetPoint(), IsPoint(10, 20, 30));
   EXPECT_FALSE(KQxWorkFeatureUtil::CreateAdaptiveWorkPoint(part, OQxVERTEX(), path, part.Part(), part.Part()));
   EXPECT_FALSE(KQxWorkFeatureUtil::CreateAdaptiveWorkPoint(part, ZObRef<WNxPoint3>(), path, part.Part(), part.Part()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Planes, OnTheFacetsOfAMesh) {
+  ZObRef<WNxMeshBody> mesh;
+  part.Edit([&] { mesh = part.Fragment()->New<WNxMeshBody>(OQxMeshUtil::Tessellate(part.Shape(), 0.1)); });
+  uint32_t top = 0;
+  for (uint32_t facet = 0; facet < mesh->GetMeshData().TriangleCount(); ++facet)
+    if (OQxMeshUtil::GetNormal(mesh->GetMeshData(), facet).z > 0.5) top = facet;
+  OQxFACE face;
+  OQxMeshData picked;
+  ASSERT_TRUE(KQxMeshUtil::GetMeshFace(mesh, {top}, {2, 3, 30}, 1e-3, face, picked));
+
+  PlanarMeshFacePlaneReq request(part.Part(), mesh, picked, {{top}, {2, 3, 30}, 1e-3, oqx::get_entity_box(face)},
+                                 u"5 cm");
+  ExpectRoundTrip(part, request);
+  EXPECT_THAT(request.GetPlane()->GetPlane(), IsPlane({0, 0, 35}, kZ));
+  EXPECT_THAT(DrawnBox(request.GetPlane()), IsBox({-0.5, -1, 35}, {10.5, 21, 35}));
+  ExpectRefused(part, PlanarMeshFacePlaneReq(part.Part(), mesh, picked, {}), kInvalidInput);
 }
 
 }  // namespace
