@@ -214,10 +214,18 @@ TEST_F(Inference, OptionsAndTheGuardsOfTheSetIndexes) {
   EXPECT_TRUE(engine.IsMateOpposedSolution());
   EXPECT_EQ(engine.changes, before);
 
+  // Planes, or nothing yet, let it become a flush.
+  sets[0]->RemoveAll();
+  sets[0]->Add(Select(block.Top(), {first}));
+  engine.SetMateOpposedSolution(false, true, true);
+  EXPECT_FALSE(engine.IsMateOpposedSolution());
+  EXPECT_EQ(engine.changes, before + 1);
+  engine.SetMateOpposedSolution(true, false, false);
+
   // A plain face has no vector to flip: the engine keeps the flag, and says nothing.
   engine.FlipVectorSelection(0, true);
   EXPECT_TRUE(engine.IsVectorSelectionFlipped(0));
-  EXPECT_EQ(engine.changes, before);
+  EXPECT_EQ(engine.changes, before + 1);
 
   // Indexes past the third name no set.
   engine.FlipVectorSelection(3, true);
