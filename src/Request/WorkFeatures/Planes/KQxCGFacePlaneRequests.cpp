@@ -2,9 +2,9 @@
 
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/Transcript/ZPxEntityIds.h"
+#include "host/Kernel/Geometry/WNxConstructions.h"
 #include "host/Kernel/Geometry/WNxPlaneConstraints.h"
 #include "host/Kernel/Graph/WNxComputeContext.h"
-#include "host/Kernel/Geometry/WNxConstructions.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
 #include "host/Kernel/Identifiers/WNxMeshIds.h"
 #include "host/Kernel/Imported/JQxCollector.h"
@@ -14,14 +14,14 @@
 #include "host/Modeler/oqxGeometry.h"
 #include "host/Modeler/oqxMeasure.h"
 #include "host/Modeler/oqxTopology.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
 #include "host/Utility/HBxString.h"
 #include "src/Main/KQxMeshUtil.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
 #include "src/Request/WorkFeatures/Base/KQxCGBodyEntity.h"
 #include "src/Request/WorkFeatures/Base/KQxCGRequestPackage.h"
 #include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
-#include "host/Scene/GJxDataUtil.h"
-#include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
 #include "src/Request/WorkFeatures/KQxCGUtil.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
@@ -114,8 +114,8 @@ ZObRef<WNxDirectedConstraint> PlanarFacePlaneReqBase::GetBaseDefaultDirectedCons
     context.equation = context.offset->GetEquation();
     constraint = fragment->New<WNxPlaneOffsetPlane>(onFace, context.offset, GetPlane());
   } else {
-    const auto axes = IsReplayedFromBefore(kAlignedFacePlanesBuild) ? WNxPlaneAxes::kFromNormal
-                                                                     : WNxPlaneAxes::kFromInputs;
+    const auto axes =
+        IsReplayedFromBefore(kAlignedFacePlanesBuild) ? WNxPlaneAxes::kFromNormal : WNxPlaneAxes::kFromInputs;
     constraint = fragment->New<WNxPlaneCopyPlane>(onFace, GetPlane(), axes);
   }
   m_madeOffset = context.offset;
@@ -142,8 +142,7 @@ double PlanarFacePlaneReqBase::GetNthRefParam(size_t, ZPxSceneDoc* doc) const {
   return offset ? offset->value : 0;
 }
 
-std::optional<KQxCGRequest::Equation> PlanarFacePlaneReqBase::GetNthEquationAndValue(size_t n,
-                                                                                   ZPxSceneDoc* doc) const {
+std::optional<KQxCGRequest::Equation> PlanarFacePlaneReqBase::GetNthEquationAndValue(size_t n, ZPxSceneDoc* doc) const {
   return GetIsBuildOffset() ? EvaluateOffset(doc) : KQxCGPlaneRequest::GetNthEquationAndValue(n, doc);
 }
 
@@ -177,7 +176,8 @@ ZPxRecordWriter PlanarFacePlaneReqBase::ScriptBase(ZPxSceneDoc* doc, std::u16str
       .Put(u"Part", m_part)
       .Put(u"Offset", m_offset)
       .Put(u"Has Offset Format Override", m_formatOverride.has_value())
-      .Put(u"Offset Format Override ", static_cast<int32_t>(m_formatOverride.value_or(WNxUnit::EnglishLengthDisplay{})));
+      .Put(u"Offset Format Override ",
+           static_cast<int32_t>(m_formatOverride.value_or(WNxUnit::EnglishLengthDisplay{})));
 }
 
 HBxResult PlanarFacePlaneReqBase::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
@@ -326,14 +326,14 @@ HBxResult PlaneOffsetPlaneReq::Execute2(ZPxSceneDoc* doc) {
 }
 
 ZObRef<WNxDirectedConstraint> PlaneOffsetPlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
-                                                                               CGDirectedConstraintContext& context) {
+                                                                                CGDirectedConstraintContext& context) {
   auto* const offsetContext = dynamic_cast<PlanarFacePlaneReqContext*>(&context);
   if (!offsetContext || !GetPart() || GetPart() != GetDesignPart(doc)) return nullptr;
   return GetBaseDefaultDirectedConstraint(doc, *offsetContext, m_plane);
 }
 
-ZObRef<WNxDirectedConstraint> PlaneOffsetPlaneReq::GetAdaptiveDirectedConstraint(
-    ZPxSceneDoc* doc, CGDirectedConstraintContext& context) {
+ZObRef<WNxDirectedConstraint> PlaneOffsetPlaneReq::GetAdaptiveDirectedConstraint(ZPxSceneDoc* doc,
+                                                                                 CGDirectedConstraintContext& context) {
   const auto constraint = PlanarFacePlaneReqBase::GetAdaptiveDirectedConstraint(doc, context);
   const double offset = GetNthRefParam(0, doc);
   if (IsEditing() || offset == 0 || !GetPlane()) return constraint;
@@ -347,6 +347,12 @@ BBox PlaneOffsetPlaneReq::GetCorners(ZPxSceneDoc*) const {
   if (!m_plane || !m_plane->IsWorkGeometry()) return BBox(OgmPoint3d());
   const auto node = SceneOf<KQxWorkplaneNode>(m_plane);
   return node ? node->BoundingBox() : BBox(OgmPoint3d(), OgmPoint3d(1, 1, 1));
+}
+
+std::optional<BBox> PlaneOffsetPlaneReq::GetPendingExtent(const OgmPlane& preview) const {
+  const auto node = ZObRef<KQxWorkGeometryNode>::DynamicCast(KQxCGUtil::GetSceneNode(m_plane));
+  if (!node) return std::nullopt;
+  return ProjectCorners(node->BoxInComponent(), preview);
 }
 
 SmartPtr<ZPxSelection> PlaneOffsetPlaneReq::GetNthRefSelection(size_t, KQxCGSelectAs as) const {

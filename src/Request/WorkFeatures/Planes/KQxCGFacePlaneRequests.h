@@ -153,6 +153,8 @@ class PlaneOffsetPlaneReq : public PlanarFacePlaneReqBase {
 
   static HBxStringResource GetWorkFeatureIdentity() { return kOffsetPlaneName; }
   const ZObRef<WNxPlane>& GetRefPlane() const { return m_plane; }
+  /// What is drawn of the plane it is offset from, on the plane; nothing when that is not drawn.
+  std::optional<BBox> GetPendingExtent(const OgmPlane& preview) const override;
   ZObRef<WNxGeometry3> GetNthRefGeometry(size_t) const override { return m_plane; }
   SmartPtr<ZPxSelection> GetNthRefSelection(size_t n, KQxCGSelectAs as) const override;
   HBxResult Script(ZPxSceneDoc* doc) override;

@@ -3,6 +3,7 @@
 #include "host/Framework/Preferences/ZPxPartPreferences.h"
 #include "host/Geometry/OgmAnalyticSurfaces.h"
 #include "src/Request/WorkFeatures/Base/KQxCGInputResolvers.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGFaceSurfaceRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGCenterPointRequests.h"
 #include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
 #include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
@@ -57,7 +58,11 @@ SmartPtr<LoopCenterPointReq> MakeLoopRequest(const ZPxSelectionSet& picks) {
 template <class Request>
 SmartPtr<KQxCGRequest> OnSurfaceOf(const Pick& pick, const auto& face) {
   const auto request = MakeSmart<Request>(face);
-  request->SetInput(0, ResolveSurfaceInput(pick));
+  const KQxCGInput surface = ResolveSurfaceInput(pick);
+  // The centre may be wanted of a face that its own part could not take as a surface yet.
+  if (auto* const ofFace = dynamic_cast<FaceSurfaceReqBase*>(surface.request.Get()))
+    ofFace->SetAllowForwardCreation(true);
+  request->SetInput(0, surface);
   return request;
 }
 

@@ -56,6 +56,16 @@ TEST_F(InputResolvers, AFaceGivesAHiddenPlaneThatIsDrawnOverIt) {
   EXPECT_EQ(pending->BoundingBox(), BBox({-0.5, -1, 30}, {10.5, 21, 30}));
 }
 
+// Projected on a parallel plane, what is drawn of the base plane keeps its extent across and takes the new height.
+TEST_F(InputResolvers, APendingOffsetPlaneCoversItsBasePlane) {
+  const BBox drawn = DrawnBox(part.XYPlane());
+  ASSERT_FALSE(drawn.IsEmpty());
+  const auto offset = MakeSmart<PlaneOffsetPlaneReq>(part.Part(), part.XYPlane(), 5.0);
+  const auto pending = KQxCGRequestPackage(offset, std::make_unique<OgmPlane>(OgmPlane({0, 0, 5}, OgmVector3d::kZAxis)))
+                           .BuildSelection();
+  EXPECT_EQ(pending->BoundingBox(), BBox({drawn.min.x, drawn.min.y, 5}, {drawn.max.x, drawn.max.y, 5}));
+}
+
 /// A part placed twice, of which the first is edited in place, beside another part.
 class InputsInAssembly : public testing::Test {
  protected:
@@ -93,6 +103,18 @@ TEST_F(InputsInAssembly, ALineOfAnotherOccurrenceIsCopiedIntoThePartThatIsEdited
   EXPECT_THAT(point->GetPoint(), IsPoint(0, 0, 0));
   const auto lines = edited.Fragment()->GetNodes<WNxLine3>();
   EXPECT_EQ(std::ranges::count_if(lines, [](const auto& line) { return line->IsWorkGeometry(); }), 4);
+}
+
+TEST_F(InputsInAssembly, APlaneOfAnotherOccurrenceIsCopiedIntoThePartThatIsEdited) {
+  const auto plane = SelectFeature(assembly, source.XZPlane(), {from});
+  ThreePlanePointReq request;
+  request.SetInput(0, ResolvePlaneInput(plane));
+  EXPECT_TRUE(dynamic_cast<PlaneOffsetPlaneReq*>(MakeEmbeddedOffsetPlaneRequest(request, source.XZPlane(), 0).Get()));
+
+  const auto point =
+      Build<WNxPoint3>(edited, ThreePlanePointReqBuilder(),
+                       {Select(assembly, block.Top(), {into}), Select(assembly, block.Right(), {into}), plane});
+  EXPECT_THAT(point->GetPoint(), IsPoint(10, 0, 30));
 }
 
 TEST(InputResolversOfDocuments, AnAssemblyIsToldFromAPart) {

@@ -109,6 +109,23 @@ TEST_F(SurfaceCenter, APointWithoutItsPartOrBodyIsRefused) {
   ExpectRefused(part, withoutBody, kOperationFailed);
 }
 
+TEST_F(SurfaceCenter, APickedSphereOrTorusGivesItsCentre) {
+  SphereCenterPointReqBuilder ofSphere;
+  TorusCenterPointReqBuilder ofTorus;
+  const auto sphereFace = Select(part, ball.Side());
+  const auto torusFace = Select(part, ring.Side());
+  EXPECT_EQ(Judge(ofSphere, {torusFace, Select(part, block.Top()), sphereFace, sphereFace}),
+            (Verdicts{kUnusable, kUnusable, kComplete, kUnusable}));
+  EXPECT_EQ(Judge(ofTorus, {sphereFace, torusFace}), (Verdicts{kUnusable, kComplete}));
+
+  const size_t start = part.Transcript().size();
+  const auto center = Build<WNxPoint3>(part, ofSphere, {sphereFace});
+  EXPECT_THAT(center->GetPoint(), IsPoint(20, 0, 0));
+  // Its surface is made even of a face that the part could not yet take.
+  EXPECT_NE(part.Transcript().find("AllowDisabledSeletion=true", start), std::string::npos);
+  EXPECT_THAT(Build<WNxPoint3>(part, ofTorus, {torusFace})->GetPoint(), IsPoint(0, 30, 0));
+}
+
 // The surface is all that a torus record needs; but reading stops at the first thing that cannot be read.
 TEST_F(SurfaceCenter, ATorusRecordNeedsItsPartAndSurfaceButNotItsFace) {
   const HBxResultSuspendUserMessages quiet;
