@@ -165,8 +165,8 @@ ZObRef<WNxVector3> MakeVectorFromPLWNEllipArc(ZObRef<WNxFragment> fragment, cons
                                               ZObRef<WNxPlwnUnderlayGenerator> generator, bool reversed,
                                               int32_t index);
 
-/// A joint origin, computed by a new `WNxJointOriginComposer` of these; `type` is one of its `EOriginType`. The geometry
-/// must lie in `fragment`; the references, the offsets and the x axis may be null, and so may the z axis.
+/// A joint origin, computed by a new `WNxJointOriginComposer` of these; `type` is one of its `EOriginType`. What is
+/// given must lie in `fragment`; the references, the offsets and the x axis may be null, and so may the z axis.
 ZObRef<WNxJointOrigin> MakeJointOrigin(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, uint32_t flags,
                                        int32_t type, ZObRef<WNxPoint3> origin, ZObRef<WNxGeometry3> refGeom1,
                                        ZObRef<WNxGeometry3> refGeom2, ZObRef<WNxReal> xOffset, ZObRef<WNxReal> yOffset,

@@ -19,7 +19,9 @@ class WNxJointOrigin : public WNxGeometry3 {
   /// Both of unit length, and at right angles.
   OgmVector3d GetZAxis(WNxSpace space = WNxSpace::kOwner) const;
   OgmVector3d GetXAxis(WNxSpace space = WNxSpace::kOwner) const;
-  OgmVector3d GetYAxis(WNxSpace space = WNxSpace::kOwner) const { return GetZAxis(space).crossProduct(GetXAxis(space)); }
+  OgmVector3d GetYAxis(WNxSpace space = WNxSpace::kOwner) const {
+    return GetZAxis(space).crossProduct(GetXAxis(space));
+  }
   /// From the joint's own coordinates to those of `space`.
   OgmMatrix3d GetFrame(WNxSpace space = WNxSpace::kOwner) const;
   void SetFrame(const OgmPoint3d& origin, const OgmVector3d& xAxis, const OgmVector3d& zAxis,

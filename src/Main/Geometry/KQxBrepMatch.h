@@ -13,7 +13,8 @@ inline OQxFACE Face(const ZObRef<WNxBrepId>& id, const ZObRef<WNxPoint3>& near =
   KQxGeomUtil::InitMatchingManager(id, manager);
   QFxFaceMatch match;
   if (!manager.MatchFaceName(id->GetName(), match)) return {};
-  return near ? KQxGeomUtil::GetBestFaceFromCandidates(match, id, near) : KQxGeomUtil::GetValidFaceThruBrepBody(match, id);
+  return near ? KQxGeomUtil::GetBestFaceFromCandidates(match, id, near)
+              : KQxGeomUtil::GetValidFaceThruBrepBody(match, id);
 }
 
 inline OQxEDGE Edge(const ZObRef<WNxBrepId>& id, const ZObRef<WNxPoint3>& near = nullptr) {
@@ -22,7 +23,8 @@ inline OQxEDGE Edge(const ZObRef<WNxBrepId>& id, const ZObRef<WNxPoint3>& near =
   KQxGeomUtil::InitMatchingManager(id, manager);
   QFxEdgeMatch match;
   if (!manager.MatchEdgeName(id->GetName(), match)) return {};
-  return near ? KQxGeomUtil::GetBestEdgeFromCandidates(match, id, near) : KQxGeomUtil::GetValidEdgeThruBrepBody(match, id);
+  return near ? KQxGeomUtil::GetBestEdgeFromCandidates(match, id, near)
+              : KQxGeomUtil::GetValidEdgeThruBrepBody(match, id);
 }
 
 }  // namespace KQxBrepMatch

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "host/Database/ZObRef.h"
-#include "host/Kernel/Assemblies/WNxAssyConstraint.h"
 #include "host/Geometry/OgmPoint3d.h"
+#include "host/Kernel/Assemblies/WNxAssyConstraint.h"
 #include "host/Modeler/OQxENTITY.h"
 #include "host/Utility/CObject.h"
 

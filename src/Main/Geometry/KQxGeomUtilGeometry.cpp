@@ -68,23 +68,31 @@ Row KindOf(auto make) {
 Geometry MakeLayoutGeometry(const KQxSketchRigidSetInstSelection& block, const Place& in, int32_t layoutType) {
   const WNxSketchOccPath& instances = block.GetInstancePath();
   switch (layoutType) {
-    case 0: return WNxGeomUtil::MakePlane(in.fragment, in.path, instances, EOriginWorkGeom::kXYPlane);
-    case 1: return WNxGeomUtil::MakePlane(in.fragment, in.path, instances, EOriginWorkGeom::kXZPlane);
-    case 2: return WNxGeomUtil::MakePlane(in.fragment, in.path, instances, EOriginWorkGeom::kYZPlane);
-    case 3: return WNxGeomUtil::MakeVector(in.fragment, in.path, instances, EOriginWorkGeom::kZAxis);
-    default: return nullptr;
+    case 0:
+      return WNxGeomUtil::MakePlane(in.fragment, in.path, instances, EOriginWorkGeom::kXYPlane);
+    case 1:
+      return WNxGeomUtil::MakePlane(in.fragment, in.path, instances, EOriginWorkGeom::kXZPlane);
+    case 2:
+      return WNxGeomUtil::MakePlane(in.fragment, in.path, instances, EOriginWorkGeom::kYZPlane);
+    case 3:
+      return WNxGeomUtil::MakeVector(in.fragment, in.path, instances, EOriginWorkGeom::kZAxis);
+    default:
+      return nullptr;
   }
 }
 
 const std::vector<Row>& Rows() {
   using namespace WNxGeomUtil;
   static const std::vector<Row> rows{
-      Exactly<VYxFaceSelection, VYxCacheFaceSelection>(
-          [](const VYxFaceSelectionBase& face, const Place& in) { return MakeFace(in.fragment, in.Picked(face, face.Face())); }),
-      Exactly<VYxEdgeSelection, VYxCacheEdgeSelection>(
-          [](const VYxEdgeSelectionBase& edge, const Place& in) { return MakeEdge(in.fragment, in.Picked(edge, edge.Edge())); }),
-      Exactly<VYxAxisSelection>(
-          [](const VYxAxisSelection& axis, const Place& in) { return MakeAxis(in.fragment, in.Picked(axis, axis.Face())); }),
+      Exactly<VYxFaceSelection, VYxCacheFaceSelection>([](const VYxFaceSelectionBase& face, const Place& in) {
+        return MakeFace(in.fragment, in.Picked(face, face.Face()));
+      }),
+      Exactly<VYxEdgeSelection, VYxCacheEdgeSelection>([](const VYxEdgeSelectionBase& edge, const Place& in) {
+        return MakeEdge(in.fragment, in.Picked(edge, edge.Edge()));
+      }),
+      Exactly<VYxAxisSelection>([](const VYxAxisSelection& axis, const Place& in) {
+        return MakeAxis(in.fragment, in.Picked(axis, axis.Face()));
+      }),
       KindOf<VYxVertexSelection>([](const VYxVertexSelection& vertex, const Place& in) {
         // At the end of its edge, so that it is found again as that end; a vertex picked by itself has no edge.
         if (vertex.WhichVertex() == VYxVertexSelection::EWhichVertex::kNeither || !vertex.Edge()) {

@@ -3,11 +3,11 @@
 #include <map>
 
 #include "host/Foundation/Selection/NZxPathedObject.h"
+#include "host/Foundation/Selection/OQxNZxObject.h"
 #include "host/Kernel/Geometry/WNxPoint3.h"
 #include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Identifiers/WNxFaceConePointId.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
-#include "host/Foundation/Selection/OQxNZxObject.h"
 #include "host/Modeler/oqxMeasure.h"
 #include "host/Modeler/oqxTopology.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
@@ -51,7 +51,8 @@ std::optional<std::function<bool(const Handle&)>> OnSourceOf(const ZObRef<WNxPoi
       return [faces](const OQxFACE& face) { return Contains(faces, face); };
     } else {
       return [faces](const OQxEDGE& edge) {
-        return std::ranges::any_of(oqx::get_all_faces(edge), [&](const OQxFACE& face) { return Contains(faces, face); });
+        return std::ranges::any_of(oqx::get_all_faces(edge),
+                                   [&](const OQxFACE& face) { return Contains(faces, face); });
       };
     }
   }
@@ -61,7 +62,8 @@ std::optional<std::function<bool(const Handle&)>> OnSourceOf(const ZObRef<WNxPoi
       return [edges](const OQxEDGE& edge) { return Contains(edges, edge); };
     } else {
       return [edges](const OQxFACE& face) {
-        return std::ranges::any_of(oqx::get_all_edges(face), [&](const OQxEDGE& edge) { return Contains(edges, edge); });
+        return std::ranges::any_of(oqx::get_all_edges(face),
+                                   [&](const OQxEDGE& edge) { return Contains(edges, edge); });
       };
     }
   }
@@ -74,7 +76,8 @@ Handle FirstOfBody(const std::vector<Handle>& candidates, const ZObRef<WNxBrepId
   if (candidates.size() == 1) return candidates.front();
   const OQxBODY body = KQxGeomUtil::GetModelerBody(id);
   if (!body) return candidates.front();
-  const auto owned = std::ranges::find_if(candidates, [&](const Handle& one) { return oqx::get_owner_entity(one) == body; });
+  const auto owned =
+      std::ranges::find_if(candidates, [&](const Handle& one) { return oqx::get_owner_entity(one) == body; });
   return owned != candidates.end() ? *owned : candidates.front();
 }
 

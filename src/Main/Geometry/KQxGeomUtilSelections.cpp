@@ -45,12 +45,11 @@ bool IsOneOf(const Constraint& constraint) {
 
 /// Of the kinds that a stored target is kept for.
 bool HasTarget(const GJxSelection& selection) {
-  for (const uint32_t kind :
-       {KVxCurveSelection::SelectionTypeID(), VYxEdgeSelection::SelectionTypeID(), VYxFaceSelection::SelectionTypeID(),
-        VYxVertexSelection::SelectionTypeID(), VYxEdgeMidpointSelection::SelectionTypeID(),
-        KQxWorkaxisSelection::SelectionTypeID(), KQxWorkplaneSelection::SelectionTypeID(),
-        KQxWorkpointSelection::SelectionTypeID(), KVxPointSelection::SelectionTypeID(),
-        KVxMidPointSelection::SelectionTypeID()}) {
+  for (const uint32_t kind : {KVxCurveSelection::SelectionTypeID(), VYxEdgeSelection::SelectionTypeID(),
+                              VYxFaceSelection::SelectionTypeID(), VYxVertexSelection::SelectionTypeID(),
+                              VYxEdgeMidpointSelection::SelectionTypeID(), KQxWorkaxisSelection::SelectionTypeID(),
+                              KQxWorkplaneSelection::SelectionTypeID(), KQxWorkpointSelection::SelectionTypeID(),
+                              KVxPointSelection::SelectionTypeID(), KVxMidPointSelection::SelectionTypeID()}) {
     // TODO(KQxPlwnEntityNodeSelection): the entity of an underlay is kept as well.
     if (selection.IsKindOf(kind)) return true;
   }
@@ -155,8 +154,8 @@ WNxAssyTypes::WNxAssyConstrType ConstraintTypeOn(const ZObRef<WNxGeometry3>& geo
 
 }  // namespace
 
-bool KQxGeomUtil::GetScenePathToComponent(const ZObRef<WNxGeometry3>& geometry, ZPxSceneDoc* active,
-                                          ZPxSceneDoc* owner, GJxScenePath& path) {
+bool KQxGeomUtil::GetScenePathToComponent(const ZObRef<WNxGeometry3>& geometry, ZPxSceneDoc* active, ZPxSceneDoc* owner,
+                                          GJxScenePath& path) {
   if (!geometry || !active || !owner) return false;
   const ZPxInPlaceEditor* const editor = owner->GetInPlaceEditor();
   const bool inPlace = editor && editor->IsConnected();

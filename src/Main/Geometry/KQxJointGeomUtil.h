@@ -74,22 +74,20 @@ class KQxJointGeomUtil {
   static void SetOffsetRefGeomToOriginSelection(Selection reference, bool isX, KQxJointSelectionInterface* joint,
                                                 bool compute);
   /// The stored target of the pick that stands for one operand of the joint origin.
-  static bool MakeJointSelection(const ZObRef<WNxGeometry3>& geometry,
-                                 WNxAssyTypes::ZJxJointOriginOperandType operand, ZPxSceneDoc* active,
-                                 ZPxSceneDoc* owner, NZxPathedObject& target);
+  static bool MakeJointSelection(const ZObRef<WNxGeometry3>& geometry, WNxAssyTypes::ZJxJointOriginOperandType operand,
+                                 ZPxSceneDoc* active, ZPxSceneDoc* owner, NZxPathedObject& target);
 
  private:
   static bool GetRebuildGeometry(const Composer& composer, bool forOrigin, ZObRef<WNxGeometry3>& geometry);
   static bool MakeOriginGeometrySelection(const Composer& composer, const ZObRef<WNxComponent>& component,
-                                          const ZObRef<VYxPartNode>& partNode, const GJxScenePath& path,
-                                          bool forOrigin, Selection& selection);
+                                          const ZObRef<VYxPartNode>& partNode, const GJxScenePath& path, bool forOrigin,
+                                          Selection& selection);
   static bool MakeReferenceGeometrySelection(const Composer& composer, const ZObRef<WNxGeometry3>& reference,
-                                             const ZObRef<WNxComponent>& component,
-                                             const ZObRef<VYxPartNode>& partNode, const GJxScenePath& path,
-                                             Selection& selection);
+                                             const ZObRef<WNxComponent>& component, const ZObRef<VYxPartNode>& partNode,
+                                             const GJxScenePath& path, Selection& selection);
   static bool RebuildOriginSelectionSet(const Composer& composer, const ZObRef<WNxComponent>& component,
-                                        const ZObRef<VYxPartNode>& partNode, const GJxScenePath& path,
-                                        Selection& first, Selection& second, Selection& third, Selection& fourth);
+                                        const ZObRef<VYxPartNode>& partNode, const GJxScenePath& path, Selection& first,
+                                        Selection& second, Selection& third, Selection& fourth);
   static void ConfigureOriginSelection(const Composer& composer, Selection first, Selection second, Selection third,
                                        Selection fourth);
 };

@@ -1,14 +1,14 @@
-#include "host/Kernel/Identifiers/WNxGeometryIds.h"
 #include "host/Kernel/Identifiers/WNxFaceConePointId.h"
+#include "host/Kernel/Identifiers/WNxGeometryIds.h"
 #include "host/Kernel/Identifiers/WNxMeshIds.h"
 #include "host/Kernel/Sketch/WNxSketchCopies.h"
 #include "host/Kernel/Underlays/WNxPlwnUnderlayIds.h"
 #include "host/Modeler/oqxTopology.h"
+#include "host/Scene/GJxSelection.h"
 #include "src/Main/Geometry/KQxBrepMatch.h"
 #include "src/Main/Geometry/KQxJointGeomUtil.h"
 #include "src/Main/Geometry/KQxSketchSource.h"
 #include "src/Request/Utilities/KQxRequestUtil.h"
-#include "host/Scene/GJxSelection.h"
 #include "src/Scene/Selections/Joints/KQxJointSelectionInterface.h"
 
 namespace {
@@ -32,7 +32,8 @@ bool IsAtSphereCenter(const Constraint& origin, bool& unmatched) {
     unmatched = !face;
     return face && oqx::is_SphericalFace(face);
   }
-  if (const auto point = ZObRef<WNxMeshFacePointId>::DynamicCast(origin); point && IsOneOf<WNxMeshFacePointId>(origin)) {
+  if (const auto point = ZObRef<WNxMeshFacePointId>::DynamicCast(origin);
+      point && IsOneOf<WNxMeshFacePointId>(origin)) {
     return point->GetFaceGeomType() == OQxGeometryType::kSphere;
   }
   return false;

@@ -99,9 +99,8 @@ Geometry OriginOnSketch(const Making& in, const KVxJointSelection& pick) {
     case GeomEnum::kLine3: {
       const WNxSketchOccGeom start = view.GetStartPointSOG(), end = view.GetEndPointSOG();
       if (!start || !end) return nullptr;
-      const WNxSketchOccGeom* const nearest =
-          NearestOfLine<const WNxSketchOccGeom*>(WNxIPoint2(start).GetPosition3d(), WNxIPoint2(end).GetPosition3d(),
-                                                 pick.PickPoint(), &start, nullptr, &end);
+      const WNxSketchOccGeom* const nearest = NearestOfLine<const WNxSketchOccGeom*>(
+          WNxIPoint2(start).GetPosition3d(), WNxIPoint2(end).GetPosition3d(), pick.PickPoint(), &start, nullptr, &end);
       return nearest ? WNxGeomUtil::MakePoint(in.fragment, in.path, *nearest)
                      : WNxGeomUtil::MakeMidpoint(in.fragment, in.path, occurrence);
     }

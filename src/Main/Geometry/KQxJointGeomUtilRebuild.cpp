@@ -142,10 +142,11 @@ Selection Rebuild(const Rebuilding& in, const Constraint& dependency) {
               WNxSketchGeomNormalVector>(dependency)) {
     return OnSketch(in, dependency);
   }
-  if (const auto axis = ZObRef<WNxLineVectorId>::DynamicCast(dependency); axis && IsOneOf<WNxLineVectorId>(dependency)) {
+  if (const auto axis = ZObRef<WNxLineVectorId>::DynamicCast(dependency);
+      axis && IsOneOf<WNxLineVectorId>(dependency)) {
     const bool reversed = axis->GetReversed() && axis->GetReversed()->GetValue();
-    return OnWorkFeature<KQxJointWorkAxisVectorSelection, KQxWorkaxisProxy>(in, axis->GetRefLine(),
-                                                                            KQxWorkDirectionOptions{.flipped = reversed});
+    return OnWorkFeature<KQxJointWorkAxisVectorSelection, KQxWorkaxisProxy>(
+        in, axis->GetRefLine(), KQxWorkDirectionOptions{.flipped = reversed});
   }
   if (const auto plane = ZObRef<WNxPlaneVectorId>::DynamicCast(dependency);
       plane && IsOneOf<WNxPlaneVectorId>(dependency)) {
@@ -154,8 +155,7 @@ Selection Rebuild(const Rebuilding& in, const Constraint& dependency) {
   }
   if (const auto point = ZObRef<WNxPointCopyPoint>::DynamicCast(dependency);
       point && IsOneOf<WNxPointCopyPoint>(dependency)) {
-    return OnWorkFeature<KQxJointWorkPointSelection, KQxWorkpointProxy>(in, point->GetRefPoint(),
-                                                                        in.placing.placement);
+    return OnWorkFeature<KQxJointWorkPointSelection, KQxWorkpointProxy>(in, point->GetRefPoint(), in.placing.placement);
   }
   // TODO(KQxJointMeshFaceSelection): the faces and edges of meshes, and the entities of underlays.
   return nullptr;
@@ -259,8 +259,7 @@ bool KQxJointGeomUtil::MakeOriginGeometrySelection(const Composer& composer, con
   return true;
 }
 
-bool KQxJointGeomUtil::MakeReferenceGeometrySelection(const Composer& composer,
-                                                      const ZObRef<WNxGeometry3>& reference,
+bool KQxJointGeomUtil::MakeReferenceGeometrySelection(const Composer& composer, const ZObRef<WNxGeometry3>& reference,
                                                       const ZObRef<WNxComponent>& component,
                                                       const ZObRef<VYxPartNode>& partNode, const GJxScenePath& path,
                                                       Selection& selection) {
@@ -290,8 +289,7 @@ bool KQxJointGeomUtil::RebuildOriginSelectionSet(const Composer& composer, const
   if (composer->OriginType() == WNxJointOriginComposer::kMidPlane && (!firstReference || !secondReference)) {
     return false;
   }
-  if (firstReference &&
-      !MakeReferenceGeometrySelection(composer, firstReference, component, partNode, path, third)) {
+  if (firstReference && !MakeReferenceGeometrySelection(composer, firstReference, component, partNode, path, third)) {
     return false;
   }
   if (secondReference &&

@@ -1,8 +1,8 @@
-#include "host/Framework/Documents/QHxDocUtil.h"
-#include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "app/Requests/KestraleModelRequests.h"
 #include "host/Foundation/Selection/NZxPathedObject.h"
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
+#include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Sketch/WNxSketchReferences.h"
 #include "host/Modeler/oqxTopology.h"
 #include "host/Scene/Components/KQxComponentNode.h"
@@ -119,13 +119,13 @@ TEST_F(GeomUtil, AStoredTargetSaysWhatOfTheEntityTheGeometryStandsFor) {
 }
 
 TEST_F(GeomUtil, ADirectionGivesBackTheFaceItWasTakenFrom) {
-  const auto normal = ZObRef<WNxVector3>::DynamicCast(Make(MakeSmart<VYxFaceNormalSelection>(PickOf(part, block.Top()))));
+  const auto normal =
+      ZObRef<WNxVector3>::DynamicCast(Make(MakeSmart<VYxFaceNormalSelection>(PickOf(part, block.Top()))));
   ASSERT_TRUE(normal);
   auto selections = MakeSmart<ZPxSelectionSet>();
-  ASSERT_TRUE(KQxGeomUtil::MakeSelectionFromVector3(part, part.Component(),
-                                                    ZObRef<KQxComponentNode>::DynamicCast(part->GetSceneRoot()),
-                                                    GJxScenePath{part->GetSceneRoot()}, normal, part.Fragment(),
-                                                    selections));
+  ASSERT_TRUE(KQxGeomUtil::MakeSelectionFromVector3(
+      part, part.Component(), ZObRef<KQxComponentNode>::DynamicCast(part->GetSceneRoot()),
+      GJxScenePath{part->GetSceneRoot()}, normal, part.Fragment(), selections));
   ASSERT_EQ(selections->Count(), 1u);
   const auto* const face = SelectionCast<VYxFaceSelection>(selections->GetSelections().front());
   ASSERT_TRUE(face);

@@ -60,8 +60,7 @@ TEST_F(JointGeomUtil, AnOriginAtTheCentreOfTheTopFaceFollowsIt) {
   EXPECT_THAT(origin->GetOrigin(), IsPoint(5, 10, 30));
   EXPECT_THAT(origin->GetZAxis(), IsVector(0, 0, 1));
   EXPECT_THAT(origin->GetXAxis(), IsVector(1, 0, 0));
-  EXPECT_EQ(ComposerOf(origin)->GetDefinitionFlags(),
-            KQxJointGeomUtil::kOnFace | KQxJointGeomUtil::kDefaultXAxis);
+  EXPECT_EQ(ComposerOf(origin)->GetDefinitionFlags(), KQxJointGeomUtil::kOnFace | KQxJointGeomUtil::kDefaultXAxis);
 
   const auto picks = Rebuilt(origin);
   const auto* const face = SelectionCast<KQxJointFaceSelection>(picks[0]);
@@ -132,8 +131,8 @@ TEST_F(SketchedJoint, ALineGivesItsSketchsNormalAndItsNearestPoint) {
     SmartPtr<GJxSelection> first, second, third, fourth;
     std::u16string x, y;
     ASSERT_TRUE(KQxJointGeomUtil::MakeOriginSelections(ZObRef<VYxPartNode>::DynamicCast(root), part.Component(),
-                                                       GJxScenePath{root}, composer, type, first, second, third,
-                                                       fourth, x, y));
+                                                       GJxScenePath{root}, composer, type, first, second, third, fourth,
+                                                       x, y));
     const auto* const rebuilt = SelectionCast<KVxJointSelection>(first);
     ASSERT_TRUE(rebuilt);
     EXPECT_EQ(rebuilt->GetSketchGeomOccGeom().GetGeometry(), ZObRef<WNxGeometry2>(line));
@@ -161,8 +160,8 @@ TEST(JointGeometry, AnXAxisPickThatGivesNoDirectionIsRefused) {
   part.Edit([&] {
     made = KQxJointGeomUtil::MakeGeometry(part.Component(), WNxJointOriginComposer::kPlain, origin, side, nullptr,
                                           nullptr, nullptr, nullptr, {});
-    alone = KQxJointGeomUtil::MakeGeometry(part.Component(), WNxJointOriginComposer::kPlain, origin, nullptr,
-                                           nullptr, nullptr, nullptr, nullptr, {});
+    alone = KQxJointGeomUtil::MakeGeometry(part.Component(), WNxJointOriginComposer::kPlain, origin, nullptr, nullptr,
+                                           nullptr, nullptr, nullptr, {});
   });
   EXPECT_FALSE(made);
   ASSERT_TRUE(alone);
