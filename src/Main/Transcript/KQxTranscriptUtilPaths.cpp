@@ -1,12 +1,15 @@
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Sketch/WNxSketchBlock.h"
 #include "host/Kernel/Sketch/WNxSketchOccGeom.h"
 #include "host/Scene/Components/KQxComponentNode.h"
+#include "host/Scene/Interfaces/KQxInterfaceGlyphs.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Main/Transcript/KQxTranscriptArguments.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
+#include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/VYxPartSelectionBase.h"
 
 using namespace KQxTranscriptArguments;
@@ -100,9 +103,13 @@ HBxResult KQxTranscriptUtil::PutComponentRef(Line& line, int32_t n, const ZObRef
 }
 
 HBxResult KQxTranscriptUtil::PutComponentRef(Line& line, int32_t n, const GJxSelection& selection) {
-  // TODO(KQxCompInterfaceSelection): gives the component of the object that it holds.
   const auto* const inPart = SelectionCast<VYxPartSelectionBase>(&selection);
-  const ZObRef<WNxComponent> component = inPart ? inPart->GetComponent() : nullptr;
+  ZObRef<WNxComponent> component = inPart ? inPart->GetComponent() : nullptr;
+  // An interface glyph gives the component whose interface it shows.
+  if (const auto* const glyph = SelectionCast<KQxCompInterfaceSelection>(&selection); glyph && !component) {
+    const auto definition = glyph->GetInterfaceNode() ? glyph->GetInterfaceNode()->GetDefinition() : nullptr;
+    component = definition ? ZObRef<WNxComponent>::DynamicCast(definition->GetOwner()) : nullptr;
+  }
   return component ? PutComponentRef(line, n, component) : HBxError(kTranscriptFailed);
 }
 
