@@ -56,9 +56,15 @@ std::unique_ptr<OgmEntity3d> CurveInPart(const KVxSketchGeomSelection& source) {
 
 }  // namespace
 
-SelPtr Engine::MakeFaceSelection(VYxFaceNormalSelection* normal) { return KQxInferSelFactory::PartModel().MakeFaceSelection(normal); }
-SelPtr Engine::MakeAxisSelection(VYxFaceSelection* face) { return KQxInferSelFactory::PartModel().MakeAxisSelection(face); }
-SelPtr Engine::MakeCenterPointSelection(VYxFaceSelection* face) { return KQxInferSelFactory::PartModel().MakeCenterPointSelection(face); }
+SelPtr Engine::MakeFaceSelection(VYxFaceNormalSelection* normal) {
+  return KQxInferSelFactory::PartModel().MakeFaceSelection(normal);
+}
+SelPtr Engine::MakeAxisSelection(VYxFaceSelection* face) {
+  return KQxInferSelFactory::PartModel().MakeAxisSelection(face);
+}
+SelPtr Engine::MakeCenterPointSelection(VYxFaceSelection* face) {
+  return KQxInferSelFactory::PartModel().MakeCenterPointSelection(face);
+}
 SelPtr Engine::MakeEdgeCenterPointSelection(VYxEdgeSelection* edge) {
   return KQxInferSelFactory::PartModel().MakeEdgeCenterPointSelection(edge);
 }

@@ -27,10 +27,10 @@ struct Forms {
   std::function<SelPtr()> vector;
 
   SelPtr For(Hint hint) const {
-    const auto& form = hint == Hint::kPoint    ? point
-                       : hint == Hint::kAxis   ? line
+    const auto& form = hint == Hint::kPoint       ? point
+                       : hint == Hint::kAxis      ? line
                        : hint == Hint::kDirection ? vector
-                                               : nullptr;
+                                                  : nullptr;
     return form ? form() : nullptr;
   }
 };

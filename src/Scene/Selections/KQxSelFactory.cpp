@@ -137,13 +137,13 @@ SmartPtr<GJxSelection> KQxSelFactory::Infer(SelType type) const {
 }
 
 SmartPtr<VYxCacheEdgeSelection> KQxSelCGFactory::CreateEdge(GJxCachedRenderItem item,
-                                                             const GJxSelectionContextBase& pick) {
+                                                            const GJxSelectionContextBase& pick) {
   const OQxDualCurrency edge = EntityOf(item, OQxEntityType::kEdge);
   return MakeSmart<VYxCacheEdgeSelection>(PickOf(std::move(item), pick), edge);
 }
 
 SmartPtr<VYxCacheEdgeMidpointSelection> KQxSelCGFactory::CreateEdgeMidpoint(GJxCachedRenderItem item,
-                                                                             const GJxSelectionContextBase& pick) {
+                                                                            const GJxSelectionContextBase& pick) {
   const OQxDualCurrency edge = EntityOf(item, OQxEntityType::kEdge);
   return MakeSmart<VYxCacheEdgeMidpointSelection>(PickOf(std::move(item), pick), edge);
 }
