@@ -9,6 +9,8 @@
 
 #include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Framework/KQxCommandCtx.h"
 #include "host/Graphics/GJxDisplayPreferences.h"
 #include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Sketch/WNxDimension2.h"
@@ -577,18 +579,74 @@ void RemakeAnchoredTexts(KVxSketchNode& node, GJxDisplayList& list, const WNxPoi
   }
 }
 
+/// The instance of a block through which the user edits, if any.
+ZObRef<WNxRigidSetInstance2> EditedInstance() {
+  const ZPxSceneDoc* const active = QHxDocUtil::GetActiveDocument();
+  const KQxCommandCtx* const context = active ? active->GetCommandCtx(ZPxSceneDoc::EEnvironment::kSketch) : nullptr;
+  return context ? context->GetRigidSetInst() : nullptr;
+}
+
+/// The look that an instance lends all it shows: fully constrained or reference colour, the dotted look of sketch-only
+/// geometry, and the instance's own graphics.
+void ChooseInstanceLook(const WNxPlanarSketch& sketch, const WNxRigidSetInstance2& instance, bool inDrawing,
+                        KQxOccGraphicsAttribute& look) {
+  const ZPxColorScheme& scheme = CurrentColorScheme();
+  if (sketch.IsActive() || !instance.IsUnderConstrained()) {
+    look.SetColor(inDrawing ? scheme.GetDraftFullConstrainCurveColor() : scheme.GetFullConstrainCurveColor());
+  } else if (instance.IsGeomFlagOn(WNxGeometry::kReferenceFlag) && !instance.IsGeomFlagOn(WNxGeometry::kLinkedFlag)) {
+    look.SetColor(inDrawing ? scheme.GetDraftReferenceCurveColor() : scheme.GetReferenceCurveColor());
+  }
+  if (instance.IsGeomFlagOn(WNxGeometry2::kSketchOnlyFlag)) {
+    look.SetLineStyle({HWxLineStyle::kDotted, 1}, KQxOccGraphicsAttribute::kPattern | KQxOccGraphicsAttribute::kWeight);
+    look.SetColor(HWxColor{10.0f / 255, 0, 0, 1});
+  }
+  const auto own = instance.FindAttribute<WNxGeom2GraphicsAttr>();
+  const auto owner = instance.GetPlanarSketch();
+  if (!own || (owner && owner->FindAttribute<WNxGeomFormattingSuppressedAttribute>())) return;
+  if (own->IsColorOn()) look.SetColor(own->GetColor());
+  const uint32_t aspects = own->IsLinePatternOn() * KQxOccGraphicsAttribute::kPattern |
+                           own->IsLineWeightOn() * KQxOccGraphicsAttribute::kWeight |
+                           own->IsLineScaleOn() * KQxOccGraphicsAttribute::kScale;
+  if (aspects == 0) return;
+  look.SetLineStyle(own->GetLinestyle(), aspects);
+  look.SetClientId(own->GetClientId());
+}
+
+/// Gives an instance node a fresh look, keeping whether it is in the scope of constraint inference; the instance that
+/// is edited through shows its own look.
+void Recolour(KVxRigidSetInstanceNode& child, const WNxPlanarSketch& sketch, const WNxRigidSetInstance2& instance,
+              bool edited, bool inDrawing) {
+  GJxAttributeStack& stack = child.EnsureAttributeStack();
+  const auto old = stack.Find<KQxOccGraphicsAttribute>();
+  const bool inScope = old && old->InConstraintInferenceScope();
+  if (old) child.RemoveAttribute(old);
+  if (edited) return;
+  const auto look = ZObNew<KQxOccGraphicsAttribute>(child.Segment());
+  look->EnableConstraintInferenceScope(inScope);
+  ChooseInstanceLook(sketch, instance, inDrawing, *look);
+  if (look->IsColorOn() || look->IsLinePatternOn() || look->IsLineWeightOn() || look->IsLineScaleOn() || inScope) {
+    child.PushAttribute(look);
+  }
+}
+
 /// Brings the child nodes of the sketch's block instances in line with its geometry: the nodes of instances that are
-/// gone leave, also when no instance is left, and new instances get nodes.
+/// gone leave, also when no instance is left, those that stay are given their look again, and new instances get
+/// nodes.
 void SyncBlockInstanceNodes(KVxSketchNode& node, const WNxGeometries& geometries) {
   std::set<ZObRef<WNxRigidSetInstance2>> instances;
   for (const auto& instance : ZObOfKind<WNxRigidSetInstance2>(geometries)) instances.insert(instance);
+  const auto sketch = node.GetSketch();
+  const bool inDrawing = KQxDisplayListBuilder::IsDocumentOfType4(node.GetDisplayList());
+  const auto edited = instances.empty() ? nullptr : EditedInstance();
   std::set<ZObRef<WNxRigidSetInstance2>> shown;
   for (const auto& child : node.GetChildrenOfKind<KVxRigidSetInstanceNode>()) {
-    if (instances.contains(child->GetLogical())) {
-      shown.insert(child->GetLogical());
-    } else {
+    const auto instance = child->GetLogical();
+    if (!instances.contains(instance)) {
       node.RemoveChild(child);
+      continue;
     }
+    shown.insert(instance);
+    Recolour(*child, *sketch, *instance, instance == edited, inDrawing);
   }
   for (const auto& instance : instances) {
     if (!shown.contains(instance)) KQxSketchUtil::AddRigidSetInstanceGraphics(ZObRef<KVxSketchNode>(&node), instance);

@@ -223,6 +223,39 @@ TEST_F(SketchDisplay, AFullBuildKeepsOneNodePerBlockInstanceAndDropsThoseOfDelet
   EXPECT_THAT(node->GetChildrenOfKind<KVxRigidSetInstanceNode>(), IsEmpty());
 }
 
+TEST_F(SketchDisplay, EveryFullBuildGivesTheInstancesThatStayAFreshLook) {
+  sketch->SetActive(true);
+  const auto block = sketch.NewBlock();
+  block.Line({0, 0}, {1, 0});
+  const auto node = Node();
+  KQxSketchUtil::AddSketchGraphics(root, block.Definition());
+  const auto plain = sketch.Instance(block.Definition(), OgmMatrix2d::translation({30, 0}));
+  const auto dotted = sketch.Instance(block.Definition(), OgmMatrix2d::translation({40, 0}));
+  const auto build = [&] { KVxSketchNode::Extra::Head().BuildDisplayList(*node, *node->GetDisplayList()); };
+  build();
+  const auto lookOf = [&](const ZObRef<WNxRigidSetInstance2>& instance) -> SmartPtr<KQxOccGraphicsAttribute> {
+    for (const auto& child : node->GetChildrenOfKind<KVxRigidSetInstanceNode>()) {
+      if (child->GetLogical() == instance) return child->FindAttribute<KQxOccGraphicsAttribute>();
+    }
+    return nullptr;
+  };
+  build();
+  const auto before = lookOf(plain);
+  ASSERT_TRUE(before);
+
+  dotted->SetGeomFlag(WNxGeometry2::kSketchOnlyFlag);
+  build();
+  const auto after = lookOf(plain);
+  ASSERT_TRUE(after);
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after->GetColor(), CurrentColorScheme().GetFullConstrainCurveColor());
+  const auto look = lookOf(dotted);
+  ASSERT_TRUE(look);
+  EXPECT_TRUE(look->IsLinePatternOn() && look->IsLineWeightOn());
+  EXPECT_FALSE(look->IsLineScaleOn());
+  EXPECT_EQ(look->GetColor(), (HWxColor{10.0f / 255, 0, 0, 1}));
+}
+
 }  // namespace
 
 namespace {
