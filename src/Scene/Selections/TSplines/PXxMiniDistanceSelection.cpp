@@ -1,8 +1,11 @@
 #include "src/Scene/Selections/TSplines/PXxMiniDistanceSelection.h"
 
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
+#include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Framework/Documents/ZPxInPlaceEditor.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Graphics/ZPxColorScheme.h"
+#include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/GJxSceneTagMap.h"
@@ -56,6 +59,20 @@ PXxENTITY EntityOf(const PXxBODY& body, WNxTSplineMiniDistanceConstraint::TSEnti
 PXxMiniDistanceSelection::PXxMiniDistanceSelection(const ZObRef<WNxTSplineMiniDistanceConstraint>& constraint,
                                                    const GJxScenePath& path, const OgmPoint3d& point)
     : VYxPartSelectionBase(constraint ? ZPxSceneDoc::Of(constraint) : nullptr, path, point), m_constraint(constraint) {}
+
+PXxMiniDistanceSelection::PXxMiniDistanceSelection(const ZObRef<WNxTSplineMiniDistanceConstraint>& constraint,
+                                                   const QLxAbsPath& browserPath)
+    : VYxPartSelectionBase(constraint ? ZPxSceneDoc::Of(constraint) : nullptr, browserPath), m_constraint(constraint) {}
+
+bool PXxMiniDistanceSelection::CanDelete() const {
+  ZPxSceneDoc* const document = GetDocument();
+  if (!document || !m_constraint) return false;
+  if (document != QHxDocUtil::GetActiveDocument() && document != QHxDocUtil::GetActiveServerDocument()) return false;
+  const ZPxEditContext* const editing = document->GetEditContext();
+  const ZObRef<WNxComponent> target = editing ? editing->GetEditTarget() : nullptr;
+  const ZObRef<WNxFragment> fragment = m_constraint->GetFragment();
+  return target && fragment && target->GetFragment() == fragment->GetRootFragment();
+}
 
 bool PXxMiniDistanceSelection::IsEqual(const ZPxSelection& other) const {
   const auto* const distance = SelectionCast<PXxMiniDistanceSelection>(&other);

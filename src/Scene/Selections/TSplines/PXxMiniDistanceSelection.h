@@ -13,11 +13,21 @@ class PXxMiniDistanceSelection : public VYxPartSelectionBase {
   /// In the document of the constraint.
   PXxMiniDistanceSelection(const ZObRef<WNxTSplineMiniDistanceConstraint>& constraint, const GJxScenePath& path,
                            const OgmPoint3d& point = {});
+  PXxMiniDistanceSelection(const ZObRef<WNxTSplineMiniDistanceConstraint>& constraint, const QLxAbsPath& browserPath);
 
   const ZObRef<WNxTSplineMiniDistanceConstraint>& GetConstraint() const { return m_constraint; }
 
   /// Of the same document on the same path: the path tells constraints apart.
   bool IsEqual(const ZPxSelection& other) const override;
+  /// Either path, the missing one made from the other.
+  const HBxHierPath* GetHierPath(const std::type_info& type) const override {
+    return GetEitherPath(type, m_constraint);
+  }
+  /// Stored as the constraint.
+  NZxPathedObject OnTarget() const override { return MakeObjectTarget(m_constraint); }
+  bool IsComponentOf(const ZPxSelection& other) const override { return IsInPart(other); }
+  /// Only while the component that holds the constraint is being edited, in its own window or in place.
+  bool CanDelete() const override;
   bool CanRename() const override { return true; }
   HBxResult Rename(const std::u16string& name, SmartPtr<ZPxChangeRequest>& request) const override;
   /// There is nothing to do here: the T-spline environment deletes its constraints.

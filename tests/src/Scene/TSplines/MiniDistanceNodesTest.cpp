@@ -1,4 +1,6 @@
 #include "host/Database/ZObSegment.h"
+#include "host/Foundation/Selection/NZxObject.h"
+#include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/GJxTSBodyDLNode.h"
 #include "src/Scene/Selections/TSplines/KQxTSSelections.h"
@@ -87,6 +89,13 @@ TEST(MiniDistanceSelection, HighlightsThePlaneAndTheEntityAndGivesTheViewBackIts
   EXPECT_FALSE(request);
   EXPECT_TRUE(picked->Rename(u"Gap", request).IsOk());
   EXPECT_TRUE(request);
+  // The part is open in its own window, where its constraints can be deleted; a stored pick finds its constraint.
+  ASSERT_EQ(QHxDocUtil::GetActiveDocument(), part.Doc());
+  EXPECT_TRUE(picked->CanDelete());
+  // Opened in another window, it cannot.
+  const TestPart other;
+  EXPECT_FALSE(picked->CanDelete());
+  EXPECT_EQ(ZObRefBase(picked->OnTarget().Object()->Referent()), ZObRefBase(constraint));
   GJxSceneTagMap::Get().DetachScene(*shown);
   GJxSceneTagMap::Get().DetachScene(*bodyNode);
 }
