@@ -25,8 +25,8 @@ class KQxWorkFeatureUtil {
   /// Null when no body of the part shows the face.
   static SmartPtr<PlanarFacePlaneReq> CreatePlanarFacePlaneReq(std::u16string offset, const OQxFACE& face,
                                                                const GJxScenePath& path, const ZObRef<WNxPart>& part);
-  // TODO(PlanarMeshFacePlaneReq): `CreatePlanarMeshFacePlaneReq` gives the request on facets of a mesh body node, or
-  // null for a null node or facets that make no face.
+  // TODO(GJxMeshBodyNode): `CreatePlanarMeshFacePlaneReq` gives a `PlanarMeshFacePlaneReq` on facets of a mesh body
+  // node, or null for a null node or facets that make no face.
   static SmartPtr<PlanarConstrGeomPlaneReq> CreatePlanarConstrGeomPlaneReq(
       std::u16string offset, const ZObRef<JQxCollector>& collector, const ZObRef<JQxRef>& reference,
       const OQxENTITY& entity, const GJxScenePath& path, const ZObRef<WNxPart>& part);

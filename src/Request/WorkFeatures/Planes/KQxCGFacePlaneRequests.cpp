@@ -125,6 +125,21 @@ ZObRef<WNxDirectedConstraint> PlanarFacePlaneReqBase::GetBaseDefaultDirectedCons
   return constraint;
 }
 
+ZObRef<WNxDirectedConstraint> PlanarFacePlaneReqBase::GetDefaultDirectedConstraint(
+    ZPxSceneDoc* doc, CGDirectedConstraintContext& context) {
+  auto* const faceContext = dynamic_cast<PlanarFacePlaneReqContext*>(&context);
+  const auto fragment = GetDesignFragment(doc);
+  const auto plane = GetOgmPlane();
+  if (!faceContext || !fragment || !m_part || m_part->GetFragment() != fragment || !plane) return nullptr;
+  if (IsEditing()) {
+    ResetPlaneGeometry(doc);
+    GetPlane()->UnsetGeomFlag(WNxGeometry::kPinnedFlags);
+  }
+  const auto onFace = fragment->New<WNxPlane>(*plane);
+  KeepOnFace(*fragment, onFace);
+  return GetBaseDefaultDirectedConstraint(doc, *faceContext, onFace);
+}
+
 ZObRef<WNxDirectedConstraint> PlanarFacePlaneReqBase::GetAdaptiveDirectedConstraint(
     ZPxSceneDoc* doc, CGDirectedConstraintContext& context) {
   const auto constraint = KQxCGPlaneRequest::GetAdaptiveDirectedConstraint(doc, context);
@@ -204,21 +219,10 @@ PlanarFacePlaneReq::PlanarFacePlaneReq(const ZObRef<WNxPart>& part, const ZObRef
                                        const double* offset)
     : PlanarFacePlaneReqBase(part, offset), m_body(body), m_face(face), m_hasOffset(offset && *offset != 0) {}
 
-ZObRef<WNxDirectedConstraint> PlanarFacePlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
-                                                                               CGDirectedConstraintContext& context) {
-  auto* const faceContext = dynamic_cast<PlanarFacePlaneReqContext*>(&context);
-  const auto fragment = GetDesignFragment(doc);
-  const auto plane = GetOgmPlane();
-  if (!faceContext || !fragment || !GetPart() || GetPart()->GetFragment() != fragment || !plane) return nullptr;
-  if (IsEditing()) {
-    ResetPlaneGeometry(doc);
-    GetPlane()->UnsetGeomFlag(WNxGeometry::kPinnedFlags);
-  }
-  const auto onFace = fragment->New<WNxPlane>(*plane);
+void PlanarFacePlaneReq::KeepOnFace(WNxFragment& fragment, const ZObRef<WNxPlane>& onFace) const {
   WNxPickedFace picked = Picked(m_body, m_face);
   if (IsEditing()) picked.afterFeature = GetEditInfo()->feature ? GetEditInfo()->feature->GetNodeId() : 0;
-  fragment->New<WNxFacePlaneAligner>(picked, onFace);
-  return GetBaseDefaultDirectedConstraint(doc, *faceContext, onFace);
+  fragment.New<WNxFacePlaneAligner>(picked, onFace);
 }
 
 std::optional<BBox> PlanarFacePlaneReq::GetPendingExtent(const OgmPlane& preview) const {
@@ -274,19 +278,8 @@ OQxFACE PlanarMeshFacePlaneReq::GetFace() const {
   return m_face;
 }
 
-ZObRef<WNxDirectedConstraint> PlanarMeshFacePlaneReq::GetDefaultDirectedConstraint(
-    ZPxSceneDoc* doc, CGDirectedConstraintContext& context) {
-  auto* const faceContext = dynamic_cast<PlanarFacePlaneReqContext*>(&context);
-  const auto fragment = GetDesignFragment(doc);
-  const auto plane = GetOgmPlane();
-  if (!faceContext || !fragment || !GetPart() || GetPart()->GetFragment() != fragment || !plane) return nullptr;
-  if (IsEditing()) {
-    ResetPlaneGeometry(doc);
-    GetPlane()->UnsetGeomFlag(WNxGeometry::kPinnedFlags);
-  }
-  const auto onFace = fragment->New<WNxPlane>(*plane);
-  if (m_body) fragment->New<WNxMeshFacePlaneId>(onFace, m_mesh, m_body, WNxOccurrence(), m_facets.box);
-  return GetBaseDefaultDirectedConstraint(doc, *faceContext, onFace);
+void PlanarMeshFacePlaneReq::KeepOnFace(WNxFragment& fragment, const ZObRef<WNxPlane>& onFace) const {
+  if (m_body) fragment.New<WNxMeshFacePlaneId>(onFace, m_mesh, m_body, WNxOccurrence(), m_facets.box);
 }
 
 HBxResult PlanarMeshFacePlaneReq::Script(ZPxSceneDoc* doc) {

@@ -43,6 +43,8 @@ class PlanarFacePlaneReqBase : public KQxCGPlaneRequest {
   virtual std::optional<OgmPlane> GetOgmPlane() const;
   /// Puts the built plane on the face again, at its offset.
   void ResetPlaneGeometry(ZPxSceneDoc* doc);
+  /// Ties the hidden plane on which the work plane is built to the face.
+  virtual void KeepOnFace(WNxFragment& /*fragment*/, const ZObRef<WNxPlane>& /*onFace*/) const {}
   /// The work plane's constraint from the hidden plane on the face; null when the offset is no valid expression.
   ZObRef<WNxDirectedConstraint> GetBaseDefaultDirectedConstraint(ZPxSceneDoc* doc, PlanarFacePlaneReqContext& context,
                                                                  const ZObRef<WNxPlane>& onFace);
@@ -50,6 +52,9 @@ class PlanarFacePlaneReqBase : public KQxCGPlaneRequest {
   const ZObRef<WNxPart>& GetPart() const { return m_part; }
 
   HBxResult Execute2(ZPxSceneDoc* doc) override;
+  /// A hidden plane on the face, which `KeepOnFace` keeps there, and the work plane's constraint from it.
+  ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
+                                                             CGDirectedConstraintContext& context) override;
   ZObRef<WNxDirectedConstraint> GetAdaptiveDirectedConstraint(ZPxSceneDoc* doc,
                                                               CGDirectedConstraintContext& context) override;
   ConstraintType GetNthConstraintType(size_t) const override { return ConstraintType::Offset; }
@@ -94,8 +99,7 @@ class PlanarFacePlaneReq : public PlanarFacePlaneReqBase {
   OQxFACE GetFace() const override { return m_face; }
   bool GetIsBuildOffset() const override { return m_hasOffset; }
   bool CreateDirectedConstraintForSketch3d() const override { return true; }
-  ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
-                                                             CGDirectedConstraintContext& context) override;
+  void KeepOnFace(WNxFragment& fragment, const ZObRef<WNxPlane>& onFace) const override;
 
   ZObRef<WNxBody> m_body;
   OQxFACE m_face;
@@ -130,8 +134,7 @@ class PlanarMeshFacePlaneReq : public PlanarFacePlaneReqBase {
   OQxFACE GetFace() const override;
   bool GetIsBuildOffset() const override { return m_hasOffset; }
   bool CreateDirectedConstraintForSketch3d() const override { return true; }
-  ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
-                                                             CGDirectedConstraintContext& context) override;
+  void KeepOnFace(WNxFragment& fragment, const ZObRef<WNxPlane>& onFace) const override;
 
   ZObRef<WNxMeshBody> m_body;
   OQxMeshData m_mesh;

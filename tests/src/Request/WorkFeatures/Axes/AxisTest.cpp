@@ -4,14 +4,18 @@
 #include "src/Request/WorkFeatures/Axes/KQxCGLoopAxisRequests.h"
 #include "src/Request/WorkFeatures/Axes/KQxCGRevolvedAxisRequests.h"
 #include "src/Request/WorkFeatures/Curves/KQxCGCurveRequests.h"
+#include "host/Kernel/Sketch/WNxSketch3d.h"
+#include "src/Main/Scenes/KQxPathUtil.h"
 #include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestAssembly.h"
+#include "tests/Support/TestSketch.h"
 #include "tests/Support/TestWorkFeatures.h"
 
 namespace {
 
 using testing::AnyOf;
 
-constexpr OgmVector3d kZ = OgmVector3d::kZAxis;
+constexpr OgmVector3d kX = OgmVector3d::kXAxis, kY = OgmVector3d::kYAxis, kZ = OgmVector3d::kZAxis;
 
 auto IsLineAlong(const OgmPoint3d& point, const OgmVector3d& way) {
   return AnyOf(IsLine(point, way), IsLine(point, -way));
@@ -88,6 +92,57 @@ TEST_F(Axis, RefusesWhatGivesNoAxis) {
   LoopCenterAxisReq straight(part.EdgeAt({10, 20, 15}), part.Part(), part.Body());
   straight.SetCurveRequest(LoopCurve(part.EdgeAt({10, 20, 15})));
   ExpectRefused(part, straight, kOperationFailed);
+}
+
+TEST_F(Axis, AlongLinesOfSketchesAndOnTheirCurves) {
+  ZObRef<WNxLine2> line;
+  ZObRef<WNxArc2> circle;
+  ZObRef<WNxLine3> line3;
+  part.Edit([&] {
+    const TestSketch drawing(part.Fragment(), {{0, 0, 2}, kX, kY});
+    line = drawing.Line({1, 1}, {4, 1});
+    circle = drawing.Circle({0, 0}, 2);
+    const auto sketch3d = part.Fragment()->New<WNxSketch3d>();
+    line3 =
+        sketch3d->AddLine(sketch3d->Add<WNxPoint3>(OgmPoint3d(1, 1, 1)), sketch3d->Add<WNxPoint3>(OgmPoint3d(1, 1, 5)));
+  });
+
+  LinearCurveAxisReq onLine{WNxSketchOccGeom(line)};
+  LinearCurve3dAxisReq onLine3(line3);
+  ExpectRoundTrip(part, onLine);
+  ExpectRoundTrip(part, onLine3);
+  EXPECT_THAT(onLine.GetAxis()->GetLine3(), IsLineAlong({1, 1, 2}, kX));
+  EXPECT_THAT(onLine3.GetAxis()->GetLine3(), IsLineAlong({1, 1, 1}, kZ));
+
+  SketchCurveCurveReq onCircle(WNxSketchOccGeom(circle), part.Part());
+  ExpectRoundTrip(part, onCircle);
+  EXPECT_THAT(ZObRef<WNxCircle3>::DynamicCast(onCircle.GetCurve())->GetCircle3(), IsCircle({0, 0, 2}, kZ, 2));
+  ExpectRefused(part, SketchCurveCurveReq(WNxSketchOccGeom(line), part.Part()), kOperationFailed);
+  ExpectRefused(part, LinearCurveAxisReq(WNxSketchOccGeom(circle)), kOperationFailed);
+}
+
+TEST(AxisInAssembly, AlongALineOfAnotherOccurrenceIsRecordedWithItsPath) {
+  TestPart part;
+  TestPart other;
+  ZObRef<WNxLine3> line;
+  part.Edit([&] {
+    const auto sketch = part.Fragment()->New<WNxSketch3d>();
+    line = sketch->AddLine(sketch->Add<WNxPoint3>(OgmPoint3d(1, 1, 1)), sketch->Add<WNxPoint3>(OgmPoint3d(1, 1, 5)));
+  });
+  const TestAssembly assembly;
+  const auto source = assembly.Place(part);
+  const auto edited = assembly.Place(other, {100, 0, 0});
+  assembly.EditInPlace({edited});
+
+  GJxScenePath path;
+  ASSERT_TRUE(KQxPathUtil::PathToPath({source}, path, KQxPathUtil::Start::kAtAssembly));
+  LinearCurve3dAxisReq request(line);
+  request.SetScenePath(0, path);
+  const size_t start = other.Transcript().size();
+  // Replayed without the path, the axis would lie where the line lies in its own part.
+  ExpectRoundTrip(other, request);
+  EXPECT_THAT(request.GetAxis()->GetLine3(), IsLineAlong({-99, 1, 1}, kZ));
+  EXPECT_NE(other.Transcript().find("ScenePaths", start), std::string::npos);
 }
 
 }  // namespace
