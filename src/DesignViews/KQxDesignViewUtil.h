@@ -18,6 +18,7 @@ class VYxBodySelection;
 class ZPxRenderingStyle;
 class ZPxStylesCollection;
 class WNxBody;
+class WNxComponentInstance;
 class OZxDesignViewUtil;
 class WNxNode;
 class WNxSketch;
@@ -101,6 +102,13 @@ void RemoveVisibilityModifier(const ZObRef<WNxNode>& node);
 void RemoveVisibilityModifier(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, const ZObRef<WNxNode>& node);
 /// The same, in a part only.
 void RemoveDVModifier(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, const ZObRef<WNxNode>& node);
+/// In the active view of an assembly, the override of the node of this identifier in the occurrence that `path` leads
+/// to, below `instance`, shows or hides it. False when there is no such override.
+bool ChangeOccDVNodeVisibilityState(ZPxSceneDoc* doc, const ZObRef<WNxComponentInstance>& instance,
+                                    const WNxPassiveOccPath& path, uint32_t nodeId, bool visible);
+/// Takes every such override away.
+void RemoveAssociatedDVAttributes(ZPxSceneDoc* doc, const ZObRef<WNxComponentInstance>& instance,
+                                  const WNxPassiveOccPath& path, uint32_t nodeId);
 /// Tells the body's design unit that the body was shown or hidden.
 void NotifyBodyVisibilityChange(const ZObRef<WNxBody>& body);
 

@@ -2,6 +2,7 @@
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/Preferences/ZPxPartPreferences.h"
+#include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Geometry/WNxGeometry3.h"
 #include "host/Kernel/Geometry/WNxUCS.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
@@ -12,14 +13,17 @@
 #include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
 #include "host/Scene/Components/KQxClientFeatureNode.h"
 #include "host/Scene/Components/VYxBodyNode.h"
+#include "host/Scene/Components/ZJxComponentInstanceNode.h"
 #include "host/Scene/Foreign/KQxPlwnEntityNode.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
 #include "host/Scene/WorkFeatures/KQxUCSNode.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
+#include "src/DesignViews/KQxDVModifierFilters.h"
 #include "src/DesignViews/KQxDVNodeVisibilityModifier.h"
 #include "src/DesignViews/KQxDesignViewUtil.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
+#include "src/Scene/Components/ZJxSceneUtil.h"
 
 namespace KQxDesignViewUtil {
 
@@ -99,7 +103,47 @@ void SetOverrideOf(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, const ZO
   if (const auto client = Scenes().GetScene<KQxClientFeatureNode>(node)) SetOverride(doc, view, node, client, visible);
 }
 
+/// The node overrides of the active view that lie at or below the instance and are aimed at the node of this
+/// identifier in exactly that occurrence.
+ZObRefVect<KQxDVNodeVisibilityModifier> OccurrenceOverrides(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view,
+                                                            const ZObRef<WNxComponentInstance>& instance,
+                                                            const WNxPassiveOccPath& path, uint32_t nodeId) {
+  ZObRefVect<KQxDVNodeVisibilityModifier> found;
+  const KQxDVReferenceSceneNodeFilter filter(doc, ZJxSceneUtil::GetGraphics(instance));
+  KQxDVModifierCollector collector(filter);
+  view->Accept(collector);
+  for (const auto& modifier : collector.GetModifiers()) {
+    const auto node = ZObRef<KQxDVNodeVisibilityModifier>::DynamicCast(modifier);
+    if (node && node->GetNodeId() == nodeId && node->GetPassivePath() == path) found.push_back(node);
+  }
+  return found;
+}
+
+ZObRef<ZPxDesignView> ActiveViewOf(const ZPxSceneDoc* doc) {
+  const auto manager = doc ? doc->GetDesignViewMgr() : nullptr;
+  return manager && manager->HasActiveDesignView() ? manager->GetActiveDesignView() : nullptr;
+}
+
 }  // namespace
+
+bool ChangeOccDVNodeVisibilityState(ZPxSceneDoc* doc, const ZObRef<WNxComponentInstance>& instance,
+                                    const WNxPassiveOccPath& path, uint32_t nodeId, bool visible) {
+  const auto view = ActiveViewOf(doc);
+  if (!view) return false;
+  const auto matches = OccurrenceOverrides(doc, view, instance, path, nodeId);
+  if (matches.empty()) return false;
+  const auto& first = matches.front();
+  if (first->SetVisible(view, visible))
+    NotifyBodyVisibilityChange(ZObRef<WNxBody>::DynamicCast(first->GetNodeRef().TargetNode(true)));
+  return true;
+}
+
+void RemoveAssociatedDVAttributes(ZPxSceneDoc* doc, const ZObRef<WNxComponentInstance>& instance,
+                                  const WNxPassiveOccPath& path, uint32_t nodeId) {
+  const auto view = ActiveViewOf(doc);
+  if (!view) return;
+  for (const auto& match : OccurrenceOverrides(doc, view, instance, path, nodeId)) (void)view->RemoveModifier(match);
+}
 
 bool SetNodeVisibilityOverride(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, const ZObRef<WNxNode>& node,
                                const ZObRef<GJxSceneNode>& scene, bool visible,
