@@ -1,5 +1,8 @@
 #include <numbers>
 
+#include "host/Framework/Documents/ZPxInPlaceEditor.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Framework/OZxAssemblyUtil.h"
 #include "host/Graphics/ZPxColorScheme.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Scene/Components/ZJxComponentInstanceNode.h"
@@ -119,8 +122,7 @@ class ZJxDOFNodeEx : public ZJxDOFNode::Extra {
       const bool adaptive = IsAdaptive(instance) && IsDefinitionAdaptive(instance);
       if (adaptive != node.IsFlagOn(ZJxDOFNode::kAdaptive)) {
         adaptive ? node.SetFlag(ZJxDOFNode::kAdaptive) : node.UnsetFlag(ZJxDOFNode::kAdaptive);
-        // TODO(OZxAssemblyUtil): the assembly-utility service refreshes the document, or the server document of its
-        // connected in-place editor, once the adaptivity of an instance has changed.
+        SolveAdaptiveInstances(node);
         node.Invalidate(true, GJxSceneNode::kGeometryChanged);
       }
       const bool excluded = IsExcluded(instance);
@@ -185,6 +187,19 @@ class ZJxDOFNodeEx : public ZJxDOFNode::Extra {
   }
 
  private:
+  /// Has the assembly library solve the adaptive instances of the node's document again, or of the document that this
+  /// one edits in place.
+  static void SolveAdaptiveInstances(const ZJxDOFNode& node) {
+    const auto* const service = GetStaticInterface<OZxAssemblyUtil>();
+    ZPxSceneDoc* doc = ZPxSceneDoc::Of(node.GetComponentInstance());
+    const ZPxInPlaceEditor* const editor = doc ? doc->GetInPlaceEditor() : nullptr;
+    if (editor && editor->IsConnected()) doc = editor->GetServerDocument();
+    if (!service || !doc || !service->NeedsAdaptiveUpdate(*doc, true, false)) return;
+    uint32_t state = 0;
+    service->BeginAdaptiveUpdate(state, *doc);
+    service->EndAdaptiveUpdate(state, *doc);
+  }
+
   struct Glyph {
     OgmVector3d direction;
     bool translation, rotation;

@@ -1,4 +1,5 @@
 #include "host/Foundation/Selection/ZPxSelectionFilter.h"
+#include "host/Framework/OZxAssemblyUtil.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Scene/Components/ZJxAssmNode.h"
 #include "host/Scene/Components/ZJxDOFNode.h"
@@ -147,6 +148,37 @@ TEST_F(Freedoms, AGlyphWithoutARelativeMotionIsNotPicked) {
   assembly.Edit([&] { pin->SetState(Free(1, kZ, 1, kZ)); });
   const auto node = Show(pin);
   EXPECT_FALSE(node->GetSelector()->Qualify({Root(), node}, {}));
+}
+
+TEST_F(Freedoms, AnInstanceThatBecomesAdaptiveHasTheAssemblySolvedAgain) {
+  struct Service : ZObStaticInterface<OZxAssemblyUtil> {
+    SmartPtr<ZPxSelection> CreateSelection(const ZObRefBase&) const override { return nullptr; }
+    bool IsInterfaceResultSel(const ZPxSelection&) const override { return false; }
+    bool CanEditInterfaceResult(const ZPxSelection&) const override { return false; }
+    bool CanSuppressInterfaceResult(const ZPxSelection&) const override { return false; }
+    ZObRefBase GetInterfaceResult(const ZPxSelection&) const override { return {}; }
+    bool NeedsAdaptiveUpdate(ZPxSceneDoc& document, bool, bool) const override {
+      asked = &document;
+      return true;
+    }
+    void BeginAdaptiveUpdate(uint32_t& state, ZPxSceneDoc&) const override { state = 7; }
+    void EndAdaptiveUpdate(uint32_t state, ZPxSceneDoc&) const override { ended = state; }
+    mutable ZPxSceneDoc* asked = nullptr;
+    mutable uint32_t ended = 0;
+  } service;
+  const auto node = Show(pin);
+  part.Edit([&] { part.Part()->EnableAdaptive(true); });
+  assembly.Edit([&] { pin->SetAdaptive(true); });
+  EXPECT_TRUE(node->IsFlagOn(ZJxDOFNode::kAdaptive));
+  EXPECT_EQ(service.asked, assembly.Doc());
+  EXPECT_EQ(service.ended, 7u);
+
+  // Without the part's consent the instance is not adaptive, and nothing is solved.
+  service.asked = nullptr;
+  part.Edit([&] { part.Part()->EnableAdaptive(false); });
+  assembly.Edit([&] { pin->SetAdaptive(false); });
+  assembly.Edit([&] { pin->SetAdaptive(true); });
+  EXPECT_FALSE(node->IsFlagOn(ZJxDOFNode::kAdaptive));
 }
 
 }  // namespace

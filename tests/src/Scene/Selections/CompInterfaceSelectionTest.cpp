@@ -2,7 +2,9 @@
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Interfaces/KQxInterfaceGlyphs.h"
+#include "host/Framework/OZxAssemblyUtil.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
+#include "src/Scene/Selections/Interfaces/KQxInterfaceResultSelectUtil.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSelections.h"
 
@@ -105,6 +107,36 @@ TEST_F(CompInterfaceSelection, WithoutANodeThereIsNothingToDrawOrToAsk) {
   TestView view;
   view.Highlight(*picked);
   EXPECT_TRUE(view.target.Calls().empty());
+}
+
+TEST_F(CompInterfaceSelection, ResultsAreAnsweredByTheAssemblyServiceAlone) {
+  const auto picked = Pick(kPeg);
+  EXPECT_FALSE(KQxInterfaceResultSelectUtil::CreateSelection(peg));
+  EXPECT_FALSE(KQxInterfaceResultSelectUtil::IsInterfaceResultSel(*picked));
+  EXPECT_FALSE(KQxInterfaceResultSelectUtil::CanEditInterfaceResult(*picked));
+  EXPECT_FALSE(KQxInterfaceResultSelectUtil::CanSuppressInterfaceResult(*picked));
+  EXPECT_TRUE(KQxInterfaceResultSelectUtil::GetInterfaceResult(*picked).IsNull());
+
+  struct Service : ZObStaticInterface<OZxAssemblyUtil> {
+    SmartPtr<ZPxSelection> CreateSelection(const ZObRefBase&) const override { return made; }
+    bool IsInterfaceResultSel(const ZPxSelection& selection) const override { return &selection == made.Get(); }
+    bool CanEditInterfaceResult(const ZPxSelection&) const override { return true; }
+    bool CanSuppressInterfaceResult(const ZPxSelection&) const override { return false; }
+    ZObRefBase GetInterfaceResult(const ZPxSelection&) const override { return result; }
+    bool NeedsAdaptiveUpdate(ZPxSceneDoc&, bool, bool) const override { return false; }
+    void BeginAdaptiveUpdate(uint32_t&, ZPxSceneDoc&) const override {}
+    void EndAdaptiveUpdate(uint32_t, ZPxSceneDoc&) const override {}
+    SmartPtr<ZPxSelection> made;
+    ZObRefBase result;
+  } service;
+  service.made = picked;
+  service.result = peg;
+  const auto made = KQxInterfaceResultSelectUtil::CreateSelection(peg);
+  EXPECT_EQ(made.Get(), picked.Get());
+  EXPECT_TRUE(KQxInterfaceResultSelectUtil::IsInterfaceResultSel(*made));
+  EXPECT_TRUE(KQxInterfaceResultSelectUtil::CanEditInterfaceResult(*made));
+  EXPECT_FALSE(KQxInterfaceResultSelectUtil::CanSuppressInterfaceResult(*made));
+  EXPECT_EQ(KQxInterfaceResultSelectUtil::GetInterfaceResult(*made), ZObRefBase(peg));
 }
 
 }  // namespace
