@@ -1,5 +1,7 @@
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
 
+#include "host/Kernel/Assemblies/OZxQueryCompInterface.h"
+#include "host/Kernel/Geometry/WNxGeometryCopy.h"
 #include "host/Kernel/Geometry/WNxJointOriginComposer.h"
 #include "host/Kernel/Geometry/WNxLineConstraints.h"
 #include "host/Kernel/Geometry/WNxPlaneConstraints.h"
@@ -456,3 +458,29 @@ ZObRef<WNxGeometry3> FindReferenceWorkGeometry(ZObRef<WNxGeometry3> geometry) {
 }
 
 }  // namespace WNxGeomUtil
+
+namespace WNxInterfaceGeom {
+namespace {
+
+/// A new state of the kind of `source`, where a copy can hold one.
+ZObRef<WNxGeometry3> StateLike(const ZObRef<WNxFragment>& fragment, const ZObRef<WNxGeometry3>& source) {
+  if (source.IsKindOf<WNxPoint3>()) return fragment->New<WNxPoint3>();
+  if (source.IsKindOf<WNxVector3>()) return fragment->New<WNxVector3>();
+  if (source.IsKindOf<WNxPlane>()) return fragment->New<WNxPlane>();
+  if (const auto curve = ZObRef<WNxCurve3>::DynamicCast(source)) return WNxCurveFactory(fragment, *curve->GetCurve());
+  return nullptr;
+}
+
+}  // namespace
+
+ZObRef<WNxGeometry3> MakeGeometry(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                  const OZxQueryCompInterface& query, const WNxInterfaceId& id) {
+  const auto source = id.IsEmpty() ? nullptr : query.GetGeometry(id);
+  const auto state = fragment && source ? StateLike(fragment, source) : nullptr;
+  if (!state) return nullptr;
+  state->SetOccurrence(WNxOccurrence(path));
+  return WNxGeomUtil::Computed(state, ZObRef<WNxDirectedConstraint>(fragment->New<WNxInterfaceCopyGeometry>(
+                                          source, id, state)));
+}
+
+}  // namespace WNxInterfaceGeom

@@ -186,3 +186,16 @@ inline double FindParam(const WNxCurve3& curve, const OgmPoint3d& point) { retur
 inline OgmInterval GetInterval(const WNxCurve3& curve) { return curve.GetCurve()->getInterval(); }
 
 }  // namespace WNxGeomUtil
+
+class OZxQueryCompInterface;
+struct WNxInterfaceId;
+
+namespace WNxInterfaceGeom {
+
+/// A copy of the geometry that an interface of a component stands on, which follows it. `path` leads to the
+/// component's occurrence. Null for an interface that the query does not know, or whose geometry is not a point, a
+/// direction, a curve or a plane.
+ZObRef<WNxGeometry3> MakeGeometry(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
+                                  const OZxQueryCompInterface& query, const WNxInterfaceId& id);
+
+}  // namespace WNxInterfaceGeom

@@ -4,6 +4,7 @@
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Sketch/WNxSketchOccGeom.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
+#include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
@@ -161,7 +162,12 @@ const std::vector<Row>& Rows() {
       Exactly<VYxEdgeCircleAxisSelection>([](const VYxEdgeCircleAxisSelection& axis, const Place& in) {
         return MakeAxis(in.fragment, in.Picked(axis, axis.Edge()));
       }),
-      // TODO(KQxCompInterfaceSelection): the geometry of the interface that the selection names.
+      Exactly<KQxCompInterfaceSelection>([](const KQxCompInterfaceSelection& glyph, const Place& in) {
+        WNxInterfaceId id;
+        const OZxQueryCompInterface* query = nullptr;
+        if (!glyph.GetInterfaceId(id, &query) || !query) return ZObRef<WNxGeometry3>();
+        return WNxInterfaceGeom::MakeGeometry(in.fragment, in.path, *query, id);
+      }),
       Exactly<K3xPointSelection>([](const K3xPointSelection& point, const Place& in) {
         return MakePoint(in.fragment, in.path, point.GetPoint());
       }),

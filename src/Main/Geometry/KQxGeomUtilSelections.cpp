@@ -20,6 +20,7 @@
 #include "src/Main/Geometry/KQxSketchSource.h"
 #include "src/Request/Utilities/KQxRequestUtil.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
+#include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
 #include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
@@ -226,12 +227,15 @@ bool KQxGeomUtil::MakeSelection(Selection& selection, const ZObRef<WNxGeometry3>
     made = SketchDirectionOf(constraint, path);
   } else if (IsOneOf<WNxLayoutPlaneCopyPlane, WNxLayoutLineVectorId>(constraint)) {
     made = PlacedBlockOf(constraint, path);
+  } else if (const auto copy = ZObRef<WNxInterfaceCopyGeometry>::DynamicCast(constraint);
+             copy && IsOneOf<WNxInterfaceCopyGeometry>(constraint)) {
+    if (copy->GetInterfaceId().IsEmpty()) return false;
+    made = MakeSmart<KQxCompInterfaceSelection>(copy->GetInterfaceId(), path, OgmPoint3d());
   } else if (IsOneOf<WNxFaceExtractor, WNxSketchExtractor>(constraint)) {
     // What was taken out of the body as it stood can only be shown as the whole part.
     if (partNode) selection = MakeSmart<VYxPartSelection>(partNode, path);
     return false;
   } else {
-    // TODO(KQxCompInterfaceSelection): the geometry of a component interface.
     // TODO(KQxPlwnEntityNodeSelection): the entities of underlays.
     // TODO(KQxMeshFaceSelection): the faces, edges and points of meshes.
     return false;
@@ -252,6 +256,11 @@ bool KQxGeomUtil::MakeSelection(const ZObRef<WNxGeometry3>& geometry, ZPxSceneDo
   if (!GetScenePathToComponent(geometry, active, owner, path)) return false;
   Selection selection;
   if (!MakeSelection(root, geometry, selection, path) || !selection) return false;
+  // The glyph of an interface stands for the geometry that the interface is on.
+  if (const auto* const glyph = SelectionCast<KQxCompInterfaceSelection>(selection)) {
+    selection = glyph->MakeGeometrySelection(owner);
+    if (!selection) return false;
+  }
   const auto entity = EntityOf(selection, ConstraintTypeOn(geometry));
   if (!entity || !entity->first || !HasTarget(*entity->first)) return false;
   hint = entity->second;

@@ -6,7 +6,9 @@
 #include "host/Kernel/Sketch/WNxSketchReferences.h"
 #include "host/Modeler/oqxTopology.h"
 #include "host/Scene/Components/KQxComponentNode.h"
+#include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
+#include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
@@ -130,6 +132,25 @@ TEST_F(GeomUtil, ADirectionGivesBackTheFaceItWasTakenFrom) {
   const auto* const face = SelectionCast<VYxFaceSelection>(selections->GetSelections().front());
   ASSERT_TRUE(face);
   EXPECT_EQ(face->Face(), block.Top());
+}
+
+TEST_F(GeomUtil, TheGlyphOfAnInterfaceGivesACopyOfItsGeometry) {
+  const WNxInterfaceId id{HBxGUID::FromName("Peg")};
+  ZObRef<WNxGeometry3> top;
+  part.Edit([&] {
+    top = KQxGeomUtil::MakeGeometry(part.Component(), Select(part, block.Top()), {});
+    part.Fragment()->New<WNxCompInterfaceDef>(id, 0, OgmPoint3d(5, 10, 30), top);
+  });
+  const auto glyph = MakeSmart<KQxCompInterfaceSelection>(id, GJxScenePath{part->GetSceneRoot()}, OgmPoint3d());
+  const auto copy = ZObRef<WNxPlane>::DynamicCast(Make(glyph));
+  ASSERT_TRUE(copy);
+  EXPECT_THAT(copy->GetPlane(), IsPlane({0, 0, 30}, {0, 0, 1}));
+  const auto rebuilt = Rebuilt(copy);
+  const auto* const again = SelectionCast<KQxCompInterfaceSelection>(rebuilt);
+  ASSERT_TRUE(again);
+  WNxInterfaceId found;
+  EXPECT_TRUE(again->GetInterfaceId(found));
+  EXPECT_EQ(found, id);
 }
 
 struct SketchGeometry : SketchedPart {
