@@ -13,6 +13,7 @@
 #include "src/DesignViews/ZJxDVOccBackgroundModifier.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
 #include "src/Request/DesignViews/JTxShowHideRequest.h"
+#include "src/Request/WorkFeatures/CoordinateSystems/KQxCGUCSRequest.h"
 #include "tests/Support/Pick.h"
 #include "tests/Support/TestPart.h"
 
@@ -223,6 +224,27 @@ TEST_F(ShowHide, OutsideTheRepairEnvironmentABodyIsShownAgain) {
     KQxDesignViewUtil::SynchNodeVisibilityInRE(node, false);
   });
   EXPECT_TRUE(KQxSceneNodeUtil::IsNodeLegallyVisible(node));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShowHide, ACoordinateSystemBringsItsSevenWorkFeaturesWhichTheViewHides) {
+  KQxCGUCSRequest create({1, 2, 3}, {2, 2, 3}, {1, 3, 3}, u"");
+  ASSERT_OK(part.Run(create));
+  const auto ucs = create.GetData().ucs;
+  ASSERT_TRUE(ucs);
+  ASSERT_TRUE(Visible(ucs->GetAxisX(), Active()));
+
+  JTxShowHideRequest hide({ucs}, false, nullptr);
+  ExpectRoundTrip(part, hide);
+  EXPECT_THAT(hide.GetCoordinateSystems(), ElementsAre(ucs));
+  EXPECT_THAT(hide.GetSceneNodes(), ElementsAre(ucs->GetPlaneXY(), ucs->GetPlaneXZ(), ucs->GetPlaneYZ(),
+                                                ucs->GetAxisX(), ucs->GetAxisY(), ucs->GetAxisZ(), ucs->GetOrigin()));
+  // Its work features are hidden by overrides of their own.
+  EXPECT_FALSE(Visible(ucs->GetAxisX(), Active()));
+  EXPECT_FALSE(Visible(ucs->GetPlaneXY(), Active()));
 }
 
 }  // namespace
