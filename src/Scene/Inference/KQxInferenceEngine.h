@@ -246,8 +246,8 @@ class KQxInferenceEngine {
   virtual bool IsPlwnSelectionValid(size_t index, const SelPtr& selection) const;
   virtual void InferFaceSelectionForInsertConstraint(size_t index, const SelPtr& pick, const SetPtr& set,
                                                      const KQxInferSelFactory* factory) const;
-  // TODO(KQxCompInterfaceSelection): the virtual InferCompInterfaceSelections moves a picked component interface to the
-  // front of its set.
+  /// Moves a picked component interface to the front of its set.
+  virtual void InferCompInterfaceSelections(size_t index, const SelPtr& pick, const SetPtr& set);
   virtual void OnPreInferSelections(size_t index, const SetPtr& set);
   virtual void OnPostInferSelections(size_t index, const SetPtr& set);
   /// Called after a setting changed; its answer is not used.

@@ -4,6 +4,7 @@
 #include "host/Kernel/Sketch/WNxGeometry2.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Inference/KQxSelectionClass.h"
+#include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
@@ -73,6 +74,38 @@ EGeomType GeomTypeOf(const GJxSelection& selection) {
   return dynamic_cast<const VYxBodyNodeSelection&>(selection).GetGeomType();
 }
 
+/// The kind of the geometry that a component interface stands on, by the kernel's geometry value.
+Engine::EFilterType InterfaceKind(const KQxCompInterfaceSelection& selection) {
+  WNxGeometry::GeomEnum geometry;
+  if (!selection.GetGeomEnum(&geometry)) return kNoFilter;
+  switch (static_cast<int32_t>(geometry)) {
+    case 0:
+    case 7:
+      return kPointFilter;
+    case 1:
+    case 8:
+      return kLineFilter;
+    case 2:
+    case 9:
+      return kCircleFilter;
+    case 13:
+    case 20:
+      return kPlaneFilter;
+    case 14:
+      return kCylinderFilter;
+    case 15:
+      return kConeFilter;
+    case 17:
+      return kTorusFilter;
+    case 18:
+      return kSphereFilter;
+    case 21:
+      return kSplineSurfaceFilter;
+    default:
+      return kNoFilter;
+  }
+}
+
 Engine::EFilterType SketchCurveKind(const GJxSelection& selection) {
   const auto& curve = dynamic_cast<const KVxCurveSelection&>(selection);
   return ZObRef<WNxArc2>::DynamicCast(curve.GetCurve()) ? kCircleFilter : kLineFilter;
@@ -108,7 +141,8 @@ Engine::EFilterType Engine::GetSelectionType(const SelPtr& selection, ESelection
     return kLineFilter;
   }
   if (pick.IsKindOf(KQxWorkpointSelection::SelectionTypeID())) return kPointFilter;
-  // TODO(KQxCompInterfaceSelection): its geometry through the component-interface table.
+  if (IsExactly<KQxCompInterfaceSelection>(pick))
+    return InterfaceKind(dynamic_cast<const KQxCompInterfaceSelection&>(pick));
   if (IsExactly<VYxLoopSelection>(pick)) return kLoopFilter;
   return kNoFilter;
 }

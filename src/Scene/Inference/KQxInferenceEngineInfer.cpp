@@ -8,6 +8,7 @@
 #include "src/Scene/Inference/KQxInferSelFactory.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Inference/KQxSelectionClass.h"
+#include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
@@ -73,11 +74,12 @@ HBxResult Engine::InferSelections(size_t index, SetPtr set) {
       InferWorkPointSelections(index, pick, set);
     } else if (IsExactly<VYxLoopSelection>(*pick)) {
       InferLoopSelections(index, pick, set);
+    } else if (IsExactly<KQxCompInterfaceSelection>(*pick)) {
+      InferCompInterfaceSelections(index, pick, set);
     }
     // TODO(KQxMeshFaceSelection): mesh faces and edges go to the face and edge steps.
     // TODO(KVxCacheCurveSelection): a cached sketch curve goes to the sketch curve step.
     // TODO(KQxPlwnEntityNodeSelection): underlay entities and complex segments go to their own step.
-    // TODO(KQxCompInterfaceSelection): a component interface goes to InferCompInterfaceSelections.
   }
   OnPostInferSelections(index, set);
   return {};
@@ -543,6 +545,15 @@ void Engine::InferWorkAxisSelections(size_t index, const SelPtr& pick, const Set
 
 void Engine::InferWorkPointSelections(size_t index, const SelPtr& pick, const SetPtr& set) {
   if (!IsWorkGeometrySelectionValid(index, pick) || m_constraintType == ConstrType::kInsert) set->Remove(pick);
+}
+
+void Engine::InferCompInterfaceSelections(size_t, const SelPtr& pick, const SetPtr& set) {
+  // A picked interface goes first, before what was picked with it.
+  if (set->Count() < 2) return;
+  const SmartPtr<ZPxSelection> front = set->GetSelections().front();
+  if (pick->IsEqual(*front)) return;
+  set->Remove(pick);
+  set->Insert(front, pick, true);
 }
 
 void Engine::InferLoopSelections(size_t, const SelPtr& pick, const SetPtr& set) {

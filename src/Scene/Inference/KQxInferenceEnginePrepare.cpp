@@ -6,6 +6,7 @@
 #include "src/Scene/Inference/KQxInferSelFactory.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Inference/KQxSelectionClass.h"
+#include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
@@ -109,7 +110,7 @@ std::optional<Forms> FormsOf(const SelPtr& selection, ConstrType type) {
       pick->IsKindOf(KQxWorkpointSelection::SelectionTypeID())) {
     return Forms{itself, {}, {}};
   }
-  // TODO(KQxCompInterfaceSelection): itself for every hint.
+  if (IsExactly<KQxCompInterfaceSelection>(*pick)) return Forms{itself, itself, itself};
   // TODO(KQxMeshFaceSelection): mesh faces and edges, through the mesh factory.
   return std::nullopt;
 }

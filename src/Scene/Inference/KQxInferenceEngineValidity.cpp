@@ -1,10 +1,12 @@
 // Whether the held picks fit the constraint type, and turning each valid one into the form that the settings ask.
 
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
+#include "host/Scene/Interfaces/KQxInterfaceGlyphs.h"
 #include "src/Scene/Highlights/KQxSelDecorator.h"
 #include "src/Scene/Inference/KQxInferSelFactory.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Inference/KQxSelectionClass.h"
+#include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
@@ -65,6 +67,14 @@ bool Itself(const SelPtr& pick, SelPtr& replacement, bool flipped, bool showRota
   ResetVector(*pick, flipped, showRotation, reversed);
   replacement = pick;
   return true;
+}
+
+/// Whether the pick is a component interface of one of these constraint types (0 mate, 1 flush, 2 angle, 3 tangent,
+/// 4 insert, 5 to 7 the motions). One without its node fits none.
+bool IsInterfaceOf(const GJxSelection& pick, std::initializer_list<int32_t> types) {
+  const auto* const selection = dynamic_cast<const KQxCompInterfaceSelection*>(&pick);
+  const auto& node = selection ? selection->GetInterfaceNode() : ZObRef<KQxCompInterfaceNode>();
+  return node && std::ranges::find(types, node->GetConstraintType()) != types.end();
 }
 
 bool IsOneOf(Engine::EFilterType kind, std::initializer_list<Engine::EFilterType> kinds) {
@@ -178,7 +188,8 @@ bool Engine::IsMateSelectionValid(size_t index, SelPtr pick, SelPtr& replacement
       valid = true;
     } else if (IsOneOf(kind, {kCylinderFilter, kConeFilter, kSphereFilter}) && m_mateOpposed) {
       const SelPtr other = OtherPick(index);
-      valid = !other || (IsExactly<VYxFaceSelection>(*other) && GetSelectionType(other, kAsSelf) == kind);
+      valid = !other || (IsExactly<VYxFaceSelection, KQxCompInterfaceSelection>(*other) &&
+                         GetSelectionType(other, kAsSelf) == kind);
     }
   } else if (IsEdge(p) || IsExactly<VYxVertexSelection, VYxEdgeMidpointSelection, VYxEdgeCenterPointSelection,
                                     VYxAxisSelection, VYxCenterPointSelection>(p)) {
@@ -208,10 +219,11 @@ bool Engine::IsMateSelectionValid(size_t index, SelPtr pick, SelPtr& replacement
     valid = m_mateOpposed && Made(replacement, MakeSketchCircleAxisSelection(As<KVxSketchGeomSelection>(pick)));
   } else if (IsSketchCurve(p)) {
     valid = m_mateOpposed && kind == kLineFilter;
+  } else if (IsExactly<KQxCompInterfaceSelection>(p)) {
+    valid = IsInterfaceOf(p, {0, 1});
   }
   // TODO(KQxPlwnEntityNodeSelectionBase): the underlay points, vectors, axes, normals and entities.
   // TODO(KQxMeshFaceNormalSelection): mesh picks, which are valid as the part ones are.
-  // TODO(KQxCompInterfaceSelection): valid for an interface of a mate or a flush.
   if (valid && m_mateOpposed) {
     const SelPtr& decorated = replacement ? replacement : pick;
     if (KQxSelDecoratorUtil::AddArrowDecorator(decorated.Get()) && !replacement) replacement = pick;
@@ -263,8 +275,8 @@ bool Engine::IsAngleSelectionValid(size_t index, SelPtr pick, SelPtr& replacemen
   if (IsExactly<KVxCircleAxisSelection>(p)) {
     return Made(replacement, MakeSketchCircleNormalSelection(As<KVxSketchGeomSelection>(pick), flip, false));
   }
-  // TODO(KQxPlwnEntityNodeSelectionBase), TODO(KQxMeshFaceNormalSelection), TODO(KQxCompInterfaceSelection): their
-  // rows.
+  if (IsExactly<KQxCompInterfaceSelection>(p)) return IsInterfaceOf(p, {2});
+  // TODO(KQxPlwnEntityNodeSelectionBase), TODO(KQxMeshFaceNormalSelection): their rows.
   return false;
 }
 
@@ -315,8 +327,8 @@ bool Engine::IsTangentSelectionValid(size_t index, SelPtr pick, SelPtr& replacem
     // The sketch vectors follow the mate option here, and not the tangent one.
     return m_mateOpposed && Made(replacement, MakeSketchCurveSelection(As<KVxSketchGeomSelection>(pick)));
   }
-  // TODO(KQxPlwnEntityNodeSelectionBase), TODO(KQxMeshFaceNormalSelection), TODO(KQxCompInterfaceSelection): their
-  // rows.
+  if (IsExactly<KQxCompInterfaceSelection>(p)) return IsInterfaceOf(p, {3});
+  // TODO(KQxPlwnEntityNodeSelectionBase), TODO(KQxMeshFaceNormalSelection): their rows.
   return false;
 }
 
@@ -331,7 +343,8 @@ bool Engine::IsInsertSelectionValid(size_t, SelPtr pick, SelPtr& replacement) {
   if (IsPartFaceNormal(p) || IsExactly<VYxAxisSelection, VYxAxisVectorSelection>(p)) {
     return Made(replacement, MakeEdgeAxisVectorSelectionFromFace(As<VYxBodyNodeSelection>(pick)));
   }
-  // TODO(KQxMeshEdgeAxisVectorSelection), TODO(KQxCompInterfaceSelection): their rows.
+  if (IsExactly<KQxCompInterfaceSelection>(p)) return IsInterfaceOf(p, {4});
+  // TODO(KQxMeshEdgeAxisVectorSelection): valid as the part one is.
   return IsExactly<VYxEdgeAxisVectorSelection>(p);
 }
 
@@ -382,8 +395,8 @@ bool Engine::IsMotionSelectionValid(size_t index, SelPtr pick, SelPtr& replaceme
   if (IsExactly<KVxCircleAxisSelection>(p)) {
     return Made(replacement, MakeSketchCircleNormalSelection(As<KVxSketchGeomSelection>(pick), false, show));
   }
-  // TODO(KQxPlwnEntityNodeSelectionBase), TODO(KQxMeshFaceNormalSelection), TODO(KQxCompInterfaceSelection): their
-  // rows.
+  if (IsExactly<KQxCompInterfaceSelection>(p)) return IsInterfaceOf(p, {5, 6, 7});
+  // TODO(KQxPlwnEntityNodeSelectionBase), TODO(KQxMeshFaceNormalSelection): their rows.
   return false;
 }
 
@@ -473,7 +486,13 @@ bool Engine::IsCurvedGeometry(const SelPtr& selection) {
   }
   if (IsEdge(p)) return dynamic_cast<const VYxBodyNodeSelection&>(p).GetGeomType() != OQxGeometryType::kLine;
   if (IsSketchCurve(p)) return GetSelectionType(selection, kAsSelf) == kCircleFilter;
-  // TODO(KQxMeshFaceSelection), TODO(KQxPlwnEntityNodeSelection), TODO(KQxCompInterfaceSelection): their rules.
+  if (const auto* const interface = dynamic_cast<const KQxCompInterfaceSelection*>(&p)) {
+    WNxGeometry::GeomEnum geometry;
+    if (!IsExactly<KQxCompInterfaceSelection>(p) || !interface->GetGeomEnum(&geometry)) return false;
+    constexpr int32_t kCurved[] = {2, 3, 4, 9, 10, 11, 14, 15, 16, 17, 18, 21};
+    return std::ranges::find(kCurved, static_cast<int32_t>(geometry)) != std::end(kCurved);
+  }
+  // TODO(KQxMeshFaceSelection), TODO(KQxPlwnEntityNodeSelection): their rules.
   return false;
 }
 

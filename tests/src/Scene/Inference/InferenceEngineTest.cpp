@@ -1,6 +1,10 @@
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
+#include "host/Kernel/Assemblies/WNxInterfaces.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/GJxGroupNode.h"
 #include "src/Scene/Inference/KQxInferSelFactory.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
+#include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
 #include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
@@ -343,6 +347,56 @@ TEST(InferSelFactory, IsThatOfTheBodyOnly) {
   EXPECT_THAT(SelectionCast<VYxFaceNormalSelection>(normal.Get())->Vector(), IsVector(0, 0, -1));
   EXPECT_FALSE(factory->MakeEdgeAxisVectorSelection(Select(part, part.EdgeAt({5, 0, 0})), {}));
   EXPECT_FALSE(factory->MakeAxisSelection(Select(part, block.Top()).Get()));
+}
+
+}  // namespace
+
+namespace {
+
+using Type = WNxAssyTypes::WNxAssyConstrType;
+using Hint = WNxAssyTypes::WNxAssyGeomTypeHint;
+using testing::ElementsAre;
+
+/// The block with a mate interface and a rotation interface on its top, and an engine that picks in its part.
+struct InterfaceInference : testing::Test {
+  SmartPtr<KQxCompInterfaceSelection> Interface(const WNxInterfaceId& id, int32_t type) const {
+    part.Edit([&] { part.Fragment()->New<WNxCompInterfaceDef>(id, type, OgmPoint3d(5, 10, 30)); });
+    return MakeSmart<KQxCompInterfaceSelection>(id, GJxScenePath{part->GetSceneRoot()}, OgmPoint3d());
+  }
+
+  TestPart part;
+  TestBlock block = part.AddBlock(10, 20, 30);
+  SmartPtr<KQxCompInterfaceSelection> mate = Interface(WNxInterfaceId{HBxGUID::FromName("Peg")}, 0);
+  SmartPtr<KQxCompInterfaceSelection> turn = Interface(WNxInterfaceId{HBxGUID::FromName("Hinge")}, 5);
+  SmartPtr<ZPxSelectionSet> set = MakeSmart<ZPxSelectionSet>();
+  KQxInferenceEngine engine{part};
+};
+
+TEST_F(InterfaceInference, AnInterfaceGoesFirstAndFitsTheConstraintsOfItsKind) {
+  engine.Reset(set, nullptr, nullptr, Type::kFlush, nullptr);
+  const SmartPtr<GJxSelection> face = Select(part, block.Top());
+  set->Add(face);
+  set->Add(mate);
+  EXPECT_OK(engine.InferSelections(0, set));
+  EXPECT_THAT(set->GetSelections(), ElementsAre(SmartPtr<ZPxSelection>(mate), SmartPtr<ZPxSelection>(face)));
+
+  // A mate keeps the mate interface and drops the rotation; a rotation keeps only the rotation.
+  set->RemoveAll();
+  set->Add(mate);
+  set->Add(turn);
+  engine.Reset(set, nullptr, nullptr, Type::kMate, nullptr);
+  engine.RevalidateSelections();
+  EXPECT_THAT(set->GetSelections(), ElementsAre(SmartPtr<ZPxSelection>(mate)));
+  set->Add(turn);
+  engine.Reset(set, nullptr, nullptr, Type::kRotationRotation, nullptr);
+  engine.RevalidateSelections();
+  EXPECT_THAT(set->GetSelections(), ElementsAre(SmartPtr<ZPxSelection>(turn)));
+
+  // Whatever form a request wants, an interface brings its own.
+  SmartPtr<GJxSelection> prepared = mate;
+  EXPECT_TRUE(KQxInferenceEngine::PrepareSelectionForRequest(Type::kMate, true, prepared, Hint::kDirection, false,
+                                                             KQxGeomUtil::kDirectedAngle, false));
+  EXPECT_EQ(prepared, SmartPtr<GJxSelection>(mate));
 }
 
 }  // namespace
