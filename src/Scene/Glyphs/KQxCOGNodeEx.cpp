@@ -86,8 +86,8 @@ class KQxCOGNodeEx : public KQxCOGNode::Extra {
     if (std::ranges::count(kStaleEvents, code)) {
       MarkStale(node);
     } else if (code == kInstanceEvent) {
-      // TODO(WNxBOMSettings): spare a component whose document's default bill-of-materials structure is 4.
-      MarkStale(node);
+      // TODO(WNxBOMSettings): the instance's definition makes the centre stale when its document has bill-of-materials
+      // settings whose default structure is not 4; without settings it does not.
     } else if (const auto* const activated = dynamic_cast<const ZObRepresentationEvent*>(&event);
                activated && code == ZObRepresentationEvent::kActivated) {
       OnModelStateActivated(node, *activated);
