@@ -1,5 +1,6 @@
 #include "host/Browser/QLxDocManager.h"
 #include "host/Browser/QLxEntry.h"
+#include "host/Database/ZObDefine.h"
 #include "host/Framework/QHxUtil.h"
 #include "host/Kernel/Assemblies/WNxAssemblyFeature.h"
 #include "host/Kernel/Parts/WNxFeatureTemplates.h"
@@ -10,6 +11,20 @@
 #include "tests/Support/TestSelections.h"
 
 namespace {
+
+/// An assembly feature of any kind number.
+class NumberedFeature : public WNxAssemblyFeature {
+  ZOB_CLASS(NumberedFeature, WNxAssemblyFeature);
+
+ public:
+  NumberedFeature(ZObRef<WNxFragment> fragment, uint32_t kind) : WNxAssemblyFeature(fragment), m_kind(kind) {}
+  uint32_t GetFeatureType() const override { return m_kind; }
+
+ private:
+  NumberedFeature() = default;
+  uint32_t m_kind = 0;
+};
+ZOB_DEFINE_TRANSIENT(NumberedFeature);
 
 /// The block placed at the origin, and a hole of diameter 4 drilled through it at (5, 10).
 struct AssemblyFeatureSelection : testing::Test {
@@ -108,6 +123,28 @@ TEST_F(AssemblyFeatureSelection, OnlyNumberedKindsGetASelectionAndOnlyTheActiveA
   QHxUtil::GetDocManager().SetActiveDocument(part);
   EXPECT_FALSE(picked->CanDelete());
   EXPECT_FALSE(picked->CanRename());
+}
+
+TEST_F(AssemblyFeatureSelection, EachKindNumberGetsItsClassAndTheBrowserNoneForMidSurfacesAndFaceOffsets) {
+  const struct {
+    uint32_t kind;
+    uint32_t fromScene;  // 0 for no selection
+    uint32_t fromBrowser;
+  } cases[]{{0, 0, 0},     {2, 0, 0},     {3, 531, 531}, {4, 528, 528}, {5, 526, 526}, {6, 530, 530},
+            {7, 543, 543}, {8, 539, 539}, {9, 538, 538}, {10, 544, 544}, {11, 527, 527}, {12, 544, 544},
+            {13, 0, 0},    {15, 0, 0},    {16, 535, 535}, {19, 0, 0},   {20, 532, 0},  {21, 529, 0},
+            {22, 535, 535}, {23, 661, 661}, {24, 0, 0}};
+  for (const auto& test : cases) {
+    ZObRef<NumberedFeature> feature;
+    assembly.Edit([&] { feature = assembly.Fragment()->New<NumberedFeature>(test.kind); });
+    const auto fromScene = KQxAssemblyFeatureSelection::ConstructAssemblyFeatureSelection(feature, GJxScenePath());
+    const auto fromBrowser = KQxAssemblyFeatureSelection::ConstructAssemblyFeatureSelection(feature, QLxAbsPath());
+    EXPECT_EQ(fromScene ? fromScene->GetSelectionType() : 0, test.fromScene) << test.kind;
+    EXPECT_EQ(fromBrowser ? fromBrowser->GetSelectionType() : 0, test.fromBrowser) << test.kind;
+    if (fromScene) {
+      EXPECT_TRUE(fromScene->IsKindOf(540)) << test.kind;
+    }
+  }
 }
 
 TEST(AssemblyFeatureGenerators, RebuildEveryKindInAssemblies) {
