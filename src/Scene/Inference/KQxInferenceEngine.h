@@ -154,8 +154,8 @@ class KQxInferenceEngine {
 
   /// The kinds that the pick going into the set of that index may be.
   virtual uint32_t GetFilterDefinition(size_t index) const;
-  // TODO(ZPxSelectionFilter): AddFilterForPickedComponent adds the picked component's path to a selection filter
-  // through the assembly selection service; the host has neither yet.
+  // TODO(OZxZJxSelectionUtil): AddFilterForPickedComponent adds the picked component's path to a selection filter
+  // through the assembly selection service, which the host lacks, as its filters lack paths.
   /// False for mesh picks, whose points cannot be moved.
   static bool IsAllowChangeClosePoint(const SelPtr& selection);
 
