@@ -1,9 +1,16 @@
 #include <algorithm>
 
+#include "host/Foundation/Selection/NZxPathedObject.h"
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
+#include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Framework/Documents/ZPxInPlaceEditor.h"
+#include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Kernel/Geometry/WNxLineConstraints.h"
+#include "host/Kernel/Geometry/WNxPlaneConstraints.h"
 #include "host/Kernel/Geometry/WNxVectorConstraints.h"
 #include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
+#include "host/Kernel/Selection/WNxNZxObject.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Kernel/Sketch/WNxSketchCopies.h"
 #include "host/Kernel/Sketch/WNxSketchReferences.h"
@@ -49,6 +56,28 @@ Selection EntityOf(const ZObRef<WNxBrepId>& id, const ZObRef<KQxComponentNode>& 
               : Selection(MakeSmart<VYxEdgeSelection>(VYxEntityPick::OnBody(body, found, path)));
 }
 
+/// A work feature of an occurrence that a direction of an assembly was taken from, directly or through a copy in the
+/// assembly, as the occurrence shows it. Null when the copy has no single source.
+template <class Copy>
+Selection OriginalOf(const ZObRef<WNxGeometry3>& feature, const ZObRef<WNxVector3>& vector, ZPxSceneDoc* doc) {
+  ZObRef<WNxGeometry3> source = feature;
+  WNxOccurrencePath below = vector->GetOccurrence().GetPath();
+  if (ZOb::DatabaseOf(feature) == ZOb::DatabaseOf(vector)) {
+    const auto copies = WNxFragment::GetImmediateKindOfPredecessors<Copy>(feature);
+    source = copies.size() == 1 ? copies.front()->template Input<WNxGeometry3>(0) : nullptr;
+    below = feature->GetOccurrence().GetPath();
+  }
+  if (!source) return nullptr;
+  // Seen from the occurrence that is being edited in place, if one is.
+  ZPxSceneDoc* const editing = doc ? QHxDocUtil::GetEditingDocument(doc) : nullptr;
+  WNxOccurrencePath occurrence = editing ? editing->GetEditContext()->GetOccurrencePath() : WNxOccurrencePath();
+  occurrence.Append(below);
+  NZxPath path(ZOb::DatabaseOf(source));
+  occurrence.ConvertTo(path);
+  const SmartPtr<NZxObject> object = MakeSmart<WNxNZxObject>(source);
+  return SelectionCast<ZPxSelection>(HBxSelection::Generate(NZxPathedObject(path, object)));
+}
+
 /// A work feature as it is shown in the component at the end of `path`.
 Selection WorkFeatureOf(const ZObRef<WNxGeometry3>& feature, const GJxScenePath& path) {
   auto selection = feature ? KQxWorkFeatureSelection::Make(feature, path) : nullptr;
@@ -57,7 +86,7 @@ Selection WorkFeatureOf(const ZObRef<WNxGeometry3>& feature, const GJxScenePath&
 
 /// Nothing to add for `std::nullopt`; a null selection stops the walk.
 std::optional<Selection> SourceOf(const ZObRef<WNxNode>& dependency, const ZObRef<KQxComponentNode>& componentNode,
-                                  const GJxScenePath& path) {
+                                  const GJxScenePath& path, const ZObRef<WNxVector3>& vector, ZPxSceneDoc* assembly) {
   if (dependency.IsKindOf<WNxFaceVectorId>() || dependency.IsKindOf<WNxFacePlaneId>() ||
       dependency.IsKindOf<WNxEdgeVectorId>()) {
     const auto id = ZObRef<WNxBrepId>::DynamicCast(dependency);
@@ -66,6 +95,7 @@ std::optional<Selection> SourceOf(const ZObRef<WNxNode>& dependency, const ZObRe
     return entity ? std::optional(entity) : std::nullopt;
   }
   if (const auto adapter = ZObRef<WNxPlaneToVectorAdapter>::DynamicCast(dependency)) {
+    if (assembly) return OriginalOf<WNxPlaneCopyPlane>(adapter->GetPlane(), vector, assembly);
     return WorkFeatureOf(adapter->GetPlane(), path);
   }
   ZObRef<WNxLine3> line;
@@ -73,7 +103,7 @@ std::optional<Selection> SourceOf(const ZObRef<WNxNode>& dependency, const ZObRe
   if (const auto adapter = ZObRef<WNxLineToVectorAdapter>::DynamicCast(dependency)) line = adapter->GetRefLine();
   if (line) {
     if (line->IsWorkGeometry()) {
-      auto feature = WorkFeatureOf(line, path);
+      auto feature = assembly ? OriginalOf<WNxLineCopyLine>(line, vector, assembly) : WorkFeatureOf(line, path);
       return feature ? std::optional(feature) : std::nullopt;
     }
     const auto sketch = line->GetSketch3d();
@@ -92,14 +122,14 @@ std::optional<Selection> SourceOf(const ZObRef<WNxNode>& dependency, const ZObRe
 
 }  // namespace
 
-bool KQxGeomUtil::MakeSelectionFromVector3(ZPxSceneDoc* /*doc*/, const ZObRef<WNxComponent>& /*component*/,
+bool KQxGeomUtil::MakeSelectionFromVector3(ZPxSceneDoc* doc, const ZObRef<WNxComponent>& component,
                                            const ZObRef<KQxComponentNode>& componentNode, const GJxScenePath& path,
                                            const ZObRef<WNxVector3>& vector, const ZObRef<WNxFragment>& fragment,
                                            SmartPtr<ZPxSelectionSet>& selections) {
   if (!vector || !fragment || !selections) return false;
-  // TODO(OZxAssemblyUtil): in an assembly, work features of the occurrence that is being edited come from its path.
+  ZPxSceneDoc* const assembly = component.IsKindOf<WNxAssembly>() ? doc : nullptr;
   for (const auto& dependency : WNxFragment::GetImmediateDependencies(vector)) {
-    const auto source = SourceOf(dependency, componentNode, path);
+    const auto source = SourceOf(dependency, componentNode, path, vector, assembly);
     if (!source) continue;
     if (!*source) return false;
     selections->Add(*source);

@@ -2,18 +2,20 @@
 #include "host/Foundation/Selection/NZxPathedObject.h"
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Sketch/WNxSketchReferences.h"
 #include "host/Modeler/oqxTopology.h"
 #include "host/Scene/Components/KQxComponentNode.h"
-#include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxGroupSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 #include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSelections.h"
 #include "tests/src/Main/Sketch/SketchedPart.h"
@@ -210,6 +212,23 @@ TEST_F(SketchGeometry, APlacedBlockGivesWhatItsConstraintNeeds) {
     ASSERT_TRUE(again);
     EXPECT_EQ(again->GetInstancePath(), WNxSketchOccPath({instance}));
   }
+}
+
+TEST(VectorInAssembly, GivesTheWorkAxisOfTheOccurrenceItWasTakenFrom) {
+  TestPart part;
+  TestAssembly assembly;
+  const auto instance = assembly.Place(part, {100, 0, 0});
+  ZObRef<WNxVector3> along;
+  assembly.Edit([&] { along = WNxGeomUtil::MakeVector(assembly.Fragment(), {instance}, part.ZAxis()); });
+  ASSERT_TRUE(along);
+  auto selections = MakeSmart<ZPxSelectionSet>();
+  ASSERT_TRUE(KQxGeomUtil::MakeSelectionFromVector3(assembly, assembly.Component(), nullptr,
+                                                    GJxScenePath{assembly->GetSceneRoot()}, along, assembly.Fragment(),
+                                                    selections));
+  const auto* const axis = SelectionCast<KQxWorkaxisSelection>(selections->GetSelections().front());
+  ASSERT_TRUE(axis);
+  EXPECT_EQ(axis->GetWorkaxis(), part.ZAxis());
+  EXPECT_THAT(KQxWorkFeatureSelection::ComponentXformOf(axis->GetPath()) * OgmPoint3d(), IsPoint(100, 0, 0));
 }
 
 TEST(EdgeChain, AnEdgeRunsAlongItsChainWhenItMeetsItsNeighbourWithTheRightEnd) {
