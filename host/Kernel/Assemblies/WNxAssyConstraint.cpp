@@ -30,16 +30,27 @@ OgmMatrix3d MotionOnto(const OgmPlane& moving, const OgmVector3d& wanted, const 
          OgmMatrix3d::translation(-pivot);
 }
 
-/// The least motion that lays a point, a line or a plane on another of its kind; none for other pairs. A line or a
-/// plane keeps to the way it faces.
+/// The least motion that lays a point, a line or a plane on another of its kind, or a point on a line or a plane; none
+/// for other pairs. A line or a plane keeps to the way it faces.
 OgmMatrix3d MotionOnto(const WNxGeometry3& moving, const WNxGeometry3& base, double offset) {
+  // A point also goes onto a line or into a plane, as a work point built on them does.
+  if (const auto* const point = ZObDynamicCast<WNxPoint3>(&moving)) {
+    const OgmPoint3d from = point->GetPoint();
+    if (const auto* const target = ZObDynamicCast<WNxPoint3>(&base))
+      return OgmMatrix3d::translation(target->GetPoint() - from);
+    if (const auto* const line = ZObDynamicCast<WNxLine3>(&base)) {
+      return OgmMatrix3d::translation(line->GetLine3().getLine().closestPointTo(from) - from);
+    }
+    if (const auto* const plane = ZObDynamicCast<WNxPlane>(&base)) {
+      const OgmPlane target = plane->GetPlane();
+      return OgmMatrix3d::translation(target.normal() * (offset - target.signedDistanceTo(from)));
+    }
+    return {};
+  }
   if (moving.GetGeometryEnum() != base.GetGeometryEnum()) return {};
   const auto facing = [](const OgmVector3d& own, const OgmVector3d& other) {
     return own.dotProduct(other) < 0 ? -other : other;
   };
-  if (const auto* const point = ZObDynamicCast<WNxPoint3>(&moving)) {
-    return OgmMatrix3d::translation(ZObDynamicCast<WNxPoint3>(&base)->GetPoint() - point->GetPoint());
-  }
   if (const auto* const line = ZObDynamicCast<WNxLine3>(&moving)) {
     const OgmLine3d target = ZObDynamicCast<WNxLine3>(&base)->GetLine3().getLine();
     const OgmPoint3d pivot = line->GetRootPosition();

@@ -1,5 +1,6 @@
 // How builders turn picks into inputs: existing work geometry, or hidden features made on what was picked.
 
+#include "host/Kernel/Assemblies/WNxAssyConstraint.h"
 #include "src/Request/WorkFeatures/Base/KQxCGInputResolvers.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGFacePlaneRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGIntersectionPointBuilders.h"
@@ -115,6 +116,27 @@ TEST_F(InputsInAssembly, APlaneOfAnotherOccurrenceIsCopiedIntoThePartThatIsEdite
       Build<WNxPoint3>(edited, ThreePlanePointReqBuilder(),
                        {Select(assembly, block.Top(), {into}), Select(assembly, block.Right(), {into}), plane});
   EXPECT_THAT(point->GetPoint(), IsPoint(10, 0, 30));
+}
+
+// The assembly ties its point to the planes kept on the faces, so the hidden planes that copied them go again.
+TEST_F(InputsInAssembly, APointOfTheAssemblyKeepsOnlyThePlanesItIsTiedTo) {
+  assembly.EditInPlace({});
+  const auto point = Build<WNxPoint3>(assembly, ThreePlanePointReqBuilder(),
+                                      {Select(assembly, block.Top(), {into}), Select(assembly, block.Right(), {into}),
+                                       Select(assembly, block.Back(), {into})});
+  EXPECT_THAT(point->GetPoint(), IsPoint(110, 20, 30));
+  size_t hidden = 0;
+  for (const auto& plane : assembly.Fragment()->GetNodes<WNxPlane>()) {
+    if (plane->IsWorkPlane()) continue;
+    ++hidden;
+    EXPECT_TRUE(std::ranges::all_of(plane->Dependents(),
+                                    [](const auto& node) { return node.template IsKindOf<WNxAssyConstraint>(); }));
+  }
+  EXPECT_EQ(hidden, 3u);
+
+  assembly.Edit([&] { into->SetPosition(OgmMatrix3d::translation({100, 0, 5})); });
+  assembly.Update();
+  EXPECT_THAT(point->GetPoint(), IsPoint(110, 20, 35));
 }
 
 TEST(InputResolversOfDocuments, AnAssemblyIsToldFromAPart) {
