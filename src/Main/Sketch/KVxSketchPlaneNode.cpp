@@ -7,6 +7,7 @@
 #include "host/Kernel/Sketch/WNxSketchAttributes.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/GJxSceneContext.h"
+#include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
 #include "src/Main/Client/KQxQHxClientContext.h"
 
@@ -40,10 +41,33 @@ std::pair<double, double> SnapRange(double low, double high, double step) {
 }
 }  // namespace
 
-KVxSketchPlaneNode::KVxSketchPlaneNode(const ZObRef<WNxPlanarSketch>& sketch) { KVxAttachToSketch(*this, sketch); }
+KVxSketchPlaneNode::KVxSketchPlaneNode(const ZObRef<WNxPlanarSketch>& sketch) {
+  KVxAttachToSketch(*this, sketch);
+  if (sketch) m_transform = sketch->GetMatrix();
+  m_visible = sketch && sketch->IsSceneVisible();
+}
+
+void KVxSketchPlaneNode::SetSketch(const ZObRef<WNxPlanarSketch>& sketch) {
+  if (sketch == GetSketch()) return;
+  Terminate();
+  if (!sketch) return;
+  GJxSceneTagMap::Get().AttachScene(sketch, *this);
+  Initialize(sketch);
+}
 
 OgmMatrix3d KVxSketchPlaneNode::Matrix(const GJxSceneContext*) const {
-  return GetSketch() ? GetSketch()->GetMatrix() : OgmMatrix3d();
+  const auto sketch = GetSketch();
+  return sketch ? sketch->GetMatrix() : m_transform.Get();
+}
+
+void KVxSketchPlaneNode::Select(GJxSelectionContextBase& context) {
+  Extra::Head().OnSelectSketch(*this, GetSketch());
+  Extra::Head().OnSelect(*this, context);
+}
+
+void KVxSketchPlaneNode::Invalidate(bool children, EChange change) {
+  Extra::Head().OnInvalidate(*this, change);
+  GJxSceneNode::Invalidate(children, change);
 }
 
 BBox KVxSketchPlaneNode::BoundingBoxViewDependent(const GJxGraphicsContext& graphics,

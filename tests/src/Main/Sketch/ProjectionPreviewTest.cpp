@@ -6,9 +6,12 @@
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Modeler/oqxTopology.h"
 #include "host/Scene/Components/KQxComponentNode.h"
+#include "host/Foundation/Selection/ZPxSelectionSet.h"
 #include "src/Main/Geometry/Sketch3dProjectData.h"
+#include "src/Scene/Selections/Parts/VYxBodySelection.h"
 #include "src/Main/Sketch/KVxSketchNodeEx.h"
 #include "src/Main/Sketch/ProjectionPreviewData.h"
+#include "tests/Support/TestSelections.h"
 #include "tests/src/Main/Sketch/SketchedPart.h"
 
 namespace {
@@ -168,6 +171,25 @@ TEST_F(ProjectionPreview, ACopyOwnsNeitherTheNodeNorTheToolBodies) {
   ProjectionPreviewData::DestroyProjectionPreviewData(*node);
   EXPECT_FALSE(ProjectionPreviewData::GetProjectionPreviewData(*node));
   EXPECT_FALSE(previewNode);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProjectionPreview, TheTargetsComeFromFaceBodyAndPlaneSelectionsAndABodyTakenWholeDropsItsFaces) {
+  const TestBlock other = part.AddBlock(5, 5, 5, {.origin = {40, 0, 0}, .operation = WNxFeature::Operation::kNewBody});
+  const auto plane = part.Fragment()->New<WNxPlane>(OgmPlane({0, 0, 5}, {0, 0, 1}));
+  const auto selections = MakeSmart<ZPxSelectionSet>(ZPxSelectionSet::Selections{
+      Select(part.Doc(), block.Top()), Select(part.Doc(), other.Top()),
+      MakeSmart<VYxBodySelection>(block.Body(), GJxScenePath{}, OgmPoint3d()), Select(part.Doc(), other.Bottom())});
+  data.SetWorkplanes({plane});
+  data.PrepareSurfaceData(selections);
+
+  EXPECT_THAT(data.GetFaces(), ElementsAre(other.Top(), other.Bottom()));
+  EXPECT_THAT(data.GetFaceBodies(), ElementsAre(other.Body(), other.Body()));
+  EXPECT_THAT(data.GetQuilts(), ElementsAre(block.Body()));
+  EXPECT_THAT(data.GetWorkplanes(), IsEmpty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "host/Kernel/Sketch/WNxSketchAttributes.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/GJxSceneContext.h"
+#include "host/Scene/GJxSelectionContextBase.h"
 #include "host/Utility/HBxScope.h"
 #include "src/Main/Sketch/KVxSketchPlaneNode.h"
 #include "tests/src/Main/Sketch/SketchedPart.h"
@@ -175,6 +176,46 @@ TEST_F(SketchGrid, WithoutAGridStepTheViewDependentBoxIsTheOrigin) {
     Draw(4, {30, 40, 0});
     EXPECT_EQ(plane->BoundingBoxViewDependent(graphics, sketch->GetMatrix()), BBox(OgmPoint3d{}));
   }
+}
+
+/// Records what the plane nodes tell their hook while it lives.
+struct RecordingPlaneHook : KVxSketchPlaneNode::Extra {
+  void OnInvalidate(KVxSketchPlaneNode&, GJxSceneNode::EChange change) override { changes.push_back(change); }
+  void OnSelectSketch(KVxSketchPlaneNode&, const ZObRef<WNxPlanarSketch>& sketch) override { picked = sketch; }
+  void OnSelect(KVxSketchPlaneNode&, GJxSelectionContextBase&) override { ++picks; }
+
+  std::vector<GJxSceneNode::EChange> changes;
+  ZObRef<WNxPlanarSketch> picked;
+  int picks = 0;
+};
+
+TEST_F(SketchGraphics, APlaneNodeTellsItsHookOfInvalidationAndPicks) {
+  const auto plane = ZObNew<KVxSketchPlaneNode>(part.Segment(), sketch.Sketch());
+  RecordingPlaneHook hook;
+  plane->Invalidate(false, GJxSceneNode::kGeometryChanged);
+  EXPECT_THAT(hook.changes, ElementsAre(GJxSceneNode::kGeometryChanged));
+  GJxSelectionContextBase pick(HWxWorldCamera::Ray{{0, 0, 10}, {0, 0, -1}}, 0.1);
+  plane->Select(pick);
+  EXPECT_EQ(hook.picked, sketch.Sketch());
+  EXPECT_EQ(hook.picks, 1);
+}
+
+TEST_F(SketchGraphics, APlaneNodeWithoutASketchLiesByItsOwnTransform) {
+  const auto plane = ZObNew<KVxSketchPlaneNode>(part.Segment(), nullptr);
+  EXPECT_FALSE(plane->WasVisible());
+  EXPECT_EQ(plane->Matrix(), OgmMatrix3d());
+  EXPECT_EQ(plane->GetAlignment(), KVxSketchPlaneNode::Alignment::kNone);
+  const auto moved = OgmMatrix3d::translation({0, 0, 5});
+  plane->SetTransform(moved);
+  EXPECT_EQ(plane->Matrix(), moved);
+
+  plane->SetSketch(sketch.Sketch());
+  EXPECT_EQ(plane->GetSketch(), sketch.Sketch());
+  EXPECT_EQ(SceneOf<KVxSketchPlaneNode>(sketch.Sketch()), plane);
+  EXPECT_EQ(plane->Matrix(), sketch->GetMatrix());
+  plane->SetSketch(nullptr);
+  EXPECT_FALSE(plane->GetSketch());
+  EXPECT_EQ(plane->Matrix(), moved);
 }
 
 }  // namespace
