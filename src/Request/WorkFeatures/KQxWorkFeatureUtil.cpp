@@ -17,9 +17,8 @@ namespace {
 ZObRef<WNxPoint3> BuildPoint(ZPxSceneDoc* doc, const KQxCGRequestBuilder& builder, const SmartPtr<ZPxSelection>& pick,
                              const ZObRef<WNxPart>& part) {
   const auto package = builder.BuildRequest(ZPxSelectionSet({pick}));
-  const auto request = package ? SmartPtr<KQxCGPointRequest>(
-                                     dynamic_cast<KQxCGPointRequest*>(package->GetRequest().Get()))
-                               : nullptr;
+  const auto request =
+      package ? SmartPtr<KQxCGPointRequest>(dynamic_cast<KQxCGPointRequest*>(package->GetRequest().Get())) : nullptr;
   if (!request) return nullptr;
   KQxCGRequestWrapperReq wrapper(request, part);
   // What a failed run made is undone with it.

@@ -18,9 +18,8 @@ class KQxWorkFeatureUtil {
   static ZObRef<WNxPoint3> CreateAdaptiveWorkPoint(ZPxSceneDoc* doc, const ZObRef<WNxPoint3>& point,
                                                    const GJxScenePath& path, const ZObRef<WNxComponent>& component,
                                                    const ZObRef<WNxPart>& part);
-  static ZObRef<WNxPoint3> CreateAdaptiveWorkPoint(ZPxSceneDoc* doc, const OQxVERTEX& vertex,
-                                                   const GJxScenePath& path, const ZObRef<WNxComponent>& component,
-                                                   const ZObRef<WNxPart>& part);
+  static ZObRef<WNxPoint3> CreateAdaptiveWorkPoint(ZPxSceneDoc* doc, const OQxVERTEX& vertex, const GJxScenePath& path,
+                                                   const ZObRef<WNxComponent>& component, const ZObRef<WNxPart>& part);
 
   /// Null when no body of the part shows the face.
   static SmartPtr<PlanarFacePlaneReq> CreatePlanarFacePlaneReq(std::u16string offset, const OQxFACE& face,
@@ -31,6 +30,5 @@ class KQxWorkFeatureUtil {
       std::u16string offset, const ZObRef<JQxCollector>& collector, const ZObRef<JQxRef>& reference,
       const OQxENTITY& entity, const GJxScenePath& path, const ZObRef<WNxPart>& part);
   static SmartPtr<PlaneOffsetPlaneReq> CreatePlaneOffsetPlaneReq(std::u16string offset, const ZObRef<WNxPlane>& plane,
-                                                                 const GJxScenePath& path,
-                                                                 const ZObRef<WNxPart>& part);
+                                                                 const GJxScenePath& path, const ZObRef<WNxPart>& part);
 };

@@ -49,7 +49,7 @@ std::optional<OgmLine3d> LinearEdgeAxisReq::FindLine() const {
 }
 
 ZObRef<WNxDirectedConstraint> LinearEdgeAxisReq::GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
-                                                                             CGDirectedConstraintContext&) {
+                                                                              CGDirectedConstraintContext&) {
   const auto fragment = GetDesignFragment(doc);
   const OQxEDGE edge(m_edge.entity);
   const auto line = edge ? oqx::make_line(edge) : std::nullopt;
@@ -82,7 +82,7 @@ std::optional<OgmLine3d> LinearCurveAxisReq::FindLine() const {
 }
 
 ZObRef<WNxDirectedConstraint> LinearCurveAxisReq::GetDefaultDirectedConstraint(ZPxSceneDoc*,
-                                                                              CGDirectedConstraintContext&) {
+                                                                               CGDirectedConstraintContext&) {
   const auto fragment = m_curve ? m_curve.GetGeometry()->GetFragment() : nullptr;
   if (!fragment) return nullptr;
   return fragment->New<WNxSketchCurve>(m_curve, GetAxis());
@@ -113,7 +113,7 @@ std::optional<OgmLine3d> LinearCurve3dAxisReq::FindLine() const {
 }
 
 ZObRef<WNxDirectedConstraint> LinearCurve3dAxisReq::GetDefaultDirectedConstraint(ZPxSceneDoc*,
-                                                                                CGDirectedConstraintContext&) {
+                                                                                 CGDirectedConstraintContext&) {
   const auto line = ZObRef<WNxLine3>::DynamicCast(m_curve);
   const auto fragment = line ? line->GetFragment() : nullptr;
   if (!fragment) return nullptr;

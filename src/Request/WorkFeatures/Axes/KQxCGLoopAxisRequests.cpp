@@ -49,7 +49,7 @@ HBxResult LoopCenterAxisReqBase::Execute2(ZPxSceneDoc* doc) {
 }
 
 ZObRef<WNxDirectedConstraint> LoopCenterAxisReqBase::GetDefaultDirectedConstraint(ZPxSceneDoc*,
-                                                                                 CGDirectedConstraintContext&) {
+                                                                                  CGDirectedConstraintContext&) {
   const auto curve = Input<WNxCurve3>(0);
   const auto fragment = curve ? curve->GetFragment() : nullptr;
   if (!fragment || !fragment->GetContainer().IsKindOf<WNxPart>()) return nullptr;

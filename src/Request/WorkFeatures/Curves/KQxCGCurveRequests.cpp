@@ -121,7 +121,7 @@ ZObRef<WNxCurve3> SketchCurveCurveReq::MakeCurve(const ZObRef<WNxFragment>& frag
 }
 
 ZObRef<WNxDirectedConstraint> SketchCurveCurveReq::GetDefaultDirectedConstraint(ZPxSceneDoc*,
-                                                                               CGDirectedConstraintContext&) {
+                                                                                CGDirectedConstraintContext&) {
   const auto fragment = m_curve ? m_curve.GetGeometry()->GetFragment() : nullptr;
   if (!fragment) return nullptr;
   return fragment->New<WNxSketchCurve>(m_curve, GetCurve());

@@ -272,8 +272,8 @@ void PlanarMeshFacePlaneReq::KeepPick() {
 
 OQxFACE PlanarMeshFacePlaneReq::GetFace() const {
   if (!m_face && m_body && !m_facets.facets.empty()) {
-    m_face = KQxMeshUtil::CreateFaceFromMeshFacet(m_body, m_facets.facets, m_facets.filterCenter,
-                                                  m_facets.filterRadius);
+    m_face =
+        KQxMeshUtil::CreateFaceFromMeshFacet(m_body, m_facets.facets, m_facets.filterCenter, m_facets.filterRadius);
   }
   return m_face;
 }

@@ -121,8 +121,8 @@ class PlanarMeshFacePlaneReq : public PlanarFacePlaneReqBase {
   };
 
   PlanarMeshFacePlaneReq() = default;
-  PlanarMeshFacePlaneReq(const ZObRef<WNxPart>& part, const ZObRef<WNxMeshBody>& body, OQxMeshData mesh,
-                         Facets facets, std::u16string offset = {});
+  PlanarMeshFacePlaneReq(const ZObRef<WNxPart>& part, const ZObRef<WNxMeshBody>& body, OQxMeshData mesh, Facets facets,
+                         std::u16string offset = {});
 
   HBxResult Script(ZPxSceneDoc* doc) override;
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;

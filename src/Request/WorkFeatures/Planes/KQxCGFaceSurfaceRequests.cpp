@@ -126,8 +126,7 @@ HBxResult FaceSurfaceReq::Execute3(ZPxSceneDoc* doc) {
   return collector->Add(matched);
 }
 
-ZObRef<WNxDirectedConstraint> FaceSurfaceReq::GetDefaultDirectedConstraint(ZPxSceneDoc*,
-                                                                          CGDirectedConstraintContext&) {
+ZObRef<WNxDirectedConstraint> FaceSurfaceReq::GetDefaultDirectedConstraint(ZPxSceneDoc*, CGDirectedConstraintContext&) {
   const auto fragment = GetPart() ? GetPart()->GetFragment() : nullptr;
   if (!fragment) return nullptr;
   return fragment->New<WNxFaceSurfaceId>(Picked(m_body, m_face), GetSurface());

@@ -23,8 +23,7 @@ class FaceSurfaceReqBase : public KQxCGRequest {
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
 
  protected:
-  explicit FaceSurfaceReqBase(const ZObRef<WNxPart>& part = {})
-      : KQxCGRequest(kFaceSurfaceIdentity), m_part(part) {}
+  explicit FaceSurfaceReqBase(const ZObRef<WNxPart>& part = {}) : KQxCGRequest(kFaceSurfaceIdentity), m_part(part) {}
 
   virtual OQxFACE GetFace() const = 0;
   /// What the request needs of its face before the surface is placed; an error stops it.

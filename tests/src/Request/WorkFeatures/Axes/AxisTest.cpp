@@ -1,11 +1,11 @@
 #include "host/Kernel/Geometry/WNxLineConstraints.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
+#include "host/Kernel/Sketch/WNxSketch3d.h"
+#include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Request/WorkFeatures/Axes/KQxCGLinearAxisRequests.h"
 #include "src/Request/WorkFeatures/Axes/KQxCGLoopAxisRequests.h"
 #include "src/Request/WorkFeatures/Axes/KQxCGRevolvedAxisRequests.h"
 #include "src/Request/WorkFeatures/Curves/KQxCGCurveRequests.h"
-#include "host/Kernel/Sketch/WNxSketch3d.h"
-#include "src/Main/Scenes/KQxPathUtil.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestSketch.h"
@@ -53,7 +53,8 @@ TEST_F(Axis, OfARevolvedFaceFollowsItsAxis) {
   for (const OQxFACE& face : {cylinder.Side(), torus.Side()}) {
     RevolvedFaceAxisReq request(face, part.Part(), part.Body());
     ExpectRoundTrip(part, request);
-    const auto revolution = ZObRef<WNxSurfaceRevolutionAxisLine>::DynamicCast(request.GetAxis()->GetDefiningConstraint());
+    const auto revolution =
+        ZObRef<WNxSurfaceRevolutionAxisLine>::DynamicCast(request.GetAxis()->GetDefiningConstraint());
     ASSERT_TRUE(revolution);
     EXPECT_TRUE(face == cylinder.Side() ? revolution->GetRefSurface().IsKindOf<WNxGenCone>()
                                         : revolution->GetRefSurface().IsKindOf<WNxTorus>());

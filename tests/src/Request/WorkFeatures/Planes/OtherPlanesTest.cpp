@@ -1,11 +1,12 @@
 #include "host/Framework/QHxUtil.h"
+#include "host/Kernel/Geometry/WNxFaceSet.h"
 #include "host/Kernel/Geometry/WNxPlaneConstraints.h"
 #include "host/Kernel/Imported/JQxCollector.h"
+#include "host/Kernel/Parts/WNxMeshBody.h"
 #include "host/Kernel/Sketch/WNxPlanarSketch.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxMeasure.h"
-#include "host/Kernel/Parts/WNxMeshBody.h"
 #include "host/Modeler/oqxTopology.h"
 #include "src/Main/KQxMeshUtil.h"
 #include "src/Request/WorkFeatures/KQxWorkFeatureUtil.h"
@@ -74,6 +75,23 @@ TEST_F(Planes, ARecordWithoutABodyFindsTheFaceOnThePartsSolid) {
   EXPECT_THAT(planes[0]->GetPlane()->GetPlane(), IsPlane({0, 0, 31}, kZ));
 }
 
+TEST_F(Planes, AFacePlaneOfAnOldRecordTakesItsAxesFromItsNormal) {
+  const auto replayedAt = [&](const char* build) {
+    const ZPxMadeObjects made = QHxUtil::GetTranscriptMgr().MadeObjects();
+    const size_t start = part.Transcript().size();
+    EXPECT_OK(part.Run(PlanarFacePlaneReq(part.Part(), block.Body(), block.Top())));
+    const std::string record = part.Transcript().substr(start);
+    part.Undo();
+    EXPECT_FALSE(QHxUtil::GetTranscriptMgr().Replay(std::string("Transcript Build=") + build + "\n" + record, made));
+    const auto copies = part.Fragment()->GetNodes<WNxPlaneCopyPlane>();
+    const auto axes = copies.empty() ? std::nullopt : std::optional(copies.back()->GetAxesRule());
+    part.Undo();
+    return axes;
+  };
+  EXPECT_EQ(replayedAt("80040999"), WNxPlaneAxes::kFromNormal);
+  EXPECT_EQ(replayedAt("80041000"), WNxPlaneAxes::kFromInputs);
+}
+
 TEST_F(Planes, FixedStaysWhereItWasPut) {
   FixedPlaneReq request(part.Part(), {1, 2, 3}, kY, kZ);
   ExpectRoundTrip(part, request);
@@ -111,6 +129,23 @@ TEST_F(Planes, ASurfaceOfAPlanarFaceIsShownAsAWorkPlane) {
   ExpectRefused(part, FaceSurfaceReq(), kOperationFailed);
 }
 
+TEST_F(Planes, AnOldRecordOfASurfaceServesAnAxisThroughAPointOutOfSight) {
+  const ZPxMadeObjects made = QHxUtil::GetTranscriptMgr().MadeObjects();
+  const size_t start = part.Transcript().size();
+  EXPECT_OK(part.Run(FaceSurfaceReq(block.Top(), part.Part(), block.Body())));
+  std::string record = part.Transcript().substr(start);
+  part.Undo();
+  for (const std::string key : {" Workfeature=true", " AxisPointSurface=false"}) {
+    ASSERT_NE(record.find(key), std::string::npos) << record;
+    record.erase(record.find(key), key.size());
+  }
+  ASSERT_FALSE(QHxUtil::GetTranscriptMgr().Replay("Transcript Build=290021000\n" + record, made));
+  EXPECT_EQ(part.Fragment()->GetNodes<WNxFaceSet>().size(), 1u);
+  const auto planes = part.Fragment()->GetNodes<WNxPlane>();
+  EXPECT_TRUE(
+      std::ranges::none_of(planes, [](const auto& plane) { return plane->IsWorkPlane() && !plane->IsBaseGeometry(); }));
+}
+
 TEST_F(Planes, OnImportedConstructionGeometry) {
   ZObRef<JQxCollector> collector;
   ZObRef<JQxRef> wire;
@@ -120,7 +155,8 @@ TEST_F(Planes, OnImportedConstructionGeometry) {
     ASSERT_OK(oqx::build_polygon(std::vector<OgmPoint3d>{{0, 0, 40}, {1, 0, 40}, {1, 1, 40}}, triangle));
     collector = part.Fragment()->New<JQxCollector>(u"Construction");
     wire = collector->AddBody(triangle);
-    line = collector->AddBody(oqx::make_bodies_from_edges(std::array{oqx::make_edge(OgmLineSeg3d(OgmPoint3d(), OgmPoint3d(0, 0, 1)))})[0]);
+    line = collector->AddBody(
+        oqx::make_bodies_from_edges(std::array{oqx::make_edge(OgmLineSeg3d(OgmPoint3d(), OgmPoint3d(0, 0, 1)))})[0]);
   });
   part.Update();
 
@@ -134,13 +170,13 @@ TEST_F(Planes, OnImportedConstructionGeometry) {
 
   const OQxEDGE straight = oqx::get_all_edges(line->GetBody()).at(0);
   ExpectRefused(part, PlanarConstrGeomPlaneReq(part.Part(), collector, line, straight, {}), kOperationFailed);
-  ExpectRefused(part, PlanarConstrGeomPlaneReq(part.Part(), collector, wire, wire->GetBody(), u"x"),
-                kOperationFailed);
+  ExpectRefused(part, PlanarConstrGeomPlaneReq(part.Part(), collector, wire, wire->GetBody(), u"x"), kOperationFailed);
 }
 
 TEST_F(Planes, TheFactoriesPrepareRequests) {
   const GJxScenePath path = KQxCGRequest::GetActiveEditScenePath();
-  const auto onFace = KQxWorkFeatureUtil::CreatePlanarFacePlaneReq(u"not yet looked at", block.Top(), path, part.Part());
+  const auto onFace =
+      KQxWorkFeatureUtil::CreatePlanarFacePlaneReq(u"not yet looked at", block.Top(), path, part.Part());
   ASSERT_TRUE(onFace);
   ExpectRefused(part, *onFace, kOperationFailed);
   EXPECT_FALSE(KQxWorkFeatureUtil::CreatePlanarFacePlaneReq({}, OQxFACE(), path, part.Part()));
