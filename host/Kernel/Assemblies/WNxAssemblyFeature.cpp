@@ -88,7 +88,8 @@ constexpr NumberedKind kNumberedKinds[]{
 const NumberedKind* KindOf(const WNxBodyModifyingFeature& feature) {
   const auto primitives = feature.GetPrimitiveFeatures();
   if (primitives.empty()) return nullptr;
-  const auto* const numbered = std::ranges::find(kNumberedKinds, primitives[0]->GetTemplateGUID(), &NumberedKind::primitive);
+  const auto* const numbered =
+      std::ranges::find(kNumberedKinds, primitives[0]->GetTemplateGUID(), &NumberedKind::primitive);
   return numbered == std::end(kNumberedKinds) ? nullptr : numbered;
 }
 

@@ -47,8 +47,7 @@ ZObRef<WNxCompInterfaceDef> WNxInterfaceKey::GetCompositeDef() const {
   return definition ? definition->GetCompositeDef() : nullptr;
 }
 
-WNxInterfaceArbitrator::WNxInterfaceArbitrator(ZObRef<WNxFragment> fragment, WNxInterfaceKey key1,
-                                               WNxInterfaceKey key2)
+WNxInterfaceArbitrator::WNxInterfaceArbitrator(ZObRef<WNxFragment> fragment, WNxInterfaceKey key1, WNxInterfaceKey key2)
     : WNxNode(fragment), m_key1(std::move(key1)), m_key2(std::move(key2)) {}
 
 ZObRefVect<WNxInterfaceArbitrator> WNxInterfaceArbitrator::AllOf(const ZObRef<WNxAssembly>& assembly) {

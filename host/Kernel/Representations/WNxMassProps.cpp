@@ -8,7 +8,8 @@ namespace {
 OQxMassPropState SolidsOf(const ZObRef<WNxPart>& part, const OQxMassPropRequestor& requestor) {
   OQxMassPropState sums;
   if (!part) return sums;
-  for (const OQxBODY& body : part->GetSolidModelerBodies()) sums += OQxMassPropState(body, part->GetDensity(), requestor);
+  for (const OQxBODY& body : part->GetSolidModelerBodies())
+    sums += OQxMassPropState(body, part->GetDensity(), requestor);
   return sums;
 }
 

@@ -10,7 +10,8 @@ class WNxMassPropEvent : public ZObEvent {
  public:
   static constexpr uint32_t kUpdated = 123456;
 
-  WNxMassPropEvent(ZObSubject component, const OQxMassPropState& state) : ZObEvent(component, kUpdated), m_state(state) {}
+  WNxMassPropEvent(ZObSubject component, const OQxMassPropState& state)
+      : ZObEvent(component, kUpdated), m_state(state) {}
 
   /// The event as one of these; null for another.
   static const WNxMassPropEvent* Of(const ZObEvent& event) {

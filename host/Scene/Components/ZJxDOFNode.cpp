@@ -12,4 +12,3 @@ ZJxDOFNode::ZJxDOFNode(const ZObRef<WNxComponentInstance>& instance) : m_instanc
   if (extra.IsExcluded(instance)) SetFlag(kExcluded);
   extra.InitializeNode(*this, instance);
 }
-

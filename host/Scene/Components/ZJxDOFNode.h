@@ -39,7 +39,6 @@ class ZJxDOFNode : public GJxExtended<ZJxDOFNode, GJxDisplayListNode>, public GJ
   uint32_t GetRelativeId() const { return m_relativeId; }
   void SetRelativeId(uint32_t id) { m_relativeId = id; }
 
-
   void GenVector(GJxDisplayList& list, const OgmVector3d& direction, bool translation, bool rotation) {
     Extra::Head().GenVector(*this, list, direction, translation, rotation);
   }

@@ -13,7 +13,6 @@ KQxCOGNode::KQxCOGNode(const ZObRef<WNxComponent>& component) : m_component(comp
   Extra::Head().SetSelector(*this);
 }
 
-
 KQxCOGWorkplaneNode::KQxCOGWorkplaneNode(const OgmPoint3d& center, const OgmVector3d& xAxis, const OgmVector3d& yAxis,
                                          double size) {
   const OgmVector3d x = xAxis.normal() * (size / 2), y = yAxis.normal() * (size / 2);

@@ -57,7 +57,6 @@ class KQxCOGNode : public GJxExtended<KQxCOGNode, GJxDisplayListNode>, public GJ
   /// Forgets the component, as when it has gone.
   void ClearComponent() { m_component = nullptr; }
 
-
  protected:
   KQxCOGNode() = default;
 

@@ -17,7 +17,8 @@ ZOB_DEFINE(KQxInterfaceResultVisibilityAttr);
 namespace {
 
 /// The glyph of an interface goes into the scene of its component, next to the bodies.
-const KQxSceneBuilder builder{WNxCompInterfaceDef::_GetMeta(), [](KQxComponentNode& owner, const ZObRef<WNxNode>& node) {
+const KQxSceneBuilder builder{WNxCompInterfaceDef::_GetMeta(),
+                              [](KQxComponentNode& owner, const ZObRef<WNxNode>& node) {
                                 const auto definition = ZObRef<WNxCompInterfaceDef>::DynamicCast(node);
                                 owner.AddChild(ZObNew<KQxCompInterfaceNode>(owner.Segment(), definition));
                               }};

@@ -16,7 +16,8 @@ namespace {
 /// A single scan is read by the engine that holds its data; a project of scans by the one that shifts its points.
 constexpr int32_t kSingleScanFormat = 2;
 
-const KQxSceneBuilder builder{WNxPointCloudHolder::_GetMeta(), [](KQxComponentNode& owner, const ZObRef<WNxNode>& node) {
+const KQxSceneBuilder builder{WNxPointCloudHolder::_GetMeta(),
+                              [](KQxComponentNode& owner, const ZObRef<WNxNode>& node) {
                                 const auto holder = ZObRef<WNxPointCloudHolder>::DynamicCast(node);
                                 if (holder->GetFormatType() == kSingleScanFormat) {
                                   owner.AddChild(ZObNew<KQxPointCloudK2Node>(owner.Segment(), holder));

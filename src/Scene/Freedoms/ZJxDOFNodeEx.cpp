@@ -37,8 +37,8 @@ struct RelativeMarker {
 
  private:
   RelativeMarker() {
-    const OgmPoint3d corners[]{{kHalf, kHalf, kHalf},   {-kHalf, kHalf, kHalf},   {kHalf, -kHalf, kHalf},
-                               {-kHalf, -kHalf, kHalf}, {kHalf, kHalf, -kHalf},   {-kHalf, kHalf, -kHalf},
+    const OgmPoint3d corners[]{{kHalf, kHalf, kHalf},   {-kHalf, kHalf, kHalf},  {kHalf, -kHalf, kHalf},
+                               {-kHalf, -kHalf, kHalf}, {kHalf, kHalf, -kHalf},  {-kHalf, kHalf, -kHalf},
                                {kHalf, -kHalf, -kHalf}, {-kHalf, -kHalf, -kHalf}};
     struct Face {
       int a, b, c, d;
@@ -215,17 +215,24 @@ class ZJxDOFNodeEx : public ZJxDOFNode::Extra {
     const auto both = [](const OgmVector3d& v) { return Glyph{v, true, true}; };
     const OgmVector3d x = OgmVector3d::kXAxis, y = OgmVector3d::kYAxis, z = OgmVector3d::kZAxis;
     switch (state.translationCount * 4 + state.rotationCount) {
-      case 0 * 4 + 1: return {arc(a)};
-      case 0 * 4 + 2: return {arc(b), arc(a)};
-      case 0 * 4 + 3: return {arc(x), arc(y), arc(z)};
-      case 1 * 4 + 0: return {arrow(c)};
-      case 1 * 4 + 1: return c.isParallelTo(a) ? std::vector{both(a)} : std::vector{arrow(c), arc(a)};
+      case 0 * 4 + 1:
+        return {arc(a)};
+      case 0 * 4 + 2:
+        return {arc(b), arc(a)};
+      case 0 * 4 + 3:
+        return {arc(x), arc(y), arc(z)};
+      case 1 * 4 + 0:
+        return {arrow(c)};
+      case 1 * 4 + 1:
+        return c.isParallelTo(a) ? std::vector{both(a)} : std::vector{arrow(c), arc(a)};
       case 1 * 4 + 2:
         if (c.isParallelTo(a)) return {both(a), arc(b)};
         if (c.isParallelTo(b)) return {both(b), arc(a)};
         return {arrow(c), arc(a), arc(b)};
-      case 1 * 4 + 3: return {both(c), arc(d), arc(e)};
-      case 2 * 4 + 0: return {arrow(d), arrow(e)};
+      case 1 * 4 + 3:
+        return {both(c), arc(d), arc(e)};
+      case 2 * 4 + 0:
+        return {arrow(d), arrow(e)};
       case 2 * 4 + 1:
         if (c.isPerpendicularTo(a)) return {both(a), arrow(c.crossProduct(a))};
         return {arrow(d), arrow(e), arc(a)};
@@ -238,8 +245,10 @@ class ZJxDOFNodeEx : public ZJxDOFNode::Extra {
         if (c.isPerpendicularTo(b)) return {arc(a), both(b), arrow(c.crossProduct(b))};
         return {arrow(d), arrow(e), arc(a), arc(b)};
       }
-      case 2 * 4 + 3: return {both(d), both(e), arc(c)};
-      case 3 * 4 + 0: return {arrow(x), arrow(y), arrow(z)};
+      case 2 * 4 + 3:
+        return {both(d), both(e), arc(c)};
+      case 3 * 4 + 0:
+        return {arrow(x), arrow(y), arrow(z)};
       case 3 * 4 + 1: {
         const OgmVector3d ad = a.perpVector();
         return {both(a), arrow(ad), arrow(a.crossProduct(ad))};
@@ -249,8 +258,10 @@ class ZJxDOFNodeEx : public ZJxDOFNode::Extra {
         const OgmVector3d ad = a.perpVector();
         return {both(a), arc(b), arrow(ad), arrow(a.crossProduct(ad))};
       }
-      case 3 * 4 + 3: return {both(x), both(y), both(z)};
-      default: return {};
+      case 3 * 4 + 3:
+        return {both(x), both(y), both(z)};
+      default:
+        return {};
     }
   }
 
@@ -265,8 +276,8 @@ class ZJxDOFNodeEx : public ZJxDOFNode::Extra {
 
   static void AddRelativeMarker(GJxDisplayList& list) {
     const RelativeMarker& marker = RelativeMarker::Get();
-    const auto cube = list.AddNew<GJxDisplayListMesh>(GJxDisplayListMesh::Data{
-        marker.points, {}, marker.normals, {}, {}, GJxDisplayListMesh::kTriangles});
+    const auto cube = list.AddNew<GJxDisplayListMesh>(
+        GJxDisplayListMesh::Data{marker.points, {}, marker.normals, {}, {}, GJxDisplayListMesh::kTriangles});
     cube->PushAttribute(MakeSmart<GJxColorMaterialPrimAttr>(CurrentColorScheme().GetDOFFreeColor(), 1));
     cube->PushAttribute(MakeSmart<GJxSelectablePrimAttr>(true, 1));
   }

@@ -6,7 +6,8 @@
 
 class ZJxDOFNode;
 
-/// A picked glyph of the freedoms of an instance. Through it a command finds the instance that the motion is relative to.
+/// A picked glyph of the freedoms of an instance. Through it a command finds the instance that the motion is relative
+/// to.
 class ZJxDOFSelection : public GJxSelection {
   ZPX_SELECTION(GJxSelection, 163, kDOFSelectionName);
 
@@ -18,9 +19,10 @@ class ZJxDOFSelection : public GJxSelection {
   const ZObRef<ZJxDOFNode>& GetNode() const { return m_node; }
   const ZObRef<GJxDisplayListItem>& GetItem() const { return m_item; }
 
-  /// From below the root of the scene down to the node of the instance that the motion is relative to. False when the node's
-  /// motion is relative to none, or the node does not stand right below an assembly node, which leaves `path` as it
-  /// was; also false when no instance below that assembly has the order number, which leaves the path to the assembly.
+  /// From below the root of the scene down to the node of the instance that the motion is relative to. False when the
+  /// node's motion is relative to none, or the node does not stand right below an assembly node, which leaves `path` as
+  /// it was; also false when no instance below that assembly has the order number, which leaves the path to the
+  /// assembly.
   bool GetRelativePath(GJxScenePath& path) const;
 
   void Draw(GJxGraphicsContext& context, bool highlight) override;

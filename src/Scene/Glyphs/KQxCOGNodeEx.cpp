@@ -156,7 +156,9 @@ class KQxCOGNodeEx : public KQxCOGNode::Extra {
     point.transformBy(matrix);
     const WNxUnitComplex length = units->CurrentUnitSystem().InstanceLength();
     const int precision = units->DisplaySettings().GetGeneralPrecision();
-    const auto shown = [&](double value) { return WNxUnitUtil::ConvertAndDisplayDouble(units, length, value, precision); };
+    const auto shown = [&](double value) {
+      return WNxUnitUtil::ConvertAndDisplayDouble(units, length, value, precision);
+    };
     text = shown(point.x) + u", " + shown(point.y) + u", " + shown(point.z);
     return true;
   }

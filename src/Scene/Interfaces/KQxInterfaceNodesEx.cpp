@@ -38,7 +38,8 @@ class KQxCompInterfaceNodeEx : public KQxCompInterfaceNode::Extra {
     KQxGlyphBlock block = KQxGlyphBlock::kDefinition;
     if (result && result->IsUsed()) {
       const auto constraint = result->GetAssyConstraint();
-      block = constraint && !constraint->IsUnsuppressed() ? KQxGlyphBlock::kSuppressedResult : KQxGlyphBlock::kActiveResult;
+      block =
+          constraint && !constraint->IsUnsuppressed() ? KQxGlyphBlock::kSuppressedResult : KQxGlyphBlock::kActiveResult;
     }
     return KQxInterfaceGlyphIndex(block, node.GetConstraintType());
   }

@@ -55,7 +55,7 @@ bool IsInEditedComponent(const GJxScenePath& path) {
 }
 
 std::vector<SmartPtr<KQxInterfaceNeverVisibleAttr>> FindNeverVisibleAttrs(const KQxComponentNode& node,
-                                                                           const ZObRefBase& constraint) {
+                                                                          const ZObRefBase& constraint) {
   auto found = node.FindAttributes<KQxInterfaceNeverVisibleAttr>();
   std::erase_if(found, [&](const auto& attribute) { return attribute->GetConstraint() != constraint; });
   return found;
@@ -149,7 +149,8 @@ void AddAttributes(KQxComponentNode& node, const ZObRefBase& constraint, const W
     if (std::ranges::any_of(hidden, [&](const auto& attribute) { return attribute->GetOccurrencePath() == path; })) {
       continue;
     }
-    const auto attribute = ZObNew<KQxInterfaceNeverVisibleAttr>(node.Segment(), constraint, true, kNeverVisiblePriority);
+    const auto attribute =
+        ZObNew<KQxInterfaceNeverVisibleAttr>(node.Segment(), constraint, true, kNeverVisiblePriority);
     attribute->SetPendingPath(path);
     // While the user edits the component that the glyph lies in, its interfaces are to be seen.
     if (IsInEditedComponent(*glyph)) attribute->SetUse(false);

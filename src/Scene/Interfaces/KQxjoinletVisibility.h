@@ -28,15 +28,15 @@ bool RemoveAllOccAttrsOnGlyphs(const ZObRef<WNxComponent>& component);
 /// Builds the attributes of all matches of the assembly anew. A null assembly does nothing.
 void ResetAllOccurrenceAttrsOnGlyphs(const ZObRef<WNxAssembly>& assembly);
 
-/// Hides the glyphs at the two paths for `constraint`, unless the key's interface is part of a composite one. Empty paths
-/// are skipped, and so is a path that is hidden already.
+/// Hides the glyphs at the two paths for `constraint`, unless the key's interface is part of a composite one. Empty
+/// paths are skipped, and so is a path that is hidden already.
 void AddAttributes(KQxComponentNode& node, const ZObRefBase& constraint, const WNxInterfaceKey& key,
                    const GJxScenePath& first, const GJxScenePath& second);
 /// Takes away the attributes of `constraint`, and the visibility of results at the two paths.
 void RemoveAttributes(KQxComponentNode& node, const ZObRefBase& constraint, const GJxScenePath& first,
                       const GJxScenePath& second);
-/// Extends `path` by the scene path of the key's occurrence and the glyph of its interface; nothing for a key that names
-/// no interface.
+/// Extends `path` by the scene path of the key's occurrence and the glyph of its interface; nothing for a key that
+/// names no interface.
 void SetPathFromKey(const WNxInterfaceKey& key, GJxScenePath& path);
 
 /// Whether the interface glyph at the end of `path` is used by a match in the active assembly. A path that ends at

@@ -21,7 +21,8 @@ using EFilter = KQxPointCloudSelection::EFilter;
 constexpr NZx::ObjectTypeEnum kPointType = 0x5020200, kPlaneType = 0x5023A00, kWholeType = 0x5020100;
 
 const NZxSelectionGenerator generator{OZxDocument::kAssembly | OZxDocument::kPart,
-                                      {kPlaneType, kPointType, kWholeType}, KQxPointCloudSelection::GenerateFromTarget};
+                                      {kPlaneType, kPointType, kWholeType},
+                                      KQxPointCloudSelection::GenerateFromTarget};
 
 ZPxSceneDoc* DocumentOf(const ZObRef<WNxPointCloudHolder>& holder) {
   return KQxPointCloudUtil::GetPointCloudBaseNode(holder) ? ZPxSceneDoc::Of(holder) : nullptr;
@@ -29,8 +30,8 @@ ZPxSceneDoc* DocumentOf(const ZObRef<WNxPointCloudHolder>& holder) {
 
 }  // namespace
 
-KQxPointCloudSelection::KQxPointCloudSelection(const ZObRef<WNxPointCloudHolder>& holder,
-                                               const QLxAbsPath& browserPath, const OgmPoint3d& closest)
+KQxPointCloudSelection::KQxPointCloudSelection(const ZObRef<WNxPointCloudHolder>& holder, const QLxAbsPath& browserPath,
+                                               const OgmPoint3d& closest)
     : VYxPartSelectionBase(DocumentOf(holder), browserPath), m_holder(holder), m_filter(EFilter::kWhole) {
   SetClosestPoint(closest);
   SetPointCloudNodeSelectionStatus(m_filter);
@@ -88,9 +89,12 @@ void KQxPointCloudSelection::SetPointCloudNodeSelectionStatus(EFilter filter) co
 
 std::u16string KQxPointCloudSelection::GetTypeName() const {
   switch (m_filter) {
-    case EFilter::kPoint: return GetTypeNameString(kPointCloudPointSelectionName);
-    case EFilter::kPlane: return GetTypeNameString(kPointCloudPlaneSelectionName);
-    default: return GetTypeNameString(kPointCloudSelectionName);
+    case EFilter::kPoint:
+      return GetTypeNameString(kPointCloudPointSelectionName);
+    case EFilter::kPlane:
+      return GetTypeNameString(kPointCloudPlaneSelectionName);
+    default:
+      return GetTypeNameString(kPointCloudSelectionName);
   }
 }
 
@@ -110,16 +114,18 @@ bool KQxPointCloudSelection::CanDelete() const {
 NZxPathedObject KQxPointCloudSelection::OnTarget() const {
   if (!m_holder || !GetPath().IsValid()) return {};
   switch (m_filter) {
-    case EFilter::kPoint: return MakeObjectTarget(m_holder, kPointType);
-    case EFilter::kWhole: return MakeObjectTarget(m_holder, kWholeType);
+    case EFilter::kPoint:
+      return MakeObjectTarget(m_holder, kPointType);
+    case EFilter::kWhole:
+      return MakeObjectTarget(m_holder, kWholeType);
     case EFilter::kPlane: {
       const auto node = GetPointCloudSMNode();
       const OgmVector3d offset = node ? node->GetPointCloudDataOffset() : OgmVector3d();
-      return MakeTarget(ZOb::DatabaseOf(m_holder),
-                        MakeSmart<WNxNZxPointCloudGeometryObject>(m_holder, kPlaneType, offset, m_plane, m_box,
-                                                                  ClosestPoint()));
+      return MakeTarget(ZOb::DatabaseOf(m_holder), MakeSmart<WNxNZxPointCloudGeometryObject>(
+                                                       m_holder, kPlaneType, offset, m_plane, m_box, ClosestPoint()));
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -138,20 +144,22 @@ void KQxPointCloudSelection::Draw(GJxGraphicsContext& context, bool highlight) {
       target.DrawMarker2D(m_point, 1, 1.0F);
       return;
     }
-    case EFilter::kPlane: return DrawPlane(context, highlight);
+    case EFilter::kPlane:
+      return DrawPlane(context, highlight);
     case EFilter::kWhole: {
       const auto node = GetPointCloudSMNode();
       if (!node) return;
       const ZPxSceneDoc* const doc = GetDocument();
-      const bool previewed = doc && std::ranges::count(doc->GetPreviewSelectionSet().GetSelections(),
-                                                       SmartPtr<ZPxSelection>(this));
+      const bool previewed =
+          doc && std::ranges::count(doc->GetPreviewSelectionSet().GetSelections(), SmartPtr<ZPxSelection>(this));
       // A cloud that the user hid shows only while it is being previewed.
       if (!node->FindAttribute<KQxUserVisibilityAttr>() && !previewed) return;
       const HWxStateScope state(target, NetXform() * node->Matrix());
       node->GetDisplayList()->Draw(context);
       return;
     }
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -164,8 +172,8 @@ void KQxPointCloudSelection::DrawPlane(GJxGraphicsContext& context, bool) const 
   target.SetModelingMatrix(NetXform() * OgmMatrix3d::coordSystem(m_plane.pointOnPlane(), x, y, normal));
 
   const OgmPoint3d low = m_box.IsEmpty() ? OgmPoint3d() : m_box.min, high = m_box.IsEmpty() ? OgmPoint3d() : m_box.max;
-  const std::vector<OgmPoint3d> corners{{low.x, low.y, low.z}, {low.x, high.y, high.z}, {high.x, high.y, high.z},
-                                        {high.x, low.y, low.z}};
+  const std::vector<OgmPoint3d> corners{
+      {low.x, low.y, low.z}, {low.x, high.y, high.z}, {high.x, high.y, high.z}, {high.x, low.y, low.z}};
   const std::vector<uint32_t> triangles{0, 3, 1, 1, 3, 2};
   const std::vector<OgmVector3d> normals(corners.size(), OgmVector3d::kZAxis);
   HWxPrimitive mesh{HWxPrimitive::kTriangles, corners, triangles};
@@ -189,9 +197,15 @@ BBox KQxPointCloudSelection::BoundingBox() const {
   if (!node) return {};
   BBox box;
   switch (m_filter) {
-    case EFilter::kPoint: box = BBox(m_point); break;
-    case EFilter::kPlane: box = m_box; break;
-    default: box = node->BoundingBox().Transformed(node->Matrix()); break;
+    case EFilter::kPoint:
+      box = BBox(m_point);
+      break;
+    case EFilter::kPlane:
+      box = m_box;
+      break;
+    default:
+      box = node->BoundingBox().Transformed(node->Matrix());
+      break;
   }
   return box.Transformed(NetXform());
 }
@@ -215,10 +229,14 @@ void KQxPointCloudSelection::SetTypes() {
 
 std::unique_ptr<OgmEntity3d> KQxPointCloudSelection::AllocOgmRep() const {
   const auto node = GetPointCloudSMNode();
-  const OgmVector3d offset = node && node.IsKindOf<KQxPointCloudNode>() ? node->GetPointCloudDataOffset() : OgmVector3d();
+  const OgmVector3d offset =
+      node && node.IsKindOf<KQxPointCloudNode>() ? node->GetPointCloudDataOffset() : OgmVector3d();
   switch (m_filter) {
-    case EFilter::kPoint: return std::make_unique<OgmPosition3d>(m_point + offset);
-    case EFilter::kPlane: return std::make_unique<OgmPlane>(m_plane.pointOnPlane() + offset, m_plane.uAxis(), m_plane.vAxis());
-    default: return nullptr;
+    case EFilter::kPoint:
+      return std::make_unique<OgmPosition3d>(m_point + offset);
+    case EFilter::kPlane:
+      return std::make_unique<OgmPlane>(m_plane.pointOnPlane() + offset, m_plane.uAxis(), m_plane.vAxis());
+    default:
+      return nullptr;
   }
 }

@@ -27,7 +27,8 @@ class KQxUCSNodeEx : public KQxUCSNode::Extra {
 
   void OnInitialize(KQxUCSNode& node) override {
     node.SetChanged(false);
-    if (node.GetComponent()) node.SetObserving(ZObNotifier::NotifyOnEventTo(node.GetComponent(), kComponentEvents, node));
+    if (node.GetComponent())
+      node.SetObserving(ZObNotifier::NotifyOnEventTo(node.GetComponent(), kComponentEvents, node));
     if (!node.Logical().IsNull()) GJxSceneTagMap::Get().AttachScene(node.Logical(), node);
   }
 

@@ -37,9 +37,8 @@ struct Kind {
 template <class T>
 constexpr Kind KindOf(uint32_t featureType, NZx::ObjectTypeEnum objectType, bool fromBrowser = true) {
   return {featureType, objectType,
-          fromBrowser ? +[](const ZObRef<WNxAssemblyFeature>& feature, const QLxAbsPath& path) -> Made {
-            return MakeSmart<T>(feature, path);
-          }
+          fromBrowser ? +[](const ZObRef<WNxAssemblyFeature>& feature,
+                            const QLxAbsPath& path) -> Made { return MakeSmart<T>(feature, path); }
                       : nullptr,
           +[](const ZObRef<WNxAssemblyFeature>& feature, const GJxScenePath& path) -> Made {
             return MakeSmart<T>(feature, path);

@@ -32,7 +32,9 @@ class KQxCOGWorkplaneSelection : public KQxCOGGlyphSelection<KQxCOGWorkplaneNode
   KQxCOGWorkplaneSelection(const GJxScenePath& path, const OgmPoint3d& point);
 
   /// The selection, when it is one of these; else null.
-  static KQxCOGWorkplaneSelection* Cast(ZPxSelection* selection) { return SelectionCast<KQxCOGWorkplaneSelection>(selection); }
+  static KQxCOGWorkplaneSelection* Cast(ZPxSelection* selection) {
+    return SelectionCast<KQxCOGWorkplaneSelection>(selection);
+  }
 
   bool IsEqual(const ZPxSelection& other) const override;
   EClass Classify() const override { return EClass::kSurface; }

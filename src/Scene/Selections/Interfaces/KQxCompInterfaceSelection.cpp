@@ -55,8 +55,8 @@ KQxCompInterfaceSelection::KQxCompInterfaceSelection(const WNxInterfaceId& id, c
   SetPath(std::move(full));
 }
 
-KQxCompInterfaceSelection::KQxCompInterfaceSelection(const ZObRef<KQxCompInterfaceNode>& node,
-                                                     const GJxScenePath& path, const OgmPoint3d& point)
+KQxCompInterfaceSelection::KQxCompInterfaceSelection(const ZObRef<KQxCompInterfaceNode>& node, const GJxScenePath& path,
+                                                     const OgmPoint3d& point)
     : GJxSelection(path, point), m_node(node) {}
 
 SmartPtr<HBxSelection> KQxCompInterfaceSelection::GenerateFromTarget(const NZxPathedObject& target) {

@@ -18,7 +18,8 @@ class KQxCompInterfaceSelection : public GJxSelection {
   /// The path leads to the component of the interface; the glyph is pushed onto it.
   KQxCompInterfaceSelection(const WNxInterfaceId& id, const GJxScenePath& path, const OgmPoint3d& point);
   /// The path ends at the glyph node.
-  KQxCompInterfaceSelection(const ZObRef<KQxCompInterfaceNode>& node, const GJxScenePath& path, const OgmPoint3d& point);
+  KQxCompInterfaceSelection(const ZObRef<KQxCompInterfaceNode>& node, const GJxScenePath& path,
+                            const OgmPoint3d& point);
 
   /// From a target of the types of the simple kinds; null for any other.
   static SmartPtr<HBxSelection> GenerateFromTarget(const NZxPathedObject& target);

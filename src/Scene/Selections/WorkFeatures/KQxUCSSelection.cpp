@@ -18,7 +18,8 @@
 namespace {
 
 const NZxSelectionGenerator generator{OZxDocument::kAssembly | OZxDocument::kDrawing | OZxDocument::kPart,
-                                      {WNxUCS::kObjectType}, KQxUCSSelection::GenerateFromTarget};
+                                      {WNxUCS::kObjectType},
+                                      KQxUCSSelection::GenerateFromTarget};
 
 ZPxSceneDoc* DocumentOf(const SmartPtr<KQxUCSProxy>& proxy) {
   return proxy ? ZPxSceneDoc::Of(proxy->GetComponent()) : nullptr;

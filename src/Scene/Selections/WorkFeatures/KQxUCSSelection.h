@@ -1,8 +1,8 @@
 #pragma once
 
 #include "src/Scene/Selections/Browser/KQxFolderSelections.h"
-#include "src/Scene/Selections/VYxPartSelectionBase.h"
 #include "src/Scene/Selections/Sketches/KQxSketchSelectionMessages.h"
+#include "src/Scene/Selections/VYxPartSelectionBase.h"
 
 class KQxUCSProxy;
 class WNxUCS;

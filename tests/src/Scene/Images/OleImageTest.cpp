@@ -33,7 +33,8 @@ TEST_F(OleImage, AReferencedImageDecidesItsTransparencyByItsAlpha) {
     uint32_t mode;
   } cases[]{{0.5F, GJxImageNode::kAlpha}, {1.0F, GJxImageNode::kOpaque}};
   for (const auto& test : cases) {
-    const auto item = Item(Picture(test.alpha < 1 ? "glass.png" : "brick.png", test.alpha), ZPxOleClientItem::EType::kLinked);
+    const auto item =
+        Item(Picture(test.alpha < 1 ? "glass.png" : "brick.png", test.alpha), ZPxOleClientItem::EType::kLinked);
     const auto node = Node(item->GetItemNumber());
     ASSERT_EQ(node->GetItem(), item);
     node->SetCntrItem(item);

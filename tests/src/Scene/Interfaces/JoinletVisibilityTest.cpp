@@ -1,15 +1,15 @@
-#include <gtest/gtest.h>
-
 #include <optional>
+
+#include <gtest/gtest.h>
 
 #include "host/Kernel/Assemblies/WNxAssyConstraint.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Scene/Components/KQxComponentNode.h"
+#include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxSceneContext.h"
 #include "host/Scene/GJxSceneVisitor.h"
 #include "host/Scene/Interfaces/KQxInterfaceGlyphs.h"
-#include "host/Scene/GJxDataUtil.h"
 #include "src/Scene/Interfaces/KQxjoinletVisibility.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
@@ -61,8 +61,8 @@ struct InterfaceGlyphs : testing::Test {
         return WNxGeomUtil::MakeFace(fragment, WNxGeomUtil::Picked({instance}, part.Part(), block.Top()));
       };
       const auto insert = fragment->New<WNxAssyConstraint>(WNxAssyConstraint::Type::kInsert, top(a), top(b));
-      arbitrator = fragment->New<WNxAtomicInterfaceArbitrator>(WNxInterfaceKey{{a}, kPeg}, WNxInterfaceKey{{b}, kPeg},
-                                                               insert);
+      arbitrator =
+          fragment->New<WNxAtomicInterfaceArbitrator>(WNxInterfaceKey{{a}, kPeg}, WNxInterfaceKey{{b}, kPeg}, insert);
     });
     return arbitrator;
   }

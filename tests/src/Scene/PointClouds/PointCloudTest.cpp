@@ -65,8 +65,8 @@ TEST_F(PointCloud, ADeletedHolderTakesItsNodeAlong) {
 TEST_F(PointCloud, APickedPointMarksTheNodeWhileItLivesAndIsStored) {
   const auto node = KQxPointCloudUtil::GetPointCloudBaseNode(scan);
   {
-    const auto picked = MakeSmart<KQxPointCloudSelection>(scan, PathTo(scan), Filter::kPoint, OgmPoint3d(1, 0, 0),
-                                                          OgmPoint3d());
+    const auto picked =
+        MakeSmart<KQxPointCloudSelection>(scan, PathTo(scan), Filter::kPoint, OgmPoint3d(1, 0, 0), OgmPoint3d());
     EXPECT_EQ(node->GetSelectionStatus(), Filter::kPoint);
     EXPECT_EQ(ToUtf8(picked->GetTypeName()), "Point of a Point Cloud");
     EXPECT_THAT(picked->MakePoint(KQxSpace::kWorld), IsPoint({1, 0, 5}));

@@ -32,8 +32,8 @@ struct AssemblyFeatureSelection : testing::Test {
     ZObRef<WNxBodyModifyingFeature> cut;
     assembly.Edit([&] {
       const auto fragment = assembly.Fragment();
-      const auto primitive = fragment->New<WNxFeature>(kind, WNxFeature::Operation::kJoin,
-                                                       OgmMatrix3d::translation({5, 10, -5}));
+      const auto primitive =
+          fragment->New<WNxFeature>(kind, WNxFeature::Operation::kJoin, OgmMatrix3d::translation({5, 10, -5}));
       EXPECT_OK(primitive->SetState(1, fragment->New<WNxReal>(4.0)));
       EXPECT_OK(primitive->SetState(2, fragment->New<WNxReal>(40.0)));
       cut = fragment->New<WNxBodyModifyingFeature>(primitive);
@@ -115,8 +115,8 @@ TEST_F(AssemblyFeatureSelection, OnlyNumberedKindsGetASelectionAndOnlyTheActiveA
   EXPECT_EQ(cylinder->GetFeatureType(), 0u);
   EXPECT_FALSE(KQxAssemblyFeatureSelection::ConstructAssemblyFeatureSelection(cylinder, BrowserPathOf(cylinder)));
   EXPECT_FALSE(KQxAssemblyFeatureSelection::ConstructAssemblyFeatureSelection(cylinder, GJxScenePath()));
-  EXPECT_FALSE(KQxAssemblyFeatureSelection::ConstructAssemblyFeatureSelection(ZObRef<WNxAssemblyFeature>(),
-                                                                              GJxScenePath()));
+  EXPECT_FALSE(
+      KQxAssemblyFeatureSelection::ConstructAssemblyFeatureSelection(ZObRef<WNxAssemblyFeature>(), GJxScenePath()));
 
   const auto picked = KQxAssemblyFeatureSelection::ConstructAssemblyFeatureSelection(hole, BrowserPathOf(hole));
   ASSERT_TRUE(picked);
@@ -130,9 +130,9 @@ TEST_F(AssemblyFeatureSelection, EachKindNumberGetsItsClassAndTheBrowserNoneForM
     uint32_t kind;
     uint32_t fromScene;  // 0 for no selection
     uint32_t fromBrowser;
-  } cases[]{{0, 0, 0},     {2, 0, 0},     {3, 531, 531}, {4, 528, 528}, {5, 526, 526}, {6, 530, 530},
-            {7, 543, 543}, {8, 539, 539}, {9, 538, 538}, {10, 544, 544}, {11, 527, 527}, {12, 544, 544},
-            {13, 0, 0},    {15, 0, 0},    {16, 535, 535}, {19, 0, 0},   {20, 532, 0},  {21, 529, 0},
+  } cases[]{{0, 0, 0},      {2, 0, 0},      {3, 531, 531},  {4, 528, 528},  {5, 526, 526},  {6, 530, 530},
+            {7, 543, 543},  {8, 539, 539},  {9, 538, 538},  {10, 544, 544}, {11, 527, 527}, {12, 544, 544},
+            {13, 0, 0},     {15, 0, 0},     {16, 535, 535}, {19, 0, 0},     {20, 532, 0},   {21, 529, 0},
             {22, 535, 535}, {23, 661, 661}, {24, 0, 0}};
   for (const auto& test : cases) {
     ZObRef<NumberedFeature> feature;
@@ -148,9 +148,9 @@ TEST_F(AssemblyFeatureSelection, EachKindNumberGetsItsClassAndTheBrowserNoneForM
 }
 
 TEST(AssemblyFeatureGenerators, RebuildEveryKindInAssemblies) {
-  for (const NZx::ObjectTypeEnum type : {0x5005A00, 0x5005C00, 0x5006000, 0x5006400, 0x5006600, 0x5006A00, 0x5006C00,
-                                         0x5006E00, 0x5007600, 0x5007800, 0x5013F00, 0x5017700, 0x501FC00, 0x6002500,
-                                         0x6002600}) {
+  for (const NZx::ObjectTypeEnum type :
+       {0x5005A00, 0x5005C00, 0x5006000, 0x5006400, 0x5006600, 0x5006A00, 0x5006C00, 0x5006E00, 0x5007600, 0x5007800,
+        0x5013F00, 0x5017700, 0x501FC00, 0x6002500, 0x6002600}) {
     EXPECT_TRUE(NZxSelectionGenerator::Find(OZxDocument::kAssembly, type)) << std::hex << type;
   }
   // A target whose object is no assembly feature gives nothing.

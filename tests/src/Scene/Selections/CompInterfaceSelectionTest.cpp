@@ -1,8 +1,8 @@
+#include "host/Framework/OZxAssemblyUtil.h"
 #include "host/Framework/QHxUtil.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Interfaces/KQxInterfaceGlyphs.h"
-#include "host/Framework/OZxAssemblyUtil.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Interfaces/KQxInterfaceResultSelectUtil.h"
 #include "tests/Support/TestPart.h"
@@ -51,8 +51,8 @@ TEST_F(CompInterfaceSelection, IsFoundByItsIdentifierAndRebuiltFromItsTarget) {
   EXPECT_TRUE(again->IsEqual(*picked));
 
   // A composite, or an interface of kind 6, is stored under a type that no generator rebuilds.
-  const auto composite = MakeSmart<KQxCompositeCompInterfaceSelection>(SceneOf<KQxCompInterfaceNode>(pair),
-                                                                       GJxScenePath{part->GetSceneRoot()}, OgmPoint3d());
+  const auto composite = MakeSmart<KQxCompositeCompInterfaceSelection>(
+      SceneOf<KQxCompInterfaceNode>(pair), GJxScenePath{part->GetSceneRoot()}, OgmPoint3d());
   EXPECT_EQ(composite->OnTarget().Type(), 0x500ED00u);
   EXPECT_FALSE(HBxSelection::Generate(composite->OnTarget()));
 }
@@ -80,8 +80,8 @@ TEST_F(CompInterfaceSelection, WhatTheUserMayDoFollowsTheDocumentTheLockAndTheCo
 }
 
 TEST_F(CompInterfaceSelection, ACompositeDrawnSelectedMakesItsMembersOnce) {
-  KQxCompositeCompInterfaceSelection composite(SceneOf<KQxCompInterfaceNode>(pair), {part->GetSceneRoot(),
-                                               SceneOf<KQxGlyphNode>(pair)}, {});
+  KQxCompositeCompInterfaceSelection composite(SceneOf<KQxCompInterfaceNode>(pair),
+                                               {part->GetSceneRoot(), SceneOf<KQxGlyphNode>(pair)}, {});
   composite.SetIsSelected(true);
   TestView view;
   view.Highlight(composite);
