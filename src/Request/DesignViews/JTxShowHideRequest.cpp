@@ -92,12 +92,16 @@ void ShowHideSketch(const ZObRef<WNxNode>& sketch, bool show) {
     scene = space;
   }
   if (scene) {
-    if (const auto attribute = KQxUserVisibilityAttr::FindVisibilityAttr(*scene)) {
+    const auto attribute = KQxUserVisibilityAttr::FindVisibilityAttr(*scene);
+    if (attribute) {
       attribute->SetVisibility(show);
       attribute->SetPriority(show ? GJxVisibilityPriority::kUserShown : GJxVisibilityPriority::kUserHidden);
     }
-    // TODO(SetSketchNodeVisibleInActiveContext): a sketch is shown or hidden in the active edit context too.
-    scene->Invalidate(false, GJxSceneNode::kAttributesChanged);
+    // A node whose attributes hold no visibility of the user's is left as it is drawn.
+    if (attribute || !scene->GetAttributeStack()) {
+      scene->Invalidate(false, GJxSceneNode::kAttributesChanged);
+      // TODO(SetSketchNodeVisibleInActiveContext): a sketch is shown or hidden in the active edit context too.
+    }
   }
   show ? sketch->SetVisible() : sketch->SetInvisible();
   // TODO(QFxBodyManager::SetSketchVisible): the part's body manager keeps the sketch's visibility.

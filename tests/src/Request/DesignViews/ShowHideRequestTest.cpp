@@ -16,6 +16,7 @@
 #include "src/Request/WorkFeatures/CoordinateSystems/KQxCGUCSRequest.h"
 #include "tests/Support/Pick.h"
 #include "tests/Support/TestPart.h"
+#include "tests/Support/TestSketch.h"
 
 namespace {
 
@@ -102,9 +103,14 @@ TEST_F(ShowHide, ABodyHiddenInAnActiveSystemViewIsHiddenDirectly) {
   });
   ASSERT_TRUE(system && system->IsSystem());
 
-  ASSERT_OK(part.Run(JTxShowHideRequest({first}, false, nullptr)));
+  ZObRef<WNxPlanarSketch> sketch;
+  part.Edit([&] { sketch = TestSketch(part.XYPlane()).Sketch(); });
+  ASSERT_TRUE(sketch->IsVisible());
+
+  ASSERT_OK(part.Run(JTxShowHideRequest({first, sketch}, false, nullptr)));
   EXPECT_THAT(Overrides(system), IsEmpty());
   EXPECT_FALSE(first->IsVisible());
+  EXPECT_FALSE(sketch->IsVisible());
   EXPECT_FALSE(IsSolidAt(5));
   // A transient view is not written; the replay goes to the active view.
   EXPECT_THAT(part.Transcript(), Not(HasSubstr("Design View")));
