@@ -139,6 +139,17 @@ TEST_F(InputsInAssembly, APointOfTheAssemblyKeepsOnlyThePlanesItIsTiedTo) {
   EXPECT_THAT(point->GetPoint(), IsPoint(110, 20, 35));
 }
 
+// Only a plane of another occurrence can be copied into the part, and so crossed by a line of it.
+TEST_F(InputsInAssembly, ALineCrossesAPlaneOfAnotherOccurrenceButNoOtherSurface) {
+  const auto cylinder = source.AddCylinder(2, 5, {{0, 50, 0}});
+  const auto edge = Select(assembly, edited.EdgeAt({0, 0, 15}), {into});
+  const auto plane = SelectFeature(assembly, source.XYPlane(), {from});
+  LineSurfacePointReqBuilder builder;
+  EXPECT_EQ(Judge(builder, {edge, Select(assembly, cylinder.Side(), {from}), plane}),
+            (Verdicts{kIncomplete, kUnusable, kComplete}));
+  EXPECT_THAT(Build<WNxPoint3>(edited, builder, {edge, plane})->GetPoint(), IsPoint(0, 0, 0));
+}
+
 TEST(InputResolversOfDocuments, AnAssemblyIsToldFromAPart) {
   TestPart part;
   EXPECT_FALSE(IsAssemblyDocument());
