@@ -143,4 +143,16 @@ TEST_F(InterfaceGlyphs, AnArbitratorWithoutAGlyphForItsFirstKeyHidesThatOfItsSec
   EXPECT_EQ(Drawn().size(), 2u);
 }
 
+TEST_F(InterfaceGlyphs, WhileTheUserEditsAnOccurrenceInPlaceItsUsedGlyphStaysInView) {
+  const auto arbitrator = Match(first, second);
+  assembly.EditInPlace({first});
+  EXPECT_TRUE(KQxjoinletVisibility::AddOccurrenceAttrsOnGlyphs(arbitrator));
+  assembly.EditInPlace({});
+  const auto hidden = AssemblyNode()->FindAttributes<KQxInterfaceNeverVisibleAttr>();
+  ASSERT_EQ(hidden.size(), 2u);
+  // The glyph in the occurrence being edited is not used, the other is.
+  EXPECT_NE(hidden[0]->IsUsed(), hidden[1]->IsUsed());
+  EXPECT_EQ(Drawn().size(), 2u);
+}
+
 }  // namespace
