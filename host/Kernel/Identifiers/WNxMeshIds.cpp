@@ -10,6 +10,7 @@
 ZOB_DEFINE(WNxMeshObjectId);
 ZOB_DEFINE(WNxMeshFaceId);
 ZOB_DEFINE(WNxMeshEdgeId);
+ZOB_DEFINE(WNxMeshFaceSurfaceId);
 ZOB_DEFINE(WNxMeshFacePlaneId);
 ZOB_DEFINE(WNxMeshFaceCylinderId);
 ZOB_DEFINE(WNxMeshFaceConeId);
@@ -95,6 +96,7 @@ HBxResult WNxMeshSurfaceId<Surface>::Give(WNxGeometry3& output, WNxSpace space) 
   return stored ? HBxResult() : HBxError(kNoSuchSurface);
 }
 
+template class WNxMeshSurfaceId<WNxSurface>;
 template class WNxMeshSurfaceId<WNxPlane>;
 template class WNxMeshSurfaceId<WNxCylinder>;
 template class WNxMeshSurfaceId<WNxCone>;

@@ -103,6 +103,8 @@ class WNxMeshSurfaceId : public WNxMeshFaceId {
     ZOB_FIELDS(m_surface);                                        \
   }
 
+/// Of any kind, for a surface whose state the factory chose.
+WNX_MESH_SURFACE_ID(WNxMeshFaceSurfaceId, WNxSurface, GetSurface);
 WNX_MESH_SURFACE_ID(WNxMeshFacePlaneId, WNxPlane, GetPlane);
 WNX_MESH_SURFACE_ID(WNxMeshFaceCylinderId, WNxCylinder, GetCylinder);
 WNX_MESH_SURFACE_ID(WNxMeshFaceConeId, WNxCone, GetCone);

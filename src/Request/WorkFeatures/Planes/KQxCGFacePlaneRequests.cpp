@@ -17,8 +17,6 @@
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
 #include "host/Utility/HBxString.h"
-#include "src/Main/KQxMeshUtil.h"
-#include "src/Main/Transcript/KQxTranscriptUtil.h"
 #include "src/Request/WorkFeatures/Base/KQxCGBodyEntity.h"
 #include "src/Request/WorkFeatures/Base/KQxCGRequestPackage.h"
 #include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
@@ -256,55 +254,23 @@ HBxResult PlanarFacePlaneReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u1
 
 // Faces of meshes.
 
-PlanarMeshFacePlaneReq::PlanarMeshFacePlaneReq(const ZObRef<WNxPart>& part, const ZObRef<WNxMeshBody>& body,
-                                               OQxMeshData mesh, Facets facets, std::u16string offset)
-    : PlanarFacePlaneReqBase(part, offset),
-      m_body(body),
-      m_mesh(std::move(mesh)),
-      m_facets(std::move(facets)),
-      m_hasOffset(!offset.empty()) {
-  KeepPick();
-}
-
-void PlanarMeshFacePlaneReq::KeepPick() {
-  m_mesh.pick = {m_facets.facets, m_facets.filterCenter, m_facets.filterRadius};
-}
-
-OQxFACE PlanarMeshFacePlaneReq::GetFace() const {
-  if (!m_face && m_body && !m_facets.facets.empty()) {
-    m_face =
-        KQxMeshUtil::CreateFaceFromMeshFacet(m_body, m_facets.facets, m_facets.filterCenter, m_facets.filterRadius);
-  }
-  return m_face;
-}
-
 void PlanarMeshFacePlaneReq::KeepOnFace(WNxFragment& fragment, const ZObRef<WNxPlane>& onFace) const {
-  if (m_body) fragment.New<WNxMeshFacePlaneId>(onFace, m_mesh, m_body, WNxOccurrence(), m_facets.box);
+  if (m_face.GetBody()) {
+    fragment.New<WNxMeshFacePlaneId>(onFace, m_face.GetMesh(), m_face.GetBody(), WNxOccurrence(), m_face.GetBox());
+  }
 }
 
 HBxResult PlanarMeshFacePlaneReq::Script(ZPxSceneDoc* doc) {
-  using Util = KQxTranscriptUtil;
   return ScriptBase(doc, kMeshFaceName)
       .Put(u"Has Offset", m_hasOffset)
-      .Put(u"MeshBody", m_body)
-      .With([&](auto& line) { return Util::PutMeshData(line, m_mesh); })
-      .With([&](auto& line) {
-        return Util::PutMeshFaceParam(line, m_facets.facets, m_facets.filterCenter, m_facets.filterRadius,
-                                      m_facets.box);
-      })
+      .With([&](auto& line) { return m_face.Script(line); })
       .Write();
 }
 
 HBxResult PlanarMeshFacePlaneReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
-  using Util = KQxTranscriptUtil;
   HBX_TRY(PlanarFacePlaneReqBase::InitFromTranscript(doc, line));
-  HBX_TRY(ZPxRecordReader(line).Get(u"Has Offset", m_hasOffset).Get(u"MeshBody", m_body).Result());
-  HBX_TRY(Util::GetMeshData(line, m_mesh));
-  HBX_TRY(Util::GetMeshFaceParam(line, m_facets.facets, m_facets.filterCenter, m_facets.filterRadius, m_facets.box));
-  // A record holds the pick in its own keys, and writes a box that was not measured as the origin twice.
-  KeepPick();
-  if (m_facets.box == BBox(OgmPoint3d())) m_facets.box = BBox();
-  return {};
+  HBX_TRY(ZPxRecordReader(line).Get(u"Has Offset", m_hasOffset).Result());
+  return m_face.InitFromTranscript(line);
 }
 
 // Offsets from planes.

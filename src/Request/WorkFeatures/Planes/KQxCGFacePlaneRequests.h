@@ -1,14 +1,13 @@
 #pragma once
 
 #include "host/Kernel/Units/WNxUnit.h"
-#include "host/Modeler/OQxMeshData.h"
 #include "src/Request/WorkFeatures/Base/KQxCGFeatureRequests.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGMeshFace.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGPlaneMessages.h"
 
 class JQxCollector;
 class JQxRef;
 class WNxEquation;
-class WNxMeshBody;
 
 /// What the default constraint of a plane on a face has made of the offset; null without an offset.
 struct PlanarFacePlaneReqContext : PlaneRequestContext {
@@ -111,36 +110,21 @@ class PlanarFacePlaneReq : public PlanarFacePlaneReqBase {
 // of the mesh body.
 class PlanarMeshFacePlaneReq : public PlanarFacePlaneReqBase {
  public:
-  /// What was picked: facets of the body, and a sphere about the pick that keeps only the facets near it.
-  struct Facets {
-    std::vector<uint32_t> facets;
-    OgmPoint3d filterCenter;
-    double filterRadius = 1e-6;
-    /// Of the region; empty when it was not measured.
-    BBox box;
-  };
-
   PlanarMeshFacePlaneReq() = default;
-  PlanarMeshFacePlaneReq(const ZObRef<WNxPart>& part, const ZObRef<WNxMeshBody>& body, OQxMeshData mesh, Facets facets,
-                         std::u16string offset = {});
+  PlanarMeshFacePlaneReq(const ZObRef<WNxPart>& part, KQxCGMeshFace face, std::u16string offset = {})
+      : PlanarFacePlaneReqBase(part, offset), m_face(std::move(face)), m_hasOffset(!offset.empty()) {}
 
   HBxResult Script(ZPxSceneDoc* doc) override;
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
 
  private:
-  /// The mesh carries the pick as the facets give it.
-  void KeepPick();
-  /// Made from the facets once, then kept.
-  OQxFACE GetFace() const override;
+  OQxFACE GetFace() const override { return m_face.GetFace(); }
   bool GetIsBuildOffset() const override { return m_hasOffset; }
   bool CreateDirectedConstraintForSketch3d() const override { return true; }
   void KeepOnFace(WNxFragment& fragment, const ZObRef<WNxPlane>& onFace) const override;
 
-  ZObRef<WNxMeshBody> m_body;
-  OQxMeshData m_mesh;
-  Facets m_facets;
+  KQxCGMeshFace m_face;
   bool m_hasOffset = false;
-  mutable OQxFACE m_face;
 };
 
 /// Parallel to another plane, at an offset. On a plane of another occurrence, it stands in for that plane in the edited

@@ -5,6 +5,7 @@
 #include "host/Kernel/Geometry/WNxFaceSet.h"
 #include "host/Kernel/Geometry/WNxPlaneConstraints.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
+#include "host/Kernel/Identifiers/WNxMeshIds.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Modeler/oqxMeasure.h"
@@ -20,7 +21,9 @@
 namespace {
 
 constexpr std::u16string_view kFaceName = u"Surface From A Face";
+constexpr std::u16string_view kMeshFaceName = u"Surface From A Mesh Face";
 const ZPxRequestRegistration<FaceSurfaceReq> faceRegistration{kFaceName};
+const ZPxRequestRegistration<MeshFaceSurfaceReq> meshFaceRegistration{kMeshFaceName};
 
 }  // namespace
 
@@ -153,4 +156,23 @@ HBxResult FaceSurfaceReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16str
   m_body = face.body;
   m_face = OQxFACE(face.entity);
   return {};
+}
+
+// Faces of meshes.
+
+ZObRef<WNxDirectedConstraint> MeshFaceSurfaceReq::GetDefaultDirectedConstraint(ZPxSceneDoc*,
+                                                                               CGDirectedConstraintContext&) {
+  const auto fragment = GetPart() ? GetPart()->GetFragment() : nullptr;
+  if (!fragment || !m_face.GetBody()) return nullptr;
+  return fragment->New<WNxMeshFaceSurfaceId>(GetSurface(), m_face.GetMesh(), m_face.GetBody(), WNxOccurrence(),
+                                             m_face.GetBox());
+}
+
+HBxResult MeshFaceSurfaceReq::Script(ZPxSceneDoc* doc) {
+  return ScriptBase(doc, kMeshFaceName).With([&](auto& line) { return m_face.Script(line); }).Write();
+}
+
+HBxResult MeshFaceSurfaceReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
+  HBX_TRY(FaceSurfaceReqBase::InitFromTranscript(doc, line));
+  return m_face.InitFromTranscript(line);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/Request/WorkFeatures/Base/KQxCGRequest.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGMeshFace.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGPlaneMessages.h"
 
 class WNxBoundedFaceId;
@@ -73,4 +74,23 @@ class FaceSurfaceReq : public FaceSurfaceReqBase {
   /// For an axis through a point: the face as a set, which the axis takes when the point is off the surface.
   ZObRef<WNxFaceSet> m_faceSet;
   ZObRef<WNxBoundedFaceId> m_boundedFaceId;
+};
+
+/// Of the face that picked facets of a mesh body give.
+// TODO(GJxMeshBodyNode): `GetNthRefSelection` gives the selection of the facets, or of the face's normal, on the node
+// of the mesh body.
+class MeshFaceSurfaceReq : public FaceSurfaceReqBase {
+ public:
+  MeshFaceSurfaceReq() = default;
+  MeshFaceSurfaceReq(const ZObRef<WNxPart>& part, KQxCGMeshFace face)
+      : FaceSurfaceReqBase(part), m_face(std::move(face)) {}
+
+  HBxResult Script(ZPxSceneDoc* doc) override;
+  HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
+
+ private:
+  OQxFACE GetFace() const override { return m_face.GetFace(); }
+  ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
+
+  KQxCGMeshFace m_face;
 };

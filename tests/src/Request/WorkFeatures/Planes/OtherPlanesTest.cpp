@@ -207,12 +207,20 @@ TEST_F(Planes, OnTheFacetsOfAMesh) {
   OQxMeshData picked;
   ASSERT_TRUE(KQxMeshUtil::GetMeshFace(mesh, {top}, {2, 3, 30}, 1e-3, face, picked));
 
-  PlanarMeshFacePlaneReq request(part.Part(), mesh, picked, {{top}, {2, 3, 30}, 1e-3, oqx::get_entity_box(face)},
-                                 u"5 cm");
+  const KQxCGMeshFace top3d(mesh, picked, {top}, {2, 3, 30}, 1e-3, oqx::get_entity_box(face));
+  PlanarMeshFacePlaneReq request(part.Part(), top3d, u"5 cm");
   ExpectRoundTrip(part, request);
   EXPECT_THAT(request.GetPlane()->GetPlane(), IsPlane({0, 0, 35}, kZ));
   EXPECT_THAT(DrawnBox(request.GetPlane()), IsBox({-0.5, -1, 35}, {10.5, 21, 35}));
-  ExpectRefused(part, PlanarMeshFacePlaneReq(part.Part(), mesh, picked, {}), kInvalidInput);
+
+  MeshFaceSurfaceReq surface(part.Part(), top3d);
+  ExpectRoundTrip(part, surface);
+  EXPECT_THAT(ZObRef<WNxPlane>::DynamicCast(surface.GetSurface())->GetPlane(), IsPlane({0, 0, 30}, kZ));
+
+  // Facets that give no face.
+  const KQxCGMeshFace none(mesh, picked, {}, {}, 1e-3, {});
+  ExpectRefused(part, PlanarMeshFacePlaneReq(part.Part(), none), kInvalidInput);
+  ExpectRefused(part, MeshFaceSurfaceReq(part.Part(), none), kOperationFailed);
 }
 
 }  // namespace

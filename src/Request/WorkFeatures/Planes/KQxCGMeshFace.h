@@ -1,0 +1,36 @@
+#pragma once
+
+#include "host/Geometry/BBox.h"
+#include "host/Kernel/Parts/WNxMeshBody.h"
+#include "host/Modeler/OQxENTITY.h"
+#include "host/Utility/HBxResult.h"
+
+/// Facets picked on a mesh body, as a request on a face of a mesh holds them and records them, and the face that they
+/// give.
+class KQxCGMeshFace {
+ public:
+  KQxCGMeshFace() = default;
+  /// `mesh` is the region that the facets were grown to; a sphere about the pick keeps only the facets near it. An
+  /// empty box is that of the region.
+  KQxCGMeshFace(const ZObRef<WNxMeshBody>& body, OQxMeshData mesh, std::vector<uint32_t> facets,
+                const OgmPoint3d& filterCenter, double filterRadius, const BBox& box);
+
+  const ZObRef<WNxMeshBody>& GetBody() const { return m_body; }
+  const OQxMeshData& GetMesh() const { return m_mesh; }
+  const BBox& GetBox() const { return m_box; }
+  /// Made once, then kept; null when the facets give none.
+  OQxFACE GetFace() const;
+
+  /// "MeshBody", then the region and the pick.
+  HBxResult Script(std::u16string& line) const;
+  HBxResult InitFromTranscript(const std::u16string& line);
+
+ private:
+  ZObRef<WNxMeshBody> m_body;
+  OQxMeshData m_mesh;
+  std::vector<uint32_t> m_facets;
+  OgmPoint3d m_filterCenter;
+  double m_filterRadius = 1e-6;
+  BBox m_box;
+  mutable OQxFACE m_face;
+};
