@@ -222,3 +222,12 @@ void KQxAssemblyFeatureSelection::Draw(GJxGraphicsContext& context, bool) {
 BBox KQxAssemblyFeatureSelection::BoundingBox() const {
   return m_outline ? m_outline->GetBox().Transformed(PathToFeatureDocument().NetXform()) : BBox();
 }
+
+const HBxHierPath* KQxAssemblyFeaturePatternFolderSelection::GetHierPath(const std::type_info& type) const {
+  return type == typeid(QLxAbsPath) ? &m_browserPath : nullptr;
+}
+
+bool KQxAssemblyFeaturePatternFolderSelection::IsEqual(const ZPxSelection& other) const {
+  const auto* const same = SelectionCast<KQxAssemblyFeaturePatternFolderSelection>(&other);
+  return same && same->m_browserPath == m_browserPath;
+}

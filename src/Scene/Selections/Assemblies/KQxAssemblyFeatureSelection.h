@@ -91,3 +91,20 @@ using KQxAssemblyFeatureRevolutionSelection = KQxAssemblyFeatureKindSelection<53
 using KQxAssemblyFeatureSweepSelection = KQxAssemblyFeatureKindSelection<543, true>;
 using KQxAssemblyFeatureWeldBeadSelection = KQxAssemblyFeatureKindSelection<544, false>;
 using KQxAssemblyFeatureThreadSelection = KQxAssemblyFeatureKindSelection<661, false>;
+
+/// The browser folder of an assembly's feature pattern. It is known only by its place in the browser.
+class KQxAssemblyFeaturePatternFolderSelection : public ZPxSelection {
+  ZPX_SELECTION(ZPxSelection, 533, kAssemblyFeaturePatternFolderSelectionName);
+
+ public:
+  explicit KQxAssemblyFeaturePatternFolderSelection(QLxAbsPath browserPath) : m_browserPath(std::move(browserPath)) {}
+
+  /// The browser path; nothing for any other kind of path.
+  const HBxHierPath* GetHierPath(const std::type_info& type) const override;
+  /// Another folder of a feature pattern at the same place.
+  bool IsEqual(const ZPxSelection& other) const override;
+  bool IsComponentOf(const ZPxSelection&) const override { return false; }
+
+ private:
+  QLxAbsPath m_browserPath;
+};

@@ -147,6 +147,18 @@ TEST_F(AssemblyFeatureSelection, EachKindNumberGetsItsClassAndTheBrowserNoneForM
   }
 }
 
+TEST_F(AssemblyFeatureSelection, APatternFolderIsKnownByItsBrowserPathAlone) {
+  const QLxAbsPath path = BrowserPathOf(hole);
+  const KQxAssemblyFeaturePatternFolderSelection folder(path);
+  EXPECT_EQ(ToUtf8(folder.GetTypeName()), "Assembly Feature Pattern Folder");
+  ASSERT_TRUE(folder.HierPath<QLxAbsPath>());
+  EXPECT_EQ(*folder.HierPath<QLxAbsPath>(), path);
+  EXPECT_FALSE(folder.HierPath<GJxScenePath>());
+  EXPECT_TRUE(folder.IsEqual(KQxAssemblyFeaturePatternFolderSelection(path)));
+  EXPECT_FALSE(folder.IsEqual(KQxAssemblyFeaturePatternFolderSelection(path.Parent())));
+  EXPECT_FALSE(folder.IsComponentOf(folder));
+}
+
 TEST(AssemblyFeatureGenerators, RebuildEveryKindInAssemblies) {
   for (const NZx::ObjectTypeEnum type :
        {0x5005A00, 0x5005C00, 0x5006000, 0x5006400, 0x5006600, 0x5006A00, 0x5006C00, 0x5006E00, 0x5007600, 0x5007800,
