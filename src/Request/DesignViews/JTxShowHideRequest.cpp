@@ -22,6 +22,7 @@
 #include "host/Scene/Foreign/KQxPlwnEntityNode.h"
 #include "host/Scene/GJxSceneAttributes.h"
 #include "host/Scene/GJxSceneTagMap.h"
+#include "host/Scene/PointClouds/KQxPointCloudNodes.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
 #include "host/Scene/WorkFeatures/KQxUCSNode.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
@@ -245,7 +246,11 @@ void JTxShowHideRequest::ShowHideWithoutDesignView(ZPxSceneDoc* doc, bool isSyst
     for (const auto& underlay : m_underlays)
       SetVisibility(Scenes().GetScene<KQxPlwnEntityNode>(underlay), underlay, m_show);
   }
-  // TODO(KQxPointCloudUtil::GetPointCloudBaseNode): point clouds are shown or hidden through their base node.
+  for (const auto& holder : ZObOfKind<WNxPointCloudHolder>(m_pointClouds)) {
+    m_show ? holder->MakeSceneVisible() : holder->MakeSceneInvisible();
+    SetVisibility(KQxPointCloudUtil::GetPointCloudBaseNode(holder), holder, m_show);
+    // TODO(QFxBodyManager::SetPointCloudVisible): the part's body manager keeps the point cloud's visibility.
+  }
   if (isSystemView) {
     for (const auto& ucs : m_coordinateSystems) {
       if (!ucs) continue;

@@ -2,11 +2,14 @@
 
 #include "host/Foundation/Styles/NZxStylesManager.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
+#include "host/Kernel/Geometry/WNxPointCloud.h"
+#include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/Components/VYxPartDrawAttr.h"
 #include "host/Scene/GJxGroupNode.h"
 #include "host/Scene/GJxSceneContext.h"
 #include "host/Scene/GJxSceneTagMap.h"
+#include "host/Scene/PointClouds/KQxPointCloudNodes.h"
 #include "src/DesignViews/KQxDVNodeColorModifier.h"
 #include "src/DesignViews/KQxDVNodeVisibilityModifier.h"
 #include "src/DesignViews/KQxDesignViewUtil.h"
@@ -251,6 +254,29 @@ TEST_F(ShowHide, ACoordinateSystemBringsItsSevenWorkFeaturesWhichTheViewHides) {
   // Its work features are hidden by overrides of their own.
   EXPECT_FALSE(Visible(ucs->GetAxisX(), Active()));
   EXPECT_FALSE(Visible(ucs->GetPlaneXY(), Active()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShowHide, APointCloudIsHiddenDirectlyAndKeepsItsViewFreeOfOverrides) {
+  ZObRef<WNxPointCloudHolder> scan;
+  part.Edit([&] {
+    scan = part.Fragment()->New<WNxPointCloudHolder>(OgmMatrix3d::translation({0, 0, 5}));
+    scan->SetFormatType(1);
+    scan->SetSource(u"scan.e57", 7);
+    scan->SetPoints({{0, 0, 0}, {1, 0, 0}, {0, 2, 0}});
+  });
+  KQxSceneBuilder::BuildIfMissing(*GJxSceneTagMap::Get().GetScene<KQxComponentNode>(part.Part()), scan);
+  const auto node = KQxPointCloudUtil::GetPointCloudBaseNode(scan);
+  ASSERT_TRUE(node);
+
+  ExpectRoundTrip(part, JTxShowHideRequest({scan}, false, nullptr));
+  EXPECT_FALSE(scan->IsSceneVisible());
+  EXPECT_THAT(Overrides(Active()), IsEmpty());
+  ExpectRoundTrip(part, JTxShowHideRequest({scan}, true, nullptr));
+  EXPECT_TRUE(scan->IsSceneVisible());
 }
 
 }  // namespace
