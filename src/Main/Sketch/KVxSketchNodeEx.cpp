@@ -66,6 +66,7 @@ struct SharedAttributes {
   SmartPtr<GJxPrimitiveAttr> construction = LineStyle(HWxLineStyle::kDashed, ZPxColorScheme::kThinLine);
   SmartPtr<GJxPrimitiveAttr> depth2 = new GJxDepthPriorityPrimAttr(2);
   SmartPtr<GJxPrimitiveAttr> depth3 = new GJxDepthPriorityPrimAttr(3);
+  SmartPtr<GJxPrimitiveAttr> depth4 = new GJxDepthPriorityPrimAttr(4);
   SmartPtr<GJxPrimitiveAttr> notSelectable = new GJxSelectablePrimAttr(false);
   SmartPtr<GJxPrimitiveAttr> colour10 = new GJxColorSchemeColorMaterialPrimAttr(ZPxColorScheme::kInactiveForeground, 2);
   std::unordered_map<Color, SmartPtr<GJxPrimitiveAttr>> colours;
@@ -127,7 +128,16 @@ void PushColour(const WNxPlanarSketch& sketch, const WNxGeometry2& geometry, GJx
     item.PushAttribute(shared.Colour(ZPxColorScheme::kReticle));
     return;
   }
+  if (const auto* spline = dynamic_cast<const WNxRefSpline*>(&geometry); spline && !spline->IsHealthy()) {
+    const auto equation = spline->GetEquationCurveConstraint();
+    if (equation && !equation->IsHealthy()) item.PushAttribute(shared.Colour(ZPxColorScheme::kSick));
+  }
   if (const auto colour = StatusColour(sketch, geometry)) item.PushAttribute(shared.Colour(*colour));
+  // Under-constrained spline points stand in front of the spline.
+  const auto* point = dynamic_cast<const WNxPoint2*>(&geometry);
+  if (point && point->IsSplinePoint() && IsUnderConstrained(sketch.GetGeometryStatus(ZObRef<WNxGeometry>(point)))) {
+    item.PushAttribute(shared.depth4);
+  }
 }
 
 void PushLineStyle(const WNxGeometry2& geometry, GJxDisplayListItem& item, SharedAttributes& shared) {
@@ -213,6 +223,8 @@ struct BuildState {
   bool showAll = false;
   bool constraintVisible = false;
   bool dotsVisible = false;
+  /// The sketch lies in a drawing.
+  bool inDrawing = false;
   /// Of a block definition, whose insert point is drawn apart.
   ZObRef<WNxPoint2> insertPoint;
 };
@@ -381,7 +393,11 @@ void AddGeometry(KVxSketchNode& node, BuildState& build, const WNxGeometries& ge
     AddGlyphs(node, build, geometry);
     const Item item = MakeGeometryItem(build, geometry);
     if (!item) continue;
-    if (geometry->IsGeomFlagOn(WNxGeometry::kReferenceFlag)) item->PushAttribute(shared.depth2);
+    if (geometry->IsGeomFlagOn(WNxGeometry::kReferenceFlag)) {
+      item->PushAttribute(shared.depth2);
+      // In a drawing, reference geometry is drawn in front of the views.
+      if (build.inDrawing) item->PushAttribute(new GJxDepthRangePrimAttr({0.0, static_cast<double>(0.05f)}));
+    }
     PushLineStyle(*geometry, *item, shared);
     PushColour(build.sketch, *geometry, *item, shared);
     node.GeomMapSet(geometry, item);
@@ -439,6 +455,7 @@ std::vector<Item> AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geo
   if (const auto definition = ZObRef<WNxSketchRigidSetDef>::DynamicCast(sketch)) {
     build.insertPoint = definition->GetInsertPoint();
   }
+  build.inDrawing = KQxDisplayListBuilder::IsDocumentOfType4(sketch);
   build.showAll = node.GetLastShowAllConstraints();
   if (!node.IsFlagOn(KVxSketchNode::kJustActivatedFlag)) {
     node.SetLastShowAllConstraints(KQxConstraintBarUtil::AllConstraintsShowHide(sketch, true));

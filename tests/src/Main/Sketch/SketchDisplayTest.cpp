@@ -337,3 +337,24 @@ INSTANTIATE_TEST_SUITE_P(, SketchDisplayDots,
                                          DotCase{false, true, true}));
 
 }  // namespace
+
+namespace {
+
+TEST_F(SketchDisplay, TheInnerFitPointOfAnUnderConstrainedSplineIsASmallMarkInFront) {
+  const auto spline = sketch.Spline({{30, 0}, {32, 1}, {34, 0}});
+  SetStatus(Status::kUnderConstrained);
+  const auto node = Node();
+  node->GetDisplayList();
+  const auto inner = ZObRef<GJxDisplayListPoint>::DynamicCast(node->LookUp(spline->GetAssociatedPoint(1)));
+  ASSERT_TRUE(inner);
+  EXPECT_EQ(inner->GetMarkerSymbol(), 6);
+  EXPECT_EQ(inner->GetScaleFactor(), 1.0f);
+  EXPECT_FALSE(IsHidden(*inner));
+  EXPECT_EQ(inner->FindAttribute<GJxDepthPriorityPrimAttr>()->GetDepthPriority(), 4);
+  // An interpolating spline shows its ends large.
+  const auto end = ZObRef<GJxDisplayListPoint>::DynamicCast(node->LookUp(spline->GetEndPoint()));
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->GetScaleFactor(), 8.0f);
+}
+
+}  // namespace
