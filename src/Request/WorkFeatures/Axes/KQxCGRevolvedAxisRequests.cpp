@@ -4,6 +4,7 @@
 #include "host/Kernel/Geometry/WNxConstructions.h"
 #include "host/Kernel/Geometry/WNxLineConstraints.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
+#include "host/Kernel/Identifiers/WNxMeshIds.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Modeler/oqxGeometry.h"
 #include "src/Request/WorkFeatures/Base/KQxCGBodyEntity.h"
@@ -13,7 +14,9 @@
 namespace {
 
 constexpr std::u16string_view kFaceName = u"Axis From Revolved Surface";
+constexpr std::u16string_view kMeshFaceName = u"Axis From Revolved Mesh Surface";
 const ZPxRequestRegistration<RevolvedFaceAxisReq> faceRegistration{kFaceName};
+const ZPxRequestRegistration<RevolvedMeshFaceAxisReq> meshFaceRegistration{kMeshFaceName};
 
 }  // namespace
 
@@ -90,4 +93,35 @@ HBxResult RevolvedFaceAxisReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u
   m_body = face.body;
   m_face = OQxFACE(face.entity);
   return {};
+}
+
+// Faces of meshes.
+
+ZObRef<WNxSurface> RevolvedMeshFaceAxisReq::GetSurface(ZPxSceneDoc* doc, const OgmSurface& surface) const {
+  const auto fragment = GetDesignFragment(doc);
+  const auto state = fragment ? WNxSurfaceFactory(fragment, surface) : nullptr;
+  if (state) state->TransformBy(GetInputTransform(0));
+  return state;
+}
+
+ZObRef<WNxDirectedConstraint> RevolvedMeshFaceAxisReq::GetDefaultDirectedConstraint(
+    ZPxSceneDoc* doc, CGDirectedConstraintContext& context) {
+  const auto* const revolved = dynamic_cast<const RevolvedFaceAxisReqContext*>(&context);
+  const auto fragment = GetDesignFragment(doc);
+  if (!revolved || !revolved->surface || !fragment || !GetPart() || GetPart()->GetFragment() != fragment ||
+      !m_face.GetBody()) {
+    return nullptr;
+  }
+  fragment->New<WNxMeshFaceSurfaceId>(revolved->surface, m_face.GetMesh(), m_face.GetBody(), WNxOccurrence(),
+                                      m_face.GetBox());
+  return fragment->New<WNxSurfaceRevolutionAxisLine>(revolved->surface, GetAxis());
+}
+
+HBxResult RevolvedMeshFaceAxisReq::Script(ZPxSceneDoc* doc) {
+  return ScriptBase(doc, kMeshFaceName).With([&](auto& line) { return m_face.Script(line); }).Write();
+}
+
+HBxResult RevolvedMeshFaceAxisReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
+  HBX_TRY(RevolvedFaceAxisReqBase::InitFromTranscript(doc, line));
+  return m_face.InitFromTranscript(line);
 }

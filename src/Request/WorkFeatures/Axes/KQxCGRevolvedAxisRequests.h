@@ -2,6 +2,7 @@
 
 #include "src/Request/WorkFeatures/Axes/KQxCGAxisMessages.h"
 #include "src/Request/WorkFeatures/Base/KQxCGFeatureRequests.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGMeshFace.h"
 
 class WNxSurface;
 
@@ -57,4 +58,25 @@ class RevolvedFaceAxisReq : public RevolvedFaceAxisReqBase {
 
   ZObRef<WNxBody> m_body;
   OQxFACE m_face;
+};
+
+/// On the face that picked facets of a mesh body give.
+// TODO(GJxMeshBodyNode): `GetNthRefSelection` gives the axis selection of the facets on the node of the mesh body.
+class RevolvedMeshFaceAxisReq : public RevolvedFaceAxisReqBase {
+ public:
+  RevolvedMeshFaceAxisReq() = default;
+  RevolvedMeshFaceAxisReq(const ZObRef<WNxPart>& part, KQxCGMeshFace face)
+      : RevolvedFaceAxisReqBase(part), m_face(std::move(face)) {}
+
+  HBxResult Script(ZPxSceneDoc* doc) override;
+  HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
+
+ private:
+  OQxFACE GetFace() const override { return m_face.GetFace(); }
+  /// The surface itself, which the mesh keeps.
+  ZObRef<WNxSurface> GetSurface(ZPxSceneDoc* doc, const OgmSurface& surface) const override;
+  ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
+                                                             CGDirectedConstraintContext& context) override;
+
+  KQxCGMeshFace m_face;
 };

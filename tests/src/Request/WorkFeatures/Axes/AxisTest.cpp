@@ -1,6 +1,8 @@
 #include "host/Kernel/Geometry/WNxLineConstraints.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
+#include "host/Kernel/Parts/WNxMeshBody.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
+#include "src/Main/KQxMeshUtil.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Request/WorkFeatures/Axes/KQxCGLinearAxisRequests.h"
 #include "src/Request/WorkFeatures/Axes/KQxCGLoopAxisRequests.h"
@@ -87,6 +89,18 @@ TEST_F(Axis, RefusesWhatGivesNoAxis) {
   ExpectRefused(part, LinearCurve3dAxisReq(), kOperationFailed);
   ExpectRefused(part, RevolvedFaceAxisReq(block.Top(), part.Part(), part.Body()), kOperationFailed);
   ExpectRefused(part, RevolvedFaceAxisReq(), kOperationFailed);
+
+  // The mesh service fits planes alone, which have no axis.
+  ZObRef<WNxMeshBody> mesh;
+  part.Edit(
+      [&] { mesh = part.Fragment()->New<WNxMeshBody>(OQxMeshUtil::Tessellate(block.Body()->GetModelerBody(), 0.1)); });
+  OQxFACE face;
+  OQxMeshData picked;
+  ASSERT_TRUE(KQxMeshUtil::GetMeshFace(mesh, {0}, {}, 1e-3, face, picked));
+  ExpectRefused(part, RevolvedMeshFaceAxisReq(part.Part(), KQxCGMeshFace(mesh, picked, {0}, {}, 1e-3, {})),
+                kOperationFailed);
+  ExpectRefused(part, RevolvedMeshFaceAxisReq(part.Part(), KQxCGMeshFace(mesh, picked, {}, {}, 1e-3, {})),
+                kOperationFailed);
 
   // A loop without its curve request, and one whose curve is straight and so has no centre.
   ExpectRefused(part, LoopCenterAxisReq(part.EdgeAt({33, 0, 10}), part.Part(), part.Body()), kOperationFailed);
