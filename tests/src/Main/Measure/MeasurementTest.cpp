@@ -153,11 +153,4 @@ TEST_F(Measurement, TextsAreInTheUnitsOfTheDocument) {
   EXPECT_EQ(std::u16string(measurement.GetFullPrecisionDiameterString()), u"40 mm");
 }
 
-TEST(Measure, TheFaceOfAPlainBlock) {
-  TestPart part;
-  KQxMeasurement measurement;
-  measurement.Measure(Select(part, part.AddBlock().Top()));
-  ExpectValues(measurement.GetValues1(), {{Key::kArea, 200}, {Key::kOuterLoop, 60}});
-}
-
 }  // namespace

@@ -28,6 +28,7 @@ TEST_F(MomentData, ARectangleInTheAxesOfItsSketch) {
   data.Compute();
   EXPECT_NEAR(data.GetPerimeter(), 60, 1e-9);
   EXPECT_NEAR(data.GetProperties().ixx, 26666.67, 0.01);
+  EXPECT_LT(data.GetProjCentroid().distanceTo({5, 10}), 1e-9);
   EXPECT_EQ(data.GetProjCentroidStr(), (KQxMomentData::Texts{u"50 mm", u"100 mm"}));
   EXPECT_EQ(data.GetAreaStr(), u"20000 mm^2");
   EXPECT_EQ(data.GetDUAreaStr(), u"");
