@@ -1,0 +1,190 @@
+#include "src/Request/WorkFeatures/Planes/KQxCGSeveralInputPlaneRequests.h"
+
+#include "host/Framework/QHxUtil.h"
+#include "host/Framework/Transcript/ZPxGeometryValues.h"
+#include "host/Kernel/Geometry/WNxConstructions.h"
+#include "host/Kernel/Geometry/WNxPlaneConstraints.h"
+#include "host/Kernel/Parts/WNxPart.h"
+#include "src/Main/Transcript/KQxTranscriptUtil.h"
+#include "src/Request/WorkFeatures/KQxCGUtil.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGPlaneMessages.h"
+
+namespace {
+
+using Role = KQxCGInputRole;
+
+constexpr std::u16string_view kThreePointsName = u"Plane From Three Points";
+constexpr std::u16string_view kTwoLinesName = u"Plane From Two Lines";
+constexpr std::u16string_view kBisectingName = u"Plane Bisecting Two Parallel Planes";
+constexpr std::u16string_view kParallelTangentName = u"Plane Parallel to Plane and Tangent to Surface";
+const ZPxRequestRegistration<ThreePointPlaneReq> threePointsRegistration{kThreePointsName};
+const ZPxRequestRegistration<TwoLinePlaneReq> twoLinesRegistration{kTwoLinesName};
+const ZPxRequestRegistration<TwoPlanePlaneReq> bisectingRegistration{kBisectingName};
+const ZPxRequestRegistration<PlaneSurfacePlaneReq> parallelTangentRegistration{kParallelTangentName};
+
+constexpr Role kThreePoints[] = {{u"Point1", Role::kPoint}, {u"Point2", Role::kPoint}, {u"Point3", Role::kPoint}};
+constexpr Role kTwoLines[] = {{u"Line1", Role::kLine}, {u"Line2", Role::kLine}};
+constexpr Role kTwoPlanes[] = {{u"Plane1", Role::kPlane}, {u"Plane2", Role::kPlane}};
+// Records of the older form name the two inputs directly, under these keys.
+constexpr Role kPlaneAndSurface[] = {{u"Ref Plane", Role::kPlane, KQxCGSelectAs::kDirection},
+                                     {u"Surface", Role::kSurface}};
+
+/// Before it, records had no pick point.
+constexpr uint32_t kPickPointBuild = 186;
+
+/// The constraint that holds a plane on inputs of the edited part lives where its first input does.
+ZObRef<WNxFragment> FragmentOfPart(const ZObRef<WNxGeometry3>& input) {
+  const auto fragment = input ? input->GetFragment() : nullptr;
+  return fragment && fragment->GetContainer().IsKindOf<WNxPart>() ? fragment : nullptr;
+}
+
+}  // namespace
+
+// Three points.
+
+ThreePointPlaneReq::ThreePointPlaneReq() : KQxCGPlaneRequest(kThreePointPlaneIdentity, kThreePoints) {}
+
+HBxStringResource ThreePointPlaneReq::GetWorkFeatureIdentity() { return kThreePointPlaneName; }
+
+HBxResult ThreePointPlaneReq::Script(ZPxSceneDoc* doc) { return BeginRecord(doc, kThreePointsName).Write(); }
+
+// Three points in a row give no plane, which the request reports rather than making one of its own choosing.
+HBxResult ThreePointPlaneReq::Execute2(ZPxSceneDoc* doc) {
+  HBX_TRY(KQxCGPlaneRequest::Execute2(doc));
+  return PlacePlane(doc, WNxGeomUtil::Coplanar(GetInputPoint(0), GetInputPoint(1), GetInputPoint(2)), {});
+}
+
+ZObRef<WNxDirectedConstraint> ThreePointPlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc*,
+                                                                               CGDirectedConstraintContext&) {
+  const auto fragment = FragmentOfPart(Input<WNxGeometry3>(0));
+  if (!fragment) return nullptr;
+  return fragment->New<WNxPointPointPointCoplanarPlane>(Input<WNxPoint3>(0), Input<WNxPoint3>(1),
+                                                        Input<WNxPoint3>(2), GetPlane());
+}
+
+BBox ThreePointPlaneReq::GetCorners(ZPxSceneDoc*) const {
+  const OgmMatrix3d toPlane = OgmMatrix3d::worldToPlane(GetPlane()->GetPlane());
+  std::array<OgmPoint3d, 3> corners;
+  for (size_t n = 0; n < corners.size(); ++n) corners[n] = Input<WNxPoint3>(n)->GetPoint().transformBy(toPlane);
+  return KQxCGUtil::RescaleBoundingBox(BBox::Around(corners), 0.1);
+}
+
+// Two lines.
+
+TwoLinePlaneReq::TwoLinePlaneReq() : KQxCGPlaneRequest(kTwoLinePlaneIdentity, kTwoLines) {}
+
+HBxStringResource TwoLinePlaneReq::GetWorkFeatureIdentity() { return kTwoLinePlaneName; }
+
+HBxResult TwoLinePlaneReq::Script(ZPxSceneDoc* doc) { return BeginRecord(doc, kTwoLinesName).Write(); }
+
+// Skew lines give no plane.
+HBxResult TwoLinePlaneReq::Execute2(ZPxSceneDoc* doc) {
+  HBX_TRY(KQxCGPlaneRequest::Execute2(doc));
+  return PlacePlane(doc, WNxGeomUtil::Coplanar(GetInputLine(0), GetInputLine(1)), {});
+}
+
+ZObRef<WNxDirectedConstraint> TwoLinePlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc*,
+                                                                            CGDirectedConstraintContext&) {
+  const auto fragment = FragmentOfPart(Input<WNxGeometry3>(0));
+  if (!fragment) return nullptr;
+  return fragment->New<WNxLineLineCoplanarPlane>(Input<WNxLine3>(0), Input<WNxLine3>(1), GetPlane());
+}
+
+BBox TwoLinePlaneReq::GetCorners(ZPxSceneDoc* doc) const {
+  BBox box;
+  if (const auto part = GetDesignPart(doc)) {
+    box = KQxCGUtil::GetPartBoundingBox(part);
+  } else {
+    for (size_t n = 0; n < 2; ++n) {
+      const OgmLineSeg3d line = GetInputLine(n);
+      box.Extend(line.startPoint());
+      box.Extend(line.endPoint());
+    }
+  }
+  return KQxCGUtil::BBoxToWorkPlane(box, GetPlane()->GetPlane(), 0.1);
+}
+
+// Two planes.
+
+TwoPlanePlaneReq::TwoPlanePlaneReq() : KQxCGPlaneRequest(kBisectingPlaneIdentity, kTwoPlanes) {}
+
+HBxResult TwoPlanePlaneReq::Script(ZPxSceneDoc* doc) {
+  return BeginRecord(doc, kBisectingName).Put(u"NormalsOpposed", m_normalsOpposed).Write();
+}
+
+HBxResult TwoPlanePlaneReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
+  HBX_TRY(KQxCGPlaneRequest::InitFromTranscript(doc, line));
+  const ZPxRecordReader reader(line);
+  if (reader.Has(u"NormalsOpposed")) return ZPxRecordReader(line).Get(u"NormalsOpposed", m_normalsOpposed).Result();
+  const auto first = Input<WNxPlane>(0);
+  const auto second = Input<WNxPlane>(1);
+  if (first && second) {
+    m_normalsOpposed = !first->GetPlane().normal().isCodirectionalTo(second->GetPlane().normal(), OgmContext::gTol);
+  }
+  return {};
+}
+
+// Crossing planes give the bisector that the normals choose; two planes in one give nothing.
+HBxResult TwoPlanePlaneReq::Execute2(ZPxSceneDoc* doc) {
+  HBX_TRY(KQxCGPlaneRequest::Execute2(doc));
+  return PlacePlane(doc, WNxGeomUtil::Bisect(GetInputPlane(0), GetInputPlane(1), m_normalsOpposed), {});
+}
+
+ZObRef<WNxDirectedConstraint> TwoPlanePlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc*,
+                                                                             CGDirectedConstraintContext&) {
+  const auto fragment = FragmentOfPart(Input<WNxGeometry3>(0));
+  if (!fragment) return nullptr;
+  return fragment->New<WNxPlanePlaneBisectingPlane>(Input<WNxPlane>(0), Input<WNxPlane>(1),
+                                                    m_normalsOpposed, GetPlane());
+}
+
+// A plane and a surface.
+
+PlaneSurfacePlaneReq::PlaneSurfacePlaneReq() : KQxCGPlaneRequest(kParallelTangentPlaneIdentity, kPlaneAndSurface) {}
+
+void PlaneSurfacePlaneReq::SetPick(const OgmPoint3d& pickPoint, const OgmPlane& preview, bool rightHandSide) {
+  m_pickPoint = pickPoint;
+  m_preview = preview;
+  m_rightHandSide = rightHandSide;
+}
+
+HBxResult PlaneSurfacePlaneReq::Script(ZPxSceneDoc* doc) {
+  return BeginRecord(doc, kParallelTangentName)
+      .Put(u"Pick Point", m_pickPoint)
+      .With([&](auto& line) { return KQxTranscriptUtil::PutOgmPlane(line, u"Preview Plane", m_preview); })
+      .Put(u"RHS", m_rightHandSide)
+      .Write();
+}
+
+HBxResult PlaneSurfacePlaneReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
+  HBX_TRY(KQxCGPlaneRequest::InitFromTranscript(doc, line));
+  ZPxRecordReader reader(line);
+  if (QHxUtil::GetTranscriptMgr().GetReplayTranscriptBuildNumber() >= kPickPointBuild) {
+    HBX_TRY(reader.Get(u"Pick Point", m_pickPoint).Result());
+  }
+  if (reader.Has(u"Preview Plane")) HBX_TRY(KQxTranscriptUtil::GetOgmPlane(line, u"Preview Plane", m_preview));
+  return reader.Optional(u"RHS", m_rightHandSide).Result();
+}
+
+// The plane is worked out again from the inputs, so that a surface without a tangent plane of that direction near
+// the pick point is refused rather than left with the preview.
+HBxResult PlaneSurfacePlaneReq::Execute2(ZPxSceneDoc* doc) {
+  HBX_TRY(KQxCGPlaneRequest::Execute2(doc));
+  const auto surface = GetInputSurface(kSurface);
+  if (!surface) return HBxError(kOperationFailed);
+  const auto tangent = WNxGeomUtil::MakePlaneByParallelPlaneTangentSurface(GetInputPlane(kRefPlane), *surface,
+                                                                          m_pickPoint);
+  if (!tangent) return HBxError(kOperationFailed);
+  m_preview = tangent->plane;
+  return PlacePlane(doc, tangent->plane, {});
+}
+
+ZObRef<WNxDirectedConstraint> PlaneSurfacePlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
+                                                                                 CGDirectedConstraintContext&) {
+  const auto fragment = GetDesignFragment(doc);
+  const auto surface = Input<WNxSurface>(kSurface);
+  if (!fragment || !surface) return nullptr;
+  const OgmPoint2d pick = surface->GetSurface()->paramOf(m_pickPoint);
+  return fragment->New<WNxPlaneParallelSurfaceTangentPlane>(Input<WNxPlane>(kRefPlane), surface, pick,
+                                                            GetPlane());
+}

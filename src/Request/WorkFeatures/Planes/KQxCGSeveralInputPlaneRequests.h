@@ -1,0 +1,93 @@
+#pragma once
+
+// Work planes defined by several inputs. The inputs are given with `SetInput`: as geometry, or as the embedded request
+// of a work feature that is still to be made, which then runs in the same step as the plane.
+
+#include "src/Request/WorkFeatures/Base/KQxCGFeatureRequests.h"
+
+/// Through three points, from the first with u towards the second.
+class ThreePointPlaneReq : public KQxCGPlaneRequest {
+ public:
+  ThreePointPlaneReq();
+
+  static HBxStringResource GetWorkFeatureIdentity();
+  HBxResult Script(ZPxSceneDoc* doc) override;
+
+ private:
+  HBxResult Execute2(ZPxSceneDoc* doc) override;
+  ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
+  /// The box of the three points, a tenth larger.
+  BBox GetCorners(ZPxSceneDoc* doc) const override;
+};
+
+/// Through two lines that cross or run side by side.
+class TwoLinePlaneReq : public KQxCGPlaneRequest {
+ public:
+  TwoLinePlaneReq();
+
+  static HBxStringResource GetWorkFeatureIdentity();
+  HBxResult Script(ZPxSceneDoc* doc) override;
+
+ private:
+  HBxResult Execute2(ZPxSceneDoc* doc) override;
+  ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
+  /// Over the part, or in an assembly over the two lines.
+  BBox GetCorners(ZPxSceneDoc* doc) const override;
+};
+
+/// Midway between two parallel planes, or bisecting the angle of two that cross.
+class TwoPlanePlaneReq : public KQxCGPlaneRequest {
+ public:
+  TwoPlanePlaneReq();
+
+  /// Which of the two bisectors of crossing planes is meant; also kept for parallel ones.
+  void SetNormalsOpposed(bool opposed) { m_normalsOpposed = opposed; }
+  bool AreNormalsOpposed() const { return m_normalsOpposed; }
+
+  size_t GetMaxNumConstraints() const override { return 2; }
+  HBxResult Script(ZPxSceneDoc* doc) override;
+  /// A record without "NormalsOpposed" takes it from the normals of the two planes.
+  HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
+
+ private:
+  HBxResult Execute2(ZPxSceneDoc* doc) override;
+  ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
+  /// In an assembly the plane is held symmetric to the second input.
+  ConstraintType GetNthConstraintType(size_t n) const override {
+    return n == 0 ? ConstraintType::None : ConstraintType::Symmetry;
+  }
+  SmartPtr<ZPxSelection> GetConstraintThirdSelection(ConstraintType) const override {
+    return GetNthRefSelection(1, KQxCGSelectAs::kGeometry);
+  }
+
+  bool m_normalsOpposed = true;
+};
+
+/// Parallel to a plane, touching a surface near a pick point. Input 0 is the plane, input 1 the surface.
+class PlaneSurfacePlaneReq : public KQxCGPlaneRequest {
+ public:
+  enum EInput : size_t { kRefPlane, kSurface };
+
+  PlaneSurfacePlaneReq();
+
+  /// What the builder showed: where it was picked, the plane it previewed and the side of the surface it lay on.
+  void SetPick(const OgmPoint3d& pickPoint, const OgmPlane& preview, bool rightHandSide);
+  const OgmPoint3d& GetPickPoint() const { return m_pickPoint; }
+
+  size_t GetMaxNumConstraints() const override { return 2; }
+  HBxResult Script(ZPxSceneDoc* doc) override;
+  HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
+
+ private:
+  HBxResult Execute2(ZPxSceneDoc* doc) override;
+  ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
+  /// In an assembly the plane keeps its angle to the plane and touches the surface on the chosen side.
+  ConstraintType GetNthConstraintType(size_t n) const override {
+    return n == 0 ? ConstraintType::Angle : ConstraintType::Tangent;
+  }
+  bool GetNthConstraintOrientation(size_t n) const override { return n != 0 && !m_rightHandSide; }
+
+  OgmPoint3d m_pickPoint;
+  OgmPlane m_preview;
+  bool m_rightHandSide = false;
+};
