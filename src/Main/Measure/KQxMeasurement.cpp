@@ -4,7 +4,11 @@
 #include "src/Main/Measure/KQxMeasureDescriber.h"
 #include "src/Main/Measure/KQxMeasureGeometry.h"
 #include "src/Main/Measure/KQxMeasureMessages.h"
+#include "host/Kernel/Geometry/WNxUCS.h"
+#include "host/Scene/WorkFeatures/KQxUCSNode.h"
 #include "src/Scene/Selections/Browser/KQxDocSelection.h"
+#include "src/Scene/Selections/WorkFeatures/KQxUCSSelection.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 
 using namespace KQxMeasureGeometry;
 
@@ -12,10 +16,17 @@ namespace {
 
 using Selection = KQxMeasurement::Selection;
 
-/// A coordinate system is measured from its origin; anything else is left as it is.
+/// A coordinate system is measured from its origin; anything else, and a system without one, is left as it is.
 Selection MakeWorkpointFromUCS(const Selection& selection) {
-  // TODO(KQxUCSSelection): give the work point selection of its origin.
-  return selection;
+  const auto* const system = dynamic_cast<const KQxUCSSelection*>(selection.Get());
+  const auto ucs = system ? system->GetUCS() : nullptr;
+  const auto origin = ucs ? ucs->GetOrigin() : nullptr;
+  if (!origin) return selection;
+  // The point has no coordinates of its own, as the system's node has: it is seen in those of the component.
+  const GJxScenePath& path = system->GetPath();
+  const bool atSystem = path.Top() && path.Top().IsKindOf<KQxUCSNode>();
+  const auto proxy = MakeSmart<KQxWorkpointProxy>(system->GetModelProxy()->GetComponent(), origin);
+  return MakeSmart<KQxWorkpointSelection>(proxy, path.Trimmed(atSystem ? 1 : 0), origin->GetPoint());
 }
 
 bool IsPointCloud(const KQxGeometry& geometry) {

@@ -1,5 +1,8 @@
+#include "host/Scene/WorkFeatures/KQxUCSNode.h"
 #include "src/Main/Measure/KQxMeasurement.h"
+#include "src/Request/WorkFeatures/CoordinateSystems/KQxCGUCSRequest.h"
 #include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxUCSSelection.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
@@ -151,6 +154,20 @@ TEST_F(Measurement, TextsAreInTheUnitsOfTheDocument) {
   EXPECT_EQ(measurement.GetTitleForSelection(Face(hole.Side()), false), u"Diameter");
   measurement.Measure(MakeSmart<VYxEdgeArcRadiusSelection>(PickOf(part, part.EdgeAt({7, 10, 30}))));
   EXPECT_EQ(std::u16string(measurement.GetFullPrecisionDiameterString()), u"40 mm");
+}
+
+TEST_F(Measurement, ACoordinateSystemIsMeasuredFromItsOrigin) {
+  KQxCGUCSRequest request({1, 2, 3}, {2, 2, 3}, {1, 3, 3}, u"Datum");
+  ASSERT_OK(part.Run(request));
+  const auto ucs = request.GetData().ucs;
+  const auto node = KQxUCSNode::BuildSceneNode(part.Part(), &part.Database(), ucs, ucs->GetTransform(), false);
+  const Selection system = MakeSmart<KQxUCSSelection>(MakeSmart<KQxUCSProxy>(part.Part(), ucs),
+                                                      GJxScenePath{part->GetSceneRoot(), node}, OgmPoint3d());
+  measurement.Measure(system);
+  ExpectValues(measurement.GetValues1(), {{Key::kPointX, 1}, {Key::kPointX + 1, 2}, {Key::kPointX + 2, 3}});
+  measurement.Measure(system, Vertex({10, 20, 30}));
+  ExpectValues(measurement.GetValues(),
+               {{Key::kMinDistance, std::hypot(9, 18, 27)}, {Key::kMinDeltaX, 9}, {Key::kMinDeltaX + 2, 27}});
 }
 
 }  // namespace
