@@ -10,6 +10,11 @@ ZObRef<WNxFeatureDimInfo> KQxFeatureDimensionStateAttr::GetFeatureDimInfo() cons
   return m_infos->GetFeatureDimInfo()[m_index];
 }
 
+ZObRef<WNxReal> KQxFeatureDimensionStateAttr::GetFeatureDimReal() const {
+  const ZObRef<WNxFeatureDimInfo> info = GetFeatureDimInfo();
+  return info ? info->GetDimenValue() : nullptr;
+}
+
 std::vector<OgmPoint3d> KQxFeatureDimensionStateAttr::GetAnchorPoints() const {
   const ZObRef<WNxFeatureDimInfo> info = GetFeatureDimInfo();
   if (!info) return {};

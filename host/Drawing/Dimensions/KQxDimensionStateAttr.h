@@ -42,6 +42,8 @@ class KQxFeatureDimensionStateAttr : public KQxBaseDimensionStateAttr {
   uint32_t GetFeatureDimIndex() const { return m_index; }
   /// Null when the list no longer has the entry.
   ZObRef<WNxFeatureDimInfo> GetFeatureDimInfo() const;
+  /// The parameter that the entry shows; null without the entry or a parameter.
+  ZObRef<WNxReal> GetFeatureDimReal() const;
   /// Those of the entry, in the frame in which the dimension is drawn.
   std::vector<OgmPoint3d> GetAnchorPoints() const;
 
