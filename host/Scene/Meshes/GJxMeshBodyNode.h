@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/Kernel/Parts/WNxMeshBody.h"
+#include "host/Modeler/OQxMeshFittingData.h"
+#include "host/Scene/GJxSceneNode.h"
+
+/// Shows a mesh body of a part, and fits shapes to the facets that picks on it find. Its logical object is the mesh
+/// body; the node lies in the space of the part.
+class GJxMeshBodyNode : public GJxSceneNode {
+  ZOB_CLASS(GJxMeshBodyNode, GJxSceneNode);
+
+ public:
+  explicit GJxMeshBodyNode(const ZObRef<WNxMeshBody>& body);
+
+  ENodeType NodeType() const override { return kMeshBodyNode; }
+  ZObRef<WNxMeshBody> GetMeshBody() const { return ZObRef<WNxMeshBody>::DynamicCast(Logical()); }
+  BBox BoundingBox(const GJxSceneContext* = nullptr) const override;
+
+  /// Fits an entity of `kind` to the facets around `seeds` into `data`; false, with `data` empty, when they make
+  /// none or the node has no body.
+  bool FittingMeshGeometry(OQxMeshFittingData::EKind kind, std::span<const uint32_t> seeds, const OgmPoint3d& point,
+                           double tolerance, OQxMeshFittingData& data) const;
+
+ private:
+  GJxMeshBodyNode() = default;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "host/Utility/HBxMessageId.h"
+
+// What the user is told that a pick on a mesh body is.
+
+HBX_MESSAGE(kMeshBodyNodeSelectionName, 0x604B30E6, u"Item of a Mesh Body");
+HBX_MESSAGE(kMeshFaceSelectionBaseName, 0x604B30E7, u"Item of a Mesh Face");
+HBX_MESSAGE(kMeshFaceSelectionName, 0x604B30E8, u"Mesh Face");
+HBX_MESSAGE(kMeshEdgeSelectionName, 0x604B30E9, u"Mesh Edge");
+HBX_MESSAGE(kMeshVertexSelectionName, 0x604B30EA, u"Mesh Vertex");
+HBX_MESSAGE(kMeshFacetSelectionName, 0x604B30EB, u"Mesh Facet");

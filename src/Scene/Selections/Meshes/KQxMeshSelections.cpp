@@ -1,0 +1,311 @@
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
+
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Kernel/Selection/WNxMeshNZxObject.h"
+#include "host/Modeler/oqxBuild.h"
+#include "host/Modeler/oqxGeometry.h"
+#include "host/Modeler/oqxMeasure.h"
+#include "host/Modeler/oqxTopology.h"
+#include "host/Geometry/OgmSurface.h"
+#include "host/Scene/GJxGroupNode.h"
+#include "src/Scene/Highlights/KQxHighlightScope.h"
+
+namespace {
+
+constexpr double kDefaultTolerance = 10 * oqx::get_resabs();
+constexpr uint32_t kModels = OZxDocument::kPart | OZxDocument::kAssembly;
+
+// Targets are rebuilt whichever way they are asked for.
+const NZxSelectionGenerator faces{kModels, {WNxMeshNZxObject::kMeshFaceObjectType},
+                                  KQxMeshFaceSelection::GenerateFromTarget};
+const NZxSelectionGenerator vertices{kModels, {WNxMeshNZxObject::kMeshVertexObjectType},
+                                     KQxMeshVertexSelection::GenerateFromTarget};
+
+ZPxSceneDoc* DocumentOfNode(const ZObRef<GJxMeshBodyNode>& node) {
+  const auto body = node ? node->GetMeshBody() : nullptr;
+  return body ? ZPxSceneDoc::Of(body) : nullptr;
+}
+
+/// The node below `under` that shows `body`, nearest first.
+ZObRef<GJxMeshBodyNode> FindNodeOf(GJxSceneNode& under, const ZObRef<WNxMeshBody>& body) {
+  ZObRef<GJxMeshBodyNode> found;
+  under.ForEachChild([&](GJxSceneNode& child) {
+    if (found) return;
+    if (auto* const mesh = dynamic_cast<GJxMeshBodyNode*>(&child); mesh && mesh->GetMeshBody() == body) {
+      found = ZObRef<GJxMeshBodyNode>(mesh);
+    }
+  });
+  return found;
+}
+
+}  // namespace
+
+KQxMeshBodyNodeSelection::KQxMeshBodyNodeSelection(const ZObRef<GJxMeshBodyNode>& node, Seeds seeds,
+                                                   const GJxScenePath& path, const OgmPoint3d& pickPoint,
+                                                   double tolerance, const BBox& box)
+    : VYxPartSelectionBase(DocumentOfNode(node), path, pickPoint),
+      m_node(node),
+      m_seeds(std::move(seeds)),
+      m_box(box),
+      m_tolerance(tolerance),
+      m_fitting(std::make_unique<OQxMeshFittingData>()) {
+  if (m_node && m_node->FittingMeshGeometry(OQxMeshFittingData::EKind::kFace, m_seeds, ClosestPoint(), m_tolerance,
+                                            *m_fitting)) {
+    m_brushed = m_fitting->GetTriangleIndices();
+    m_box = m_fitting->GetBBox();
+  }
+}
+
+KQxMeshBodyNodeSelection::KQxMeshBodyNodeSelection(const ZObRef<GJxMeshBodyNode>& node, Seeds seeds,
+                                                   const GJxScenePath& path, const OgmPoint3d& pickPoint,
+                                                   const BBox& box)
+    : VYxPartSelectionBase(DocumentOfNode(node), path, pickPoint),
+      m_node(node),
+      m_seeds(std::move(seeds)),
+      m_box(box),
+      m_tolerance(kDefaultTolerance) {}
+
+BBox KQxMeshBodyNodeSelection::GetBodyBBox() const { return m_node ? m_node->BoundingBox() : BBox(); }
+
+OQxENTITY KQxMeshBodyNodeSelection::Fit(OQxMeshFittingData::EKind kind) const {
+  OQxMeshFittingData data;
+  if (!m_node || !m_node->FittingMeshGeometry(kind, m_seeds, ClosestPoint(), m_tolerance, data)) return {};
+  return data.GetEntity();
+}
+
+OQxVERTEX KQxMeshBodyNodeSelection::Vertex() const {
+  return m_seeds.empty() ? OQxVERTEX() : OQxVERTEX(Fit(OQxMeshFittingData::EKind::kVertex));
+}
+
+void KQxMeshBodyNodeSelection::DrawMeshEntity(std::vector<OgmPoint3d>& corners) const {
+  const auto body = m_node ? m_node->GetMeshBody() : nullptr;
+  if (!body) return;
+  const auto found = OQxMeshUtil::GetVertices(body->GetMeshData(), m_brushed);
+  corners.insert(corners.end(), found.begin(), found.end());
+}
+
+std::optional<KQxMeshBodyNodeSelection::Resolved> KQxMeshBodyNodeSelection::Resolve(const NZxPathedObject& target) {
+  const auto* const object = dynamic_cast<const WNxMeshNZxObject*>(target.WNxObj());
+  const auto body = object ? object->GetMeshBody() : nullptr;
+  GJxScenePath path(target.Path());
+  if (!body || path.IsEmpty()) return std::nullopt;
+  const auto node = FindNodeOf(*path.Top(), body);
+  if (!node) return std::nullopt;
+  path.Push(node);
+  return Resolved{node, std::move(path), object};
+}
+
+NZxPathedObject KQxMeshBodyNodeSelection::MakeMeshTarget(NZx::ObjectTypeEnum type) const {
+  const auto body = m_node ? m_node->GetMeshBody() : nullptr;
+  if (!body) return {};
+  return MakeTarget(ZOb::DatabaseOf(body), MakeSmart<WNxMeshNZxObject>(body, m_seeds, ClosestPoint(), m_tolerance, type));
+}
+
+bool KQxMeshBodyNodeSelection::IsSameFit(const KQxMeshBodyNodeSelection& other) const {
+  return m_node == other.m_node && m_brushed == other.m_brushed;
+}
+
+// Faces.
+
+KQxMeshFaceSelectionBase::KQxMeshFaceSelectionBase(const ZObRef<GJxMeshBodyNode>& node, Seeds seeds,
+                                                   const GJxScenePath& path, const OgmPoint3d& pickPoint,
+                                                   double tolerance, const OgmPoint3d& rayPoint,
+                                                   const OgmVector3d& rayDirection, const BBox& box)
+    : KQxMeshBodyNodeSelection(node, std::move(seeds), path, pickPoint, tolerance, box),
+      m_rayPoint(rayPoint),
+      m_rayDirection(rayDirection) {
+  InitFaceType();
+}
+
+void KQxMeshFaceSelectionBase::InitFaceType() {
+  RenderUsingTwoPasses(true);
+  if (!GetBodyNode() || GetSelectedMeshIndexVec().empty()) return;
+  const OQxFACE face = Face();
+  if (!face) return;
+  const EGeomType type = oqx::get_geometry_type(face);
+  SetGeomType(type);
+  switch (type) {
+    case EGeomType::kPlane:
+      SetNormal(OQxMeshUtil::GetNormal(GetBodyNode()->GetMeshBody()->GetMeshData(), GetSelectedMeshIndexVec()[0]));
+      break;
+    case EGeomType::kCylinder:
+    case EGeomType::kEllipticalCylinder:
+    case EGeomType::kCone:
+    case EGeomType::kEllipticalCone:
+      if (const auto axis = oqx::get_face_axis(face)) SetAxis(axis->point, axis->direction);
+      break;
+    case EGeomType::kSphere:
+      if (const auto axis = oqx::get_face_axis(face)) SetCenter(axis->point);
+      break;
+    default:
+      break;
+  }
+}
+
+bool KQxMeshFaceSelectionBase::GetNormal(OgmVector3d& normal) const {
+  normal = m_direction;
+  return m_hasNormal;
+}
+
+bool KQxMeshFaceSelectionBase::GetCenter(OgmPoint3d& center) const {
+  center = m_center;
+  return m_hasCenter;
+}
+
+bool KQxMeshFaceSelectionBase::GetAxis(OgmPoint3d& point, OgmVector3d& direction) const {
+  point = m_center;
+  direction = m_direction;
+  return m_hasAxis;
+}
+
+void KQxMeshFaceSelectionBase::SetNormal(const OgmVector3d& normal) {
+  m_direction = normal;
+  m_hasNormal = true;
+}
+
+void KQxMeshFaceSelectionBase::SetCenter(const OgmPoint3d& center) {
+  m_center = center;
+  m_hasCenter = true;
+}
+
+void KQxMeshFaceSelectionBase::SetAxis(const OgmPoint3d& point, const OgmVector3d& direction) {
+  m_center = point;
+  m_direction = direction;
+  m_hasAxis = true;
+}
+
+void KQxMeshFaceSelectionBase::Draw(GJxGraphicsContext& context, bool /*highlight*/) {
+  const KQxHighlightScope scope(context, *this, KQxHighlightType::kFace);
+  HWxDrawTarget& target = context.GetDrawTarget();
+  target.SetLineStyle(KQxHighlightUtil::SelectLineStyle());
+  if (const auto* const fitting = GetFittingData()) {
+    for (size_t loop = 0; loop < fitting->GetLoopCount(); ++loop) target.DrawLineStrip(fitting->GetLoopAsPolyLine(loop));
+  }
+  std::vector<OgmPoint3d> corners;
+  DrawMeshEntity(corners);
+  if (!corners.empty()) target.Draw({.kind = HWxPrimitive::kTriangles, .points = corners});
+}
+
+KQxMeshFaceSelection::KQxMeshFaceSelection(const ZObRef<GJxMeshBodyNode>& node, Seeds seeds, const GJxScenePath& path,
+                                           const OgmPoint3d& pickPoint, double tolerance, const OgmPoint3d& rayPoint,
+                                           const OgmVector3d& rayDirection, const BBox& box)
+    : KQxMeshFaceSelectionBase(node, std::move(seeds), path, pickPoint, tolerance, rayPoint, rayDirection, box) {
+  KQxMeshFaceSelection::SetTypes();
+}
+
+SmartPtr<HBxSelection> KQxMeshFaceSelection::GenerateFromTarget(const NZxPathedObject& target) {
+  const auto resolved = Resolve(target);
+  if (!resolved) return nullptr;
+  const WNxMeshNZxObject& object = *resolved->object;
+  return MakeSmart<KQxMeshFaceSelection>(resolved->node, object.GetSeeds(), resolved->path, object.GetPoint(),
+                                         object.GetTolerance(), OgmPoint3d(), OgmVector3d(), BBox());
+}
+
+NZxPathedObject KQxMeshFaceSelection::OnTarget() const {
+  return MakeMeshTarget(WNxMeshNZxObject::kMeshFaceObjectType);
+}
+
+bool KQxMeshFaceSelection::IsEqual(const ZPxSelection& other) const {
+  const auto* const face = SelectionCast<KQxMeshFaceSelection>(&other);
+  return face && IsSameFit(*face) && GJxSelection::IsEqual(other);
+}
+
+void KQxMeshFaceSelection::SetTypes() {
+  using enum ECurveSubType;
+  SetMainType(EMainType::kSurface);
+  switch (GetGeomType()) {
+    case EGeomType::kPlane:
+      return StoreTypes(EMainType::kSurface, kPlanarFace, GeomEnum::kPlane);
+    case EGeomType::kCylinder:
+    case EGeomType::kEllipticalCylinder:
+      return StoreTypes(EMainType::kSurface, kCylinder, GeomEnum::kCylinder);
+    case EGeomType::kCone:
+    case EGeomType::kEllipticalCone:
+      return StoreTypes(EMainType::kSurface, kCone, GeomEnum::kCone);
+    case EGeomType::kSphere:
+      return StoreTypes(EMainType::kSurface, kSphere, GeomEnum::kSphere);
+    case EGeomType::kTorus:
+      return StoreTypes(EMainType::kSurface, kTorus, GeomEnum::kTorus);
+    case EGeomType::kSplineSurface:
+      return StoreTypes(EMainType::kSurface, kFreeFormSurface, GeomEnum::kGenSurface);
+    default:
+      return;
+  }
+}
+
+OQxBODY KQxMeshFaceSelection::MakeBody() const {
+  const OQxFACE face = Face();
+  if (!face) return {};
+  OQxBODY sheet = oqx::make_sheet_from_face(face);
+  if (!sheet || oqx::transform_body(sheet, NetXform()).Failed()) return {};
+  return sheet;
+}
+
+std::unique_ptr<OgmSurface> KQxMeshFaceSelection::AllocOgmSurface() const {
+  const OQxFACE face = Face();
+  return face ? oqx::make_surface(face) : nullptr;
+}
+
+bool KQxMeshFaceSelection::PrecisePoint(OgmPoint3d& point) const {
+  point = OgmPoint3d::kOrigin;
+  const OgmMatrix3d toNode = NetXform().inverse();
+  const OgmPoint3d origin = toNode * GetPickRayPt();
+  const OgmVector3d direction = toNode * GetPickRayDir();
+  const OQxFACE face = Face();
+  const auto hit = face ? oqx::ray_test_entity(origin, direction, 1e-6, face) : std::nullopt;
+  if (!hit) return false;
+  point = origin + direction * hit->parameter;
+  return true;
+}
+
+// Vertices.
+
+KQxMeshVertexSelection::KQxMeshVertexSelection(const ZObRef<GJxMeshBodyNode>& node, const OgmPoint3d& point,
+                                               const GJxScenePath& path, const BBox& box)
+    : KQxMeshBodyNodeSelection(node, {}, path, point, box) {
+  StoreTypes(EMainType::kPoint, ECurveSubType::kVertex, GeomEnum::kPoint3);
+}
+
+KQxMeshVertexSelection::KQxMeshVertexSelection(const ZObRef<GJxMeshBodyNode>& node, Seeds seeds,
+                                               const GJxScenePath& path, const OgmPoint3d& pickPoint,
+                                               double tolerance, const BBox& box)
+    : KQxMeshBodyNodeSelection(node, std::move(seeds), path, pickPoint, tolerance, box) {
+  StoreTypes(EMainType::kPoint, ECurveSubType::kVertex, GeomEnum::kPoint3);
+}
+
+NZxPathedObject KQxMeshVertexSelection::OnTarget() const {
+  return MakeMeshTarget(WNxMeshNZxObject::kMeshVertexObjectType);
+}
+
+SmartPtr<HBxSelection> KQxMeshVertexSelection::GenerateFromTarget(const NZxPathedObject& target) {
+  const auto resolved = Resolve(target);
+  if (!resolved) return nullptr;
+  const WNxMeshNZxObject& object = *resolved->object;
+  if (object.GetSeeds().empty()) {
+    return MakeSmart<KQxMeshVertexSelection>(resolved->node, object.GetPoint(), resolved->path, BBox());
+  }
+  return SmartPtr<KQxMeshVertexSelection>(new KQxMeshVertexSelection(
+      resolved->node, object.GetSeeds(), resolved->path, object.GetPoint(), object.GetTolerance(), BBox()));
+}
+
+bool KQxMeshVertexSelection::IsEqual(const ZPxSelection& other) const {
+  const auto* const vertex = SelectionCast<KQxMeshVertexSelection>(&other);
+  return vertex && vertex->GetBodyNode() == GetBodyNode() &&
+         vertex->GetSelectedMeshIndexVec() == GetSelectedMeshIndexVec() && vertex->ClosestPoint() == ClosestPoint() &&
+         GJxSelection::IsEqual(other);
+}
+
+OgmPoint3d KQxMeshVertexSelection::MakePoint(KQxSpace space) const {
+  OgmPoint3d point = ClosestPoint();
+  if (!GetSelectedMeshIndexVec().empty()) {
+    const OQxVERTEX vertex = Vertex();
+    if (!vertex) return {};
+    point = oqx::get_position(vertex);
+  }
+  return MatrixTo(space) * point;
+}
+
+void KQxMeshVertexSelection::Draw(GJxGraphicsContext& context, bool /*highlight*/) {
+  HWxStateScope state(context.GetDrawTarget(), NetXform());
+  KQxHighlightUtil::DrawMarker(context, ClosestPoint(), m_markerStyle);
+}

@@ -1,0 +1,175 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "host/Graphics/HWxPrimitive.h"
+#include "host/Modeler/OQxMeshFittingData.h"
+#include "host/Scene/Meshes/GJxMeshBodyNode.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelectionMessages.h"
+#include "src/Scene/Selections/VYxPartSelectionBase.h"
+
+class WNxMeshNZxObject;
+
+/// The base of the picks on a mesh body: the node, the facets the pick hit (its seeds), and what fitting a shape to
+/// the facets around them found. The fit is kept from construction; `Face`, `Edge` and `Vertex` fit again each time.
+class KQxMeshBodyNodeSelection : public VYxPartSelectionBase {
+  ZPX_SELECTION(VYxPartSelectionBase, 591, kMeshBodyNodeSelectionName);
+
+ public:
+  using EGeomType = OQxGeometryType;
+  using Seeds = std::vector<uint32_t>;
+
+  const ZObRef<GJxMeshBodyNode>& GetBodyNode() const { return m_node; }
+  void SetBodyNode(const ZObRef<GJxMeshBodyNode>& node) { m_node = node; }
+  /// The facets of the kept fit, ascending.
+  const Seeds& GetBrushedTriangles() const { return m_brushed; }
+  const Seeds& GetSelectedMeshIndexVec() const { return m_seeds; }
+  void SetSelectedMeshIndexVec(Seeds seeds) { m_seeds = std::move(seeds); }
+  /// In the space of the node.
+  const BBox& GetBoundingBox() const { return m_box; }
+  EGeomType GetGeomType() const { return m_geomType; }
+  void SetGeomType(EGeomType type) { m_geomType = type; }
+  double GetTol() const { return m_tolerance; }
+  /// The kept fit; null when none was made.
+  const OQxMeshFittingData* GetFittingData() const { return m_fitting.get(); }
+  /// The box of the whole mesh body, in the space of the node.
+  BBox GetBodyBBox() const;
+
+  /// Each fits anew; null when the facets make no such entity.
+  virtual OQxFACE Face() const { return OQxFACE(Fit(OQxMeshFittingData::EKind::kFace)); }
+  virtual OQxEDGE Edge() const { return OQxEDGE(Fit(OQxMeshFittingData::EKind::kEdge)); }
+  virtual OQxVERTEX Vertex() const;
+  virtual OQxENTITY GetEntity() const = 0;
+
+  /// Three corners for each facet of the kept fit, in the space of the node.
+  void DrawMeshEntity(std::vector<OgmPoint3d>& corners) const;
+
+ protected:
+  /// Fits at once, with the tolerance.
+  KQxMeshBodyNodeSelection(const ZObRef<GJxMeshBodyNode>& node, Seeds seeds, const GJxScenePath& path,
+                           const OgmPoint3d& pickPoint, double tolerance, const BBox& box);
+  /// Does not fit; the tolerance is the default one.
+  KQxMeshBodyNodeSelection(const ZObRef<GJxMeshBodyNode>& node, Seeds seeds, const GJxScenePath& path,
+                           const OgmPoint3d& pickPoint, const BBox& box);
+
+  /// The node, path, seeds, pick point and tolerance of a stored mesh target; nothing when that is gone.
+  struct Resolved {
+    ZObRef<GJxMeshBodyNode> node;
+    GJxScenePath path;
+    const WNxMeshNZxObject* object;
+  };
+  static std::optional<Resolved> Resolve(const NZxPathedObject& target);
+  /// `OnTarget` under the code of the entity.
+  NZxPathedObject MakeMeshTarget(NZx::ObjectTypeEnum type) const;
+
+  /// Same node, and equal kept fits.
+  bool IsSameFit(const KQxMeshBodyNodeSelection& other) const;
+  void SetBoundingBox(const BBox& box) { m_box = box; }
+
+ private:
+  OQxENTITY Fit(OQxMeshFittingData::EKind kind) const;
+
+  ZObRef<GJxMeshBodyNode> m_node;
+  Seeds m_brushed;
+  Seeds m_seeds;
+  BBox m_box;
+  EGeomType m_geomType = EGeomType::kUnknown;
+  double m_tolerance;
+  std::unique_ptr<OQxMeshFittingData> m_fitting;
+};
+
+/// The base of the picks of a face fitted to a mesh, which keep the face's normal, axis or centre.
+class KQxMeshFaceSelectionBase : public KQxMeshBodyNodeSelection {
+  ZPX_SELECTION(KQxMeshBodyNodeSelection, 603, kMeshFaceSelectionBaseName);
+
+ public:
+  OQxEDGE Edge() const override { return {}; }
+  OQxVERTEX Vertex() const override { return {}; }
+  OQxENTITY GetEntity() const override { return Face(); }
+
+  /// Each copies the value out and tells whether there is one.
+  bool GetNormal(OgmVector3d& normal) const;
+  bool GetCenter(OgmPoint3d& center) const;
+  bool GetAxis(OgmPoint3d& point, OgmVector3d& direction) const;
+  void SetNormal(const OgmVector3d& normal);
+  void SetCenter(const OgmPoint3d& center);
+  void SetAxis(const OgmPoint3d& point, const OgmVector3d& direction);
+  bool IsPlanarFace() const { return m_hasNormal; }
+
+  const OgmPoint3d& GetPickRayPt() const { return m_rayPoint; }
+  const OgmVector3d& GetPickRayDir() const { return m_rayDirection; }
+
+  EClass Classify() const override { return EClass::kSurface; }
+  BBox BoundingBox() const override { return GetBoundingBox().Transformed(NetXform()); }
+  void Draw(GJxGraphicsContext& context, bool highlight) override;
+
+ protected:
+  KQxMeshFaceSelectionBase(const ZObRef<GJxMeshBodyNode>& node, Seeds seeds, const GJxScenePath& path,
+                           const OgmPoint3d& pickPoint, double tolerance, const OgmPoint3d& rayPoint,
+                           const OgmVector3d& rayDirection, const BBox& box);
+
+  /// Classifies the fitted face, and keeps its normal, axis or centre.
+  void InitFaceType();
+
+ private:
+  OgmPoint3d m_rayPoint;
+  OgmVector3d m_rayDirection;
+  OgmVector3d m_direction;
+  OgmPoint3d m_center;
+  bool m_hasNormal = false;
+  bool m_hasCenter = false;
+  bool m_hasAxis = false;
+};
+
+/// A face fitted around the picked facets of a mesh body.
+class KQxMeshFaceSelection : public KQxMeshFaceSelectionBase {
+  ZPX_SELECTION(KQxMeshFaceSelectionBase, 602, kMeshFaceSelectionName);
+
+ public:
+  KQxMeshFaceSelection(const ZObRef<GJxMeshBodyNode>& node, Seeds seeds, const GJxScenePath& path,
+                       const OgmPoint3d& pickPoint, double tolerance, const OgmPoint3d& rayPoint,
+                       const OgmVector3d& rayDirection, const BBox& box);
+
+  /// Null when the target's mesh body or its node is gone.
+  static SmartPtr<HBxSelection> GenerateFromTarget(const NZxPathedObject& target);
+  NZxPathedObject OnTarget() const override;
+
+  bool IsEqual(const ZPxSelection& other) const override;
+  void SetTypes() override;
+  OQxBODY MakeBody() const override;
+  std::unique_ptr<OgmSurface> AllocOgmSurface() const;
+  /// Where the pick ray meets the fitted face, in the space of the node; false, with the origin, when it misses.
+  bool PrecisePoint(OgmPoint3d& point) const;
+};
+
+/// A vertex of a mesh body, or a point on one.
+class KQxMeshVertexSelection : public KQxMeshBodyNodeSelection {
+  ZPX_SELECTION(KQxMeshBodyNodeSelection, 608, kMeshVertexSelectionName);
+
+ public:
+  /// At a point, without fitting.
+  KQxMeshVertexSelection(const ZObRef<GJxMeshBodyNode>& node, const OgmPoint3d& point, const GJxScenePath& path,
+                         const BBox& box);
+
+  OQxFACE Face() const override { return {}; }
+  OQxEDGE Edge() const override { return {}; }
+  OQxENTITY GetEntity() const override { return Vertex(); }
+
+  NZxPathedObject OnTarget() const override;
+  static SmartPtr<HBxSelection> GenerateFromTarget(const NZxPathedObject& target);
+
+  bool IsEqual(const ZPxSelection& other) const override;
+  EClass Classify() const override { return EClass::kPoint; }
+  BBox BoundingBox() const override { return GetBoundingBox().Transformed(NetXform()); }
+  OgmPoint3d MakePoint(KQxSpace space) const override;
+  void Draw(GJxGraphicsContext& context, bool highlight) override;
+  void SetMarkerStyle(GJxMarkerStyle::EMarkerStyle style) { m_markerStyle = style; }
+
+ private:
+  KQxMeshVertexSelection(const ZObRef<GJxMeshBodyNode>& node, Seeds seeds, const GJxScenePath& path,
+                         const OgmPoint3d& pickPoint, double tolerance, const BBox& box);
+
+  GJxMarkerStyle::EMarkerStyle m_markerStyle = GJxMarkerStyle::kLargeDot;
+};
