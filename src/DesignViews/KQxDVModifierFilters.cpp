@@ -99,6 +99,28 @@ bool KQxDVReferenceSceneNodeFilter::Qualify(const ZObRef<Modifier>& modifier) co
   return std::ranges::find(path, m_node) != path.end();
 }
 
+bool KQx3daDVAllVisibilityFilter::Qualify(const ZObRef<Modifier>& modifier) const {
+  const auto* const visibility = ZObDynamicCast<KQxDVNodeVisibilityModifier>(modifier.Get());
+  if (!visibility || !GetDocument()) return false;
+  GJxScenePath path;
+  (void)visibility->GetScenePath(*GetDocument(), path);
+  return std::ranges::find(path, m_node) != path.end();
+}
+
+bool KQx3daDVExactVisibilityFilter::Qualify(const ZObRef<Modifier>& modifier) const {
+  const auto* const visibility = ZObDynamicCast<KQxDVNodeVisibilityModifier>(modifier.Get());
+  if (!visibility || !GetDocument()) return false;
+  GJxScenePath path;
+  (void)visibility->GetScenePath(*GetDocument(), path);
+  return path.IsValid() && path.Size() <= m_path.Size() && path.HasSameRootPath(m_path);
+}
+
+bool KQxDVBodyColorFilter::Qualify(const ZObRef<Modifier>& modifier) const {
+  if (!modifier || !modifier->IsDynCast(Modifier::kNodeColor)) return false;
+  const auto* const color = ZObDynamicCast<KQxDVNodeColorModifier>(modifier.Get());
+  return color && color->GetNodeId() == m_nodeId;
+}
+
 bool KQxDVExactRootColorFilter::Qualify(const ZObRef<Modifier>& modifier) const {
   const auto* const occurrence = OccurrenceModifier(modifier);
   return occurrence && modifier->Type() == Modifier::kOccurrenceColorType && occurrence->GetPassivePath().empty();
@@ -106,6 +128,11 @@ bool KQxDVExactRootColorFilter::Qualify(const ZObRef<Modifier>& modifier) const 
 
 bool KQxDVExactVisitor::Visit(const ZObRef<Modifier>& modifier) {
   m_found = modifier;
+  return true;
+}
+
+bool KQx3daDVExactVisibilityVisitor::Visit(const ZObRef<Modifier>& modifier) {
+  m_found = ZObDynamicCast<KQxDVNodeVisibilityModifier>(modifier.Get()) ? modifier : ZObRef<Modifier>();
   return true;
 }
 

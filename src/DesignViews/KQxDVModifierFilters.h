@@ -88,6 +88,38 @@ class KQxDVReferenceSceneNodeFilter : public ZPxDesignViewModifierFilter {
   ZObRef<GJxSceneNode> m_node;
 };
 
+/// Chooses the node visibility overrides whose target lies at or below a scene node.
+class KQx3daDVAllVisibilityFilter : public ZPxDesignViewModifierFilter {
+ public:
+  KQx3daDVAllVisibilityFilter(ZPxSceneDoc* doc, const ZObRef<GJxSceneNode>& node)
+      : ZPxDesignViewModifierFilter(doc), m_node(node) {}
+  bool Qualify(const ZObRef<ZPxDesignViewModifier>& modifier) const override;
+
+ private:
+  ZObRef<GJxSceneNode> m_node;
+};
+
+/// Chooses the node visibility overrides whose target lies on the way to a place in the scene, at it or above it.
+class KQx3daDVExactVisibilityFilter : public ZPxDesignViewModifierFilter {
+ public:
+  KQx3daDVExactVisibilityFilter(ZPxSceneDoc* doc, GJxScenePath path)
+      : ZPxDesignViewModifierFilter(doc), m_path(std::move(path)) {}
+  bool Qualify(const ZObRef<ZPxDesignViewModifier>& modifier) const override;
+
+ private:
+  GJxScenePath m_path;
+};
+
+/// Chooses the colour overrides of one kernel node, by its identifier.
+class KQxDVBodyColorFilter : public ZPxDesignViewModifierFilter {
+ public:
+  explicit KQxDVBodyColorFilter(uint32_t nodeId) : m_nodeId(nodeId) {}
+  bool Qualify(const ZObRef<ZPxDesignViewModifier>& modifier) const override;
+
+ private:
+  uint32_t m_nodeId;
+};
+
 /// Chooses the colour override of the document itself.
 class KQxDVExactRootColorFilter : public ZPxDesignViewModifierFilter {
  public:
@@ -100,6 +132,18 @@ class KQxDVExactVisitor : public ZPxDesignViewVisitor {
   using ZPxDesignViewVisitor::ZPxDesignViewVisitor;
   bool Visit(const ZObRef<ZPxDesignViewModifier>& modifier) override;
   /// Null when none was chosen.
+  const ZObRef<ZPxDesignViewModifier>& GetAttrib() const { return m_found; }
+
+ private:
+  ZObRef<ZPxDesignViewModifier> m_found;
+};
+
+/// Takes the first modifier that its filter chooses, when it is a node visibility override, and ends the walk.
+class KQx3daDVExactVisibilityVisitor : public ZPxDesignViewVisitor {
+ public:
+  using ZPxDesignViewVisitor::ZPxDesignViewVisitor;
+  bool Visit(const ZObRef<ZPxDesignViewModifier>& modifier) override;
+  /// Null when none was chosen, or the first chosen was of another class.
   const ZObRef<ZPxDesignViewModifier>& GetAttrib() const { return m_found; }
 
  private:

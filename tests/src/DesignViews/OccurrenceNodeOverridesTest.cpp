@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
+#include "host/Scene/Components/ZJxComponentInstanceNode.h"
+#include "src/DesignViews/KQxDVModifierFilters.h"
+#include "src/DesignViews/KQxDVNodeColorModifier.h"
 #include "src/DesignViews/KQxDVNodeVisibilityModifier.h"
 #include "src/DesignViews/KQxDesignViewUtil.h"
 #include "tests/Support/Pick.h"
@@ -48,6 +51,52 @@ TEST_F(OccurrenceNodeOverrides, AnOverrideOfABodyInOneOccurrenceChangesAndGoes) 
   assembly.Edit(
       [&] { KQxDesignViewUtil::RemoveAssociatedDVAttributes(assembly, first, FirstPath(), body->GetNodeId()); });
   EXPECT_FALSE(hide.IsLoaded());
+}
+
+TEST_F(OccurrenceNodeOverrides, FiltersOfNodeOverridesChooseByPlaceAndNode) {
+  ZObRef<KQxDVNodeColorModifier> color;
+  ZObRef<KQxDVOccVisibilityModifier> whole;
+  assembly.Edit([&] {
+    color = ZObNew<KQxDVNodeColorModifier>(Active()->Segment(), body, WNxOccurrencePath{second});
+    EXPECT_OK(Active()->AddModifier(color));
+    whole = ZObNew<KQxDVOccVisibilityModifier>(Active()->Segment(), FirstPath());
+    EXPECT_OK(Active()->AddModifier(whole));
+  });
+  using Modifiers = ZObRefVect<ZPxDesignViewModifier>;
+  const auto collect = [&](const ZPxDesignViewModifierFilter& filter) {
+    KQxDVModifierCollector collector(filter);
+    Active()->Accept(collector);
+    return collector.GetModifiers();
+  };
+  GJxScenePath hidden, colored;
+  ASSERT_TRUE(hide->GetScenePath(*assembly, hidden));
+  ASSERT_TRUE(color->GetScenePath(*assembly, colored));
+
+  // Below the first occurrence's node lies the hidden body alone: the override of the whole occurrence is no node's.
+  // The body's own node is shared by both occurrences.
+  EXPECT_EQ(collect(KQx3daDVAllVisibilityFilter(assembly, hidden.FindLast<ZJxComponentInstanceNode>())), Modifiers{hide});
+  EXPECT_EQ(collect(KQx3daDVAllVisibilityFilter(assembly, colored.FindLast<ZJxComponentInstanceNode>())), Modifiers{});
+  EXPECT_EQ(collect(KQx3daDVAllVisibilityFilter(assembly, colored.Top())), Modifiers{hide});
+  EXPECT_EQ(collect(KQx3daDVAllVisibilityFilter(nullptr, hidden.Top())), Modifiers{});
+
+  // On the way to the hidden body, and not beside it or above it.
+  EXPECT_EQ(collect(KQx3daDVExactVisibilityFilter(assembly, hidden)), Modifiers{hide});
+  EXPECT_EQ(collect(KQx3daDVExactVisibilityFilter(assembly, hidden.Trimmed(1))), Modifiers{});
+  EXPECT_EQ(collect(KQx3daDVExactVisibilityFilter(assembly, colored)), Modifiers{});
+
+  // The colour of the body, by its identifier, whichever occurrence it is in; not its visibility.
+  EXPECT_EQ(collect(KQxDVBodyColorFilter(body->GetNodeId())), Modifiers{color});
+  EXPECT_EQ(collect(KQxDVBodyColorFilter(body->GetNodeId() + 1)), Modifiers{});
+
+  // The visitor stops at the first chosen, and keeps it only when it is a node's visibility.
+  const KQx3daDVExactVisibilityFilter exact(assembly, hidden);
+  KQx3daDVExactVisibilityVisitor found(exact);
+  Active()->Accept(found);
+  EXPECT_EQ(found.GetAttrib(), hide);
+  const KQxDVTypeFilter occurrences(ZPxDesignViewModifier::kOccurrenceVisibilityType);
+  KQx3daDVExactVisibilityVisitor other(occurrences);
+  Active()->Accept(other);
+  EXPECT_FALSE(other.GetAttrib());
 }
 
 }  // namespace
