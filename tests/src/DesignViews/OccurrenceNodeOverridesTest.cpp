@@ -74,7 +74,8 @@ TEST_F(OccurrenceNodeOverrides, FiltersOfNodeOverridesChooseByPlaceAndNode) {
 
   // Below the first occurrence's node lies the hidden body alone: the override of the whole occurrence is no node's.
   // The body's own node is shared by both occurrences.
-  EXPECT_EQ(collect(KQx3daDVAllVisibilityFilter(assembly, hidden.FindLast<ZJxComponentInstanceNode>())), Modifiers{hide});
+  EXPECT_EQ(collect(KQx3daDVAllVisibilityFilter(assembly, hidden.FindLast<ZJxComponentInstanceNode>())),
+            Modifiers{hide});
   EXPECT_EQ(collect(KQx3daDVAllVisibilityFilter(assembly, colored.FindLast<ZJxComponentInstanceNode>())), Modifiers{});
   EXPECT_EQ(collect(KQx3daDVAllVisibilityFilter(assembly, colored.Top())), Modifiers{hide});
   EXPECT_EQ(collect(KQx3daDVAllVisibilityFilter(nullptr, hidden.Top())), Modifiers{});
