@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "host/Scene/DisplayLists/GJxDisplayList.h"
+
+/// Builds and updates the display lists of the move manipulator: three arrows with a ball at their common origin and
+/// three small squares between them, in the triad's own unit frame. Each element is an item whose identifier is a
+/// power of two; the same values name the hot zones and are the bits of the mask of offered segments.
+namespace KQx3dXfmSceneUtil {
+
+// TODO(KQx3dXfmTriadNode): the node owns these two enums as `KQx3dXfmTriadNode::EHotZone` and `ETriadType`; they
+// move there with it.
+enum EHotZone : uint32_t {
+  kNoHotZone = 0,
+  kOrigin = 1,
+  kXArrow = 2,
+  kYArrow = 4,
+  kZArrow = 8,
+  kXAxis = 16,
+  kYAxis = 32,
+  kZAxis = 64,
+  kYZPlane = 128,
+  kXZPlane = 256,
+  kXYPlane = 512,
+};
+/// Every segment offered.
+inline constexpr uint32_t kAllSegments = 0x3FF;
+/// The outlines of the YZ, XZ and XY squares; they follow the bit of their square and are never hot.
+inline constexpr int32_t kYZOutline = 1024;
+inline constexpr int32_t kXZOutline = 1025;
+inline constexpr int32_t kXYOutline = 1026;
+
+/// Fills the empty `list` with the move triad. With `highlight` the triad is dimmed and `hotZone` stands out; the
+/// segments whose bits are clear in `segments` are shown as not offered. `sizeScale` is the user's triad size: one
+/// unit of the frame is drawn 75 x `sizeScale` pixels long at any zoom.
+void BuildDisplayList(const ZObRef<GJxDisplayList>& list, bool highlight, EHotZone hotZone, uint32_t segments,
+                      double sizeScale);
+/// Recolours a move triad built by `BuildDisplayList` for another mask of offered segments. The hot segment keeps
+/// its look while `highlight` is on.
+void UpdateTriadSegments(const ZObRef<GJxDisplayList>& list, bool highlight, EHotZone hotZone, uint32_t segments);
+
+}  // namespace KQx3dXfmSceneUtil

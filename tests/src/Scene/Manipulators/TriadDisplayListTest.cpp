@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "host/Graphics/ZPxColorScheme.h"
+#include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
+#include "host/Scene/DisplayLists/GJxDisplayListMesh.h"
+#include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
+#include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "src/Scene/Manipulators/KQx3dXfmSceneUtil.h"
+
+using namespace KQx3dXfmSceneUtil;
+using testing::ElementsAre;
+
+namespace {
+
+class MoveTriad : public testing::Test {
+ protected:
+  ~MoveTriad() override { ZOb::Delete(list); }
+
+  void Build(bool highlight, EHotZone hotZone, uint32_t segments, double sizeScale = 1.0) {
+    BuildDisplayList(list, highlight, hotZone, segments, sizeScale);
+  }
+  const GJxColorMaterialPrimAttr& ColorOf(int32_t id) const {
+    return *list->FindItem(id)->FindAttribute<GJxColorMaterialPrimAttr>();
+  }
+
+  const ZPxColorScheme& scheme = CurrentColorScheme();
+  ZObRef<GJxDisplayList> list = ZObNew<GJxDisplayList>(ZOb::TransientSegment());
+};
+
+TEST_F(MoveTriad, HasThirteenItemsNamedByTheirSegments) {
+  Build(false, kNoHotZone, kAllSegments);
+  std::vector<int32_t> ids;
+  for (const auto& item : list->GetItemList()) ids.push_back(item->GetItemID());
+  EXPECT_THAT(ids, ElementsAre(1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 1025, 1026));
+  EXPECT_TRUE(list->FindItem(kOrigin).IsKindOf<GJxDisplayListSphere>());
+  EXPECT_TRUE(list->FindItem(kZArrow).IsKindOf<GJxDisplayListCone>());
+  EXPECT_TRUE(list->FindItem(kZAxis).IsKindOf<GJxDisplayListCylinder>());
+  EXPECT_TRUE(list->FindItem(kYZOutline).IsKindOf<GJxDisplayListPolyLine>());
+
+  const BBox zArrow = list->FindItem(kZArrow)->BoundingBox();
+  EXPECT_NEAR(zArrow.min.z, 0.75, 1e-9);
+  EXPECT_NEAR(zArrow.max.z, 1.0, 1e-9);
+  const auto square = ZObRef<GJxDisplayListMesh>::DynamicCast(list->FindItem(kXYPlane));
+  EXPECT_THAT(square->GetData().indices, ElementsAre(0, 3, 1, 1, 3, 2));
+  EXPECT_EQ(square->BoundingBox().max, OgmPoint3d(0.5, 0.5, 0));
+
+  const auto* const pixels = list->FindAttribute<GJxNonScalablePrimAttr>();
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_NE(list->FindAttribute<GJxDepthRangePrimAttr>(), nullptr);
+  EXPECT_FALSE(list->FindItem(kXYOutline)->FindAttribute<GJxSelectablePrimAttr>()->IsSelectable());
+}
+
+TEST_F(MoveTriad, ColoursFollowTheOfferedSegmentsAndTheHotZone) {
+  Build(true, kZArrow, kAllSegments & ~kXAxis & ~kXYPlane);
+  EXPECT_EQ(ColorOf(kZArrow).GetColor().red, scheme.GetPrimarySelectColor().red);
+  EXPECT_EQ(ColorOf(kZArrow).GetPriority(), 4);
+  EXPECT_EQ(ColorOf(kYArrow).GetMaterial().GetTransparency(), 0.5f) << "dimmed beside the hot one";
+  EXPECT_EQ(ColorOf(kYArrow).GetPriority(), 2);
+  EXPECT_EQ(ColorOf(kXAxis).GetColor().red, scheme.GetTriadUnselectableColor().red);
+  EXPECT_EQ(ColorOf(kXYPlane).GetMaterial().GetTransparency(), 0.3f);
+  EXPECT_EQ(ColorOf(kXZPlane).GetMaterial().GetTransparency(), 0.2f);
+  EXPECT_EQ(ColorOf(kXYOutline).GetMaterial().GetTransparency(), 0.3f) << "the outline of a square not offered";
+  EXPECT_EQ(ColorOf(kXZOutline).GetMaterial().GetTransparency(), 0.5f);
+}
+
+TEST_F(MoveTriad, TheHotShaftIsThicker) {
+  Build(true, kXAxis, kAllSegments);
+  EXPECT_NEAR(list->FindItem(kXAxis)->BoundingBox().max.y, 0.05, 1e-6);
+  EXPECT_NEAR(list->FindItem(kYAxis)->BoundingBox().max.x, 0.04, 1e-6);
+}
+
+TEST_F(MoveTriad, UpdatingTheSegmentsRecoloursWithoutAddingAndKeepsTheHotOne) {
+  Build(true, kZArrow, kAllSegments);
+  UpdateTriadSegments(list, true, kZArrow, kOrigin | kZArrow);
+  EXPECT_EQ(list->Size(), 13u);
+  EXPECT_EQ(ColorOf(kZArrow).GetPriority(), 4);
+  EXPECT_EQ(ColorOf(kOrigin).GetColor().red, scheme.GetTriadOriginColor().red);
+  EXPECT_EQ(ColorOf(kXArrow).GetColor().red, scheme.GetTriadUnselectableColor().red);
+  EXPECT_EQ(ColorOf(kXArrow).GetPriority(), 2);
+  EXPECT_EQ(ColorOf(kXYPlane).GetColor().green, scheme.GetTriadUnselectableColor().green);
+  EXPECT_EQ(ColorOf(kXYOutline).GetMaterial().GetTransparency(), 0.3f);
+
+  UpdateTriadSegments(list, false, kNoHotZone, kAllSegments);
+  EXPECT_EQ(ColorOf(kXArrow).GetColor().red, scheme.GetTriadXColor().red);
+  EXPECT_EQ(ColorOf(kXArrow).GetPriority(), 3);
+  EXPECT_EQ(ColorOf(kXYOutline).GetMaterial().GetTransparency(), 1.0f);
+}
+
+TEST_F(MoveTriad, TheFacetsGrowWithTheTriadSize) {
+  size_t previous = 0;
+  for (const double sizeScale : {0.3, 0.5, 1.0, 2.0}) {
+    const auto sized = ZObNew<GJxDisplayList>(ZOb::TransientSegment());
+    BuildDisplayList(sized, false, kNoHotZone, kAllSegments, sizeScale);
+    const auto cone = ZObRef<GJxDisplayListMesh>::DynamicCast(sized->FindItem(kXArrow));
+    const size_t points = cone->GetPoints().size();
+    EXPECT_GT(points, previous) << sizeScale;
+    previous = points;
+    ZOb::Delete(sized);
+  }
+}
+
+}  // namespace
