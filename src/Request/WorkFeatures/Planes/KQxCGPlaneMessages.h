@@ -21,3 +21,5 @@ HBX_MESSAGE(kTwoLinePlaneIdentity, 0x604B2841, u"Work Plane Through Two Lines");
 HBX_MESSAGE(kTwoLinePlaneName, 0x60040302, u"Two Coplanar Lines");
 HBX_MESSAGE(kBisectingPlaneIdentity, 0x604B28A5, u"Work Plane Bisecting Two Planes");
 HBX_MESSAGE(kParallelTangentPlaneIdentity, 0x604B2864, u"Work Plane Parallel to a Plane and Tangent to a Surface");
+HBX_MESSAGE(kTwoPlanePlaneName, 0x6004032A, u"Midplane between Two Planes");
+HBX_MESSAGE(kPlaneSurfacePlaneName, 0x6004030B, u"Parallel to Plane and Tangent to Surface");

@@ -1,0 +1,183 @@
+#include "src/Request/WorkFeatures/Planes/KQxCGPlaneBuilders.h"
+
+#include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Framework/KQxCommandCtx.h"
+#include "host/Geometry/OgmNurbSurface.h"
+#include "host/Modeler/oqxGeometry.h"
+#include "host/Scene/Components/KQxComponentNode.h"
+#include "src/Request/WorkFeatures/Base/KQxCGInputResolvers.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGSeveralInputPlaneRequests.h"
+#include "src/Scene/Selections/Parts/VYxFaceSelection.h"
+
+namespace {
+
+using Builder = KQxCGRequestBuilder;
+using Pick = Builder::Pick;
+
+constexpr OgmTol kResTol(oqx::get_resabs(), oqx::get_resabs());
+
+template <class T>
+bool Is(const Pick& pick) {
+  return KQxCGSelectUtil::GetOgmRep<T>(pick) != nullptr;
+}
+
+bool IsEditingSketch3d() {
+  const ZPxSceneDoc* const doc = QHxDocUtil::GetActiveServerDocument();
+  const KQxCommandCtx* const context = doc ? doc->GetCommandCtx(ZPxSceneDoc::EEnvironment::kSketch3d) : nullptr;
+  return context && context->IsEnabled();
+}
+
+bool IsCurvedSurface(const Pick& pick) { return Is<OgmSurface>(pick) && !Is<OgmPlanarEnt>(pick); }
+
+std::optional<OgmPlane> PlaneInEditedPart(const Pick& pick) {
+  const auto rep = Builder::RepInEditedPart<OgmPlanarEnt>(pick);
+  if (!rep) return std::nullopt;
+  return OgmPlane(rep->pointOnPlane(), rep->uAxis(), rep->vAxis());
+}
+
+/// Where a plane was picked, in the space of the edited component; none for a work plane that gives no point. A
+/// face's plane is turned over to follow the face's own outward normal.
+std::optional<OgmPoint3d> PrepareTwoPlaneInput(const Pick& pick, OgmPlane& plane) {
+  const OgmMatrix3d toEdited = Builder::GetSelectionToEditedPartTransform(pick);
+  if (const auto* const face = SelectionCast<VYxFaceSelection>(pick); face && Is<OgmPlanarEnt>(pick)) {
+    if (const auto outward = face->GetNormal()) {
+      if (!(toEdited * *outward).isCodirectionalTo(plane.normal(), kResTol)) {
+        plane = OgmPlane(plane.pointOnPlane(), -plane.normal());
+      }
+    }
+    return toEdited * face->PrecisePoint().value_or(pick->ClosestPoint());
+  }
+  const OgmPoint3d point = pick->ClosestPoint();
+  if (point.isEqualTo(OgmPoint3d::kOrigin)) return std::nullopt;
+  const auto* const inScene = SelectionCast<GJxSelection>(pick);
+  return toEdited * (inScene ? KQxCGSelectUtil::GetLocalModelToPartSpace(inScene) * point : point);
+}
+
+/// In an assembly two planes must come from different components.
+bool InOneComponent(const Pick& first, const Pick& second) {
+  const GJxScenePath a = GetSelectionScenePath(first).UpToLast<KQxComponentNode>();
+  return a.IsValid() && a != KQxCGRequest::GetActiveEditScenePath() &&
+         a == GetSelectionScenePath(second).UpToLast<KQxComponentNode>();
+}
+
+std::optional<OgmPlane> BisectorOf(const Pick& first, const Pick& second, bool* opposed = nullptr) {
+  auto a = PlaneInEditedPart(first);
+  auto b = PlaneInEditedPart(second);
+  if (!a || !b) return std::nullopt;
+  const bool normalsOpposed = TwoPlanePlaneReqBuilder::GetNormalsOpposed(first, second, *a, *b);
+  if (opposed) *opposed = normalsOpposed;
+  return WNxGeomUtil::Bisect(*a, *b, normalsOpposed);
+}
+
+std::unique_ptr<OgmEntity3d> PreviewOf(const std::optional<OgmPlane>& plane) {
+  return plane ? std::make_unique<OgmPlane>(*plane) : nullptr;
+}
+
+/// Two picks, in either order, of which one is to be a plane and the other a curved surface.
+struct PlaneAndSurface {
+  PlaneAndSurface(const Pick& first, const Pick& second)
+      : plane(Is<OgmPlanarEnt>(first) ? first : second), surface(Is<OgmPlanarEnt>(first) ? second : first) {}
+
+  /// Whatever the surface's kind, it is copied into the edited part with the plane and the pick point.
+  std::optional<WNxGeomUtil::ParallelTangent> Touch() const {
+    const auto reference = PlaneInEditedPart(plane);
+    const auto curved = Builder::RepInEditedPart<OgmSurface>(surface);
+    if (!reference || !curved || dynamic_cast<const OgmPlanarEnt*>(curved.get())) return std::nullopt;
+    return WNxGeomUtil::MakePlaneByParallelPlaneTangentSurface(*reference, *curved,
+                                                               Builder::PickPointInEditedPart(surface));
+  }
+
+  Pick plane;
+  Pick surface;
+};
+
+}  // namespace
+
+// Two planes.
+
+bool TwoPlanePlaneReqBuilder::GetNormalsOpposed(const Pick& first, const Pick& second, OgmPlane& firstPlane,
+                                                OgmPlane& secondPlane) {
+  const std::optional<OgmPoint3d> q1 = PrepareTwoPlaneInput(first, firstPlane);
+  const std::optional<OgmPoint3d> q2 = PrepareTwoPlaneInput(second, secondPlane);
+  const OgmVector3d n1 = firstPlane.normal(), n2 = secondPlane.normal();
+  if (firstPlane.isParallelTo(secondPlane, kResTol)) return !n1.isCodirectionalTo(n2, kResTol);
+  if (!q1 || !q2) return true;
+  const std::optional<OgmLine3d> meeting = firstPlane.intersectWith(secondPlane);
+  if (!meeting) return true;
+  const OgmVector3d v1 = *q1 - meeting->closestPointTo(*q1);
+  const OgmVector3d v2 = *q2 - meeting->closestPointTo(*q2);
+  if (v1.isZeroLength() || v2.isZeroLength()) return true;
+  const OgmVector3d axis = meeting->direction();
+  OgmVector3d turned = n1;
+  turned.rotateBy(v1.angleTo(v2, axis), axis);
+  return !turned.isCodirectionalTo(n2, kResTol);
+}
+
+auto TwoPlanePlaneReqBuilder::CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const
+    -> SelectionUsability {
+  const bool assembly = IsAssemblyDocument();
+  if (!assembly && !IsInEditedPart(pick)) return SelectionUsability::Unusable;
+  if (!KQxCGSelectUtil::GetOgmRep(pick)) return SelectionUsability::Unusable;
+  if (held.IsEmpty()) return IncompleteIf(Is<OgmPlanarEnt>(pick));
+  if (held.Count() != 1) return SelectionUsability::Unusable;
+  const Pick first = PickAt(held, 0);
+  if (assembly && InOneComponent(first, pick)) return SelectionUsability::Unusable;
+  return CompleteIf((assembly || IsInEditedPart(first)) && BisectorOf(first, pick));
+}
+
+std::unique_ptr<OgmEntity3d> TwoPlanePlaneReqBuilder::BuildRep(const ZPxSelectionSet& picks) const {
+  return picks.Count() >= 2 ? PreviewOf(BisectorOf(PickAt(picks, 0), PickAt(picks, 1))) : nullptr;
+}
+
+// Planes that have no bisector give no request, rather than one whose plane was never worked out.
+auto TwoPlanePlaneReqBuilder::BuildRequest(const ZPxSelectionSet& picks) const -> Package {
+  bool opposed = true;
+  const auto bisector = picks.Count() >= 2 ? BisectorOf(PickAt(picks, 0), PickAt(picks, 1), &opposed) : std::nullopt;
+  if (!bisector) return nullptr;
+  const auto request = MakeSmart<TwoPlanePlaneReq>();
+  for (size_t n = 0; n < 2; ++n) {
+    const KQxCGInput input = ResolvePlaneInput(PickAt(picks, n));
+    if (!input) return nullptr;
+    request->SetInput(n, input);
+  }
+  request->SetNormalsOpposed(opposed);
+  return MakePackage(request, PreviewOf(bisector));
+}
+
+// A plane and a surface.
+
+auto PlaneSurfacePlaneReqBuilder::CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const
+    -> SelectionUsability {
+  if (!KQxCGSelectUtil::GetOgmRep(pick)) return SelectionUsability::Unusable;
+  const Pick first = PickAt(held, 0);
+  if (held.Count() == 1 && (Is<OgmNurbSurface>(first) || Is<OgmNurbSurface>(pick))) {
+    if (IsAssemblyDocument() || IsEditingSketch3d()) return SelectionUsability::Unusable;
+  }
+  if (IsCurvedSurface(pick) && !IsInEditedPart(pick)) return SelectionUsability::Unusable;
+  if (held.IsEmpty()) return IncompleteIf(Is<OgmSurface>(pick) && !Is<OgmTorus>(pick));
+  if (held.Count() != 1) return SelectionUsability::Unusable;
+  // Picked second, the plane must be a whole plane; picked first, any planar entity will do.
+  const bool pair = (IsCurvedSurface(first) && Is<OgmPlane>(pick)) || (Is<OgmPlanarEnt>(first) && IsCurvedSurface(pick));
+  return CompleteIf(pair && PlaneAndSurface(first, pick).Touch());
+}
+
+std::unique_ptr<OgmEntity3d> PlaneSurfacePlaneReqBuilder::BuildRep(const ZPxSelectionSet& picks) const {
+  if (picks.Count() < 2) return nullptr;
+  const auto touching = PlaneAndSurface(PickAt(picks, 0), PickAt(picks, 1)).Touch();
+  return touching ? std::make_unique<OgmPlane>(touching->plane) : nullptr;
+}
+
+auto PlaneSurfacePlaneReqBuilder::BuildRequest(const ZPxSelectionSet& picks) const -> Package {
+  if (picks.Count() < 2) return nullptr;
+  const PlaneAndSurface pair(PickAt(picks, 0), PickAt(picks, 1));
+  const auto touching = pair.Touch();
+  if (!touching) return nullptr;
+  const KQxCGInput plane = ResolvePlaneInput(pair.plane);
+  const KQxCGInput surface = ResolveSurfaceInput(pair.surface);
+  if (!plane || !surface) return nullptr;
+  const auto request = MakeSmart<PlaneSurfacePlaneReq>();
+  request->SetInput(PlaneSurfacePlaneReq::kRefPlane, plane);
+  request->SetInput(PlaneSurfacePlaneReq::kSurface, surface);
+  request->SetPick(PickPointInEditedPart(pair.surface), touching->plane, !touching->opposed);
+  return MakePackage(request, std::make_unique<OgmPlane>(touching->plane));
+}

@@ -1,0 +1,106 @@
+// Work planes that the user defines by picking two planes, or a plane and a curved face.
+
+#include "src/Request/WorkFeatures/Planes/KQxCGPlaneBuilders.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGSeveralInputPlaneRequests.h"
+#include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestBuilders.h"
+
+namespace {
+
+constexpr OgmVector3d kX = OgmVector3d::kXAxis, kZ = OgmVector3d::kZAxis;
+
+SmartPtr<ZPxSelection> FaceAt(const TestPart& part, const OQxFACE& face, const OgmPoint3d& point) {
+  return MakeSmart<VYxFaceSelection>(PickOf(part, face, {}, point));
+}
+
+size_t WorkPlanes(const TestPart& part) {
+  size_t count = 0;
+  for (const auto& plane : part.Fragment()->GetNodes<WNxPlane>()) count += plane->IsWorkPlane();
+  return count;
+}
+
+TEST(TwoPlanePlaneBuilder, TheLeftAndRightFacesOfTheBlockGiveItsMiddle) {
+  TestPart part;
+  const TestBlock block = part.AddBlock();
+  const TestPicks picks{FaceAt(part, block.Left(), {0, 10, 15}), FaceAt(part, block.Right(), {10, 5, 5})};
+  TwoPlanePlaneReqBuilder builder;
+  EXPECT_EQ(Judge(builder, picks), (Verdicts{kIncomplete, kComplete}));
+
+  const auto package = builder.BuildRequest(ZPxSelectionSet(picks));
+  ASSERT_TRUE(package);
+  const auto* const request = dynamic_cast<const TwoPlanePlaneReq*>(package->GetRequest().Get());
+  ASSERT_TRUE(request);
+  EXPECT_TRUE(request->AreNormalsOpposed());
+  const auto* const preview = dynamic_cast<const OgmPlane*>(package->GetPreview().get());
+  ASSERT_TRUE(preview);
+  EXPECT_THAT(*preview, testing::AnyOf(IsPlane({5, 0, 0}, kX), IsPlane({5, 0, 0}, -kX)));
+
+  // The wrapper makes the plane, undo takes it away, and replaying the records makes it once.
+  const size_t before = WorkPlanes(part);
+  const auto plane = Build<WNxPlane>(part, builder, picks);
+  ASSERT_TRUE(plane);
+  EXPECT_EQ(WorkPlanes(part), before + 1);
+  EXPECT_NEAR(plane->GetPlane().signedDistanceTo({5, 3, 7}), 0, 1e-9);
+  EXPECT_TRUE(plane->GetPlane().normal().isParallelTo(kX));
+  part.SetParameter(block.length, u"30 cm");
+  EXPECT_NEAR(plane->GetPlane().signedDistanceTo({15, 0, 0}), 0, 1e-9);
+}
+
+TEST(TwoPlanePlaneBuilder, FacesThatMeetGiveTheBisectorOfTheBlocksCorner) {
+  TestPart part;
+  const TestBlock block = part.AddBlock();
+  const TestPicks picks{FaceAt(part, block.Top(), {5, 10, 30}), FaceAt(part, block.Right(), {10, 10, 15})};
+  const auto plane = Build<WNxPlane>(part, TwoPlanePlaneReqBuilder(), picks);
+  ASSERT_TRUE(plane);
+  // Through the edge at x = 10, z = 30, and into the block.
+  EXPECT_NEAR(plane->GetPlane().signedDistanceTo({10, 0, 30}), 0, 1e-9);
+  EXPECT_NEAR(plane->GetPlane().signedDistanceTo({5, 7, 25}), 0, 1e-9);
+}
+
+TEST(TwoPlanePlaneBuilder, RefusesWhatIsNotAPlane) {
+  TestPart part;
+  const TestFeature cylinder = part.AddCylinder(5, 10);
+  TwoPlanePlaneReqBuilder builder;
+  EXPECT_EQ(Judge(builder, {Select(part, cylinder.Side()), SelectFeature(part, part.XYPlane()),
+                            Select(part, cylinder.Side()), SelectFeature(part, part.YZPlane())}),
+            (Verdicts{kUnusable, kIncomplete, kUnusable, kComplete}));
+}
+
+class PlaneSurfacePlaneBuilder : public testing::Test {
+ protected:
+  TestPart part;
+  TestFeature cylinder = part.AddCylinder(5, 10);
+  PlaneSurfacePlaneReqBuilder builder;
+};
+
+TEST_F(PlaneSurfacePlaneBuilder, TheSidePickedChoosesTheTangentPlane) {
+  for (const double x : {5.0, -5.0}) {
+    SCOPED_TRACE(x);
+    const auto side = FaceAt(part, cylinder.Side(), {x, 0, 4});
+    const auto yz = SelectFeature(part, part.YZPlane());
+    EXPECT_EQ(Judge(builder, {yz, side}), (Verdicts{kIncomplete, kComplete}));
+    EXPECT_EQ(Judge(builder, {side, yz}), (Verdicts{kIncomplete, kComplete}));
+    const auto plane = Build<WNxPlane>(part, builder, {side, yz});
+    ASSERT_TRUE(plane);
+    EXPECT_NEAR(plane->GetPlane().signedDistanceTo({x, 3, 8}), 0, 1e-9);
+    EXPECT_TRUE(plane->GetPlane().normal().isParallelTo(kX));
+  }
+}
+
+// A plane square to the cylinder's axis touches it nowhere: nothing is offered, and no request keeps a plane that was
+// never worked out.
+TEST_F(PlaneSurfacePlaneBuilder, APlaneThatTouchesNowhereGivesNothing) {
+  const TestPicks picks{SelectFeature(part, part.XYPlane()), FaceAt(part, cylinder.Side(), {5, 0, 4})};
+  EXPECT_EQ(Judge(builder, picks), (Verdicts{kIncomplete, kUnusable}));
+  EXPECT_FALSE(builder.BuildRep(ZPxSelectionSet(picks)));
+  EXPECT_FALSE(builder.BuildRequest(ZPxSelectionSet(picks)));
+}
+
+TEST_F(PlaneSurfacePlaneBuilder, TwoPlanesOrTwoSurfacesAreRefused) {
+  EXPECT_EQ(Judge(builder, {SelectFeature(part, part.XYPlane()), SelectFeature(part, part.YZPlane())}),
+            (Verdicts{kIncomplete, kUnusable}));
+  EXPECT_EQ(Judge(builder, {Select(part, cylinder.Side()), Select(part, cylinder.Side())}),
+            (Verdicts{kIncomplete, kUnusable}));
+}
+
+}  // namespace
