@@ -1,11 +1,13 @@
 #include "src/Scene/Manipulators/KQx3dXfmSceneUtil.h"
 
 #include <array>
+#include <numbers>
 
 #include "host/Graphics/HWxLineStyle.h"
 #include "host/Graphics/HWxMaterial.h"
 #include "host/Graphics/ZPxColorScheme.h"
 #include "host/Scene/DisplayLists/GJxDisplayListBuilder.h"
+#include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 
 namespace KQx3dXfmSceneUtil {
@@ -150,6 +152,53 @@ void UpdateTriadSegments(const ZObRef<GJxDisplayList>& list, bool highlight, EHo
       attribute->SetMaterial(offered ? Material(scheme.GetWorkFeatureColor(), highlight ? 0.5f : 1.0f)
                                      : Material(scheme.GetTriadUnselectableColor(), 0.3f));
     }
+  }
+}
+
+void AddRotationGlyph(const ZObRef<GJxDisplayList>& list, ZObRef<GJxDisplayList>& arcList,
+                      ZObRef<GJxDisplayList>& arrowList, EHotZone hotZone) {
+  const ZPxColorScheme& scheme = CurrentColorScheme();
+  arcList = ZObNew<GJxDisplayList>(list->Segment());
+  arrowList = ZObNew<GJxDisplayList>(list->Segment());
+  arcList->PushAttribute(MakeSmart<GJxLineStylePrimAttr>(
+      HWxLineStyle(HWxLineStyle::kSolid, static_cast<float>(scheme.GetThickLineWidth()))));
+  arrowList->PushAttribute(MakeSmart<GJxColorMaterialPrimAttr>(Material(scheme.GetPrimarySelectColor(), 1.0f), 3));
+
+  struct Glyph {
+    OgmVector3d normal, reference;
+    OgmPoint3d arrowPoint;
+    OgmVector3d arrowDirection;
+  };
+  constexpr double kBeside = 0.6f;
+  const OgmPoint3d origin;
+  std::optional<Glyph> glyph;
+  switch (hotZone) {
+    case kXAxis:
+      glyph = Glyph{-OgmVector3d::kXAxis, OgmVector3d::kYAxis,
+                    origin + 1.5 * OgmVector3d::kZAxis + kBeside * OgmVector3d::kYAxis, -OgmVector3d::kYAxis};
+      break;
+    case kYAxis:
+      glyph = Glyph{-OgmVector3d::kYAxis, OgmVector3d::kZAxis,
+                    origin + 1.5 * OgmVector3d::kZAxis + kBeside * OgmVector3d::kXAxis, -OgmVector3d::kXAxis};
+      break;
+    case kZAxis:
+      glyph = Glyph{-OgmVector3d::kZAxis, OgmVector3d::kXAxis,
+                    origin + 1.5 * OgmVector3d::kXAxis + kBeside * OgmVector3d::kYAxis, -OgmVector3d::kYAxis};
+      break;
+    default: return;
+  }
+  arcList->AddNew<GJxDisplayListCircle>(
+      OgmCircArc3d(origin, glyph->normal, glyph->reference, 1.5, 0.0, 3 * std::numbers::pi / 2));
+  arrowList->AddNew<GJxDisplayListCone>(glyph->arrowPoint, glyph->arrowDirection, 0.0, 0.6, 0.18);
+  list->Add(arcList);
+  list->Add(arrowList);
+}
+
+void RemoveRotationGlyph(const ZObRef<GJxDisplayList>& list, ZObRef<GJxDisplayList> arcList,
+                         ZObRef<GJxDisplayList> arrowList) {
+  // The lists of a glyph for no axis were never added: they are deleted all the same, and not left behind.
+  for (const auto& glyphList : {arcList, arrowList}) {
+    if (glyphList && !list->Remove(glyphList)) ZOb::Delete(glyphList);
   }
 }
 

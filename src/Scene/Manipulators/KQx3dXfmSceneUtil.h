@@ -40,4 +40,12 @@ void BuildDisplayList(const ZObRef<GJxDisplayList>& list, bool highlight, EHotZo
 /// its look while `highlight` is on.
 void UpdateTriadSegments(const ZObRef<GJxDisplayList>& list, bool highlight, EHotZone hotZone, uint32_t segments);
 
+/// Makes the two lists of the glyph shown while the triad turns about an axis: three quarters of a circle and the cone
+/// of its arrow head. For an axis hot zone both are added to `list`; for any other they are only made and styled.
+void AddRotationGlyph(const ZObRef<GJxDisplayList>& list, ZObRef<GJxDisplayList>& arcList,
+                      ZObRef<GJxDisplayList>& arrowList, EHotZone hotZone);
+/// Takes the glyph out of `list` again, and deletes it; also the lists of a glyph that was not added.
+void RemoveRotationGlyph(const ZObRef<GJxDisplayList>& list, ZObRef<GJxDisplayList> arcList,
+                         ZObRef<GJxDisplayList> arrowList);
+
 }  // namespace KQx3dXfmSceneUtil

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "host/Graphics/ZPxColorScheme.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListMesh.h"
@@ -98,6 +100,47 @@ TEST_F(MoveTriad, TheFacetsGrowWithTheTriadSize) {
     previous = points;
     ZOb::Delete(sized);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MoveTriad, TurningAboutAnAxisShowsThreeQuartersOfACircleWithAnArrowUntilRemoved) {
+  Build(true, kZAxis, kAllSegments);
+  ZObRef<GJxDisplayList> arc, arrow;
+  AddRotationGlyph(list, arc, arrow, kZAxis);
+  ASSERT_EQ(list->Size(), 15u);
+  EXPECT_EQ(list->GetItem(13), arc);
+  EXPECT_EQ(list->GetItem(14), arrow);
+  const auto circle = arc->GetItemsOfKind<GJxDisplayListCircle>();
+  ASSERT_EQ(circle.size(), 1u);
+  EXPECT_DOUBLE_EQ(circle[0]->GetCircle().majorRadius(), 1.5);
+  EXPECT_NEAR(circle[0]->GetCircle().endAng(), 3 * std::numbers::pi / 2, 1e-12);
+  EXPECT_EQ(circle[0]->GetCircle().normal(), -OgmVector3d::kZAxis);
+  const BBox head = arrow->GetItem(0)->BoundingBox();
+  EXPECT_NEAR(head.max.x, 1.5 + 0.18, 1e-6);
+  EXPECT_NEAR(head.max.y, 0.6, 1e-6) << "the cone points back along -Y from 0.6 beside the arc's end";
+  EXPECT_EQ(arrow->FindAttribute<GJxColorMaterialPrimAttr>()->GetColor().red, scheme.GetPrimarySelectColor().red);
+  EXPECT_EQ(arc->FindAttribute<GJxLineStylePrimAttr>()->GetLineStyle().GetWidth(), scheme.GetThickLineWidth());
+
+  RemoveRotationGlyph(list, arc, arrow);
+  EXPECT_FALSE(list->GetItem(13) || list->GetItem(14)) << "their slots are empty";
+  EXPECT_TRUE(arc.IsTargetDeleted() && arrow.IsTargetDeleted());
+  EXPECT_EQ(list->FindItem(kZAxis)->GetItemID(), kZAxis);
+}
+
+TEST_F(MoveTriad, ARotationGlyphForAnArrowHeadIsStyledButNotAdded) {
+  Build(false, kNoHotZone, kAllSegments);
+  ZObRef<GJxDisplayList> arc, arrow;
+  AddRotationGlyph(list, arc, arrow, kXArrow);
+  EXPECT_EQ(list->Size(), 13u);
+  ASSERT_TRUE(arc && arrow);
+  EXPECT_EQ(arc->Size(), 0u);
+  EXPECT_NE(arc->FindAttribute<GJxLineStylePrimAttr>(), nullptr);
+  RemoveRotationGlyph(list, arc, arrow);
+  EXPECT_TRUE(arc.IsTargetDeleted()) << "a glyph that was never added is not left behind";
+  EXPECT_EQ(list->Size(), 13u);
 }
 
 }  // namespace
