@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "host/Geometry/OgmLine3d.h"
+#include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
+#include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/GJxGroupNode.h"
+#include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
+#include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestPart.h"
+
+namespace {
+
+using namespace KQxPlwnUnderlayUtil;
+using enum WNxPlwnKind;
+
+WNxPlwnEntity Entity(std::u16string handle, WNxPlwnKind kind, const auto& geometry) {
+  return {std::move(handle), kind, {OgmShared<OgmEntity3d>(geometry.copy())}};
+}
+
+/// A drawing with a line (0,0)-(2,0) in a block that is inserted at x = 10, a circle and an arc, seen in a part that
+/// an occurrence raises by 5.
+class UnderlaySelections : public testing::Test {
+ protected:
+  UnderlaySelections() {
+    WNxPlwnDrawing drawing{
+        {{.handle = u"ref", .kind = kBlockReference, .block = u"B", .transform = OgmMatrix3d::translation({10, 0, 0})},
+         Entity(u"ring", kCircle, OgmCircArc3d({0, 0, 0}, OgmVector3d::kZAxis, OgmVector3d::kXAxis, 2)),
+         Entity(u"bow", kArc, OgmCircArc3d({0, 0, 0}, OgmVector3d::kZAxis, OgmVector3d::kXAxis, 3, 0, kPi / 2))},
+        {{u"B", {Entity(u"line", kLine, OgmLineSeg3d(OgmPoint3d{0, 0, 0}, OgmPoint3d{2, 0, 0}))}}}};
+    part.Edit([&] {
+      WNxFragment& fragment = *part.Fragment();
+      const auto transform = fragment.New<WNxTransform>();
+      const auto plane = fragment.New<WNxPlane>(OgmPlane::kXYPlane);
+      fragment.New<WNxPlwnUnderlayPlacement>(plane, transform);
+      const auto source = fragment.New<WNxPlwnUnderlaySourceId>(u"plan.dwn", std::move(drawing));
+      generator = fragment.New<WNxPlwnUnderlayGenerator>(source, transform);
+    });
+    part.Update();
+    node = SceneOf<KQxPlwnEntityNode>(generator);
+    const auto raised = ZObNew<GJxInstanceNode>(ZOb::TransientSegment(), OgmMatrix3d::translation({0, 0, 5}),
+                                                part->GetSceneRoot());
+    path = {raised, part->GetSceneRoot(), node};
+  }
+
+  Item Leaf(const WNxPlwnGeomPath& at) const { return GetSingleDisplayListLeaf(GetDisplayListItem(generator, at).item); }
+
+  TestPart part;
+  ZObRef<WNxPlwnUnderlayGenerator> generator;
+  ZObRef<KQxPlwnEntityNode> node;
+  GJxScenePath path;
+};
+
+TEST_F(UnderlaySelections, TheMidPointOfALineInABlockIsInTheNodeLocallyAndRaisedInTheModel) {
+  ASSERT_TRUE(node);
+  const Item line = Leaf({u"ref", u"line"});
+  ASSERT_TRUE(line.IsKindOf<GJxDisplayListLine>());
+  const auto middle = MakeSmart<KQxPlwnLinePointSelection>(node, line, nullptr, path,
+                                                           KQxPlwnLinePointSelection::kMiddle, OgmPoint3d());
+  EXPECT_THAT(middle->MakePoint(KQxSpace::kLocal), IsPoint(11, 0, 0));
+  EXPECT_THAT(middle->MakePoint(KQxSpace::kWorld), IsPoint(11, 0, 5));
+  EXPECT_EQ(middle->GetSelectionSubType(), KQxPlwnEntityNodeSelectionBase::kLinePoint);
+  EXPECT_EQ(middle->Classify(), GJxSelection::EClass::kCurve);
+
+  const struct {
+    KQxPlwnLinePointSelection::ELinePointType type;
+    OgmPoint3d local;
+  } ends[] = {{KQxPlwnLinePointSelection::kStart, {10, 0, 0}},
+              {KQxPlwnLinePointSelection::kEnd, {12, 0, 0}},
+              {static_cast<KQxPlwnLinePointSelection::ELinePointType>(3), {10, 0, 0}}};
+  for (const auto& end : ends) {
+    middle->SetLinePointType(end.type);
+    EXPECT_THAT(middle->MakePoint(KQxSpace::kLocal), IsPoint(end.local)) << end.type;
+  }
+  // Another type gives the origin of the line's coordinates, transformed.
+  EXPECT_THAT(middle->MakePoint(KQxSpace::kWorld), IsPoint(10, 0, 5));
+
+  const auto curve = MakeSmart<KQxPlwnCurveSelection>(node, line, nullptr, path, OgmPoint3d());
+  const auto segment = curve->MakeCurve({}, KQxCurveExtent::kBounded, KQxSpace::kWorld);
+  ASSERT_TRUE(segment);
+  EXPECT_THAT(segment->startPoint(), IsPoint(10, 0, 5));
+  EXPECT_THAT(segment->endPoint(), IsPoint(12, 0, 5));
+  EXPECT_EQ(curve->GetSubType(), KQxMeasureableSelection::ECurveSubType::kLine);
+}
+
+TEST_F(UnderlaySelections, ArcRadiusMeetsTheCurveNearestThePickInTheModel) {
+  ASSERT_TRUE(node);
+  // Picked in the model, over (0, 2) of the circle and (0, 3) of the arc, where the occurrence has raised them.
+  const auto diameter = MakeSmart<KQxPlwnArcRadiusSelection>(node, Leaf({u"ring"}), path, OgmPoint3d(0, 2.5, 5));
+  const auto line = diameter->MakeCurve({}, KQxCurveExtent::kBounded, KQxSpace::kWorld);
+  ASSERT_TRUE(line);
+  EXPECT_THAT(line->startPoint(), IsPoint(0, -2, 5));
+  EXPECT_THAT(line->endPoint(), IsPoint(0, 2, 5));
+
+  const auto radius = MakeSmart<KQxPlwnArcRadiusSelection>(node, Leaf({u"bow"}), path, OgmPoint3d(0, 3.5, 5));
+  const auto local = radius->MakeCurve({}, KQxCurveExtent::kBounded, KQxSpace::kLocal);
+  ASSERT_TRUE(local);
+  EXPECT_THAT(local->startPoint(), IsPoint(0, 0, 0));
+  EXPECT_THAT(local->endPoint(), IsPoint(0, 3, 0));
+
+  const auto notArc = MakeSmart<KQxPlwnArcRadiusSelection>(node, Leaf({u"ref", u"line"}), path, OgmPoint3d());
+  EXPECT_FALSE(notArc->MakeCurve({}, KQxCurveExtent::kBounded, KQxSpace::kWorld));
+}
+
+TEST_F(UnderlaySelections, AnEntityIsEqualByItsHandleAndItsTargetRebuildsIt) {
+  ASSERT_TRUE(node);
+  const auto ring = MakeSmart<KQxPlwnEntityNodeSelection>(node, Leaf({u"ring"}), nullptr, path, OgmPoint3d());
+  const auto again = MakeSmart<KQxPlwnEntityNodeSelection>(node, Leaf({u"ring"}), nullptr, path, OgmPoint3d());
+  const auto bow = MakeSmart<KQxPlwnEntityNodeSelection>(node, Leaf({u"bow"}), nullptr, path, OgmPoint3d());
+  EXPECT_EQ(ring->GetPlwnDbHandle(), u"ring");
+  EXPECT_TRUE(ring->IsEqual(*again));
+  EXPECT_FALSE(ring->IsEqual(*bow));
+  EXPECT_EQ(ring->HashKey(), again->HashKey());
+  EXPECT_NE(ring->HashKey(), MakeSmart<KQxPlwnCurveSelection>(node, Leaf({u"ring"}), nullptr, path, OgmPoint3d())->HashKey());
+
+  ring->SetGeomSubType(7);
+  const NZxPathedObject target = ring->OnTarget();
+  EXPECT_EQ(target.Type(), KQxPlwnObjectType::kArc);
+  const auto generated = HBxSelection::Generate(target);
+  auto* const rebuilt = SelectionCast<KQxPlwnEntityNodeSelection>(generated.Get());
+  ASSERT_TRUE(rebuilt);
+  EXPECT_EQ(rebuilt->GetPlwnDbHandle(), u"ring");
+  EXPECT_EQ(rebuilt->GetGeomSubType(), 7);
+  EXPECT_EQ(rebuilt->ClosestPoint(), OgmPoint3d::kOrigin);
+}
+
+TEST_F(UnderlaySelections, WithoutAnItemEverythingIsEmpty) {
+  const auto empty = MakeSmart<KQxPlwnEntityNodeSelection>(node, nullptr, nullptr, path, OgmPoint3d());
+  EXPECT_EQ(empty->HashKey(), 0u);
+  EXPECT_FALSE(empty->IsEqual(*empty));
+  EXPECT_TRUE(empty->OnTarget().IsNull());
+  EXPECT_FALSE(empty->MakeOgmEntity(KQxSpace::kWorld));
+  EXPECT_FALSE(empty->MakeCurve({}, KQxCurveExtent::kBounded, KQxSpace::kWorld));
+  const auto point = MakeSmart<KQxPlwnPointSelection>(node, Leaf({u"ring"}), nullptr, path, OgmPoint3d());
+  EXPECT_EQ(point->MakePoint(KQxSpace::kWorld), OgmPoint3d::kOrigin);
+}
+
+}  // namespace
