@@ -25,10 +25,13 @@ class ZPxSketchPreferences {
   uint32_t GetRelaxConstraintTyles() const { return relaxConstraintTypes; }
   /// A spline with more fit points than this shows no handles at the points that have none.
   uint32_t GetMaxInactiveSplineHandles() const { return maxInactiveSplineHandles; }
+  /// Whether 3-D sketch lines are drawn along the axes of the triad only.
+  bool GetOrthoMode() const { return orthoMode; }
 
   uint32_t flags = 0;
   Grid grid;
   bool relaxMode = false;
   uint32_t relaxConstraintTypes = 0;
   uint32_t maxInactiveSplineHandles = 100;
+  bool orthoMode = false;
 };

@@ -5,10 +5,13 @@
 
 #include "host/Graphics/HWxLineStyle.h"
 #include "host/Graphics/HWxMaterial.h"
+#include "host/Graphics/ZPxSketchPreferences.h"
 #include "host/Graphics/ZPxColorScheme.h"
 #include "host/Scene/DisplayLists/GJxDisplayListBuilder.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "host/Scene/GJxGraphicsContext.h"
+#include "src/Main/Client/KQxQHxClientContext.h"
 
 namespace KQx3dXfmSceneUtil {
 namespace {
@@ -71,6 +74,43 @@ int Facets(double sizeScale) {
 GJxColorMaterialPrimAttr* ColorAttrOf(const GJxDisplayList& list, int32_t id) {
   const auto item = list.FindItem(id);
   return item ? item->FindAttribute<GJxColorMaterialPrimAttr>() : nullptr;
+}
+
+/// The model length of one pixel of a 3-D sketch triad of size `style`.
+double SketchPixel(double style) { return 1.0 / (75 * style); }
+
+/// The squares of a 3-D sketch triad, by item: their in-plane axes and their normal.
+struct SketchSquare {
+  int32_t id;
+  int32_t outline;
+  OgmVector3d u, v, normal;
+};
+
+const std::array<SketchSquare, 3>& SketchSquares() {
+  static const std::array<SketchSquare, 3> squares = {{
+      {kYZPlane, kYZOutline, OgmVector3d::kZAxis, OgmVector3d::kYAxis, OgmVector3d::kXAxis},
+      {kXZPlane, kXZOutline, OgmVector3d::kXAxis, OgmVector3d::kZAxis, OgmVector3d::kYAxis},
+      {kXYPlane, kXYOutline, OgmVector3d::kXAxis, OgmVector3d::kYAxis, OgmVector3d::kZAxis},
+  }};
+  return squares;
+}
+
+void SetItemColor(const GJxDisplayList& list, int32_t id, const HWxColor& color) {
+  if (auto* const attribute = ColorAttrOf(list, id)) attribute->SetColor(color);
+}
+
+/// Shows and lets pick the item, or neither: its own attributes are set, missing ones pushed with priority 1.
+void SetShown(GJxDisplayListItem& item, bool shown) {
+  if (auto* const visibility = item.FindAttribute<GJxVisibilityPrimAttr>()) {
+    visibility->SetVisible(shown);
+  } else {
+    item.PushAttribute(MakeSmart<GJxVisibilityPrimAttr>(shown, 1));
+  }
+  if (auto* const selectable = item.FindAttribute<GJxSelectablePrimAttr>()) {
+    selectable->SetSelectable(shown);
+  } else {
+    item.PushAttribute(MakeSmart<GJxSelectablePrimAttr>(shown, 1));
+  }
 }
 
 }  // namespace
@@ -152,6 +192,117 @@ void UpdateTriadSegments(const ZObRef<GJxDisplayList>& list, bool highlight, EHo
       attribute->SetMaterial(offered ? Material(scheme.GetWorkFeatureColor(), highlight ? 0.5f : 1.0f)
                                      : Material(scheme.GetTriadUnselectableColor(), 0.3f));
     }
+  }
+}
+
+void Build3dSketchTriad(const ZObRef<GJxDisplayList>& list, EHotZone hotZone, double style) {
+  const ZPxColorScheme& scheme = CurrentColorScheme();
+  const double p = SketchPixel(style);
+  const bool squareHot = hotZone == kYZPlane || hotZone == kXZPlane || hotZone == kXYPlane;
+  const HWxColor ballColor = hotZone == kOrigin ? scheme.Get3DSketchTriadHighlightColor()
+                                                : scheme.Get3DSketchTriadOriginColor();
+  const HWxColor squareColor = squareHot ? scheme.Get3DSketchTriadHighlightColor() : scheme.Get3DSketchTriadPlaneColor();
+
+  list->PushAttribute(MakeSmart<GJxNonScalablePrimAttr>(75 * style, OgmPoint3d(), 1.0, 1));
+  const auto passes = MakeSmart<GJxMultiPassPrimAttr>(1);
+  GJxPrimAttrStack& front = passes->AddPass();
+  front.Push(MakeSmart<GJxDepthRangePrimAttr>(HWxDepthRange{0.0, 0.1}, 20));
+  front.Push(MakeSmart<GJxTransparencyOverridePrimAttr>(0.625f, 20));
+  GJxPrimAttrStack& behind = passes->AddPass();
+  behind.Push(MakeSmart<GJxTransparencyOverridePrimAttr>(0.99f, 20));
+  behind.Push(MakeSmart<GJxEnableDepthModifyPrimAttr>(20));
+  list->PushAttribute(passes);
+
+  const double ballRadius = static_cast<float>(4 * p);
+  const auto ball = list->AddNew<GJxDisplayListSphere>(OgmPoint3d(), ballRadius, 4);
+  ball->SetItemID(kOrigin);
+  ball->PushAttribute(MakeSmart<GJxColorMaterialPrimAttr>(HWxMaterial(ballColor), 3));
+
+  const std::array<std::pair<uint32_t, HWxColor>, 3> axes = {{{kXAxis, scheme.Get3DSketchTriadXColor()},
+                                                             {kYAxis, scheme.Get3DSketchTriadYColor()},
+                                                             {kZAxis, scheme.Get3DSketchTriadZColor()}}};
+  for (const auto& [id, color] : axes) {
+    const auto line = list->AddNew<GJxDisplayListLine>(OgmPoint3d(), OgmPoint3d() + OgmVector3d::kXAxis);
+    line->SetItemID(static_cast<int32_t>(id));
+    line->PushAttribute(MakeSmart<GJxColorMaterialPrimAttr>(HWxMaterial(color), 3));
+    line->PushAttribute(MakeSmart<GJxLineStylePrimAttr>());
+  }
+  Place3dSketchTriadAxes(style, list);
+
+  const double a = 0.5 * 4 * p + 16 * p;
+  const double b = 36 * p;
+  for (const SketchSquare& square : SketchSquares()) {
+    const OgmPoint3d c0 = OgmPoint3d() + a * square.u + a * square.v;
+    const OgmPoint3d c1 = c0 + b * square.u;
+    const OgmPoint3d c2 = c1 + b * square.v;
+    const OgmPoint3d c3 = c0 + b * square.v;
+    const auto mesh = GJxDisplayListBuilder::GenItemMesh(*list, {c0, c1, c2, c3}, {0, 3, 1, 1, 3, 2},
+                                                         std::vector<OgmVector3d>(4, square.normal));
+    mesh->SetItemID(square.id);
+    mesh->PushAttribute(MakeSmart<GJxColorMaterialPrimAttr>(HWxMaterial(squareColor), 3));
+  }
+  for (const SketchSquare& square : SketchSquares()) {
+    const auto corners = ZObRef<GJxDisplayListMesh>::DynamicCast(list->FindItem(square.id))->GetPoints();
+    const auto outline = GJxDisplayListBuilder::GenItemPolyLine(
+        *list, {corners[0], corners[1], corners[2], corners[3], corners[0]});
+    outline->SetItemID(square.outline);
+    outline->PushAttribute(MakeSmart<GJxLineStylePrimAttr>(HWxLineStyle(HWxLineStyle::kSolid, 1.0f)));
+    outline->PushAttribute(MakeSmart<GJxColorMaterialPrimAttr>(HWxMaterial(squareColor), 3));
+  }
+}
+
+void Update3dSketchTriadHotZone(const ZObRef<GJxDisplayList>& list, EHotZone hotZone) {
+  if (!list) return;
+  const ZPxColorScheme& scheme = CurrentColorScheme();
+  const HWxColor hot = scheme.Get3DSketchTriadHighlightColor();
+  for (const SketchSquare& square : SketchSquares()) {
+    const bool isHot = hotZone == static_cast<uint32_t>(square.id);
+    SetItemColor(*list, square.id, isHot ? hot : scheme.Get3DSketchTriadPlaneColor());
+    SetItemColor(*list, square.outline, isHot ? hot : scheme.Get3DSketchTriadPlaneBorderColor());
+  }
+}
+
+void Place3dSketchTriadAxes(double style, const ZObRef<GJxDisplayList>& list) {
+  if (!list) return;
+  const double p = SketchPixel(style);
+  const bool ortho = ZPxSketchPreferences::Get().GetOrthoMode();
+  const double start = 10 * p + static_cast<float>(4 * p);
+  const double length = (ortho ? 79 : 45) * p;
+  for (const auto& [id, axis] : {std::pair{kXAxis, OgmVector3d::kXAxis}, std::pair{kYAxis, OgmVector3d::kYAxis},
+                                 std::pair{kZAxis, OgmVector3d::kZAxis}}) {
+    const auto line = ZObRef<GJxDisplayListLine>::DynamicCast(list->FindItem(static_cast<int32_t>(id)));
+    if (!line) continue;
+    line->SetLine({OgmPoint3d() + start * axis, OgmPoint3d() + (start + length) * axis});
+    auto* const lineStyle = line->FindAttribute<GJxLineStylePrimAttr>();
+    if (!lineStyle) continue;
+    HWxLineStyle thick(HWxLineStyle::kSolid, 4.0f);
+    if (ortho) {
+      // The dashes take effect only in a custom pattern.
+      thick.SetStdPattern(HWxLineStyle::kCustom);
+      thick.SetCustomPattern(3, 0x27FF);
+      thick.SetLineSmoothing(true);
+      lineStyle->SetAspects(3);
+    }
+    lineStyle->SetLineStyle(thick);
+  }
+}
+
+void Update3dSketchTriadPlaneVisibility(const ZObRef<GJxDisplayList>& list, const OgmMatrix3d& node,
+                                        const OgmMatrix3d& context) {
+  if (!list) return;
+  OgmPoint3d origin;
+  OgmVector3d xAxis, yAxis, zAxis;
+  (context * node).getCoordSystem(origin, xAxis, yAxis, zAxis);
+  const auto* const client = KQxQHxClientContext::Get();
+  const GJxGraphicsContext* const graphics = client ? client->GetActiveGraphicsContext() : nullptr;
+  // Without a view nothing looks along an axis, and the handles stay as they are.
+  if (!graphics) return;
+  const OgmVector3d view = graphics->GetCamera().GetViewDirection();
+  const bool show = !xAxis.isParallelTo(view) && !xAxis.isPerpendicularTo(view);
+  for (const int32_t id : {int32_t{kXYPlane}, int32_t{kXZPlane}, int32_t{kYZPlane}, kYZOutline, kXYOutline, kXZOutline}) {
+    const auto item = list->FindItem(id);
+    if (!item) continue;
+    SetShown(*item, show);
   }
 }
 

@@ -40,6 +40,19 @@ void BuildDisplayList(const ZObRef<GJxDisplayList>& list, bool highlight, EHotZo
 /// its look while `highlight` is on.
 void UpdateTriadSegments(const ZObRef<GJxDisplayList>& list, bool highlight, EHotZone hotZone, uint32_t segments);
 
+/// Fills the empty `list` with the triad of 3-D sketches: a small ball, three thick axis lines and three square
+/// handles, all measured in pixels (`style` is the size factor), drawn in two passes. A square hot zone lights all
+/// three squares until the first `Update3dSketchTriadHotZone`.
+void Build3dSketchTriad(const ZObRef<GJxDisplayList>& list, EHotZone hotZone, double style);
+/// Lights the hot square and its outline; the ball and the axes keep their colours.
+void Update3dSketchTriadHotZone(const ZObRef<GJxDisplayList>& list, EHotZone hotZone);
+/// Places the axis lines of a 3-D sketch triad for its size and the ortho mode of sketches.
+void Place3dSketchTriadAxes(double style, const ZObRef<GJxDisplayList>& list);
+/// Hides the square handles, and makes them unpickable, while the triad's X axis lies along or across the view; the
+/// triad stands at `context` x `node` in the model.
+void Update3dSketchTriadPlaneVisibility(const ZObRef<GJxDisplayList>& list, const OgmMatrix3d& node,
+                                        const OgmMatrix3d& context);
+
 /// Makes the two lists of the glyph shown while the triad turns about an axis: three quarters of a circle and the cone
 /// of its arrow head. For an axis hot zone both are added to `list`; for any other they are only made and styled.
 void AddRotationGlyph(const ZObRef<GJxDisplayList>& list, ZObRef<GJxDisplayList>& arcList,

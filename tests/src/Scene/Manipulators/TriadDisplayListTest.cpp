@@ -8,7 +8,9 @@
 #include "host/Scene/DisplayLists/GJxDisplayListMesh.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "host/Graphics/ZPxSketchPreferences.h"
 #include "src/Scene/Manipulators/KQx3dXfmSceneUtil.h"
+#include "tests/src/Scene/Manipulators/ViewingHost.h"
 
 using namespace KQx3dXfmSceneUtil;
 using testing::ElementsAre;
@@ -141,6 +143,71 @@ TEST_F(MoveTriad, ARotationGlyphForAnArrowHeadIsStyledButNotAdded) {
   RemoveRotationGlyph(list, arc, arrow);
   EXPECT_TRUE(arc.IsTargetDeleted()) << "a glyph that was never added is not left behind";
   EXPECT_EQ(list->Size(), 13u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MoveTriad, ASketchTriadLightsAllSquaresUntilTheFirstHotZoneUpdate) {
+  Build3dSketchTriad(list, kXZPlane, 1.0);
+  const double p = 1.0 / 75;
+  EXPECT_EQ(list->Size(), 10u) << "ball, three axes, three squares, three outlines";
+  EXPECT_EQ(list->FindAttribute<GJxMultiPassPrimAttr>()->GetAttrStacks().size(), 2u);
+  const HWxColor hot = scheme.Get3DSketchTriadHighlightColor();
+  for (const int32_t id : {128, 256, 512, 1024, 1025, 1026}) EXPECT_EQ(ColorOf(id).GetColor(), hot) << id;
+  const auto xAxis = ZObRef<GJxDisplayListLine>::DynamicCast(list->FindItem(kXAxis));
+  EXPECT_NEAR(xAxis->GetStartPt().x, 14 * p, 1e-7);
+  EXPECT_NEAR(xAxis->GetEndPt().x, (14 + 45) * p, 1e-7);
+  EXPECT_EQ(xAxis->FindAttribute<GJxLineStylePrimAttr>()->GetLineStyle().GetWidth(), 4.0f);
+  const BBox square = list->FindItem(kXYPlane)->BoundingBox();
+  EXPECT_NEAR(square.min.x, 18 * p, 1e-9);
+  EXPECT_NEAR(square.max.y, 54 * p, 1e-9);
+
+  Update3dSketchTriadHotZone(list, kXZPlane);
+  EXPECT_EQ(ColorOf(kXZPlane).GetColor(), hot);
+  EXPECT_EQ(ColorOf(kXZOutline).GetColor(), hot);
+  EXPECT_EQ(ColorOf(kXYPlane).GetColor(), scheme.Get3DSketchTriadPlaneColor());
+  EXPECT_EQ(ColorOf(kXYOutline).GetColor(), scheme.Get3DSketchTriadPlaneBorderColor());
+  EXPECT_EQ(ColorOf(kOrigin).GetColor(), scheme.Get3DSketchTriadOriginColor());
+}
+
+TEST_F(MoveTriad, InOrthoModeTheSketchAxesAreLongerAndDashed) {
+  ZPxSketchPreferences& preferences = ZPxSketchPreferences::Get();
+  const bool before = preferences.orthoMode;
+  preferences.orthoMode = true;
+  Build3dSketchTriad(list, kNoHotZone, 2.0);
+  preferences.orthoMode = before;
+  const auto zAxis = ZObRef<GJxDisplayListLine>::DynamicCast(list->FindItem(kZAxis));
+  const double p = 1.0 / 150;
+  EXPECT_NEAR(zAxis->GetEndPt().z - zAxis->GetStartPt().z, 79 * p, 1e-9);
+  const auto* const style = zAxis->FindAttribute<GJxLineStylePrimAttr>();
+  EXPECT_EQ(style->GetLineStyle().GetPattern(), HWxLineStyle::kCustom);
+  EXPECT_TRUE(style->GetLineStyle().GetLineSmoothing());
+  EXPECT_EQ(style->GetAspects(), 3u);
+}
+
+TEST_F(MoveTriad, TheSketchHandlesHideWhileTheXAxisLiesAlongOrAcrossTheView) {
+  Build3dSketchTriad(list, kNoHotZone, 1.0);
+  const auto shown = [&](int32_t id) {
+    const auto item = list->FindItem(id);
+    return item->FindAttribute<GJxVisibilityPrimAttr>()->IsVisible() &&
+           item->FindAttribute<GJxSelectablePrimAttr>()->IsSelectable();
+  };
+  ViewingHost host;
+  const OgmVector3d view = host.graphics.GetCamera().GetViewDirection();
+  ASSERT_TRUE(view.isParallelTo(OgmVector3d::kZAxis));
+  Update3dSketchTriadPlaneVisibility(list, OgmMatrix3d(), OgmMatrix3d());
+  EXPECT_FALSE(shown(kXYPlane)) << "X lies across a view from the top";
+  EXPECT_FALSE(shown(kYZOutline));
+
+  const OgmMatrix3d oblique = OgmMatrix3d::rotation(0.5, OgmVector3d::kYAxis);
+  Update3dSketchTriadPlaneVisibility(list, oblique, OgmMatrix3d());
+  for (const int32_t id : {128, 256, 512, 1024, 1025, 1026}) EXPECT_TRUE(shown(id)) << id;
+
+  const OgmMatrix3d along = OgmMatrix3d::rotation(std::numbers::pi / 2, OgmVector3d::kYAxis);
+  Update3dSketchTriadPlaneVisibility(list, OgmMatrix3d(), along);
+  EXPECT_FALSE(shown(kXZPlane)) << "X turned onto the line of sight";
 }
 
 }  // namespace
