@@ -1,7 +1,9 @@
 #include "host/Database/ZObEvent.h"
 
+#include <algorithm>
 #include <exception>
 #include <list>
+#include <map>
 
 #include "host/Database/ZObArena.h"
 #include "host/Database/ZObIDed.h"
@@ -11,7 +13,14 @@
 
 struct ZObLink;
 
-struct ZObLinkList : std::list<SmartPtr<ZObLink>> {};
+/// The links of a subject or an observer, in the order they were made. A subject also sorts its links by the events
+/// they listen for: it may have an observer for each of its thousands of nodes while an event concerns a few of them,
+/// and its observers listen for few different sets.
+struct ZObLinkList : std::list<SmartPtr<ZObLink>> {
+  /// By the bits of the set, then by the order of the links.
+  std::map<uint64_t, std::map<uint64_t, ZObLink*>> bySet;
+  uint64_t made = 0;
+};
 
 /// A subscription. Once ended it stays in both lists for as long as the history could bring it back.
 struct ZObLink : CountedObj {
@@ -29,7 +38,7 @@ struct ZObLink : CountedObj {
       if (m_link && --m_link->steps == 0 && !m_link->setting.active) m_link->Sever();
     }
 
-    void operator()(ZObObjectObserver&) { std::swap(m_link->setting, m_other); }
+    void operator()(ZObObjectObserver&) { m_other = m_link->Set(m_other); }
 
    private:
     SmartPtr<ZObLink> m_link;
@@ -52,6 +61,7 @@ struct ZObLink : CountedObj {
     link->subject = &subject;
     link->observer = &observer;
     link->slot = ZObSlot::Of(&observer);
+    link->order = subject.m_observers->made++;
     link->inSubject = subject.m_observers->emplace(subject.m_observers->end(), link);
     link->inObserver = observer.m_subjects->emplace(observer.m_subjects->end(), link);
     return *link;
@@ -61,10 +71,25 @@ struct ZObLink : CountedObj {
     if (observer) ZObChange::Apply(*observer, Step(*this, to));
   }
 
+  /// Gives the setting it had.
+  Setting Set(Setting to) {
+    const Setting from = std::exchange(setting, to);
+    const uint64_t before = from.events.Bits();
+    const uint64_t after = to.events.Bits();
+    if (!subject || before == after) return from;
+    auto& bySet = subject->m_observers->bySet;
+    if (const auto group = bySet.find(before); group != bySet.end()) {
+      group->second.erase(order);
+      if (group->second.empty()) bySet.erase(group);
+    }
+    if (after != 0) bySet[after].emplace(order, this);
+    return from;
+  }
+
   void Sever() {
     if (!subject) return;
     const SmartPtr<ZObLink> keep(this);
-    setting = {};
+    Set({});
     std::exchange(subject, nullptr)->m_observers->erase(inSubject);
     std::exchange(observer, nullptr)->m_subjects->erase(inObserver);
   }
@@ -102,19 +127,35 @@ struct ZObLink : CountedObj {
   bool hostKnown = false;
   Setting setting;
   uint32_t steps = 0;
+  /// Among the links of the subject.
+  uint64_t order = 0;
   ZObLinkList::iterator inSubject;
   ZObLinkList::iterator inObserver;
 };
 
 namespace {
 
-// Observers subscribe, leave and die while an event goes round, so it goes round a copy. A subject has few observers,
-// and a recompute sends thousands of events, so the copy is made on the stack.
+// Observers subscribe, leave and die while an event goes round, so it goes round a copy. Few observers listen for each
+// event, and a recompute sends thousands of events, so the copy is made on the stack.
 using Links = InlineVector<SmartPtr<ZObLink>, 16>;
 
 Links CopyOf(const ZObLinkList* links) {
   if (!links) return {};
   return {links->begin(), links->end()};
+}
+
+/// The links that listen for `moment`, in their order. One whose subscription widens to the event while it goes round
+/// hears it from the next event on, as one that subscribes then does.
+Links ListeningFor(const ZObLinkList& links, ZObEventSet moment) {
+  Links listening;
+  size_t sets = 0;
+  for (const auto& [bits, group] : links.bySet) {
+    if (!ZObEventSet(bits).Intersects(moment)) continue;
+    ++sets;
+    for (const auto& entry : group) listening.push_back(SmartPtr<ZObLink>(entry.second));
+  }
+  if (sets > 1) std::ranges::sort(listening, {}, [](const SmartPtr<ZObLink>& link) { return link->order; });
+  return listening;
 }
 
 }  // namespace
@@ -150,7 +191,7 @@ void ZObNotifier::NotifyOf(const ZObEvent& event, ZObEventSet timing) {
     const ZObNotifier* const subject = event.SubjectPtr();
     if (!subject || !subject->m_observers || !timing.Intersects(moment)) continue;
     event.m_post = post;
-    for (const auto& link : CopyOf(subject->m_observers)) {
+    for (const auto& link : ListeningFor(*subject->m_observers, moment)) {
       if (link->setting.events.Intersects(moment) && link->IsListening()) link->Deliver(event);
     }
   }

@@ -175,6 +175,58 @@ TEST_F(Transactions, EventsReachThoseWhoAskedAndSubscriptionsFollowUndo) {
   ZOb::Delete(watcher);
 }
 
+class Listener : public ZObIDed, public ZObObjectObserver {
+  ZOB_CLASS(Listener, ZObIDed);
+
+ public:
+  Listener(std::vector<std::string>& log, std::string name) : m_log(log), m_name(std::move(name)) {}
+
+  bool OnEvent(const ZObEvent& event) override {
+    m_log.push_back(m_name + std::to_string(event.Event()));
+    return true;
+  }
+
+ private:
+  std::vector<std::string>& m_log;
+  std::string m_name;
+};
+
+ZOB_DEFINE_TRANSIENT(Listener);
+
+TEST_F(Transactions, AnEventReachesOnlyItsListenersInTheOrderTheySubscribedAlsoAfterUndo) {
+  std::vector<std::string> log;
+  const auto gadget = Make(u"g");
+  const auto make = [&](std::string name, ZObEventSet events) {
+    const auto listener = ZObNew<Listener>(database.TransientSegment(), log, std::move(name));
+    ZObNotifier::NotifyOnEventTo(gadget, events, *listener);
+    return listener;
+  };
+  const auto a = make("a", ZObEventSet::After(1));
+  const auto b = make("b", ZObEventSet::After(2));
+  const auto c = make("c", ZObEventSet::After(1) | ZObEventSet::After(2));
+  const auto send = [&](uint32_t code) {
+    log.clear();
+    ZObNotifier::NotifyOf(ZObEvent(gadget, code));
+    return log;
+  };
+
+  EXPECT_THAT(send(1), ElementsAre("a1", "c1"));
+  EXPECT_THAT(send(2), ElementsAre("b2", "c2"));
+  EXPECT_THAT(send(3), ElementsAre());
+  Edit([&] {
+    ZObNotifier::NotifyOnEventTo(gadget, ZObEventSet::After(2), *a);
+    ZObNotifier::EraseObserverOf(gadget, *c);
+  });
+  EXPECT_THAT(send(2), ElementsAre("a2", "b2"));
+  ZObTxnMgr::Undo();
+  EXPECT_THAT(send(2), ElementsAre("b2", "c2"));
+  EXPECT_THAT(send(1), ElementsAre("a1", "c1"));
+  ZObTxnMgr::Redo();
+  EXPECT_THAT(send(1), ElementsAre("a1"));
+  EXPECT_THAT(send(2), ElementsAre("a2", "b2"));
+  for (const auto& listener : {a, b, c}) ZOb::Delete(listener);
+}
+
 TEST_F(Transactions, AConstructorThatThrowsLeavesNoObject) {
   std::vector<std::string> log;
   Edit([&] { EXPECT_THROW(ZObNew<Watcher>(database.TransientSegment(), log, true), std::runtime_error); });
