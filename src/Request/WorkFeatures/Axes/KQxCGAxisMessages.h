@@ -10,3 +10,11 @@ HBX_MESSAGE(kLinearCurveAxisIdentity, 0x604B284B, u"Work Axis on a Sketch Line")
 HBX_MESSAGE(kLinearCurveAxisName, 0x60040314, u"On Sketch Line");
 HBX_MESSAGE(kLinearCurve3dAxisIdentity, 0x604B2892, u"Work Axis on a 3-D Sketch Line");
 HBX_MESSAGE(kLoopCenterAxisIdentity, 0x604B291A, u"Work Axis through the Center of a Loop");
+HBX_MESSAGE(kTwoPointAxisIdentity, 0x604B2849, u"Work Axis Through Two Points");
+HBX_MESSAGE(kTwoPointAxisName, 0x60040312, u"Through Two Points");
+HBX_MESSAGE(kPointPlaneAxisIdentity, 0x604B2869, u"Work Axis Through a Point, Normal to a Plane");
+HBX_MESSAGE(kPointPlaneAxisName, 0x60040316, u"Normal to Plane through Point");
+HBX_MESSAGE(kTwoPlaneAxisIdentity, 0x604B284C, u"Work Axis Where Two Planes Meet");
+HBX_MESSAGE(kLinePlaneAxisIdentity, 0x604B287A, u"Work Axis Projecting a Line on a Plane");
+HBX_MESSAGE(kPointLineAxisIdentity, 0x604B291B, u"Work Axis Through a Point, Parallel to a Line");
+HBX_MESSAGE(kPointSurfaceAxisIdentity, 0x604B28E5, u"Work Axis Normal to a Surface");

@@ -49,6 +49,8 @@ struct KQxCGInputRole {
   KQxCGSelectAs selectAs = KQxCGSelectAs::kGeometry;
   /// Whether a line or plane of another occurrence is copied into the edited part when the other inputs lie there.
   bool convertible = true;
+  /// Where the record calls the input's name otherwise than `key` with "Str" appended.
+  std::u16string_view nameKey = {};
 };
 
 /// The base of the requests that build a work feature, or an input of one, from picks.

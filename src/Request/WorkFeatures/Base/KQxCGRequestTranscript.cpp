@@ -23,7 +23,9 @@ bool HasPaths(const ZPxSceneDoc* doc) {
 /// Inputs are counted from 1 in keys.
 std::u16string KeyOf(std::u16string_view base, size_t n) { return HBxFormat(u"{}{}", base, n + 1); }
 
-std::u16string NameKeyOf(const KQxCGInputRole& role) { return HBxFormat(u"{}Str", role.key); }
+std::u16string NameKeyOf(const KQxCGInputRole& role) {
+  return role.nameKey.empty() ? HBxFormat(u"{}Str", role.key) : std::u16string(role.nameKey);
+}
 std::u16string InlineKeyOf(const KQxCGInputRole& role) { return HBxFormat(u"{}Inline", role.key); }
 
 HBxResult GetCount(const std::u16string& line, std::u16string_view key, size_t& count) {

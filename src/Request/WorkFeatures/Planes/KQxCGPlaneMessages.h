@@ -23,3 +23,8 @@ HBX_MESSAGE(kBisectingPlaneIdentity, 0x604B28A5, u"Work Plane Bisecting Two Plan
 HBX_MESSAGE(kParallelTangentPlaneIdentity, 0x604B2864, u"Work Plane Parallel to a Plane and Tangent to a Surface");
 HBX_MESSAGE(kTwoPlanePlaneName, 0x6004032A, u"Midplane between Two Planes");
 HBX_MESSAGE(kPlaneSurfacePlaneName, 0x6004030B, u"Parallel to Plane and Tangent to Surface");
+HBX_MESSAGE(kPointLinePlaneIdentity, 0x604B2844, u"Work Plane Through a Point, Normal to a Line");
+HBX_MESSAGE(kPointLinePlaneName, 0x60040305, u"Normal to Axis through Point");
+HBX_MESSAGE(kPointPlanePlaneIdentity, 0x604B2845, u"Work Plane Through a Point, Parallel to a Plane");
+HBX_MESSAGE(kPointPlanePlaneName, 0x60040306, u"Parallel to Plane through Point");
+HBX_MESSAGE(kPointSurfacePlaneIdentity, 0x604B28E6, u"Work Plane Through a Point, Tangent to a Surface");

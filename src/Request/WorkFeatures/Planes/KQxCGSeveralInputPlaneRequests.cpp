@@ -25,9 +25,9 @@ const ZPxRequestRegistration<PlaneSurfacePlaneReq> parallelTangentRegistration{k
 constexpr Role kThreePoints[] = {{u"Point1", Role::kPoint}, {u"Point2", Role::kPoint}, {u"Point3", Role::kPoint}};
 constexpr Role kTwoLines[] = {{u"Line1", Role::kLine}, {u"Line2", Role::kLine}};
 constexpr Role kTwoPlanes[] = {{u"Plane1", Role::kPlane}, {u"Plane2", Role::kPlane}};
-// Records of the older form name the two inputs directly, under these keys.
-constexpr Role kPlaneAndSurface[] = {{u"Ref Plane", Role::kPlane, KQxCGSelectAs::kDirection},
-                                     {u"Surface", Role::kSurface}};
+constexpr Role kPlaneAndSurface[] = {
+    {.key = u"Ref Plane", .kind = Role::kPlane, .selectAs = KQxCGSelectAs::kDirection, .nameKey = u"Ref Plane"},
+    {.key = u"Surface", .kind = Role::kSurface, .nameKey = u"Surface"}};
 
 /// Before it, records had no pick point.
 constexpr uint32_t kPickPointBuild = 186;
@@ -187,4 +187,81 @@ ZObRef<WNxDirectedConstraint> PlaneSurfacePlaneReq::GetDefaultDirectedConstraint
   const OgmPoint2d pick = surface->GetSurface()->paramOf(m_pickPoint);
   return fragment->New<WNxPlaneParallelSurfaceTangentPlane>(Input<WNxPlane>(kRefPlane), surface, pick,
                                                             GetPlane());
+}
+
+// Through a point.
+
+namespace {
+
+constexpr std::u16string_view kPointLineName = u"Plane From Point and Line";
+constexpr std::u16string_view kPointPlaneName = u"Plane From Point and Plane";
+constexpr std::u16string_view kPointSurfaceName = u"Plane From Point and Tangent to Surface";
+const ZPxRequestRegistration<PointLinePlaneReq> pointLineRegistration{kPointLineName};
+const ZPxRequestRegistration<PointPlanePlaneReq> pointPlaneRegistration{kPointPlaneName};
+const ZPxRequestRegistration<PointSurfacePlaneReq> pointSurfaceRegistration{kPointSurfaceName};
+
+constexpr Role kPointAndLine[] = {{u"Point1", Role::kPoint}, {u"Line1", Role::kLine, KQxCGSelectAs::kDirection}};
+constexpr Role kPointAndPlane[] = {
+    {u"Point1", Role::kPoint},
+    {.key = u"Ref Plane", .kind = Role::kPlane, .selectAs = KQxCGSelectAs::kDirection, .nameKey = u"Ref Plane String"}};
+constexpr Role kPointAndSurface[] = {{u"Point", Role::kPoint}, {u"Surface", Role::kSurface}};
+
+}  // namespace
+
+HBxResult KQxCGPointPlaneRequest::Script(ZPxSceneDoc* doc) { return BeginRecord(doc, m_name).Write(); }
+
+ZObRef<WNxFragment> KQxCGPointPlaneRequest::FragmentOfPoint() const { return FragmentOfPart(Input<WNxGeometry3>(0)); }
+
+HBxResult KQxCGPointPlaneRequest::Execute2(ZPxSceneDoc* doc) {
+  HBX_TRY(KQxCGPlaneRequest::Execute2(doc));
+  return PlacePlane(doc, FindPlane(), {});
+}
+
+PointLinePlaneReq::PointLinePlaneReq()
+    : KQxCGPointPlaneRequest(kPointLinePlaneIdentity, kPointLineName, kPointAndLine, ConstraintType::Angle) {}
+
+HBxStringResource PointLinePlaneReq::GetWorkFeatureIdentity() { return kPointLinePlaneName; }
+
+std::optional<OgmPlane> PointLinePlaneReq::FindPlane() const {
+  return WNxGeomUtil::Normal(GetInputPoint(0), GetInputLine(1));
+}
+
+ZObRef<WNxDirectedConstraint> PointLinePlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc*,
+                                                                              CGDirectedConstraintContext&) {
+  const auto fragment = FragmentOfPoint();
+  if (!fragment) return nullptr;
+  return fragment->New<WNxPointLineNormalPlane>(Input<WNxPoint3>(0), Input<WNxLine3>(1), GetPlane());
+}
+
+PointPlanePlaneReq::PointPlanePlaneReq()
+    : KQxCGPointPlaneRequest(kPointPlanePlaneIdentity, kPointPlaneName, kPointAndPlane, ConstraintType::Angle) {}
+
+HBxStringResource PointPlanePlaneReq::GetWorkFeatureIdentity() { return kPointPlanePlaneName; }
+
+std::optional<OgmPlane> PointPlanePlaneReq::FindPlane() const {
+  return WNxGeomUtil::Parallel(GetInputPoint(0), GetInputPlane(1));
+}
+
+ZObRef<WNxDirectedConstraint> PointPlanePlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc*,
+                                                                               CGDirectedConstraintContext&) {
+  const auto fragment = FragmentOfPoint();
+  if (!fragment) return nullptr;
+  return fragment->New<WNxPointPlaneParallelPlane>(Input<WNxPoint3>(0), Input<WNxPlane>(1), GetPlane());
+}
+
+PointSurfacePlaneReq::PointSurfacePlaneReq()
+    : KQxCGPointPlaneRequest(kPointSurfacePlaneIdentity, kPointSurfaceName, kPointAndSurface,
+                             ConstraintType::Tangent) {}
+
+// A surface without a tangent plane at the foot of the point gives none.
+std::optional<OgmPlane> PointSurfacePlaneReq::FindPlane() const {
+  const auto surface = GetInputSurface(1);
+  return surface ? WNxGeomUtil::Tangent(GetInputPoint(0), *surface) : std::nullopt;
+}
+
+ZObRef<WNxDirectedConstraint> PointSurfacePlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc*,
+                                                                                 CGDirectedConstraintContext&) {
+  const auto fragment = FragmentOfPoint();
+  if (!fragment) return nullptr;
+  return fragment->New<WNxPointSurfaceTangentPlane>(Input<WNxPoint3>(0), Input<WNxSurface>(1), GetPlane());
 }

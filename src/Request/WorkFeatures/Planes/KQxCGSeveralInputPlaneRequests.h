@@ -91,3 +91,59 @@ class PlaneSurfacePlaneReq : public KQxCGPlaneRequest {
   OgmPlane m_preview;
   bool m_rightHandSide = false;
 };
+
+/// What the planes through a point share. Input 0 is the point; the other input gives the plane its direction.
+class KQxCGPointPlaneRequest : public KQxCGPlaneRequest {
+ public:
+  HBxResult Script(ZPxSceneDoc* doc) override;
+
+ protected:
+  KQxCGPointPlaneRequest(HBxStringResource identity, std::u16string_view name, std::span<const KQxCGInputRole> roles,
+                         ConstraintType second)
+      : KQxCGPlaneRequest(identity, roles), m_name(name), m_second(second) {}
+
+  /// In the space of the edited component; nothing when the inputs give no plane.
+  virtual std::optional<OgmPlane> FindPlane() const = 0;
+  ZObRef<WNxFragment> FragmentOfPoint() const;
+
+ private:
+  HBxResult Execute2(ZPxSceneDoc* doc) override;
+  ConstraintType GetNthConstraintType(size_t n) const override {
+    return n == 0 ? ConstraintType::Coincident : m_second;
+  }
+
+  std::u16string_view m_name;
+  ConstraintType m_second;
+};
+
+/// Through a point, square to a line.
+class PointLinePlaneReq : public KQxCGPointPlaneRequest {
+ public:
+  PointLinePlaneReq();
+  static HBxStringResource GetWorkFeatureIdentity();
+
+ private:
+  std::optional<OgmPlane> FindPlane() const override;
+  ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
+};
+
+/// Through a point, parallel to a plane and facing as it does.
+class PointPlanePlaneReq : public KQxCGPointPlaneRequest {
+ public:
+  PointPlanePlaneReq();
+  static HBxStringResource GetWorkFeatureIdentity();
+
+ private:
+  std::optional<OgmPlane> FindPlane() const override;
+  ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
+};
+
+/// Touching a surface at the foot of a point.
+class PointSurfacePlaneReq : public KQxCGPointPlaneRequest {
+ public:
+  PointSurfacePlaneReq();
+
+ private:
+  std::optional<OgmPlane> FindPlane() const override;
+  ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
+};

@@ -1,0 +1,56 @@
+// Work planes through a point: square to a line, parallel to a plane, and tangent to a surface.
+
+#include "host/Kernel/Geometry/WNxPlaneConstraints.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGFaceSurfaceRequests.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGSeveralInputPlaneRequests.h"
+#include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestWorkFeatures.h"
+
+namespace {
+
+constexpr OgmVector3d kX = OgmVector3d::kXAxis, kZ = OgmVector3d::kZAxis;
+
+template <class Request>
+SmartPtr<Request> With(const ZObRef<WNxGeometry3>& first, const KQxCGInput& second) {
+  auto request = MakeSmart<Request>();
+  request->SetInput(0, {first});
+  request->SetInput(1, second);
+  return request;
+}
+
+TEST(PlanesThroughAPoint, EachFindsItsPlaneAndFollowsThePoint) {
+  TestPart part;
+  const TestFeature cylinder = part.AddCylinder(5, 10);
+  const auto point = AddFixedPoint(part, {8, 0, 4});
+  const auto side = MakeSmart<FaceSurfaceReq>(cylinder.Side(), part.Part(), part.Body());
+  side->SetWorkfeatureRequest(false);
+  const struct {
+    SmartPtr<KQxCGPlaneRequest> request;
+    OgmPoint3d through;
+    OgmVector3d normal;
+  } cases[] = {
+      {With<PointLinePlaneReq>(point, {part.XAxis()}), {8, 0, 4}, kX},
+      {With<PointPlanePlaneReq>(point, {part.XYPlane()}), {8, 0, 4}, kZ},
+      {With<PointSurfacePlaneReq>(point, {.request = side}), {5, 0, 4}, kX},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(ToUtf8(each.request->GetRequestIdentityString()));
+    ExpectRoundTrip(part, *each.request);
+    const auto plane = each.request->GetPlane();
+    ASSERT_TRUE(plane && plane->GetDefiningConstraint());
+    EXPECT_THAT(plane->GetPlane(), testing::AnyOf(IsPlane(each.through, each.normal), IsPlane(each.through, -each.normal)));
+  }
+  part.Edit([&] { point->SetPoint({2, 0, 6}); });
+  part.Update();
+  EXPECT_NEAR(cases[0].request->GetPlane()->GetPlane().pointOnPlane().x, 2, 1e-9);
+  EXPECT_NEAR(cases[1].request->GetPlane()->GetPlane().pointOnPlane().z, 6, 1e-9);
+}
+
+TEST(PlanesThroughAPoint, WithoutASecondInputIsRefused) {
+  TestPart part;
+  const auto point = AddFixedPoint(part, {8, 0, 4});
+  ExpectRefused(part, *With<PointPlanePlaneReq>(point, {}), kOperationFailed);
+  ExpectRefused(part, PointLinePlaneReq(), kOperationFailed);
+}
+
+}  // namespace
