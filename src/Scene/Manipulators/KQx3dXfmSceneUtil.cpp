@@ -10,7 +10,13 @@
 #include "host/Scene/DisplayLists/GJxDisplayListBuilder.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Framework/Documents/ZPxInPlaceEditor.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Scene/Components/VYxPartNode.h"
+#include "host/Scene/Components/ZJxAssmNode.h"
 #include "host/Scene/GJxGraphicsContext.h"
+#include "host/Scene/GJxSelection.h"
 #include "src/Main/Client/KQxQHxClientContext.h"
 
 namespace KQx3dXfmSceneUtil {
@@ -351,6 +357,25 @@ void RemoveRotationGlyph(const ZObRef<GJxDisplayList>& list, ZObRef<GJxDisplayLi
   for (const auto& glyphList : {arcList, arrowList}) {
     if (glyphList && !list->Remove(glyphList)) ZOb::Delete(glyphList);
   }
+}
+
+OgmMatrix3d GetXformFromSelectedPartToRoot(const GJxSelection* selection) {
+  if (!selection) return {};
+  GJxScenePath path = selection->GetPath();
+  while (!path.IsEmpty() && !path.Top().IsKindOf<VYxPartNode>() && !path.Top().IsKindOf<ZJxAssmNode>()) path.Pop();
+  return path.NetXform();
+}
+
+OgmMatrix3d GetXformFromEditedPartToRoot() {
+  const ZPxSceneDoc* const doc = QHxDocUtil::GetActiveDocument();
+  const ZPxEditContext* const edit = doc ? doc->GetEditContext() : nullptr;
+  if (!edit || !edit->GetEditTarget()) return {};
+  return edit->GetEditTransform();
+}
+
+OgmMatrix3d GetXformFromSelectedPartToEditedPart(const GJxSelection* selection) {
+  if (!selection) return {};
+  return GetXformFromEditedPartToRoot().inverse() * GetXformFromSelectedPartToRoot(selection);
 }
 
 }  // namespace KQx3dXfmSceneUtil

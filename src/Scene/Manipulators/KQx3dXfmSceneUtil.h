@@ -3,29 +3,19 @@
 #include <cstdint>
 
 #include "host/Scene/DisplayLists/GJxDisplayList.h"
+#include "src/Scene/Manipulators/KQx3dXfmTriadNode.h"
+
+class GJxSelection;
 
 /// Builds and updates the display lists of the move manipulator: three arrows with a ball at their common origin and
 /// three small squares between them, in the triad's own unit frame. Each element is an item whose identifier is a
 /// power of two; the same values name the hot zones and are the bits of the mask of offered segments.
 namespace KQx3dXfmSceneUtil {
 
-// TODO(KQx3dXfmTriadNode): the node owns these two enums as `KQx3dXfmTriadNode::EHotZone` and `ETriadType`; they
-// move there with it.
-enum EHotZone : uint32_t {
-  kNoHotZone = 0,
-  kOrigin = 1,
-  kXArrow = 2,
-  kYArrow = 4,
-  kZArrow = 8,
-  kXAxis = 16,
-  kYAxis = 32,
-  kZAxis = 64,
-  kYZPlane = 128,
-  kXZPlane = 256,
-  kXYPlane = 512,
-};
-/// Every segment offered.
-inline constexpr uint32_t kAllSegments = 0x3FF;
+using EHotZone = KQx3dXfmTriadNode::EHotZone;
+using enum KQx3dXfmTriadNode::EHotZone;
+inline constexpr uint32_t kAllSegments = KQx3dXfmTriadNode::kAllSegments;
+
 /// The outlines of the YZ, XZ and XY squares; they follow the bit of their square and are never hot.
 inline constexpr int32_t kYZOutline = 1024;
 inline constexpr int32_t kXZOutline = 1025;
@@ -60,5 +50,13 @@ void AddRotationGlyph(const ZObRef<GJxDisplayList>& list, ZObRef<GJxDisplayList>
 /// Takes the glyph out of `list` again, and deletes it; also the lists of a glyph that was not added.
 void RemoveRotationGlyph(const ZObRef<GJxDisplayList>& list, ZObRef<GJxDisplayList> arcList,
                          ZObRef<GJxDisplayList> arrowList);
+
+/// The placement, in root coordinates, of the part or subassembly that holds what was picked; the identity for none.
+OgmMatrix3d GetXformFromSelectedPartToRoot(const GJxSelection* selection);
+/// The placement, in root coordinates, of the component edited in place in the active document; the identity while
+/// none is.
+OgmMatrix3d GetXformFromEditedPartToRoot();
+/// From the part that holds what was picked to the component edited in place.
+OgmMatrix3d GetXformFromSelectedPartToEditedPart(const GJxSelection* selection);
 
 }  // namespace KQx3dXfmSceneUtil
