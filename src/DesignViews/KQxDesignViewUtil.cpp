@@ -2,6 +2,7 @@
 
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Framework/OZxPropertyUtil.h"
 #include "host/Graphics/HWxWorldCamera.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Geometry/WNxGeometry3.h"
@@ -25,6 +26,22 @@ ZObRef<Modifier> FindOfType(const ZObRef<ZPxDesignView>& view, uint32_t type) {
   KQxDVExactVisitor visitor(filter);
   view->Accept(visitor);
   return ZObRef<Modifier>::DynamicCast(visitor.GetAttrib());
+}
+
+/// Each occurrence below the assembly whose component is a member of the library of standard parts, depth first. The
+/// occurrences inside a member are its own, and are not listed.
+void CollectLibraryMembers(OZxPropertyUtil& properties, const WNxAssembly& assembly, WNxOccurrencePath& path,
+                           std::vector<WNxOccurrencePath>& members) {
+  for (const auto& instance : assembly.GetInstances()) {
+    if (instance->IsComponentDefUnresolved()) continue;
+    path.push_back(instance);
+    if (properties.IsLibraryMember(instance->RefdRep().Get(), nullptr)) {
+      members.push_back(path);
+    } else if (const auto inner = ZObRef<WNxAssembly>::DynamicCast(instance->GetComponent())) {
+      CollectLibraryMembers(properties, *inner, path, members);
+    }
+    path.pop_back();
+  }
 }
 
 ZObRef<KQxDesignViewDisplayCfgModifier> FindCamera(const ZObRef<ZPxDesignView>& view) {
@@ -99,6 +116,18 @@ ZObRef<ZPxDesignView> KQxDesignViewUtil::CreateSystemVisiblityDVForAllParts(ZPxS
   if (!view) return view;
   for (const auto& occurrence : WNxOccurrenceUtil::GetPartOccurrences(doc->GetComponent()))
     Hide(view, occurrence.MakePassiveOccPath());
+  return view;
+}
+
+ZObRef<ZPxDesignView> KQxDesignViewUtil::CreateSystemVisibilityDVForAllLB(ZPxSceneDoc* doc, bool* created) {
+  const auto view = GetOrCreateSystemDesignView(doc, created);
+  OZxPropertyUtil* const properties = GetStaticInterface<OZxPropertyUtil>();
+  const auto assembly = doc ? ZObRef<WNxAssembly>::DynamicCast(doc->GetComponent()) : nullptr;
+  if (!view || !properties || !assembly) return view;
+  std::vector<WNxOccurrencePath> members;
+  WNxOccurrencePath path;
+  CollectLibraryMembers(*properties, *assembly, path, members);
+  for (const auto& occurrence : members) Hide(view, occurrence.MakePassiveOccPath());
   return view;
 }
 

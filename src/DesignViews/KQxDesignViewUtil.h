@@ -38,6 +38,8 @@ ZObDatabase* GetOwnerDatabase(const ZObRef<ZPxDesignView>& view);
 ZObRef<ZPxDesignView> GetOrCreateSystemDesignView(ZPxSceneDoc* doc, bool* created = nullptr);
 /// The system view with every placed component hidden, unless `keepVisibility`.
 ZObRef<ZPxDesignView> CreateSystemVisibilityDV(ZPxSceneDoc* doc, bool* created, bool keepVisibility);
+/// With every occurrence of an unaltered member of the library of standard parts hidden.
+ZObRef<ZPxDesignView> CreateSystemVisibilityDVForAllLB(ZPxSceneDoc* doc, bool* created);
 /// With every component placed at the top of an assembly hidden; null outside an assembly.
 ZObRef<ZPxDesignView> CreateSystemVisiblityDVForAllComponents(ZPxSceneDoc* doc, bool* created);
 /// With every occurrence of a part hidden.

@@ -3,9 +3,11 @@
 #include "host/Browser/QLxDocManager.h"
 #include "host/Database/ZObFile.h"
 #include "host/Database/ZObSegmentMigrator.h"
+#include "host/Foundation/Properties/NZxPropertyManager.h"
 #include "host/Foundation/Styles/NZxStylesManager.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Graphics/HWxDrawTarget.h"
+#include "host/Kernel/Representations/PJDxRep.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/GJxGroupNode.h"
 #include "host/Scene/GJxSceneContext.h"
@@ -548,6 +550,33 @@ TEST_F(DesignViewModifiers, ASystemViewHidesEveryComponentAndIsUsedAgainWhileApp
                 KQxDesignViewUtil::CreateSystemVisiblityDVForAllParts(assembly, &created)->GetModifiers())
                 .size(),
             4u);
+}
+
+TEST_F(DesignViewModifiers, TheLibrarySystemViewHidesTheOccurrencesOfUnalteredMembers) {
+  const auto hidden = [&] {
+    bool created = false;
+    const auto view = KQxDesignViewUtil::CreateSystemVisibilityDVForAllLB(assembly, &created);
+    std::vector<PJDxPassiveOccPath> paths;
+    for (const auto& modifier : ZObOfKind<KQxDVOccVisibilityModifier>(view->GetModifiers())) {
+      EXPECT_FALSE(modifier->IsVisible());
+      paths.push_back(modifier->GetPassivePath());
+    }
+    return paths;
+  };
+  TestPart other;
+  other.AddBlock();
+  assembly.Place(other, {100, 0, 0});
+  EXPECT_THAT(hidden(), testing::IsEmpty());
+
+  // The block's part becomes an unaltered member; the other part stays the user's own.
+  part.Doc()
+      ->GetPJDxRep()
+      ->GetNZxPropertyManager()
+      ->AddPropertySet(HBxGUID::FromName("Librium"), u"Librium")
+      ->Put(3, u"0");
+  EXPECT_THAT(hidden(),
+              testing::UnorderedElementsAre(PJDxPassiveOccPath{first->GetId()}, PJDxPassiveOccPath{second->GetId()}));
+  EXPECT_TRUE(KQxDesignViewUtil::CreateSystemVisibilityDVForAllLB(nullptr, nullptr) == nullptr);
 }
 
 TEST(DesignViewNames, DefaultAndSystemNamesAreToldApart) {
