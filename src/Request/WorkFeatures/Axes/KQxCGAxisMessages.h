@@ -18,3 +18,5 @@ HBX_MESSAGE(kTwoPlaneAxisIdentity, 0x604B284C, u"Work Axis Where Two Planes Meet
 HBX_MESSAGE(kLinePlaneAxisIdentity, 0x604B287A, u"Work Axis Projecting a Line on a Plane");
 HBX_MESSAGE(kPointLineAxisIdentity, 0x604B291B, u"Work Axis Through a Point, Parallel to a Line");
 HBX_MESSAGE(kPointSurfaceAxisIdentity, 0x604B28E5, u"Work Axis Normal to a Surface");
+HBX_MESSAGE(kLinearCurve3dAxisName, 0x60040320, u"On 3-D Sketch Line");
+HBX_MESSAGE(kLoopCenterAxisName, 0x60040333, u"Through Center of Circular or Elliptical Edge");

@@ -1,0 +1,140 @@
+#include "src/Request/WorkFeatures/Axes/KQxCGAxisBuilders.h"
+
+#include "host/Geometry/OgmAnalyticSurfaces.h"
+#include "host/Geometry/OgmArc3d.h"
+#include "host/Kernel/Geometry/WNxConstructions.h"
+#include "host/Kernel/Parts/WNxPart.h"
+#include "src/Request/WorkFeatures/Axes/KQxCGLinearAxisRequests.h"
+#include "src/Request/WorkFeatures/Axes/KQxCGLoopAxisRequests.h"
+#include "src/Request/WorkFeatures/Axes/KQxCGRevolvedAxisRequests.h"
+#include "src/Request/WorkFeatures/Curves/KQxCGCurveRequests.h"
+#include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
+#include "src/Scene/Selections/Parts/VYxFaceSelection.h"
+#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+
+namespace {
+
+using Pick = KQxCGRequestBuilder::Pick;
+
+
+template <class T>
+const T* GetOgmRep(const Pick& pick) {
+  return KQxCGSelectUtil::GetOgmRep<T>(pick);
+}
+
+bool IsStraight(const Pick& pick) { return GetOgmRep<OgmLinearEnt3d>(pick) != nullptr; }
+
+/// A circle or an ellipse.
+const OgmArc3d* LoopOf(const Pick& pick) {
+  if (const auto* const circle = GetOgmRep<OgmCircArc3d>(pick)) return circle;
+  return GetOgmRep<OgmEllipArc3d>(pick);
+}
+
+/// A cylinder, a cone, an elliptical cone or a torus: where its axis starts and its axis vector.
+std::optional<std::pair<OgmPoint3d, OgmVector3d>> RevolvedAxisOf(const Pick& pick) {
+  if (const auto* const cylinder = GetOgmRep<OgmCylinder>(pick)) {
+    return std::pair{cylinder->origin(), cylinder->axisOfSymmetry()};
+  }
+  if (const auto* const cone = GetOgmRep<OgmCone>(pick)) return std::pair{cone->baseCenter(), cone->axisOfSymmetry()};
+  if (const auto* const cone = GetOgmRep<OgmEllipCone>(pick)) {
+    return std::pair{cone->baseOrigin(), cone->axisOfSymmetry()};
+  }
+  if (const auto* const torus = GetOgmRep<OgmTorus>(pick)) return std::pair{torus->center(), torus->axisOfSymmetry()};
+  return std::nullopt;
+}
+
+std::unique_ptr<OgmEntity3d> SegmentInEditedPart(const OgmPoint3d& start, const OgmVector3d& span, const Pick& pick) {
+  auto segment = std::make_unique<OgmLineSeg3d>(start, start + span);
+  segment->transformBy(KQxCGRequestBuilder::GetSelectionToEditedPartTransform(pick));
+  return segment;
+}
+
+KQxCGBodyEntity BodyEntityOf(const Pick& pick) {
+  const auto* const selection = SelectionCast<VYxBodyNodeSelection>(pick);
+  return selection ? KQxCGBodyEntity::Of(*selection) : KQxCGBodyEntity{};
+}
+
+}  // namespace
+
+auto KQxCGOnePickAxisBuilder::CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const
+    -> SelectionUsability {
+  return CompleteIf(held.IsEmpty() && MakeRequest(pick));
+}
+
+std::unique_ptr<OgmEntity3d> KQxCGOnePickAxisBuilder::BuildRep(const ZPxSelectionSet& picks) const {
+  return picks.Count() == 1 && MakeRequest(PickAt(picks, 0)) ? FindAxis(PickAt(picks, 0)) : nullptr;
+}
+
+auto KQxCGOnePickAxisBuilder::BuildRequest(const ZPxSelectionSet& picks) const -> Package {
+  const Pick pick = PickAt(picks, 0);
+  const auto request = pick ? MakeRequest(pick) : nullptr;
+  if (!request) return nullptr;
+  request->SetScenePath(0, GetSelectionScenePath(pick));
+  return MakePackage(request, FindPackageAxis(pick));
+}
+
+std::unique_ptr<OgmEntity3d> KQxCGStraightAxisBuilder::FindAxis(const Pick& pick) const {
+  return RepInEditedPart<OgmLinearEnt3d>(pick);
+}
+
+std::unique_ptr<OgmEntity3d> KQxCGStraightAxisBuilder::FindPackageAxis(const Pick& pick) const {
+  const auto line = RepInEditedPart<OgmLinearEnt3d>(pick);
+  return line ? std::make_unique<OgmLine3d>(line->pointOnLine(), line->direction()) : nullptr;
+}
+
+// TODO(KQxMeshEdgeSelection): a straight edge of a mesh builds a `LinearMeshEdgeAxisReq`.
+SmartPtr<KQxCGRequest> LinearEdgeAxisReqBuilder::MakeRequest(const Pick& pick) const {
+  if (!SelectionCast<VYxEdgeSelection>(pick) || !IsStraight(pick)) return nullptr;
+  const KQxCGBodyEntity edge = BodyEntityOf(pick);
+  return MakeSmart<LinearEdgeAxisReq>(OQxEDGE(edge.entity), ZObRef<WNxPart>::DynamicCast(edge.part), edge.body);
+}
+
+SmartPtr<KQxCGRequest> LinearCurveAxisReqBuilder::MakeRequest(const Pick& pick) const {
+  const auto* const curve = SelectionCast<KVxCurveSelection>(pick);
+  return curve && IsStraight(pick) ? MakeSmart<LinearCurveAxisReq>(curve->GetSketchGeomOccGeom()) : nullptr;
+}
+
+SmartPtr<KQxCGRequest> LinearCurve3dAxisReqBuilder::MakeRequest(const Pick& pick) const {
+  const auto* const curve = SelectionCast<K3xCurveSelection>(pick);
+  return curve && IsStraight(pick) ? MakeSmart<LinearCurve3dAxisReq>(curve->GetCurve()) : nullptr;
+}
+
+// The loop is copied by its own hidden curve request, which may take an edge that is not offered for picking.
+// TODO(KQxMeshEdgeSelection): a loop of a mesh builds a `MeshLoopCenterAxisReq` with a `MeshEdgeCurveReq`.
+SmartPtr<KQxCGRequest> LoopCenterAxisReqBuilder::MakeRequest(const Pick& pick) const {
+  if (!SelectionCast<VYxEdgeSelection>(pick) || !LoopOf(pick)) return nullptr;
+  const KQxCGBodyEntity edge = BodyEntityOf(pick);
+  const auto part = ZObRef<WNxPart>::DynamicCast(edge.part);
+  const auto request = MakeSmart<LoopCenterAxisReq>(OQxEDGE(edge.entity), part, edge.body);
+  request->SetWorkfeatureRequest(true);
+  const auto curve = MakeSmart<EdgeCurveReq>(OQxEDGE(edge.entity), part, edge.body);
+  curve->SetWorkfeatureRequest(false);
+  curve->SetScenePath(0, GetSelectionScenePath(pick));
+  curve->SetAllowDisabledSelection(true);
+  request->SetCurveRequest(curve);
+  return request;
+}
+
+std::unique_ptr<OgmEntity3d> LoopCenterAxisReqBuilder::FindAxis(const Pick& pick) const {
+  const OgmArc3d* const loop = LoopOf(pick);
+  return loop ? SegmentInEditedPart(loop->center(), loop->normal(), pick) : nullptr;
+}
+
+// TODO(KQxMeshFaceSelection): a face of a mesh builds a `RevolvedMeshFaceAxisReq`.
+SmartPtr<KQxCGRequest> RevolvedFaceAxisReqBuilder::MakeRequest(const Pick& pick) const {
+  if (!SelectionCast<VYxFaceSelection>(pick) || !RevolvedAxisOf(pick)) return nullptr;
+  const KQxCGBodyEntity face = BodyEntityOf(pick);
+  return MakeSmart<RevolvedFaceAxisReq>(OQxFACE(face.entity), ZObRef<WNxPart>::DynamicCast(face.part), face.body);
+}
+
+std::unique_ptr<OgmEntity3d> RevolvedFaceAxisReqBuilder::FindAxis(const Pick& pick) const {
+  const auto axis = RevolvedAxisOf(pick);
+  return axis ? SegmentInEditedPart(axis->first, axis->second, pick) : nullptr;
+}
+
+std::unique_ptr<OgmEntity3d> RevolvedFaceAxisReqBuilder::FindPackageAxis(const Pick& pick) const {
+  const auto* const surface = KQxCGSelectUtil::GetOgmRep<OgmSurface>(pick);
+  const auto axis = surface ? WNxGeomUtil::RevolutionAxis(*surface) : std::nullopt;
+  return axis ? SegmentInEditedPart(axis->pointOnLine(), axis->direction(), pick) : nullptr;
+}
