@@ -92,7 +92,8 @@ bool Base::IsEqual(const ZPxSelection& other) const {
 BBox Base::BoundingBox() const {
   BBox box;
   if (m_item) box.Extend(m_item->BoundingBox());
-  GJxDataUtil::BBoxTransformBy(box, NetXform());
+  // The item's box is in its own coordinates, which those of a block reference above it move.
+  GJxDataUtil::BBoxTransformBy(box, ItemTo(KQxSpace::kWorld));
   return box;
 }
 

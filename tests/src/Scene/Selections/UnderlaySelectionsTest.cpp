@@ -81,6 +81,9 @@ TEST_F(UnderlaySelections, TheMidPointOfALineInABlockIsInTheNodeLocallyAndRaised
   EXPECT_THAT(segment->startPoint(), IsPoint(10, 0, 5));
   EXPECT_THAT(segment->endPoint(), IsPoint(12, 0, 5));
   EXPECT_EQ(curve->GetSubType(), KQxMeasureableSelection::ECurveSubType::kLine);
+  // The box follows the block reference as well as the occurrence.
+  EXPECT_THAT(curve->BoundingBox().min, IsPoint(10, 0, 5));
+  EXPECT_THAT(curve->BoundingBox().max, IsPoint(12, 0, 5));
 }
 
 TEST_F(UnderlaySelections, ArcRadiusMeetsTheCurveNearestThePickInTheModel) {
@@ -91,6 +94,16 @@ TEST_F(UnderlaySelections, ArcRadiusMeetsTheCurveNearestThePickInTheModel) {
   ASSERT_TRUE(line);
   EXPECT_THAT(line->startPoint(), IsPoint(0, -2, 5));
   EXPECT_THAT(line->endPoint(), IsPoint(0, 2, 5));
+
+  // Seen through an occurrence that moves it aside, the pick is still compared with the circle where it is shown.
+  const GJxScenePath aside{ZObNew<GJxInstanceNode>(ZOb::TransientSegment(), OgmMatrix3d::translation({100, 0, 0}),
+                                                   part->GetSceneRoot()),
+                           part->GetSceneRoot(), node};
+  const auto moved = MakeSmart<KQxPlwnArcRadiusSelection>(node, Leaf({u"ring"}), aside, OgmPoint3d(100, 2.5, 0));
+  const auto across = moved->MakeCurve({}, KQxCurveExtent::kBounded, KQxSpace::kLocal);
+  ASSERT_TRUE(across);
+  EXPECT_THAT(across->startPoint(), IsPoint(0, -2, 0));
+  EXPECT_THAT(across->endPoint(), IsPoint(0, 2, 0));
 
   const auto radius = MakeSmart<KQxPlwnArcRadiusSelection>(node, Leaf({u"bow"}), path, OgmPoint3d(0, 3.5, 5));
   const auto local = radius->MakeCurve({}, KQxCurveExtent::kBounded, KQxSpace::kLocal);
