@@ -28,3 +28,4 @@ HBX_MESSAGE(kPointLinePlaneName, 0x60040305, u"Normal to Axis through Point");
 HBX_MESSAGE(kPointPlanePlaneIdentity, 0x604B2845, u"Work Plane Through a Point, Parallel to a Plane");
 HBX_MESSAGE(kPointPlanePlaneName, 0x60040306, u"Parallel to Plane through Point");
 HBX_MESSAGE(kPointSurfacePlaneIdentity, 0x604B28E6, u"Work Plane Through a Point, Tangent to a Surface");
+HBX_MESSAGE(kLinePlanePlaneIdentity, 0x604B2862, u"Work Plane Through a Line at an Angle to a Plane");

@@ -1,10 +1,13 @@
 #include "src/Request/WorkFeatures/Planes/KQxCGSeveralInputPlaneRequests.h"
 
+#include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/QHxUtil.h"
 #include "host/Framework/Transcript/ZPxGeometryValues.h"
 #include "host/Kernel/Geometry/WNxConstructions.h"
 #include "host/Kernel/Geometry/WNxPlaneConstraints.h"
+#include "host/Kernel/Parameters/WNxUnitUtil.h"
 #include "host/Kernel/Parts/WNxPart.h"
+#include "host/Kernel/Units/WNxUnitManager.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
 #include "src/Request/WorkFeatures/KQxCGUtil.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGPlaneMessages.h"
@@ -264,4 +267,61 @@ ZObRef<WNxDirectedConstraint> PointSurfacePlaneReq::GetDefaultDirectedConstraint
   const auto fragment = FragmentOfPoint();
   if (!fragment) return nullptr;
   return fragment->New<WNxPointSurfaceTangentPlane>(Input<WNxPoint3>(0), Input<WNxSurface>(1), GetPlane());
+}
+
+// A line and a plane at an angle.
+
+namespace {
+
+constexpr std::u16string_view kLinePlaneName = u"Plane From Line and Plane";
+const ZPxRequestRegistration<LinePlanePlaneReq> linePlaneRegistration{kLinePlaneName};
+
+constexpr Role kLineAndPlane[] = {
+    {u"Line1", Role::kLine},
+    {.key = u"Ref Plane", .kind = Role::kPlane, .selectAs = KQxCGSelectAs::kDirection, .nameKey = u"Ref Plane String"}};
+
+}  // namespace
+
+LinePlanePlaneReq::LinePlanePlaneReq() : KQxCGPlaneRequest(kLinePlanePlaneIdentity, kLineAndPlane) {}
+
+HBxResult LinePlanePlaneReq::Script(ZPxSceneDoc* doc) {
+  return BeginRecord(doc, kLinePlaneName).Put(u"Offset", m_angle).Put(u"Has Ref Vector", m_hasRefVector).Write();
+}
+
+HBxResult LinePlanePlaneReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
+  HBX_TRY(KQxCGPlaneRequest::InitFromTranscript(doc, line));
+  return ZPxRecordReader(line).Get(u"Offset", m_angle).Optional(u"Has Ref Vector", m_hasRefVector).Result();
+}
+
+std::optional<double> LinePlanePlaneReq::EvaluateAngle(ZPxSceneDoc* doc) const {
+  const auto fragment = GetDesignFragment(doc);
+  if (!fragment) return std::nullopt;
+  const WNxParsedExpression parsed = WNxUnitUtil::IsValidEqn(
+      AngleText(), doc->GetUnitMgr(), fragment, doc->GetUnitMgr()->CurrentUnitSystem().InstanceAngle());
+  return parsed.result.Failed() ? std::nullopt : std::optional(parsed.value);
+}
+
+// A text that is no angle is refused, rather than taken for none.
+HBxResult LinePlanePlaneReq::Execute2(ZPxSceneDoc* doc) {
+  HBX_TRY(KQxCGPlaneRequest::Execute2(doc));
+  const auto angle = EvaluateAngle(doc);
+  if (!angle) return HBxError(kOperationFailed);
+  return PlacePlane(doc, WNxGeomUtil::AtAngle(GetInputLine(kLine), GetInputPlane(kRefPlane), *angle), {});
+}
+
+ZObRef<WNxDirectedConstraint> LinePlanePlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
+                                                                              CGDirectedConstraintContext&) {
+  const auto fragment = GetDesignFragment(doc);
+  m_madeAngle = fragment ? WNxUnitUtil::CreateAngleAndEqn(AngleText(), doc->GetUnitMgr(), fragment) : nullptr;
+  if (!m_madeAngle) return nullptr;
+  return fragment->New<WNxLinePlaneAnglePlane>(Input<WNxLine3>(kLine), Input<WNxPlane>(kRefPlane), m_madeAngle,
+                                               GetPlane());
+}
+
+// The constraints of an assembly or a 3-D sketch get the same angle as the plane.
+std::optional<KQxCGRequest::Equation> LinePlanePlaneReq::GetNthEquationAndValue(size_t n, ZPxSceneDoc* doc) const {
+  if (n == 0) return KQxCGPlaneRequest::GetNthEquationAndValue(n, doc);
+  const auto angle = EvaluateAngle(doc);
+  if (!angle) return std::nullopt;
+  return Equation{std::u16string(AngleText()), *angle};
 }

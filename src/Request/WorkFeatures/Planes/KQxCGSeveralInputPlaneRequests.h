@@ -147,3 +147,36 @@ class PointSurfacePlaneReq : public KQxCGPointPlaneRequest {
   std::optional<OgmPlane> FindPlane() const override;
   ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
 };
+
+/// Through a line, at an angle to a plane. The angle becomes a parameter of the plane, which can be edited later.
+class LinePlanePlaneReq : public KQxCGPlaneRequest {
+ public:
+  enum EInput : size_t { kLine, kRefPlane };
+
+  LinePlanePlaneReq();
+
+  /// An expression of an angle; when empty, "90.0".
+  void SetAngleStr(std::u16string angle) { m_angle = std::move(angle); }
+  const ZObRef<WNxReal>& GetAngleParameter() const { return m_madeAngle; }
+
+  size_t GetMaxNumConstraints() const override { return 2; }
+  HBxResult Script(ZPxSceneDoc* doc) override;
+  HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
+
+ private:
+  std::u16string_view AngleText() const { return m_angle.empty() ? std::u16string_view(u"90.0") : m_angle; }
+  /// In radians; nothing when the text is no angle.
+  std::optional<double> EvaluateAngle(ZPxSceneDoc* doc) const;
+
+  HBxResult Execute2(ZPxSceneDoc* doc) override;
+  ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
+  ConstraintType GetNthConstraintType(size_t n) const override {
+    return n == 0 ? ConstraintType::Coincident : ConstraintType::Angle;
+  }
+  std::optional<Equation> GetNthEquationAndValue(size_t n, ZPxSceneDoc* doc) const override;
+  void RegisterBuilt() override { RegisterMade({GetPlane(), m_madeAngle}); }
+
+  std::u16string m_angle;
+  bool m_hasRefVector = false;
+  ZObRef<WNxReal> m_madeAngle;
+};

@@ -1,8 +1,11 @@
 // Work planes through three points, through two lines, between two planes, and parallel to a plane touching a surface.
 
+#include <numbers>
+
 #include "host/Database/ZObTxnMgr.h"
 #include "host/Framework/QHxUtil.h"
 #include "host/Kernel/Geometry/WNxPlaneConstraints.h"
+#include "host/Kernel/Parameters/WNxUnitUtil.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGFacePlaneRequests.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGFaceSurfaceRequests.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGSeveralInputPlaneRequests.h"
@@ -144,6 +147,27 @@ TEST_F(SeveralInputPlanes, AnOldBisectorRecordTakesTheSenseFromTheNormals) {
     EXPECT_EQ(bisectors[0]->AreNormalsOpposed(), opposed);
     part.Undo();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeveralInputPlanes, ALineAtAnAngleToAPlaneIsSquareToItByDefault) {
+  LinePlanePlaneReq request;
+  request.SetInput(LinePlanePlaneReq::kLine, {part.XAxis()});
+  request.SetInput(LinePlanePlaneReq::kRefPlane, {part.XYPlane()});
+  ExpectRoundTrip(part, request);
+  ASSERT_TRUE(request.GetPlane() && request.GetAngleParameter());
+  EXPECT_THAT(request.GetPlane()->GetPlane(), testing::AnyOf(IsPlane({0, 0, 0}, kY), IsPlane({0, 0, 0}, -kY)));
+  EXPECT_EQ(WNxUnitUtil::GetRealEqn(*request.GetAngleParameter()), u"90 deg");
+  EXPECT_NEAR(request.GetAngleParameter()->GetValue(), std::numbers::pi / 2, 1e-12);
+
+  LinePlanePlaneReq invalid;
+  invalid.SetInput(LinePlanePlaneReq::kLine, {part.XAxis()});
+  invalid.SetInput(LinePlanePlaneReq::kRefPlane, {part.XYPlane()});
+  invalid.SetAngleStr(u"nonsense +");
+  ExpectRefused(part, invalid, kOperationFailed);
 }
 
 }  // namespace
