@@ -6,6 +6,7 @@
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Scene/GJxGroupNode.h"
+#include "src/DesignViews/KQxDesignViewUtil.h"
 
 ZOB_DEFINE(KQxDVOccColorModifier, .revision = 4, .guid = "9B043321-11D2-A987-A000-2EA976D456C9");
 
@@ -125,6 +126,15 @@ void KQxDVOccColorModifier::CloneFrom(const KQxDVOccColorModifier& source, ZObCl
   m_style = source.GetStyle();
   m_flags = source.GetFlags();
   if (!source.IsFlagOn(kResolved)) m_parkedName = source.m_parkedName;
+}
+
+void KQxDVOccColorModifier::PostClone(const ZObVMeta& source, ZObCloneCommander& commander) {
+  KQxDesignViewOccModifier::PostClone(source, commander);
+  const auto style = static_cast<const KQxDVOccColorModifier&>(source).GetStyle();
+  const auto appearances = AppearancesOf(ZPxSceneDoc::Of(this));
+  if (!style || !appearances) return;
+  if (const auto imported = KQxDesignViewUtil::ImportRenderingStyle(appearances, style))
+    SetColor(imported->GetStyleName());
 }
 
 // Revisions 0 and 1 stored only the name, 2 and 3 the name and the flags, after the base's record.

@@ -53,6 +53,8 @@ class KQxDVOccColorModifier : public KQxDesignViewOccModifier {
 
   /// A copy waits for the same name as its source.
   void CloneFrom(const KQxDVOccColorModifier& source, ZObCloneCommander& commander);
+  /// A copy in another document takes the like appearance of that document, made there when it has none.
+  void PostClone(const ZObVMeta& source, ZObCloneCommander& commander) override;
 
  protected:
   /// Gives the attribute the style, the place and the priority of this modifier.

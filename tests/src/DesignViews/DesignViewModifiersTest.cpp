@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "host/Browser/QLxDocManager.h"
+#include "host/Database/ZObCloneCommander.h"
 #include "host/Database/ZObFile.h"
 #include "host/Database/ZObSegmentMigrator.h"
 #include "host/Foundation/Properties/NZxPropertyManager.h"
@@ -234,6 +235,22 @@ TEST_F(DesignViewModifiers, TargetsOrderWithoutWrappingAround) {
   const auto kind = [&](uint32_t bits) { return ZObNew<KQxDVGlobalWorkGeomVisModifier>(view->Segment(), bits); };
   EXPECT_GT(kind(0x80000001)->Compare(*kind(1)), 0);
   EXPECT_LT(kind(1)->Compare(*kind(0x80000001)), 0);
+}
+
+TEST_F(DesignViewModifiers, AColourCopiedToAnotherDocumentTakesAnAppearanceOfItsOwn) {
+  const auto red = Add<KQxDVOccColorModifier>(AddView(u"V1"), second);
+  const auto appearances = [](const ZPxSceneDoc* doc) {
+    return GetDocInterface<OZxStyles>(doc)->GetCollection(NZxStylesManager::c_RenderingCollection);
+  };
+  ZObRef<KQxDVOccColorModifier> here, there;
+  assembly.Edit([&] { here = ZObClone(red, red->Segment()); });
+  part.Edit([&] { there = ZObClone(red, part->GetDesignViewMgr()->Segment()); });
+  EXPECT_EQ(here->GetStyle(), red->GetStyle());
+  ASSERT_TRUE(there->GetStyle());
+  EXPECT_NE(there->GetStyle(), red->GetStyle());
+  EXPECT_EQ(there->GetColor(), u"Red");
+  EXPECT_EQ(appearances(part)->GetStyleByName(u"Red", ZPxStyleFilter::kDocument), there->GetStyle());
+  EXPECT_TRUE(there->GetStyle()->IsValueEqualTo(*red->GetStyle()));
 }
 
 TEST_F(DesignViewModifiers, ColourPriorityAndValueFollowTheFlagsAndTheStyle) {
