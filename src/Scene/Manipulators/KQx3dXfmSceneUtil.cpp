@@ -3,18 +3,18 @@
 #include <array>
 #include <numbers>
 
-#include "host/Graphics/HWxLineStyle.h"
-#include "host/Graphics/HWxMaterial.h"
-#include "host/Graphics/ZPxSketchPreferences.h"
-#include "host/Graphics/ZPxColorScheme.h"
-#include "host/Scene/DisplayLists/GJxDisplayListBuilder.h"
-#include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
-#include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxInPlaceEditor.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Graphics/HWxLineStyle.h"
+#include "host/Graphics/HWxMaterial.h"
+#include "host/Graphics/ZPxColorScheme.h"
+#include "host/Graphics/ZPxSketchPreferences.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/Components/ZJxAssmNode.h"
+#include "host/Scene/DisplayLists/GJxDisplayListBuilder.h"
+#include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
+#include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/GJxSelection.h"
 #include "src/Main/Client/KQxQHxClientContext.h"
@@ -27,12 +27,16 @@ constexpr float kSquareSide = 0.5f;
 /// The colour of a ball, arrow head or shaft.
 HWxColor SegmentColor(const ZPxColorScheme& scheme, uint32_t segment) {
   switch (segment) {
-    case kOrigin: return scheme.GetTriadOriginColor();
+    case kOrigin:
+      return scheme.GetTriadOriginColor();
     case kXArrow:
-    case kXAxis: return scheme.GetTriadXColor();
+    case kXAxis:
+      return scheme.GetTriadXColor();
     case kYArrow:
-    case kYAxis: return scheme.GetTriadYColor();
-    default: return scheme.GetTriadZColor();
+    case kYAxis:
+      return scheme.GetTriadYColor();
+    default:
+      return scheme.GetTriadZColor();
   }
 }
 
@@ -43,8 +47,8 @@ HWxMaterial Material(const HWxColor& color, std::optional<float> transparency = 
 }
 
 /// The colour attribute of an item, by the colour rule of the ball, the arrow heads and the shafts.
-SmartPtr<GJxPrimitiveAttr> SolidAttr(const ZPxColorScheme& scheme, uint32_t segment, bool highlight,
-                                     EHotZone hotZone, uint32_t segments, const SmartPtr<GJxPrimitiveAttr>& hot) {
+SmartPtr<GJxPrimitiveAttr> SolidAttr(const ZPxColorScheme& scheme, uint32_t segment, bool highlight, EHotZone hotZone,
+                                     uint32_t segments, const SmartPtr<GJxPrimitiveAttr>& hot) {
   if (highlight && hotZone == segment) return hot;
   const HWxMaterial chosen = (segments & segment) ? Material(SegmentColor(scheme, segment), highlight ? 0.5f : 1.0f)
                                                   : Material(scheme.GetTriadUnselectableColor());
@@ -166,8 +170,8 @@ void BuildDisplayList(const ZObRef<GJxDisplayList>& list, bool highlight, EHotZo
   const HWxMaterial outline = Material(scheme.GetWorkFeatureColor(), highlight ? 0.5f : 1.0f);
   const SmartPtr<GJxPrimitiveAttr> unpickable = MakeSmart<GJxSelectablePrimAttr>(false, 1);
   for (const Square& square : Squares()) {
-    const auto line = GJxDisplayListBuilder::GenItemPolyLine(
-        *list, {square.corners[1], square.corners[2], square.corners[3]});
+    const auto line =
+        GJxDisplayListBuilder::GenItemPolyLine(*list, {square.corners[1], square.corners[2], square.corners[3]});
     line->SetItemID(square.outline);
     const bool offered = segments & static_cast<uint32_t>(square.id);
     line->PushAttribute(MakeSmart<GJxColorMaterialPrimAttr>(offered ? outline : unoffered, 3));
@@ -205,9 +209,10 @@ void Build3dSketchTriad(const ZObRef<GJxDisplayList>& list, EHotZone hotZone, do
   const ZPxColorScheme& scheme = CurrentColorScheme();
   const double p = SketchPixel(style);
   const bool squareHot = hotZone == kYZPlane || hotZone == kXZPlane || hotZone == kXYPlane;
-  const HWxColor ballColor = hotZone == kOrigin ? scheme.Get3DSketchTriadHighlightColor()
-                                                : scheme.Get3DSketchTriadOriginColor();
-  const HWxColor squareColor = squareHot ? scheme.Get3DSketchTriadHighlightColor() : scheme.Get3DSketchTriadPlaneColor();
+  const HWxColor ballColor =
+      hotZone == kOrigin ? scheme.Get3DSketchTriadHighlightColor() : scheme.Get3DSketchTriadOriginColor();
+  const HWxColor squareColor =
+      squareHot ? scheme.Get3DSketchTriadHighlightColor() : scheme.Get3DSketchTriadPlaneColor();
 
   list->PushAttribute(MakeSmart<GJxNonScalablePrimAttr>(75 * style, OgmPoint3d(), 1.0, 1));
   const auto passes = MakeSmart<GJxMultiPassPrimAttr>(1);
@@ -225,8 +230,8 @@ void Build3dSketchTriad(const ZObRef<GJxDisplayList>& list, EHotZone hotZone, do
   ball->PushAttribute(MakeSmart<GJxColorMaterialPrimAttr>(HWxMaterial(ballColor), 3));
 
   const std::array<std::pair<uint32_t, HWxColor>, 3> axes = {{{kXAxis, scheme.Get3DSketchTriadXColor()},
-                                                             {kYAxis, scheme.Get3DSketchTriadYColor()},
-                                                             {kZAxis, scheme.Get3DSketchTriadZColor()}}};
+                                                              {kYAxis, scheme.Get3DSketchTriadYColor()},
+                                                              {kZAxis, scheme.Get3DSketchTriadZColor()}}};
   for (const auto& [id, color] : axes) {
     const auto line = list->AddNew<GJxDisplayListLine>(OgmPoint3d(), OgmPoint3d() + OgmVector3d::kXAxis);
     line->SetItemID(static_cast<int32_t>(id));
@@ -249,8 +254,8 @@ void Build3dSketchTriad(const ZObRef<GJxDisplayList>& list, EHotZone hotZone, do
   }
   for (const SketchSquare& square : SketchSquares()) {
     const auto corners = ZObRef<GJxDisplayListMesh>::DynamicCast(list->FindItem(square.id))->GetPoints();
-    const auto outline = GJxDisplayListBuilder::GenItemPolyLine(
-        *list, {corners[0], corners[1], corners[2], corners[3], corners[0]});
+    const auto outline =
+        GJxDisplayListBuilder::GenItemPolyLine(*list, {corners[0], corners[1], corners[2], corners[3], corners[0]});
     outline->SetItemID(square.outline);
     outline->PushAttribute(MakeSmart<GJxLineStylePrimAttr>(HWxLineStyle(HWxLineStyle::kSolid, 1.0f)));
     outline->PushAttribute(MakeSmart<GJxColorMaterialPrimAttr>(HWxMaterial(squareColor), 3));
@@ -305,7 +310,8 @@ void Update3dSketchTriadPlaneVisibility(const ZObRef<GJxDisplayList>& list, cons
   if (!graphics) return;
   const OgmVector3d view = graphics->GetCamera().GetViewDirection();
   const bool show = !xAxis.isParallelTo(view) && !xAxis.isPerpendicularTo(view);
-  for (const int32_t id : {int32_t{kXYPlane}, int32_t{kXZPlane}, int32_t{kYZPlane}, kYZOutline, kXYOutline, kXZOutline}) {
+  for (const int32_t id :
+       {int32_t{kXYPlane}, int32_t{kXZPlane}, int32_t{kYZPlane}, kYZOutline, kXYOutline, kXZOutline}) {
     const auto item = list->FindItem(id);
     if (!item) continue;
     SetShown(*item, show);
@@ -342,7 +348,8 @@ void AddRotationGlyph(const ZObRef<GJxDisplayList>& list, ZObRef<GJxDisplayList>
       glyph = Glyph{-OgmVector3d::kZAxis, OgmVector3d::kXAxis,
                     origin + 1.5 * OgmVector3d::kXAxis + kBeside * OgmVector3d::kYAxis, -OgmVector3d::kYAxis};
       break;
-    default: return;
+    default:
+      return;
   }
   arcList->AddNew<GJxDisplayListCircle>(
       OgmCircArc3d(origin, glyph->normal, glyph->reference, 1.5, 0.0, 3 * std::numbers::pi / 2));

@@ -1,5 +1,7 @@
 #include "src/Scene/Manipulators/KQxBBoxPreview.h"
 
+#include <functional>
+
 #include "host/Database/ZObDefine.h"
 #include "host/Foundation/Selection/ZPxSelectionFilter.h"
 #include "host/Graphics/HWxDrawTarget.h"
@@ -9,8 +11,6 @@
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxGraphicsContext.h"
-
-#include <functional>
 
 ZOB_DEFINE_TRANSIENT(KQxBBoxPreviewNode);
 
@@ -43,8 +43,8 @@ bool KQxBBoxPreviewNode::Create(const BBox& box, const OgmMatrix3d& transformati
   const auto mesh = GJxDisplayListBuilder::GenItemMesh(list, corners, std::move(indices));
   if (!mesh) return false;
   mesh->SetStyle(GJxDisplayListMesh::kTriangles);
-  mesh->PushAttribute(MakeSmart<GJxColorMaterialPrimAttr>(
-      HWxMaterial(CurrentColorScheme().GetIntersectPreviewColor()), GJxPrimitiveAttr::kHighlightPriority));
+  mesh->PushAttribute(MakeSmart<GJxColorMaterialPrimAttr>(HWxMaterial(CurrentColorScheme().GetIntersectPreviewColor()),
+                                                          GJxPrimitiveAttr::kHighlightPriority));
 
   for (const auto& edge : kEdges) {
     const auto line = GJxDisplayListBuilder::GenItemLine(list, corners[edge[0]], corners[edge[1]]);

@@ -1,14 +1,14 @@
+#include <numbers>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <numbers>
-
 #include "host/Graphics/ZPxColorScheme.h"
+#include "host/Graphics/ZPxSketchPreferences.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListMesh.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
-#include "host/Graphics/ZPxSketchPreferences.h"
 #include "src/Scene/Manipulators/KQx3dXfmSceneUtil.h"
 #include "tests/src/Scene/Manipulators/ViewingHost.h"
 

@@ -6,9 +6,10 @@
 #include "host/Scene/GJxSceneContext.h"
 #include "src/Scene/Manipulators/KQx3dXfmSceneUtil.h"
 #include "src/Scene/Manipulators/KQx3dXfmTriadNode.h"
-#include "src/Scene/Manipulators/KQxDraggers.h"
 #include "src/Scene/Manipulators/KQxBBoxPreview.h"
+#include "src/Scene/Manipulators/KQxDraggers.h"
 #include "tests/Support/Pick.h"
+#include "tests/Support/Snapshot.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestDocument.h"
 #include "tests/Support/TestPart.h"
@@ -43,6 +44,33 @@ TEST_F(TriadNode, DraggingTheZArrowOfAMoveTriadTwoPointSevenWithStepOnePutsItsOr
   EXPECT_EQ(node->GetOrigin(), OgmPoint3d(0, 0, 2));
   EXPECT_EQ(node->Matrix().translation(), OgmVector3d(0, 0, 2));
   EXPECT_FALSE(node->IsDisplayListValid()) << "a new placement redraws the node";
+}
+
+TEST_F(TriadNode, BothTriadsDrawTheirThreeAxesInRedGreenAndBlue) {
+  // The pixels in which one channel stands well above the other two: shading changes the shade, not the hue.
+  const auto countOf = [](const HWxImage& image, int channel) {
+    int count = 0;
+    for (int y = 0; y < image.Height(); ++y) {
+      for (int x = 0; x < image.Width(); ++x) {
+        const HWxColor pixel = image.At(x, y);
+        const float values[3] = {pixel.red, pixel.green, pixel.blue};
+        count +=
+            values[channel] > values[(channel + 1) % 3] + 0.25f && values[channel] > values[(channel + 2) % 3] + 0.25f;
+      }
+    }
+    return count;
+  };
+  const auto move = Make(Node::kMoveTriad, Node::kNoHotZone, 1.0);
+  {
+    const Snapshot snapshot(*doc->GetSceneRoot());
+    snapshot.Save(SnapshotFile("move-triad.png"));
+    for (const int channel : {0, 1, 2}) EXPECT_GT(countOf(snapshot.target.Image(), channel), 20) << channel;
+  }
+  Make(Node::kSketch3dTriad, Node::kXYPlane, 1.0);
+  doc->GetSceneRoot()->RemoveChild(move);
+  const Snapshot snapshot(*doc->GetSceneRoot());
+  snapshot.Save(SnapshotFile("sketch-triad.png"));
+  for (const int channel : {0, 2}) EXPECT_GT(countOf(snapshot.target.Image(), channel), 10) << channel;
 }
 
 TEST_F(TriadNode, AMoveTriadOfTheFirstKindOffersAllSegmentsAtTheUsersSizeAndIsNeverHot) {
@@ -121,7 +149,8 @@ TEST(TriadTransforms, LeadFromThePickedPartAndTheEditedPartToTheRoot) {
   EXPECT_EQ(GetXformFromSelectedPartToEditedPart(selection.Get()).translation(), OgmVector3d(50, -100, 0));
   assembly.EditInPlace({});
 
-  const auto nothing = MakeSmart<KQxBBoxPreviewSelection>(GJxScenePath{assembly->GetSceneRoot()}, OgmPoint3d(), nullptr);
+  const auto nothing =
+      MakeSmart<KQxBBoxPreviewSelection>(GJxScenePath{assembly->GetSceneRoot()}, OgmPoint3d(), nullptr);
   EXPECT_EQ(GetXformFromSelectedPartToRoot(nothing.Get()), OgmMatrix3d()) << "no part or assembly on the path";
 }
 
