@@ -9,6 +9,7 @@
 class GJxGraphicsContext;
 class ZObRefBase;
 class ZPxSceneDoc;
+class ZPxSelection;
 struct ZPxDataObject;
 
 /// What the library asks of the program that hosts it. An interactive host derives from this class; the newest instance
@@ -51,6 +52,9 @@ class KQxQHxClientContext {
   virtual void GetTreeState(ZPxSceneDoc*, std::vector<uint16_t>&) const {}
   /// Whether the context draws a view that is rendered realistically, where highlights are kept plain.
   virtual bool IsRealisticView(const GJxGraphicsContext&) const { return false; }
+  /// Whether a pre-selection belongs to the dimensions that a feature shows while it is edited; those go when the
+  /// dimensions do.
+  virtual bool IsFeatureDimensionSelection(const ZPxSelection&) const { return false; }
   /// Works out what a drop on the document would do, and says so in `drop`.
   virtual void ProcessDrop(ZPxSceneDoc* doc, ZPxDataObject& drop) = 0;
   /// From the space of what is being edited to that of the window.
