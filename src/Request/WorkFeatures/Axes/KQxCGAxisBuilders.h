@@ -1,6 +1,7 @@
 #pragma once
 
-// The builders of work axes that take one pick.
+// The builders of work axes. They compare picks in the space of the edited component, so those of different
+// occurrences need no other test.
 
 #include "src/Request/WorkFeatures/Axes/KQxCGAxisMessages.h"
 #include "src/Request/WorkFeatures/Base/KQxCGRequestBuilder.h"
@@ -80,4 +81,85 @@ class RevolvedFaceAxisReqBuilder : public KQxCGOnePickAxisBuilder {
   std::unique_ptr<OgmEntity3d> FindAxis(const Pick& pick) const override;
   /// One unit along the surface's axis of revolution.
   std::unique_ptr<OgmEntity3d> FindPackageAxis(const Pick& pick) const override;
+};
+
+/// Takes two picks, of which the first kind goes to input 0 and the second to input 1; where the kinds differ they may
+/// be picked in either order.
+class KQxCGTwoPickAxisBuilder : public KQxCGRequestBuilder {
+ public:
+  enum class Kind { kPoint, kLine, kPlane };
+
+  SelectionUsability CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const override;
+  std::unique_ptr<OgmEntity3d> BuildRep(const ZPxSelectionSet& picks) const override;
+  /// Null where the picks give no axis.
+  Package BuildRequest(const ZPxSelectionSet& picks) const override;
+
+ protected:
+  KQxCGTwoPickAxisBuilder(HBxStringResource name, Kind first, Kind second)
+      : KQxCGRequestBuilder(name), m_first(first), m_second(second) {}
+
+  virtual SmartPtr<KQxCGRequest> NewRequest() const = 0;
+  /// From the picks in the order of the inputs; none where they give no axis.
+  virtual std::optional<OgmLineSeg3d> FindAxis(const Pick& first, const Pick& second) const = 0;
+  /// Whether the pair completes the axis.
+  virtual bool Completes(const Pick& first, const Pick& second) const { return FindAxis(first, second).has_value(); }
+
+ private:
+  bool IsOf(Kind kind, const Pick& pick) const;
+  /// The two picks in the order of the inputs; null when they are not of the two kinds.
+  std::optional<std::pair<Pick, Pick>> Ordered(const Pick& a, const Pick& b) const;
+
+  Kind m_first;
+  Kind m_second;
+};
+
+/// From the first point to the second, which must differ.
+class TwoPointAxisReqBuilder : public KQxCGTwoPickAxisBuilder {
+ public:
+  TwoPointAxisReqBuilder() : KQxCGTwoPickAxisBuilder(kTwoPointAxisName, Kind::kPoint, Kind::kPoint) {}
+
+ private:
+  SmartPtr<KQxCGRequest> NewRequest() const override;
+  std::optional<OgmLineSeg3d> FindAxis(const Pick& first, const Pick& second) const override;
+};
+
+/// Where two planes meet.
+class TwoPlaneAxisReqBuilder : public KQxCGTwoPickAxisBuilder {
+ public:
+  TwoPlaneAxisReqBuilder() : KQxCGTwoPickAxisBuilder(kTwoPlaneAxisName, Kind::kPlane, Kind::kPlane) {}
+
+ private:
+  SmartPtr<KQxCGRequest> NewRequest() const override;
+  std::optional<OgmLineSeg3d> FindAxis(const Pick& first, const Pick& second) const override;
+};
+
+/// Through a point, parallel to a line.
+class PointLineAxisReqBuilder : public KQxCGTwoPickAxisBuilder {
+ public:
+  PointLineAxisReqBuilder() : KQxCGTwoPickAxisBuilder(kPointLineAxisName, Kind::kPoint, Kind::kLine) {}
+
+ private:
+  SmartPtr<KQxCGRequest> NewRequest() const override;
+  std::optional<OgmLineSeg3d> FindAxis(const Pick& first, const Pick& second) const override;
+};
+
+/// Through a point, along the normal of a plane.
+class PointPlaneAxisReqBuilder : public KQxCGTwoPickAxisBuilder {
+ public:
+  PointPlaneAxisReqBuilder() : KQxCGTwoPickAxisBuilder(kPointPlaneAxisName, Kind::kPoint, Kind::kPlane) {}
+
+ private:
+  SmartPtr<KQxCGRequest> NewRequest() const override;
+  std::optional<OgmLineSeg3d> FindAxis(const Pick& first, const Pick& second) const override;
+};
+
+/// The shadow of a line on a plane, which the line must not stand square to. Not offered in an assembly.
+class LinePlaneAxisReqBuilder : public KQxCGTwoPickAxisBuilder {
+ public:
+  LinePlaneAxisReqBuilder() : KQxCGTwoPickAxisBuilder(kLinePlaneAxisName, Kind::kLine, Kind::kPlane) {}
+
+ private:
+  SmartPtr<KQxCGRequest> NewRequest() const override;
+  std::optional<OgmLineSeg3d> FindAxis(const Pick& first, const Pick& second) const override;
+  bool Completes(const Pick& first, const Pick& second) const override;
 };

@@ -20,3 +20,6 @@ HBX_MESSAGE(kPointLineAxisIdentity, 0x604B291B, u"Work Axis Through a Point, Par
 HBX_MESSAGE(kPointSurfaceAxisIdentity, 0x604B28E5, u"Work Axis Normal to a Surface");
 HBX_MESSAGE(kLinearCurve3dAxisName, 0x60040320, u"On 3-D Sketch Line");
 HBX_MESSAGE(kLoopCenterAxisName, 0x60040333, u"Through Center of Circular or Elliptical Edge");
+HBX_MESSAGE(kTwoPlaneAxisName, 0x60040315, u"Intersection of Two Planes");
+HBX_MESSAGE(kPointLineAxisName, 0x60040334, u"Through Point Parallel to Line");
+HBX_MESSAGE(kLinePlaneAxisName, 0x60040318, u"Projection of Line onto Plane");
