@@ -262,14 +262,14 @@ bool KQxMeshFaceSelection::PrecisePoint(OgmPoint3d& point) const {
 
 KQxMeshVertexSelection::KQxMeshVertexSelection(const ZObRef<GJxMeshBodyNode>& node, const OgmPoint3d& point,
                                                const GJxScenePath& path, const BBox& box)
-    : KQxMeshBodyNodeSelection(node, {}, path, point, box) {
+    : KQxMeshVertexSelectionBase(node, {}, path, point, box) {
   StoreTypes(EMainType::kPoint, ECurveSubType::kVertex, GeomEnum::kPoint3);
 }
 
 KQxMeshVertexSelection::KQxMeshVertexSelection(const ZObRef<GJxMeshBodyNode>& node, Seeds seeds,
                                                const GJxScenePath& path, const OgmPoint3d& pickPoint,
                                                double tolerance, const BBox& box)
-    : KQxMeshBodyNodeSelection(node, std::move(seeds), path, pickPoint, tolerance, box) {
+    : KQxMeshVertexSelectionBase(node, std::move(seeds), path, pickPoint, tolerance, box) {
   StoreTypes(EMainType::kPoint, ECurveSubType::kVertex, GeomEnum::kPoint3);
 }
 
@@ -284,8 +284,8 @@ SmartPtr<HBxSelection> KQxMeshVertexSelection::GenerateFromTarget(const NZxPathe
   if (object.GetSeeds().empty()) {
     return MakeSmart<KQxMeshVertexSelection>(resolved->node, object.GetPoint(), resolved->path, BBox());
   }
-  return SmartPtr<KQxMeshVertexSelection>(new KQxMeshVertexSelection(
-      resolved->node, object.GetSeeds(), resolved->path, object.GetPoint(), object.GetTolerance(), BBox()));
+  return MakeSmart<KQxMeshVertexSelection>(resolved->node, object.GetSeeds(), resolved->path, object.GetPoint(),
+                                           object.GetTolerance(), BBox());
 }
 
 bool KQxMeshVertexSelection::IsEqual(const ZPxSelection& other) const {

@@ -144,32 +144,43 @@ class KQxMeshFaceSelection : public KQxMeshFaceSelectionBase {
   bool PrecisePoint(OgmPoint3d& point) const;
 };
 
-/// A vertex of a mesh body, or a point on one.
-class KQxMeshVertexSelection : public KQxMeshBodyNodeSelection {
-  ZPX_SELECTION(KQxMeshBodyNodeSelection, 608, kMeshVertexSelectionName);
+/// The base of the picks of a vertex fitted to a mesh, or of a point on one.
+class KQxMeshVertexSelectionBase : public KQxMeshBodyNodeSelection {
+  ZPX_SELECTION(KQxMeshBodyNodeSelection, 609, kMeshVertexSelectionName);
 
  public:
-  /// At a point, without fitting.
-  KQxMeshVertexSelection(const ZObRef<GJxMeshBodyNode>& node, const OgmPoint3d& point, const GJxScenePath& path,
-                         const BBox& box);
-
   OQxFACE Face() const override { return {}; }
   OQxEDGE Edge() const override { return {}; }
   OQxENTITY GetEntity() const override { return Vertex(); }
+
+  EClass Classify() const override { return EClass::kPoint; }
+  BBox BoundingBox() const override { return GetBoundingBox().Transformed(NetXform()); }
+
+ protected:
+  using KQxMeshBodyNodeSelection::KQxMeshBodyNodeSelection;
+};
+
+/// A vertex of a mesh body, or a point on one.
+class KQxMeshVertexSelection : public KQxMeshVertexSelectionBase {
+  ZPX_SELECTION(KQxMeshVertexSelectionBase, 608, kMeshVertexSelectionName);
+
+ public:
+  /// Fits the vertex around the seeds.
+  KQxMeshVertexSelection(const ZObRef<GJxMeshBodyNode>& node, Seeds seeds, const GJxScenePath& path,
+                         const OgmPoint3d& pickPoint, double tolerance, const BBox& box);
+  /// At a point, without fitting.
+  KQxMeshVertexSelection(const ZObRef<GJxMeshBodyNode>& node, const OgmPoint3d& point, const GJxScenePath& path,
+                         const BBox& box);
 
   NZxPathedObject OnTarget() const override;
   static SmartPtr<HBxSelection> GenerateFromTarget(const NZxPathedObject& target);
 
   bool IsEqual(const ZPxSelection& other) const override;
-  EClass Classify() const override { return EClass::kPoint; }
-  BBox BoundingBox() const override { return GetBoundingBox().Transformed(NetXform()); }
+  /// Without seeds, the point it was made at; with them, the fitted vertex, or the origin when none is found.
   OgmPoint3d MakePoint(KQxSpace space) const override;
   void Draw(GJxGraphicsContext& context, bool highlight) override;
   void SetMarkerStyle(GJxMarkerStyle::EMarkerStyle style) { m_markerStyle = style; }
 
  private:
-  KQxMeshVertexSelection(const ZObRef<GJxMeshBodyNode>& node, Seeds seeds, const GJxScenePath& path,
-                         const OgmPoint3d& pickPoint, double tolerance, const BBox& box);
-
   GJxMarkerStyle::EMarkerStyle m_markerStyle = GJxMarkerStyle::kLargeDot;
 };

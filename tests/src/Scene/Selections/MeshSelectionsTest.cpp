@@ -126,6 +126,16 @@ TEST_F(MeshSelections, AVertexAtAPointMeasuresItAndRoundTrips) {
   ASSERT_TRUE(rebuilt);
   EXPECT_TRUE(vertex->IsEqual(*rebuilt));
   EXPECT_FALSE(vertex->IsEqual(*MakeSmart<KQxMeshVertexSelection>(node, OgmPoint3d(10, 20, 29), path, BBox())));
+  EXPECT_TRUE(vertex->IsKindOf(608) && vertex->IsKindOf(609) && vertex->IsKindOf(591));
+  EXPECT_EQ(vertex->Classify(), GJxSelection::EClass::kPoint);
+  EXPECT_FALSE(vertex->Face());
+
+  // With seeds it is the fitted vertex, and the host fits none yet: nothing is measured.
+  const auto fitted = MakeSmart<KQxMeshVertexSelection>(node, std::vector<uint32_t>{top}, path, OgmPoint3d(10, 20, 30),
+                                                        1e-3, BBox());
+  EXPECT_FALSE(fitted->Vertex());
+  EXPECT_EQ(fitted->MakePoint(KQxSpace::kLocal), OgmPoint3d::kOrigin);
+  EXPECT_FALSE(fitted->IsEqual(*vertex));
 }
 
 }  // namespace
