@@ -7,10 +7,10 @@ ZOB_DEFINE_TRANSIENT(GJxMeshBodyNode);
 
 namespace {
 
-const KQxSceneBuilder builder{WNxMeshBody::_GetMeta(), [](KQxComponentNode& owner, const ZObRef<WNxNode>& node) {
-                                owner.AddChild(ZObNew<GJxMeshBodyNode>(owner.Segment(),
-                                                                       ZObRef<WNxMeshBody>::DynamicCast(node)));
-                              }};
+const KQxSceneBuilder builder{
+    WNxMeshBody::_GetMeta(), [](KQxComponentNode& owner, const ZObRef<WNxNode>& node) {
+      owner.AddChild(ZObNew<GJxMeshBodyNode>(owner.Segment(), ZObRef<WNxMeshBody>::DynamicCast(node)));
+    }};
 
 }  // namespace
 

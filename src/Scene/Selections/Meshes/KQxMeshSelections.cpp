@@ -1,12 +1,12 @@
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 
 #include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Geometry/OgmSurface.h"
 #include "host/Kernel/Selection/WNxMeshNZxObject.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxGeometry.h"
 #include "host/Modeler/oqxMeasure.h"
 #include "host/Modeler/oqxTopology.h"
-#include "host/Geometry/OgmSurface.h"
 #include "host/Scene/GJxGroupNode.h"
 #include "src/Scene/Highlights/KQxHighlightScope.h"
 
@@ -16,10 +16,10 @@ constexpr double kDefaultTolerance = 10 * oqx::get_resabs();
 constexpr uint32_t kModels = OZxDocument::kPart | OZxDocument::kAssembly;
 
 // Targets are rebuilt whichever way they are asked for.
-const NZxSelectionGenerator faces{kModels, {WNxMeshNZxObject::kMeshFaceObjectType},
-                                  KQxMeshFaceSelection::GenerateFromTarget};
-const NZxSelectionGenerator vertices{kModels, {WNxMeshNZxObject::kMeshVertexObjectType},
-                                     KQxMeshVertexSelection::GenerateFromTarget};
+const NZxSelectionGenerator faces{
+    kModels, {WNxMeshNZxObject::kMeshFaceObjectType}, KQxMeshFaceSelection::GenerateFromTarget};
+const NZxSelectionGenerator vertices{
+    kModels, {WNxMeshNZxObject::kMeshVertexObjectType}, KQxMeshVertexSelection::GenerateFromTarget};
 
 ZPxSceneDoc* DocumentOfNode(const ZObRef<GJxMeshBodyNode>& node) {
   const auto body = node ? node->GetMeshBody() : nullptr;
@@ -49,8 +49,8 @@ KQxMeshBodyNodeSelection::KQxMeshBodyNodeSelection(const ZObRef<GJxMeshBodyNode>
       m_box(box),
       m_tolerance(tolerance),
       m_fitting(std::make_unique<OQxMeshFittingData>()) {
-  if (m_node && m_node->FittingMeshGeometry(OQxMeshFittingData::EKind::kFace, m_seeds, ClosestPoint(), m_tolerance,
-                                            *m_fitting)) {
+  if (m_node &&
+      m_node->FittingMeshGeometry(OQxMeshFittingData::EKind::kFace, m_seeds, ClosestPoint(), m_tolerance, *m_fitting)) {
     m_brushed = m_fitting->GetTriangleIndices();
     m_box = m_fitting->GetBBox();
   }
@@ -98,7 +98,8 @@ std::optional<KQxMeshBodyNodeSelection::Resolved> KQxMeshBodyNodeSelection::Reso
 NZxPathedObject KQxMeshBodyNodeSelection::MakeMeshTarget(NZx::ObjectTypeEnum type) const {
   const auto body = m_node ? m_node->GetMeshBody() : nullptr;
   if (!body) return {};
-  return MakeTarget(ZOb::DatabaseOf(body), MakeSmart<WNxMeshNZxObject>(body, m_seeds, ClosestPoint(), m_tolerance, type));
+  return MakeTarget(ZOb::DatabaseOf(body),
+                    MakeSmart<WNxMeshNZxObject>(body, m_seeds, ClosestPoint(), m_tolerance, type));
 }
 
 bool KQxMeshBodyNodeSelection::IsSameFit(const KQxMeshBodyNodeSelection& other) const {
@@ -179,7 +180,8 @@ void KQxMeshFaceSelectionBase::Draw(GJxGraphicsContext& context, bool /*highligh
   HWxDrawTarget& target = context.GetDrawTarget();
   target.SetLineStyle(KQxHighlightUtil::SelectLineStyle());
   if (const auto* const fitting = GetFittingData()) {
-    for (size_t loop = 0; loop < fitting->GetLoopCount(); ++loop) target.DrawLineStrip(fitting->GetLoopAsPolyLine(loop));
+    for (size_t loop = 0; loop < fitting->GetLoopCount(); ++loop)
+      target.DrawLineStrip(fitting->GetLoopAsPolyLine(loop));
   }
   std::vector<OgmPoint3d> corners;
   DrawMeshEntity(corners);
@@ -201,9 +203,7 @@ SmartPtr<HBxSelection> KQxMeshFaceSelection::GenerateFromTarget(const NZxPathedO
                                          object.GetTolerance(), OgmPoint3d(), OgmVector3d(), BBox());
 }
 
-NZxPathedObject KQxMeshFaceSelection::OnTarget() const {
-  return MakeMeshTarget(WNxMeshNZxObject::kMeshFaceObjectType);
-}
+NZxPathedObject KQxMeshFaceSelection::OnTarget() const { return MakeMeshTarget(WNxMeshNZxObject::kMeshFaceObjectType); }
 
 bool KQxMeshFaceSelection::IsEqual(const ZPxSelection& other) const {
   const auto* const face = SelectionCast<KQxMeshFaceSelection>(&other);
@@ -267,8 +267,8 @@ KQxMeshVertexSelection::KQxMeshVertexSelection(const ZObRef<GJxMeshBodyNode>& no
 }
 
 KQxMeshVertexSelection::KQxMeshVertexSelection(const ZObRef<GJxMeshBodyNode>& node, Seeds seeds,
-                                               const GJxScenePath& path, const OgmPoint3d& pickPoint,
-                                               double tolerance, const BBox& box)
+                                               const GJxScenePath& path, const OgmPoint3d& pickPoint, double tolerance,
+                                               const BBox& box)
     : KQxMeshVertexSelectionBase(node, std::move(seeds), path, pickPoint, tolerance, box) {
   StoreTypes(EMainType::kPoint, ECurveSubType::kVertex, GeomEnum::kPoint3);
 }

@@ -18,12 +18,12 @@ using Base = KQxPlwnEntityNodeSelectionBase;
 constexpr uint32_t kModels = OZxDocument::kPart | OZxDocument::kAssembly;
 
 // The whole entities whose targets are rebuilt. Those of block references and compounds are not.
-const NZxSelectionGenerator entities{kModels,
-                                     {KQxPlwnObjectType::kArc, KQxPlwnObjectType::kEllipticalArc,
-                                      KQxPlwnObjectType::kLine, KQxPlwnObjectType::kPoint,
-                                      KQxPlwnObjectType::kLightPolyline, KQxPlwnObjectType::kSpline,
-                                      KQxPlwnObjectType::kPolyline2d, KQxPlwnObjectType::kPolyline3d},
-                                     KQxPlwnEntityNodeSelection::GenerateFromTarget};
+const NZxSelectionGenerator entities{
+    kModels,
+    {KQxPlwnObjectType::kArc, KQxPlwnObjectType::kEllipticalArc, KQxPlwnObjectType::kLine, KQxPlwnObjectType::kPoint,
+     KQxPlwnObjectType::kLightPolyline, KQxPlwnObjectType::kSpline, KQxPlwnObjectType::kPolyline2d,
+     KQxPlwnObjectType::kPolyline3d},
+    KQxPlwnEntityNodeSelection::GenerateFromTarget};
 
 ZPxSceneDoc* DocumentOfNode(const ZObRef<KQxPlwnEntityNode>& node) {
   const auto generator = node ? node->GetGenerator() : nullptr;
@@ -56,9 +56,13 @@ Base::KQxPlwnEntityNodeSelectionBase(const ZObRef<KQxPlwnEntityNode>& node, cons
 
 ZObRef<WNxPlwnUnderlayGenerator> Base::GetGenerator() const { return m_node ? m_node->GetGenerator() : nullptr; }
 
-WNxPlwnGeomPath Base::GetGeomPath() const { return m_item ? KQxPlwnUnderlayUtil::GetGeomPath(m_item) : WNxPlwnGeomPath(); }
+WNxPlwnGeomPath Base::GetGeomPath() const {
+  return m_item ? KQxPlwnUnderlayUtil::GetGeomPath(m_item) : WNxPlwnGeomPath();
+}
 
-const KQxPlwnEntityProxy* Base::GetPlwnModelProxy() const { return m_item ? m_item->GetModelProxy<KQxPlwnEntityProxy>() : nullptr; }
+const KQxPlwnEntityProxy* Base::GetPlwnModelProxy() const {
+  return m_item ? m_item->GetModelProxy<KQxPlwnEntityProxy>() : nullptr;
+}
 
 std::u16string Base::GetPlwnDbHandle() const {
   const auto* const proxy = GetPlwnModelProxy();
@@ -178,9 +182,7 @@ OgmPoint3d KQxPlwnPointSelection::MakePoint(KQxSpace space) const {
   return point ? ItemTo(space) * point->GetPoint() : OgmPoint3d::kOrigin;
 }
 
-void KQxPlwnPointSelection::SetTypes() {
-  StoreTypes(EMainType::kPoint, GetSubType(), GeomEnum::kPoint3);
-}
+void KQxPlwnPointSelection::SetTypes() { StoreTypes(EMainType::kPoint, GetSubType(), GeomEnum::kPoint3); }
 
 // Curves.
 

@@ -131,8 +131,8 @@ TEST_F(MeshSelections, AVertexAtAPointMeasuresItAndRoundTrips) {
   EXPECT_FALSE(vertex->Face());
 
   // With seeds it is the fitted vertex, and the host fits none yet: nothing is measured.
-  const auto fitted = MakeSmart<KQxMeshVertexSelection>(node, std::vector<uint32_t>{top}, path, OgmPoint3d(10, 20, 30),
-                                                        1e-3, BBox());
+  const auto fitted =
+      MakeSmart<KQxMeshVertexSelection>(node, std::vector<uint32_t>{top}, path, OgmPoint3d(10, 20, 30), 1e-3, BBox());
   EXPECT_FALSE(fitted->Vertex());
   EXPECT_EQ(fitted->MakePoint(KQxSpace::kLocal), OgmPoint3d::kOrigin);
   EXPECT_FALSE(fitted->IsEqual(*vertex));

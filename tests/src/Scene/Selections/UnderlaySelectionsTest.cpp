@@ -38,12 +38,14 @@ class UnderlaySelections : public testing::Test {
     });
     part.Update();
     node = SceneOf<KQxPlwnEntityNode>(generator);
-    const auto raised = ZObNew<GJxInstanceNode>(ZOb::TransientSegment(), OgmMatrix3d::translation({0, 0, 5}),
-                                                part->GetSceneRoot());
+    const auto raised =
+        ZObNew<GJxInstanceNode>(ZOb::TransientSegment(), OgmMatrix3d::translation({0, 0, 5}), part->GetSceneRoot());
     path = {raised, part->GetSceneRoot(), node};
   }
 
-  Item Leaf(const WNxPlwnGeomPath& at) const { return GetSingleDisplayListLeaf(GetDisplayListItem(generator, at).item); }
+  Item Leaf(const WNxPlwnGeomPath& at) const {
+    return GetSingleDisplayListLeaf(GetDisplayListItem(generator, at).item);
+  }
 
   TestPart part;
   ZObRef<WNxPlwnUnderlayGenerator> generator;
@@ -55,8 +57,8 @@ TEST_F(UnderlaySelections, TheMidPointOfALineInABlockIsInTheNodeLocallyAndRaised
   ASSERT_TRUE(node);
   const Item line = Leaf({u"ref", u"line"});
   ASSERT_TRUE(line.IsKindOf<GJxDisplayListLine>());
-  const auto middle = MakeSmart<KQxPlwnLinePointSelection>(node, line, nullptr, path,
-                                                           KQxPlwnLinePointSelection::kMiddle, OgmPoint3d());
+  const auto middle =
+      MakeSmart<KQxPlwnLinePointSelection>(node, line, nullptr, path, KQxPlwnLinePointSelection::kMiddle, OgmPoint3d());
   EXPECT_THAT(middle->MakePoint(KQxSpace::kLocal), IsPoint(11, 0, 0));
   EXPECT_THAT(middle->MakePoint(KQxSpace::kWorld), IsPoint(11, 0, 5));
   EXPECT_EQ(middle->GetSelectionSubType(), KQxPlwnEntityNodeSelectionBase::kLinePoint);
@@ -96,9 +98,9 @@ TEST_F(UnderlaySelections, ArcRadiusMeetsTheCurveNearestThePickInTheModel) {
   EXPECT_THAT(line->endPoint(), IsPoint(0, 2, 5));
 
   // Seen through an occurrence that moves it aside, the pick is still compared with the circle where it is shown.
-  const GJxScenePath aside{ZObNew<GJxInstanceNode>(ZOb::TransientSegment(), OgmMatrix3d::translation({100, 0, 0}),
-                                                   part->GetSceneRoot()),
-                           part->GetSceneRoot(), node};
+  const GJxScenePath aside{
+      ZObNew<GJxInstanceNode>(ZOb::TransientSegment(), OgmMatrix3d::translation({100, 0, 0}), part->GetSceneRoot()),
+      part->GetSceneRoot(), node};
   const auto moved = MakeSmart<KQxPlwnArcRadiusSelection>(node, Leaf({u"ring"}), aside, OgmPoint3d(100, 2.5, 0));
   const auto across = moved->MakeCurve({}, KQxCurveExtent::kBounded, KQxSpace::kLocal);
   ASSERT_TRUE(across);
@@ -124,7 +126,8 @@ TEST_F(UnderlaySelections, AnEntityIsEqualByItsHandleAndItsTargetRebuildsIt) {
   EXPECT_TRUE(ring->IsEqual(*again));
   EXPECT_FALSE(ring->IsEqual(*bow));
   EXPECT_EQ(ring->HashKey(), again->HashKey());
-  EXPECT_NE(ring->HashKey(), MakeSmart<KQxPlwnCurveSelection>(node, Leaf({u"ring"}), nullptr, path, OgmPoint3d())->HashKey());
+  EXPECT_NE(ring->HashKey(),
+            MakeSmart<KQxPlwnCurveSelection>(node, Leaf({u"ring"}), nullptr, path, OgmPoint3d())->HashKey());
 
   ring->SetGeomSubType(7);
   const NZxPathedObject target = ring->OnTarget();
