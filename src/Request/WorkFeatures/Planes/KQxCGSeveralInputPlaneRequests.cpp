@@ -325,3 +325,36 @@ std::optional<KQxCGRequest::Equation> LinePlanePlaneReq::GetNthEquationAndValue(
   if (!angle) return std::nullopt;
   return Equation{std::u16string(AngleText()), *angle};
 }
+
+// The mid-plane of a torus.
+
+namespace {
+
+constexpr std::u16string_view kTorusName = u"Plane From the center point and center axis to a Torus";
+const ZPxRequestRegistration<TorusMidPlaneReq> torusRegistration{kTorusName};
+
+constexpr Role kTorus[] = {{u"Surface", Role::kSurface}};
+
+}  // namespace
+
+TorusMidPlaneReq::TorusMidPlaneReq() : KQxCGPlaneRequest(kTorusMidPlaneIdentity, kTorus) {}
+
+HBxResult TorusMidPlaneReq::Script(ZPxSceneDoc* doc) { return BeginRecord(doc, kTorusName).Write(); }
+
+// A surface that is no torus has no mid-plane.
+HBxResult TorusMidPlaneReq::Execute2(ZPxSceneDoc* doc) {
+  HBX_TRY(KQxCGPlaneRequest::Execute2(doc));
+  if (!Input<WNxTorus>(0)) return HBxError(kOperationFailed);
+  const auto surface = GetInputSurface(0);
+  const auto axis = surface ? WNxGeomUtil::GetCenterPointAndAxisFromTorus(*surface) : std::nullopt;
+  if (!axis) return HBxError(kOperationFailed);
+  return PlacePlane(doc, OgmPlane(axis->pointOnLine(), axis->direction()), {});
+}
+
+ZObRef<WNxDirectedConstraint> TorusMidPlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc*,
+                                                                             CGDirectedConstraintContext&) {
+  const auto torus = Input<WNxTorus>(0);
+  const auto fragment = FragmentOfPart(torus);
+  if (!fragment) return nullptr;
+  return fragment->New<WNxTorusMidPlane>(torus, GetPlane());
+}

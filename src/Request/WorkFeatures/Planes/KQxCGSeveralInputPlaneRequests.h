@@ -180,3 +180,20 @@ class LinePlanePlaneReq : public KQxCGPlaneRequest {
   bool m_hasRefVector = false;
   ZObRef<WNxReal> m_madeAngle;
 };
+
+/// Through the centre of a torus, square to its axis: the plane that cuts it into mirror halves.
+class TorusMidPlaneReq : public KQxCGPlaneRequest {
+ public:
+  TorusMidPlaneReq();
+
+  size_t GetMaxNumConstraints() const override { return 2; }
+  HBxResult Script(ZPxSceneDoc* doc) override;
+
+ private:
+  HBxResult Execute2(ZPxSceneDoc* doc) override;
+  ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
+  ConstraintType GetNthConstraintType(size_t n) const override {
+    return n == 0 ? ConstraintType::Angle : ConstraintType::Coincident;
+  }
+  ZObRef<WNxGeometry3> GetNthRefGeometry(size_t) const override { return Input<WNxGeometry3>(0); }
+};

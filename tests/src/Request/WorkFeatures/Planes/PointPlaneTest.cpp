@@ -54,3 +54,24 @@ TEST(PlanesThroughAPoint, WithoutASecondInputIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TorusMidPlane, CutsTheTorusIntoMirrorHalves) {
+  TestPart part;
+  part.AddTorus(10, 2, {{0, 0, 7}});
+  TorusMidPlaneReq request;
+  const auto surface = MakeSmart<FaceSurfaceReq>(part.FaceAt({12, 0, 7}), part.Part(), part.Body());
+  surface->SetWorkfeatureRequest(false);
+  request.SetInput(0, {.request = surface});
+  ExpectRoundTrip(part, request);
+  ASSERT_TRUE(request.GetPlane());
+  EXPECT_THAT(request.GetPlane()->GetPlane(), testing::AnyOf(IsPlane({0, 0, 7}, kZ), IsPlane({0, 0, 7}, -kZ)));
+  EXPECT_TRUE(request.GetPlane()->GetDefiningConstraint().IsKindOf<WNxTorusMidPlane>());
+
+  TorusMidPlaneReq onAPlane;
+  onAPlane.SetInput(0, {part.XYPlane()});
+  ExpectRefused(part, onAPlane, kOperationFailed);
+}
+
+}  // namespace
