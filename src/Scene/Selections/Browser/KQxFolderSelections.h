@@ -29,6 +29,8 @@ class KQxFolderSelectionBase : public GJxSelection {
 
   /// Adds what the folder holds in the order of the browser, with the folders of its own class opened.
   void BuildNonFolderSelectionSetRecursively(ZPxSelectionSet& set) const;
+  /// The selections of the entries the folder held when it was made, in the order of the browser.
+  const std::vector<SmartPtr<ZPxSelection>>& GetChildSelections() const { return m_children; }
 
  protected:
   explicit KQxFolderSelectionBase(QLxAbsPath folder);
