@@ -144,55 +144,6 @@ std::unique_ptr<OgmEntity3d> RevolvedFaceAxisReqBuilder::FindPackageAxis(const P
 
 // Two picks.
 
-bool KQxCGTwoPickAxisBuilder::IsOf(Kind kind, const Pick& pick) const {
-  switch (kind) {
-    case Kind::kPoint: return GetOgmRep<OgmPointEnt3d>(pick) != nullptr;
-    case Kind::kLine: return IsStraight(pick);
-    case Kind::kPlane: return GetOgmRep<OgmPlanarEnt>(pick) != nullptr;
-  }
-  return false;
-}
-
-auto KQxCGTwoPickAxisBuilder::Ordered(const Pick& a, const Pick& b) const -> std::optional<std::pair<Pick, Pick>> {
-  if (IsOf(m_first, a) && IsOf(m_second, b)) return std::pair{a, b};
-  if (IsOf(m_first, b) && IsOf(m_second, a)) return std::pair{b, a};
-  return std::nullopt;
-}
-
-auto KQxCGTwoPickAxisBuilder::CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const
-    -> SelectionUsability {
-  if (!KQxCGSelectUtil::GetOgmRep(pick) || held.Count() > 1) return SelectionUsability::Unusable;
-  if (held.IsEmpty()) return IncompleteIf(IsOf(m_first, pick) || IsOf(m_second, pick));
-  const auto pair = Ordered(PickAt(held, 0), pick);
-  return CompleteIf(pair && Completes(pair->first, pair->second));
-}
-
-std::unique_ptr<OgmEntity3d> KQxCGTwoPickAxisBuilder::BuildRep(const ZPxSelectionSet& picks) const {
-  const auto pair = picks.Count() == 2 ? Ordered(PickAt(picks, 0), PickAt(picks, 1)) : std::nullopt;
-  const auto axis = pair ? FindAxis(pair->first, pair->second) : std::nullopt;
-  return axis ? std::make_unique<OgmLineSeg3d>(*axis) : nullptr;
-}
-
-auto KQxCGTwoPickAxisBuilder::BuildRequest(const ZPxSelectionSet& picks) const -> Package {
-  const auto pair = picks.Count() == 2 ? Ordered(PickAt(picks, 0), PickAt(picks, 1)) : std::nullopt;
-  if (!pair) return nullptr;
-  const auto resolve = [](Kind kind, const Pick& pick) {
-    switch (kind) {
-      case Kind::kPoint: return ResolvePointInput(pick);
-      case Kind::kLine: return ResolveLineInput(pick);
-      case Kind::kPlane: return ResolvePlaneInput(pick);
-    }
-    return KQxCGInput{};
-  };
-  const KQxCGInput first = resolve(m_first, pair->first);
-  const KQxCGInput second = resolve(m_second, pair->second);
-  if (!first || !second) return nullptr;
-  const auto request = NewRequest();
-  request->SetInput(0, first);
-  request->SetInput(1, second);
-  return MakePackage(request, BuildRep(picks));
-}
-
 namespace {
 
 template <class T>
@@ -200,56 +151,56 @@ std::unique_ptr<T> InEditedPart(const Pick& pick) {
   return KQxCGRequestBuilder::RepInEditedPart<T>(pick);
 }
 
-OgmLineSeg3d UnitSegment(const OgmPoint3d& start, const OgmVector3d& direction) {
-  return {start, start + direction.normal()};
+std::unique_ptr<OgmEntity3d> UnitSegment(const OgmPoint3d& start, const OgmVector3d& direction) {
+  return std::make_unique<OgmLineSeg3d>(start, start + direction.normal());
 }
 
 }  // namespace
 
 SmartPtr<KQxCGRequest> TwoPointAxisReqBuilder::NewRequest() const { return MakeSmart<TwoPointAxisReq>(); }
 
-std::optional<OgmLineSeg3d> TwoPointAxisReqBuilder::FindAxis(const Pick& first, const Pick& second) const {
+std::unique_ptr<OgmEntity3d> TwoPointAxisReqBuilder::FindPreview(const Pick& first, const Pick& second) const {
   const auto from = InEditedPart<OgmPointEnt3d>(first);
   const auto to = InEditedPart<OgmPointEnt3d>(second);
   const OgmTol tol(oqx::get_resabs(), oqx::get_resabs());
-  if (!from || !to || from->point3d().isEqualTo(to->point3d(), tol)) return std::nullopt;
-  return OgmLineSeg3d(from->point3d(), to->point3d());
+  if (!from || !to || from->point3d().isEqualTo(to->point3d(), tol)) return nullptr;
+  return std::make_unique<OgmLineSeg3d>(from->point3d(), to->point3d());
 }
 
 SmartPtr<KQxCGRequest> TwoPlaneAxisReqBuilder::NewRequest() const { return MakeSmart<TwoPlaneAxisReq>(); }
 
-std::optional<OgmLineSeg3d> TwoPlaneAxisReqBuilder::FindAxis(const Pick& first, const Pick& second) const {
+std::unique_ptr<OgmEntity3d> TwoPlaneAxisReqBuilder::FindPreview(const Pick& first, const Pick& second) const {
   const auto a = InEditedPart<OgmPlanarEnt>(first);
   const auto b = InEditedPart<OgmPlanarEnt>(second);
   const auto line = a && b ? WNxGeomUtil::Intersection(*a, *b) : std::nullopt;
-  return line ? std::optional(UnitSegment(line->pointOnLine(), line->direction())) : std::nullopt;
+  return line ? UnitSegment(line->pointOnLine(), line->direction()) : nullptr;
 }
 
 SmartPtr<KQxCGRequest> PointLineAxisReqBuilder::NewRequest() const { return MakeSmart<PointLineAxisReq>(); }
 
-std::optional<OgmLineSeg3d> PointLineAxisReqBuilder::FindAxis(const Pick& first, const Pick& second) const {
+std::unique_ptr<OgmEntity3d> PointLineAxisReqBuilder::FindPreview(const Pick& first, const Pick& second) const {
   const auto point = InEditedPart<OgmPointEnt3d>(first);
   const auto line = InEditedPart<OgmLinearEnt3d>(second);
-  return point && line ? std::optional(UnitSegment(point->point3d(), line->direction())) : std::nullopt;
+  return point && line ? UnitSegment(point->point3d(), line->direction()) : nullptr;
 }
 
 SmartPtr<KQxCGRequest> PointPlaneAxisReqBuilder::NewRequest() const { return MakeSmart<PointPlaneAxisReq>(); }
 
-std::optional<OgmLineSeg3d> PointPlaneAxisReqBuilder::FindAxis(const Pick& first, const Pick& second) const {
+std::unique_ptr<OgmEntity3d> PointPlaneAxisReqBuilder::FindPreview(const Pick& first, const Pick& second) const {
   const auto point = InEditedPart<OgmPointEnt3d>(first);
   const auto plane = InEditedPart<OgmPlanarEnt>(second);
-  return point && plane ? std::optional(UnitSegment(point->point3d(), plane->normal())) : std::nullopt;
+  return point && plane ? UnitSegment(point->point3d(), plane->normal()) : nullptr;
 }
 
 SmartPtr<KQxCGRequest> LinePlaneAxisReqBuilder::NewRequest() const { return MakeSmart<LinePlaneAxisReq>(); }
 
-std::optional<OgmLineSeg3d> LinePlaneAxisReqBuilder::FindAxis(const Pick& first, const Pick& second) const {
+std::unique_ptr<OgmEntity3d> LinePlaneAxisReqBuilder::FindPreview(const Pick& first, const Pick& second) const {
   const auto line = InEditedPart<OgmLinearEnt3d>(first);
   const auto plane = InEditedPart<OgmPlanarEnt>(second);
-  if (!line || !plane || line->direction().isParallelTo(plane->normal())) return std::nullopt;
+  if (!line || !plane || line->direction().isParallelTo(plane->normal())) return nullptr;
   return UnitSegment(line->pointOnLine().orthoProject(*plane), line->direction().orthoProject(plane->normal()));
 }
 
 bool LinePlaneAxisReqBuilder::Completes(const Pick& first, const Pick& second) const {
-  return !IsAssemblyDocument() && FindAxis(first, second);
+  return !IsAssemblyDocument() && FindPreview(first, second);
 }

@@ -4,7 +4,7 @@
 // occurrences need no other test.
 
 #include "src/Request/WorkFeatures/Axes/KQxCGAxisMessages.h"
-#include "src/Request/WorkFeatures/Base/KQxCGRequestBuilder.h"
+#include "src/Request/WorkFeatures/Base/KQxCGTwoPickBuilder.h"
 
 /// Completes the axis with its first pick, and refuses any other.
 class KQxCGOnePickAxisBuilder : public KQxCGRequestBuilder {
@@ -83,83 +83,53 @@ class RevolvedFaceAxisReqBuilder : public KQxCGOnePickAxisBuilder {
   std::unique_ptr<OgmEntity3d> FindPackageAxis(const Pick& pick) const override;
 };
 
-/// Takes two picks, of which the first kind goes to input 0 and the second to input 1; where the kinds differ they may
-/// be picked in either order.
-class KQxCGTwoPickAxisBuilder : public KQxCGRequestBuilder {
- public:
-  enum class Kind { kPoint, kLine, kPlane };
-
-  SelectionUsability CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const override;
-  std::unique_ptr<OgmEntity3d> BuildRep(const ZPxSelectionSet& picks) const override;
-  /// Null where the picks give no axis.
-  Package BuildRequest(const ZPxSelectionSet& picks) const override;
-
- protected:
-  KQxCGTwoPickAxisBuilder(HBxStringResource name, Kind first, Kind second)
-      : KQxCGRequestBuilder(name), m_first(first), m_second(second) {}
-
-  virtual SmartPtr<KQxCGRequest> NewRequest() const = 0;
-  /// From the picks in the order of the inputs; none where they give no axis.
-  virtual std::optional<OgmLineSeg3d> FindAxis(const Pick& first, const Pick& second) const = 0;
-  /// Whether the pair completes the axis.
-  virtual bool Completes(const Pick& first, const Pick& second) const { return FindAxis(first, second).has_value(); }
-
- private:
-  bool IsOf(Kind kind, const Pick& pick) const;
-  /// The two picks in the order of the inputs; null when they are not of the two kinds.
-  std::optional<std::pair<Pick, Pick>> Ordered(const Pick& a, const Pick& b) const;
-
-  Kind m_first;
-  Kind m_second;
-};
-
 /// From the first point to the second, which must differ.
-class TwoPointAxisReqBuilder : public KQxCGTwoPickAxisBuilder {
+class TwoPointAxisReqBuilder : public KQxCGTwoPickBuilder {
  public:
-  TwoPointAxisReqBuilder() : KQxCGTwoPickAxisBuilder(kTwoPointAxisName, Kind::kPoint, Kind::kPoint) {}
+  TwoPointAxisReqBuilder() : KQxCGTwoPickBuilder(kTwoPointAxisName, Kind::kPoint, Kind::kPoint) {}
 
  private:
   SmartPtr<KQxCGRequest> NewRequest() const override;
-  std::optional<OgmLineSeg3d> FindAxis(const Pick& first, const Pick& second) const override;
+  std::unique_ptr<OgmEntity3d> FindPreview(const Pick& first, const Pick& second) const override;
 };
 
 /// Where two planes meet.
-class TwoPlaneAxisReqBuilder : public KQxCGTwoPickAxisBuilder {
+class TwoPlaneAxisReqBuilder : public KQxCGTwoPickBuilder {
  public:
-  TwoPlaneAxisReqBuilder() : KQxCGTwoPickAxisBuilder(kTwoPlaneAxisName, Kind::kPlane, Kind::kPlane) {}
+  TwoPlaneAxisReqBuilder() : KQxCGTwoPickBuilder(kTwoPlaneAxisName, Kind::kPlane, Kind::kPlane) {}
 
  private:
   SmartPtr<KQxCGRequest> NewRequest() const override;
-  std::optional<OgmLineSeg3d> FindAxis(const Pick& first, const Pick& second) const override;
+  std::unique_ptr<OgmEntity3d> FindPreview(const Pick& first, const Pick& second) const override;
 };
 
 /// Through a point, parallel to a line.
-class PointLineAxisReqBuilder : public KQxCGTwoPickAxisBuilder {
+class PointLineAxisReqBuilder : public KQxCGTwoPickBuilder {
  public:
-  PointLineAxisReqBuilder() : KQxCGTwoPickAxisBuilder(kPointLineAxisName, Kind::kPoint, Kind::kLine) {}
+  PointLineAxisReqBuilder() : KQxCGTwoPickBuilder(kPointLineAxisName, Kind::kPoint, Kind::kLine) {}
 
  private:
   SmartPtr<KQxCGRequest> NewRequest() const override;
-  std::optional<OgmLineSeg3d> FindAxis(const Pick& first, const Pick& second) const override;
+  std::unique_ptr<OgmEntity3d> FindPreview(const Pick& first, const Pick& second) const override;
 };
 
 /// Through a point, along the normal of a plane.
-class PointPlaneAxisReqBuilder : public KQxCGTwoPickAxisBuilder {
+class PointPlaneAxisReqBuilder : public KQxCGTwoPickBuilder {
  public:
-  PointPlaneAxisReqBuilder() : KQxCGTwoPickAxisBuilder(kPointPlaneAxisName, Kind::kPoint, Kind::kPlane) {}
+  PointPlaneAxisReqBuilder() : KQxCGTwoPickBuilder(kPointPlaneAxisName, Kind::kPoint, Kind::kPlane) {}
 
  private:
   SmartPtr<KQxCGRequest> NewRequest() const override;
-  std::optional<OgmLineSeg3d> FindAxis(const Pick& first, const Pick& second) const override;
+  std::unique_ptr<OgmEntity3d> FindPreview(const Pick& first, const Pick& second) const override;
 };
 
 /// The shadow of a line on a plane, which the line must not stand square to. Not offered in an assembly.
-class LinePlaneAxisReqBuilder : public KQxCGTwoPickAxisBuilder {
+class LinePlaneAxisReqBuilder : public KQxCGTwoPickBuilder {
  public:
-  LinePlaneAxisReqBuilder() : KQxCGTwoPickAxisBuilder(kLinePlaneAxisName, Kind::kLine, Kind::kPlane) {}
+  LinePlaneAxisReqBuilder() : KQxCGTwoPickBuilder(kLinePlaneAxisName, Kind::kLine, Kind::kPlane) {}
 
  private:
   SmartPtr<KQxCGRequest> NewRequest() const override;
-  std::optional<OgmLineSeg3d> FindAxis(const Pick& first, const Pick& second) const override;
+  std::unique_ptr<OgmEntity3d> FindPreview(const Pick& first, const Pick& second) const override;
   bool Completes(const Pick& first, const Pick& second) const override;
 };

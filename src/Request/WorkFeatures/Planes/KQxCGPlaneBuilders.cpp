@@ -181,3 +181,87 @@ auto PlaneSurfacePlaneReqBuilder::BuildRequest(const ZPxSelectionSet& picks) con
   request->SetPick(PickPointInEditedPart(pair.surface), touching->plane, !touching->opposed);
   return MakePackage(request, std::make_unique<OgmPlane>(touching->plane));
 }
+
+// Three points.
+
+namespace {
+
+/// The points of exactly three picks, in the space of the edited component.
+std::optional<std::array<OgmPoint3d, 3>> ThreePointsOf(const ZPxSelectionSet& picks) {
+  if (picks.Count() != 3) return std::nullopt;
+  std::array<OgmPoint3d, 3> points;
+  for (size_t n = 0; n < 3; ++n) {
+    const auto point = Builder::RepInEditedPart<OgmPointEnt3d>(picks.GetSelections()[n]);
+    if (!point) return std::nullopt;
+    points[n] = point->point3d();
+  }
+  return points;
+}
+
+std::optional<OgmPlane> PlaneThrough(const ZPxSelectionSet& picks) {
+  const auto points = ThreePointsOf(picks);
+  return points ? WNxGeomUtil::Coplanar((*points)[0], (*points)[1], (*points)[2]) : std::nullopt;
+}
+
+}  // namespace
+
+auto ThreePointPlaneReqBuilder::CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const
+    -> SelectionUsability {
+  if (!Is<OgmPointEnt3d>(pick) || held.Count() > 2) return SelectionUsability::Unusable;
+  if (held.Count() < 2) return IncompleteIf(held.IsEmpty() || Is<OgmPointEnt3d>(PickAt(held, 0)));
+  return CompleteIf(PlaneThrough(ZPxSelectionSet({PickAt(held, 0), PickAt(held, 1), pick})).has_value());
+}
+
+std::unique_ptr<OgmEntity3d> ThreePointPlaneReqBuilder::BuildRep(const ZPxSelectionSet& picks) const {
+  return PreviewOf(PlaneThrough(picks));
+}
+
+BBox ThreePointPlaneReqBuilder::BuildRepBBox(const ZPxSelectionSet& picks) const {
+  const auto points = ThreePointsOf(picks);
+  if (!points) return BBox(OgmPoint3d::kOrigin, OgmPoint3d::kOrigin);
+  BBox box((*points)[0], (*points)[1]);
+  box.Normalize();
+  box.Extend((*points)[2]);
+  return box;
+}
+
+auto ThreePointPlaneReqBuilder::BuildRequest(const ZPxSelectionSet& picks) const -> Package {
+  auto preview = BuildRep(picks);
+  if (!preview) return nullptr;
+  const auto request = MakeSmart<ThreePointPlaneReq>();
+  for (size_t n = 0; n < 3; ++n) {
+    const KQxCGInput input = ResolvePointInput(PickAt(picks, n));
+    if (!input) return nullptr;
+    request->SetInput(n, input);
+  }
+  return MakePackage(request, std::move(preview));
+}
+
+// Two lines, a point and a line, a point and a plane.
+
+SmartPtr<KQxCGRequest> TwoLinePlaneReqBuilder::NewRequest() const { return MakeSmart<TwoLinePlaneReq>(); }
+
+std::unique_ptr<OgmEntity3d> TwoLinePlaneReqBuilder::FindPreview(const Pick& first, const Pick& second) const {
+  const auto a = RepInEditedPart<OgmLinearEnt3d>(first);
+  const auto b = RepInEditedPart<OgmLinearEnt3d>(second);
+  if (!a || !b) return nullptr;
+  return PreviewOf(WNxGeomUtil::Coplanar(OgmLine3d(a->pointOnLine(), a->direction()),
+                                         OgmLine3d(b->pointOnLine(), b->direction())));
+}
+
+SmartPtr<KQxCGRequest> PointLinePlaneReqBuilder::NewRequest() const { return MakeSmart<PointLinePlaneReq>(); }
+
+std::unique_ptr<OgmEntity3d> PointLinePlaneReqBuilder::FindPreview(const Pick& first, const Pick& second) const {
+  const auto point = RepInEditedPart<OgmPointEnt3d>(first);
+  const auto line = RepInEditedPart<OgmLinearEnt3d>(second);
+  if (!point || !line) return nullptr;
+  return PreviewOf(WNxGeomUtil::Normal(point->point3d(), OgmLine3d(line->pointOnLine(), line->direction())));
+}
+
+SmartPtr<KQxCGRequest> PointPlanePlaneReqBuilder::NewRequest() const { return MakeSmart<PointPlanePlaneReq>(); }
+
+std::unique_ptr<OgmEntity3d> PointPlanePlaneReqBuilder::FindPreview(const Pick& first, const Pick& second) const {
+  const auto point = RepInEditedPart<OgmPointEnt3d>(first);
+  const auto plane = RepInEditedPart<OgmPlanarEnt>(second);
+  return point && plane ? std::make_unique<OgmPlane>(WNxGeomUtil::Parallel(point->point3d(), *plane)) : nullptr;
+}

@@ -4,10 +4,11 @@
 #include "src/Request/WorkFeatures/Planes/KQxCGSeveralInputPlaneRequests.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestBuilders.h"
+#include "tests/Support/TestWorkFeatures.h"
 
 namespace {
 
-constexpr OgmVector3d kX = OgmVector3d::kXAxis, kZ = OgmVector3d::kZAxis;
+constexpr OgmVector3d kX = OgmVector3d::kXAxis, kY = OgmVector3d::kYAxis, kZ = OgmVector3d::kZAxis;
 
 SmartPtr<ZPxSelection> FaceAt(const TestPart& part, const OQxFACE& face, const OgmPoint3d& point) {
   return MakeSmart<VYxFaceSelection>(PickOf(part, face, {}, point));
@@ -101,6 +102,53 @@ TEST_F(PlaneSurfacePlaneBuilder, TwoPlanesOrTwoSurfacesAreRefused) {
             (Verdicts{kIncomplete, kUnusable}));
   EXPECT_EQ(Judge(builder, {Select(part, cylinder.Side()), Select(part, cylinder.Side())}),
             (Verdicts{kIncomplete, kUnusable}));
+}
+
+TEST(PointAndLinePlaneBuilders, PicksInEitherOrderGiveThePlane) {
+  TestPart part;
+  part.AddBlock();
+  const auto point = SelectFeature(part, AddFixedPoint(part, {2, 3, 4}));
+  const auto onX = SelectFeature(part, AddFixedPoint(part, {7, 0, 0}));
+  const auto onXToo = SelectFeature(part, AddFixedPoint(part, {9, 0, 0}));
+  const auto origin = SelectFeature(part, AddFixedPoint(part, {0, 0, 0}));
+  const auto xy = SelectFeature(part, part.XYPlane());
+  const auto frontTop = Select(part, part.EdgeAt({5, 0, 30}));
+  const auto rightTop = Select(part, part.EdgeAt({10, 10, 30}));
+  const auto backBottom = Select(part, part.EdgeAt({5, 20, 0}));
+
+  struct Case {
+    const char* name;
+    std::unique_ptr<KQxCGRequestBuilder> builder;
+    TestPicks picks;
+    Verdicts verdicts;
+    OgmPoint3d through;
+    OgmVector3d normal;
+  };
+  Case cases[] = {
+      // Three points on one line define no plane.
+      {"three points", std::make_unique<ThreePointPlaneReqBuilder>(), {onX, origin, onXToo, point},
+       {kIncomplete, kIncomplete, kUnusable, kComplete}, {0, 0, 0}, OgmVector3d(0, 4, -3).normal()},
+      // Edges that are skew define no plane.
+      {"two lines", std::make_unique<TwoLinePlaneReqBuilder>(), {frontTop, rightTop, backBottom},
+       {kIncomplete, kComplete, kUnusable}, {0, 0, 30}, kZ},
+      {"line then point", std::make_unique<PointLinePlaneReqBuilder>(), {frontTop, xy, point},
+       {kIncomplete, kUnusable, kComplete}, {2, 3, 4}, kX},
+      {"plane then point", std::make_unique<PointPlanePlaneReqBuilder>(), {xy, frontTop, point},
+       {kIncomplete, kUnusable, kComplete}, {2, 3, 4}, kZ},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Judge(*c.builder, c.picks), c.verdicts);
+    TestPicks complete;
+    for (size_t n = 0; n < c.picks.size(); ++n) {
+      if (c.verdicts[n] != kUnusable) complete.push_back(c.picks[n]);
+    }
+    const auto plane = Build<WNxPlane>(part, *c.builder, complete);
+    ASSERT_TRUE(plane);
+    EXPECT_THAT(plane->GetPlane(), testing::AnyOf(IsPlane(c.through, c.normal), IsPlane(c.through, -c.normal)));
+  }
+  // Skew lines give no request, rather than one without a plane.
+  EXPECT_FALSE(TwoLinePlaneReqBuilder().BuildRequest(ZPxSelectionSet({rightTop, backBottom})));
 }
 
 }  // namespace
