@@ -6,6 +6,7 @@
 #include "host/Framework/Documents/ZPxInPlaceEditor.h"
 #include "host/Framework/KQxCommandCtx.h"
 #include "host/Graphics/ZPxSketchPreferences.h"
+#include "host/Scene/DisplayLists/KQxBaseStateDimensionItem.h"
 #include "host/Kernel/Assemblies/WNxOccurrence.h"
 #include "host/Kernel/Geometry/WNxSurface.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"
@@ -189,6 +190,11 @@ ZObRefVect<GJxDisplayListMesh> CollectTexturePrimItems(ZObRef<GJxDisplayListItem
       std::ranges::copy(CollectTexturePrimItems(inner), std::back_inserter(glyphs));
   }
   return glyphs;
+}
+
+void SetDrawDimensionForAllItems(const ZObRef<GJxDisplayList>& list) {
+  if (!list) return;
+  for (const auto& item : list->GetItemsOfKind<KQxBaseStateDimensionItem>()) item->SetDrawDimension(true);
 }
 
 KQxSketchFunc* KQxSketchFunc::c_instance = nullptr;

@@ -111,7 +111,8 @@ class KQxSketchUtil {
   static DependentSets GetDependentSets(const WNxNodeSet& selection, ZObRef<WNxSketch3d> editedSketch = nullptr);
 };
 
-// TODO(KQxBaseStateDimensionItem): SetDrawDimensionForAllItems switches on the dimensions of a list.
+/// Switches drawing on for every dimension item of the list itself; a null list does nothing.
+void SetDrawDimensionForAllItems(const ZObRef<GJxDisplayList>& list);
 /// The meshes, at any depth, that are glyphs of constraints.
 ZObRefVect<GJxDisplayListMesh> CollectTexturePrimItems(ZObRef<GJxDisplayListItem> item);
 

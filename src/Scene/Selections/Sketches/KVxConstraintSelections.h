@@ -2,6 +2,7 @@
 
 #include "host/Kernel/Sketch/WNxConstraint2.h"
 #include "host/Kernel/Text/WNxString.h"
+#include "host/Scene/DisplayLists/KQxBaseStateDimensionItem.h"
 #include "src/Scene/Selections/Sketches/KVxSketchSelection.h"
 
 /// A constraint of a planar sketch.
@@ -40,7 +41,10 @@ class KVxDimensionSelection : public KVxConstraintSelection {
   using KVxConstraintSelection::KVxConstraintSelection;
   static SmartPtr<HBxSelection> GenerateFromTarget(const NZxPathedObject& target);
 
-  // TODO(KQxBaseStateDimensionItem): GetDimensionItem gives the item of the selection as one.
+  /// The item of the selection, when it is a dimension item.
+  ZObRef<KQxBaseStateDimensionItem> GetDimensionItem() const {
+    return ZObRef<KQxBaseStateDimensionItem>::DynamicCast(GetDlItem());
+  }
   /// The last node of the path, if that is a sketch's.
   ZObRef<KVxSketchNode> GetSketchNode() const { return ZObRef<KVxSketchNode>::DynamicCast(TopNode()); }
 

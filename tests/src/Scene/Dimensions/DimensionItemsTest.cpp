@@ -2,6 +2,7 @@
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListText.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "src/Main/Sketch/KQxSketchUtil.h"
 #include "src/Scene/Dimensions/KQxDimensionItems.h"
 #include "tests/Support/Snapshot.h"
 #include "tests/Support/TestPart.h"
@@ -103,6 +104,13 @@ TEST_F(DimensionItems, SwitchedOffDimensionIsNotDrawn) {
   Recording recording;
   item->GJxDisplayListItem::Draw(recording.graphics);
   EXPECT_THAT(recording.Calls(), IsEmpty());
+
+  // Switching the dimensions of a list back on.
+  const auto list = ZObNew<GJxDisplayList>(segment);
+  list->Add(item);
+  SetDrawDimensionForAllItems(nullptr);
+  SetDrawDimensionForAllItems(list);
+  EXPECT_TRUE(item->GetDrawDimension());
 }
 
 }  // namespace
