@@ -358,3 +358,58 @@ ZObRef<WNxDirectedConstraint> TorusMidPlaneReq::GetDefaultDirectedConstraint(ZPx
   if (!fragment) return nullptr;
   return fragment->New<WNxTorusMidPlane>(torus, GetPlane());
 }
+
+// A line and a surface.
+
+namespace {
+
+constexpr std::u16string_view kLineSurfaceName = u"Plane From Edge and Tangent to Surface";
+const ZPxRequestRegistration<LineSurfacePlaneReq> lineSurfaceRegistration{kLineSurfaceName};
+
+constexpr Role kSurfaceAndLine[] = {{.key = u"Surface", .kind = Role::kSurface, .nameKey = u"Surface"},
+                                    {.key = u"Line", .kind = Role::kLine, .nameKey = u"Line"}};
+
+}  // namespace
+
+LineSurfacePlaneReq::LineSurfacePlaneReq() : KQxCGPlaneRequest(kLineSurfacePlaneIdentity, kSurfaceAndLine) {}
+
+void LineSurfacePlaneReq::SetPick(const OgmPoint3d& pickPoint, const OgmPlane& preview) {
+  m_pickPoint = pickPoint;
+  m_preview = preview;
+}
+
+HBxResult LineSurfacePlaneReq::Script(ZPxSceneDoc* doc) {
+  return BeginRecord(doc, kLineSurfaceName)
+      .Put(u"Pick Point", m_pickPoint)
+      .With([&](auto& line) { return KQxTranscriptUtil::PutOgmPlane(line, u"Preview Plane", m_preview); })
+      .Write();
+}
+
+HBxResult LineSurfacePlaneReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
+  HBX_TRY(KQxCGPlaneRequest::InitFromTranscript(doc, line));
+  HBX_TRY(ZPxRecordReader(line).Get(u"Pick Point", m_pickPoint).Result());
+  if (ZPxRecordReader(line).Has(u"Preview Plane")) {
+    HBX_TRY(KQxTranscriptUtil::GetOgmPlane(line, u"Preview Plane", m_preview));
+  }
+  return {};
+}
+
+// As for the plane parallel to a plane, the plane is worked out again, so that a line that cannot touch the surface is
+// refused.
+HBxResult LineSurfacePlaneReq::Execute2(ZPxSceneDoc* doc) {
+  HBX_TRY(KQxCGPlaneRequest::Execute2(doc));
+  const auto surface = GetInputSurface(kSurface);
+  const auto tangent = surface ? WNxGeomUtil::Tangent(GetInputLine(kLine), *surface, m_pickPoint) : std::nullopt;
+  if (!tangent) return HBxError(kOperationFailed);
+  m_preview = *tangent;
+  return PlacePlane(doc, tangent, {});
+}
+
+ZObRef<WNxDirectedConstraint> LineSurfacePlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
+                                                                                CGDirectedConstraintContext&) {
+  const auto fragment = GetDesignFragment(doc);
+  const auto surface = Input<WNxSurface>(kSurface);
+  if (!fragment || !surface) return nullptr;
+  return fragment->New<WNxLineSurfaceTangentPlane>(Input<WNxLine3>(kLine), surface,
+                                                   surface->GetSurface()->paramOf(m_pickPoint), GetPlane());
+}

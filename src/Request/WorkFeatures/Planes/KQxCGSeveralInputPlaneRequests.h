@@ -197,3 +197,28 @@ class TorusMidPlaneReq : public KQxCGPlaneRequest {
   }
   ZObRef<WNxGeometry3> GetNthRefGeometry(size_t) const override { return Input<WNxGeometry3>(0); }
 };
+
+/// Through a line, touching a surface near a pick point. Input 0 is the surface, input 1 the line.
+class LineSurfacePlaneReq : public KQxCGPlaneRequest {
+ public:
+  enum EInput : size_t { kSurface, kLine };
+
+  LineSurfacePlaneReq();
+
+  /// Where the builder was picked, and the plane it previewed.
+  void SetPick(const OgmPoint3d& pickPoint, const OgmPlane& preview);
+
+  size_t GetMaxNumConstraints() const override { return 2; }
+  HBxResult Script(ZPxSceneDoc* doc) override;
+  HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
+
+ private:
+  HBxResult Execute2(ZPxSceneDoc* doc) override;
+  ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
+  ConstraintType GetNthConstraintType(size_t n) const override {
+    return n == kSurface ? ConstraintType::Tangent : ConstraintType::Coincident;
+  }
+
+  OgmPoint3d m_pickPoint;
+  OgmPlane m_preview;
+};

@@ -75,3 +75,26 @@ TEST(TorusMidPlane, CutsTheTorusIntoMirrorHalves) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LineSurfacePlane, HoldsTheLineAndTouchesTheCylinder) {
+  TestPart part;
+  part.AddCylinder(5, 10);
+  LineSurfacePlaneReq request;
+  const auto side = MakeSmart<FaceSurfaceReq>(part.FaceAt({5, 0, 5}), part.Part(), part.Body());
+  side->SetWorkfeatureRequest(false);
+  request.SetInput(LineSurfacePlaneReq::kSurface, {.request = side});
+  request.SetInput(LineSurfacePlaneReq::kLine, {AddFixedAxis(part, {5, 0, 0}, kZ)});
+  request.SetPick({5, 0, 5}, OgmPlane());
+  ExpectRoundTrip(part, request);
+  ASSERT_TRUE(request.GetPlane());
+  EXPECT_THAT(request.GetPlane()->GetPlane(), testing::AnyOf(IsPlane({5, 0, 0}, kX), IsPlane({5, 0, 0}, -kX)));
+
+  LineSurfacePlaneReq inside;
+  inside.SetInput(LineSurfacePlaneReq::kSurface, {part.XYPlane()});
+  inside.SetInput(LineSurfacePlaneReq::kLine, {part.ZAxis()});
+  ExpectRefused(part, inside, kOperationFailed);
+}
+
+}  // namespace
