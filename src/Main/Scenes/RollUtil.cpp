@@ -10,6 +10,7 @@
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
 #include "src/Main/Scenes/RollMessages.h"
 #include "src/Scene/Components/ZJxSceneUtil.h"
+#include "src/Scene/Dimensions/KQxFeatureDimNode.h"
 
 namespace RollUtil {
 namespace {
@@ -123,7 +124,7 @@ GJxScenePath PathInWindow(ZPxSceneDoc& doc) {
 HBxResult RollForEdit(const ZObRef<WNxNode>& node, const ZObRef<WNxComponent>& component, const GJxScenePath& path,
                       Roll& roll, const Options& options) {
   roll = {};
-  // TODO(KQxFeatureDimUtil::DeleteFeatureDimNode): delete the component's feature dimensions.
+  KQxFeatureDimUtil::DeleteFeatureDimNode(component);
   const auto scene = SceneOf<KQxComponentNode>(component);
   if (!scene) return {};
   const auto stopNode = WNxBrowserUtil::GetStopNode(component->GetFragment());

@@ -10,6 +10,7 @@
 #include "src/Main/Client/KQxQHxClientContext.h"
 #include "src/Main/Properties/KQxDTParamUtil.h"
 #include "src/Request/Settings/KQxSettingsMessages.h"
+#include "src/Scene/Dimensions/KQxFeatureDimNode.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ HBxResult SetUnitSystemReq::_Execute(ZPxSceneDoc* doc) {
 
   RedrawSketches(*doc);
   // TODO(KQx3daAnnoUtil): the nodes of annotations are drawn anew.
-  // TODO(KQxFeatureDimUtil::InvalidateFeatureDimNode): so are the feature dimensions of the component.
+  KQxFeatureDimUtil::InvalidateFeatureDimNode(doc->GetComponent());  // So are the component's feature dimensions.
   // TODO(KQx3daAnnoUtil::ComputeAnnotationSubfragments): its annotations are computed, and hole notes take the
   // precisions.
   if (KQxQHxClientContext* const client = KQxQHxClientContext::Get()) client->OnUnitsChanged(doc);

@@ -12,6 +12,7 @@
 #include "src/Scene/Components/KQxVisibilityAttribs.h"
 #include "src/Scene/Components/VYxPartNodeUtil.h"
 #include "src/Scene/Components/ZJxSceneUtil.h"
+#include "src/Scene/Dimensions/KQxFeatureDimNode.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ class VYxPartNodeEx : public VYxPartNode::Extra {
       surrogate->RemoveAttribute(own);
       if (own->GetRootNode()) RemoveAttributesThrough(*own->GetRootNode(), surrogate);
     }
-    // TODO(KQxFeatureDimUtil::DeleteFeatureDimNode): delete the part's feature dimensions.
+    KQxFeatureDimUtil::DeleteFeatureDimNode(part.GetLogicalComponent());
 
     for (const auto& child : std::vector(surrogate->GetChildren())) {
       if (!child.IsKindOf<VYxBodyNode>()) surrogate->RemoveChild(child);

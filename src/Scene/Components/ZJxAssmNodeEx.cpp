@@ -14,6 +14,7 @@
 #include "src/Scene/Components/KQxVisibilityAttribs.h"
 #include "src/Scene/Components/VYxPartNodeUtil.h"
 #include "src/Scene/Components/ZJxSceneUtil.h"
+#include "src/Scene/Dimensions/KQxFeatureDimNode.h"
 
 namespace {
 
@@ -247,7 +248,7 @@ class ZJxAssmNodeEx : public ZJxAssmNode::Extra {
       holder->EnsureAttributeStack().RemoveAll<KQxRollbackVisibilityAttrib>();
       MarkSceneNodeDirty(holder);
     }
-    // TODO(KQxFeatureDimUtil::DeleteFeatureDimNode): delete the assembly's feature dimensions.
+    KQxFeatureDimUtil::DeleteFeatureDimNode(node.GetLogicalComponent());
     return true;
   }
 
