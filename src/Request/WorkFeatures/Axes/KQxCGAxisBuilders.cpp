@@ -60,28 +60,11 @@ KQxCGBodyEntity BodyEntityOf(const Pick& pick) {
 
 }  // namespace
 
-auto KQxCGOnePickAxisBuilder::CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const
-    -> SelectionUsability {
-  return CompleteIf(held.IsEmpty() && MakeRequest(pick));
-}
-
-std::unique_ptr<OgmEntity3d> KQxCGOnePickAxisBuilder::BuildRep(const ZPxSelectionSet& picks) const {
-  return picks.Count() == 1 && MakeRequest(PickAt(picks, 0)) ? FindAxis(PickAt(picks, 0)) : nullptr;
-}
-
-auto KQxCGOnePickAxisBuilder::BuildRequest(const ZPxSelectionSet& picks) const -> Package {
-  const Pick pick = PickAt(picks, 0);
-  const auto request = pick ? MakeRequest(pick) : nullptr;
-  if (!request) return nullptr;
-  request->SetScenePath(0, GetSelectionScenePath(pick));
-  return MakePackage(request, FindPackageAxis(pick));
-}
-
-std::unique_ptr<OgmEntity3d> KQxCGStraightAxisBuilder::FindAxis(const Pick& pick) const {
+std::unique_ptr<OgmEntity3d> KQxCGStraightAxisBuilder::FindPreview(const Pick& pick) const {
   return RepInEditedPart<OgmLinearEnt3d>(pick);
 }
 
-std::unique_ptr<OgmEntity3d> KQxCGStraightAxisBuilder::FindPackageAxis(const Pick& pick) const {
+std::unique_ptr<OgmEntity3d> KQxCGStraightAxisBuilder::FindPackagePreview(const Pick& pick) const {
   const auto line = RepInEditedPart<OgmLinearEnt3d>(pick);
   return line ? std::make_unique<OgmLine3d>(line->pointOnLine(), line->direction()) : nullptr;
 }
@@ -119,7 +102,7 @@ SmartPtr<KQxCGRequest> LoopCenterAxisReqBuilder::MakeRequest(const Pick& pick) c
   return request;
 }
 
-std::unique_ptr<OgmEntity3d> LoopCenterAxisReqBuilder::FindAxis(const Pick& pick) const {
+std::unique_ptr<OgmEntity3d> LoopCenterAxisReqBuilder::FindPreview(const Pick& pick) const {
   const OgmArc3d* const loop = LoopOf(pick);
   return loop ? SegmentInEditedPart(loop->center(), loop->normal(), pick) : nullptr;
 }
@@ -131,12 +114,12 @@ SmartPtr<KQxCGRequest> RevolvedFaceAxisReqBuilder::MakeRequest(const Pick& pick)
   return MakeSmart<RevolvedFaceAxisReq>(OQxFACE(face.entity), ZObRef<WNxPart>::DynamicCast(face.part), face.body);
 }
 
-std::unique_ptr<OgmEntity3d> RevolvedFaceAxisReqBuilder::FindAxis(const Pick& pick) const {
+std::unique_ptr<OgmEntity3d> RevolvedFaceAxisReqBuilder::FindPreview(const Pick& pick) const {
   const auto axis = RevolvedAxisOf(pick);
   return axis ? SegmentInEditedPart(axis->first, axis->second, pick) : nullptr;
 }
 
-std::unique_ptr<OgmEntity3d> RevolvedFaceAxisReqBuilder::FindPackageAxis(const Pick& pick) const {
+std::unique_ptr<OgmEntity3d> RevolvedFaceAxisReqBuilder::FindPackagePreview(const Pick& pick) const {
   const auto* const surface = KQxCGSelectUtil::GetOgmRep<OgmSurface>(pick);
   const auto axis = surface ? WNxGeomUtil::RevolutionAxis(*surface) : std::nullopt;
   return axis ? SegmentInEditedPart(axis->pointOnLine(), axis->direction(), pick) : nullptr;

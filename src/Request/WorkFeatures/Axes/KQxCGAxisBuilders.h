@@ -4,33 +4,16 @@
 // occurrences need no other test.
 
 #include "src/Request/WorkFeatures/Axes/KQxCGAxisMessages.h"
+#include "src/Request/WorkFeatures/Base/KQxCGOnePickBuilder.h"
 #include "src/Request/WorkFeatures/Base/KQxCGTwoPickBuilder.h"
 
-/// Completes the axis with its first pick, and refuses any other.
-class KQxCGOnePickAxisBuilder : public KQxCGRequestBuilder {
- public:
-  SelectionUsability CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const override;
-  std::unique_ptr<OgmEntity3d> BuildRep(const ZPxSelectionSet& picks) const override;
-  Package BuildRequest(const ZPxSelectionSet& picks) const override;
-
- protected:
-  using KQxCGRequestBuilder::KQxCGRequestBuilder;
-
-  /// Null for a pick that is not this builder's.
-  virtual SmartPtr<KQxCGRequest> MakeRequest(const Pick& pick) const = 0;
-  /// What is shown while picking, in the space of the edited component.
-  virtual std::unique_ptr<OgmEntity3d> FindAxis(const Pick& pick) const = 0;
-  /// What the package shows; by default the same.
-  virtual std::unique_ptr<OgmEntity3d> FindPackageAxis(const Pick& pick) const { return FindAxis(pick); }
-};
-
 /// Along something straight; while picking it shows the picked segment, and the package the whole line.
-class KQxCGStraightAxisBuilder : public KQxCGOnePickAxisBuilder {
+class KQxCGStraightAxisBuilder : public KQxCGOnePickBuilder {
  protected:
-  using KQxCGOnePickAxisBuilder::KQxCGOnePickAxisBuilder;
+  using KQxCGOnePickBuilder::KQxCGOnePickBuilder;
 
-  std::unique_ptr<OgmEntity3d> FindAxis(const Pick& pick) const override;
-  std::unique_ptr<OgmEntity3d> FindPackageAxis(const Pick& pick) const override;
+  std::unique_ptr<OgmEntity3d> FindPreview(const Pick& pick) const override;
+  std::unique_ptr<OgmEntity3d> FindPackagePreview(const Pick& pick) const override;
 };
 
 /// Takes a straight edge of a body.
@@ -61,26 +44,26 @@ class LinearCurve3dAxisReqBuilder : public KQxCGStraightAxisBuilder {
 };
 
 /// Takes a circular or elliptical edge of a body: the axis runs from its centre along its normal.
-class LoopCenterAxisReqBuilder : public KQxCGOnePickAxisBuilder {
+class LoopCenterAxisReqBuilder : public KQxCGOnePickBuilder {
  public:
-  LoopCenterAxisReqBuilder() : KQxCGOnePickAxisBuilder(kLoopCenterAxisName) {}
+  LoopCenterAxisReqBuilder() : KQxCGOnePickBuilder(kLoopCenterAxisName) {}
 
  private:
   SmartPtr<KQxCGRequest> MakeRequest(const Pick& pick) const override;
-  std::unique_ptr<OgmEntity3d> FindAxis(const Pick& pick) const override;
+  std::unique_ptr<OgmEntity3d> FindPreview(const Pick& pick) const override;
 };
 
 /// Takes a cylindrical, conical or toroidal face of a body.
-class RevolvedFaceAxisReqBuilder : public KQxCGOnePickAxisBuilder {
+class RevolvedFaceAxisReqBuilder : public KQxCGOnePickBuilder {
  public:
-  RevolvedFaceAxisReqBuilder() : KQxCGOnePickAxisBuilder(kRevolvedFaceAxisName) {}
+  RevolvedFaceAxisReqBuilder() : KQxCGOnePickBuilder(kRevolvedFaceAxisName) {}
 
  private:
   SmartPtr<KQxCGRequest> MakeRequest(const Pick& pick) const override;
   /// From the surface's own origin by its axis vector.
-  std::unique_ptr<OgmEntity3d> FindAxis(const Pick& pick) const override;
+  std::unique_ptr<OgmEntity3d> FindPreview(const Pick& pick) const override;
   /// One unit along the surface's axis of revolution.
-  std::unique_ptr<OgmEntity3d> FindPackageAxis(const Pick& pick) const override;
+  std::unique_ptr<OgmEntity3d> FindPackagePreview(const Pick& pick) const override;
 };
 
 /// From the first point to the second, which must differ.

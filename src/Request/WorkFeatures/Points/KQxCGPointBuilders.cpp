@@ -7,23 +7,6 @@
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 
-auto KQxCGOnePickPointBuilder::CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const
-    -> SelectionUsability {
-  return CompleteIf(held.IsEmpty() && MakeRequest(pick));
-}
-
-std::unique_ptr<OgmEntity3d> KQxCGOnePickPointBuilder::BuildRep(const ZPxSelectionSet& picks) const {
-  return picks.Count() == 1 && MakeRequest(PickAt(picks, 0)) ? FindPoint(PickAt(picks, 0)) : nullptr;
-}
-
-auto KQxCGOnePickPointBuilder::BuildRequest(const ZPxSelectionSet& picks) const -> Package {
-  const Pick pick = PickAt(picks, 0);
-  const auto request = MakeRequest(pick);
-  if (!request) return nullptr;
-  request->SetScenePath(0, GetSelectionScenePath(pick));
-  return MakePackage(request, FindPoint(pick));
-}
-
 SmartPtr<KQxCGRequest> VertexPointReqBuilder::MakeRequest(const Pick& pick) const {
   if (const auto* const vertex = SelectionCast<VYxVertexSelection>(pick)) {
     return MakeSmart<VertexPointReq>(KQxCGBodyEntity::Of(*vertex));

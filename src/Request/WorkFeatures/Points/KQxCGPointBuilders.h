@@ -2,24 +2,20 @@
 
 // The builders of work points that take one pick.
 
-#include "src/Request/WorkFeatures/Base/KQxCGRequestBuilder.h"
+#include "src/Request/WorkFeatures/Base/KQxCGOnePickBuilder.h"
 #include "src/Request/WorkFeatures/Points/KQxCGPointMessages.h"
 
-class KQxCGOnePickPointBuilder : public KQxCGRequestBuilder {
- public:
-  SelectionUsability CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const override;
-  std::unique_ptr<OgmEntity3d> BuildRep(const ZPxSelectionSet& picks) const override;
-  Package BuildRequest(const ZPxSelectionSet& picks) const override;
-
+class KQxCGOnePickPointBuilder : public KQxCGOnePickBuilder {
  protected:
-  using KQxCGRequestBuilder::KQxCGRequestBuilder;
+  using KQxCGOnePickBuilder::KQxCGOnePickBuilder;
 
-  /// Null for a pick that is not this builder's.
-  virtual SmartPtr<KQxCGRequest> MakeRequest(const Pick& pick) const = 0;
   /// In the space of the edited component; by default, the point that was picked.
   virtual std::unique_ptr<OgmEntity3d> FindPoint(const Pick& pick) const {
     return RepInEditedPart<OgmPointEnt3d>(pick);
   }
+
+ private:
+  std::unique_ptr<OgmEntity3d> FindPreview(const Pick& pick) const final { return FindPoint(pick); }
 };
 
 /// Takes a vertex of a body or of a mesh.
