@@ -265,3 +265,60 @@ std::unique_ptr<OgmEntity3d> PointPlanePlaneReqBuilder::FindPreview(const Pick& 
   const auto plane = RepInEditedPart<OgmPlanarEnt>(second);
   return point && plane ? std::make_unique<OgmPlane>(WNxGeomUtil::Parallel(point->point3d(), *plane)) : nullptr;
 }
+
+// A line and a surface.
+
+namespace {
+
+/// Two picks, in either order, of which one is to be a line segment and the other a curved surface.
+struct LineAndSurface {
+  LineAndSurface(const Pick& first, const Pick& second)
+      : line(Is<OgmLinearEnt3d>(first) ? first : second), surface(Is<OgmLinearEnt3d>(first) ? second : first) {}
+
+  /// Whatever the surface's kind, it is copied into the edited part with the line and the pick point.
+  std::optional<OgmPlane> Touch() const {
+    const auto edge = Builder::RepInEditedPart<OgmLinearEnt3d>(line);
+    const auto curved = Builder::RepInEditedPart<OgmSurface>(surface);
+    if (!edge || !curved || dynamic_cast<const OgmPlanarEnt*>(curved.get())) return std::nullopt;
+    return WNxGeomUtil::Tangent(OgmLine3d(edge->pointOnLine(), edge->direction()), *curved,
+                                Builder::PickPointInEditedPart(surface));
+  }
+
+  Pick line;
+  Pick surface;
+};
+
+}  // namespace
+
+auto LineSurfacePlaneReqBuilder::CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const
+    -> SelectionUsability {
+  if (!KQxCGSelectUtil::GetOgmRep(pick)) return SelectionUsability::Unusable;
+  if (IsCurvedSurface(pick) && !IsInEditedPart(pick)) return SelectionUsability::Unusable;
+  if (held.IsEmpty()) {
+    return IncompleteIf(Is<OgmLinearEnt3d>(pick) || (Is<OgmSurface>(pick) && !Is<OgmTorus>(pick)));
+  }
+  if (held.Count() != 1) return SelectionUsability::Unusable;
+  const Pick first = PickAt(held, 0);
+  // Only an edge's segment completes the pair; a whole line does not.
+  const bool pair = (IsCurvedSurface(first) && Is<OgmLineSeg3d>(pick)) || (Is<OgmLineSeg3d>(first) && IsCurvedSurface(pick));
+  return CompleteIf(pair && LineAndSurface(first, pick).Touch());
+}
+
+std::unique_ptr<OgmEntity3d> LineSurfacePlaneReqBuilder::BuildRep(const ZPxSelectionSet& picks) const {
+  return picks.Count() >= 2 ? PreviewOf(LineAndSurface(PickAt(picks, 0), PickAt(picks, 1)).Touch()) : nullptr;
+}
+
+auto LineSurfacePlaneReqBuilder::BuildRequest(const ZPxSelectionSet& picks) const -> Package {
+  if (picks.Count() < 2) return nullptr;
+  const LineAndSurface pair(PickAt(picks, 0), PickAt(picks, 1));
+  const auto touching = pair.Touch();
+  if (!touching) return nullptr;
+  const KQxCGInput surface = ResolveSurfaceInput(pair.surface);
+  const KQxCGInput line = ResolveLineInput(pair.line);
+  if (!surface || !line) return nullptr;
+  const auto request = MakeSmart<LineSurfacePlaneReq>();
+  request->SetInput(LineSurfacePlaneReq::kSurface, surface);
+  request->SetInput(LineSurfacePlaneReq::kLine, line);
+  request->SetPick(PickPointInEditedPart(pair.surface), *touching);
+  return MakePackage(request, PreviewOf(touching));
+}

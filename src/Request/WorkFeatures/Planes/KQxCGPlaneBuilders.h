@@ -76,3 +76,15 @@ class PointPlanePlaneReqBuilder : public KQxCGTwoPickBuilder {
   SmartPtr<KQxCGRequest> NewRequest() const override;
   std::unique_ptr<OgmEntity3d> FindPreview(const Pick& first, const Pick& second) const override;
 };
+
+/// Takes a straight edge and a curved surface of the edited part, in either order. The pick point on the surface
+/// chooses where the plane through the line touches it.
+class LineSurfacePlaneReqBuilder : public KQxCGRequestBuilder {
+ public:
+  LineSurfacePlaneReqBuilder() : KQxCGRequestBuilder(kLineSurfacePlaneName) {}
+
+  SelectionUsability CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const override;
+  std::unique_ptr<OgmEntity3d> BuildRep(const ZPxSelectionSet& picks) const override;
+  /// Null when no plane through the line touches the surface.
+  Package BuildRequest(const ZPxSelectionSet& picks) const override;
+};

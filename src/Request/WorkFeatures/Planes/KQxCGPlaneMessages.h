@@ -31,3 +31,4 @@ HBX_MESSAGE(kPointSurfacePlaneIdentity, 0x604B28E6, u"Work Plane Through a Point
 HBX_MESSAGE(kLinePlanePlaneIdentity, 0x604B2862, u"Work Plane Through a Line at an Angle to a Plane");
 HBX_MESSAGE(kTorusMidPlaneIdentity, 0x604B28F4, u"Work Plane Through the Middle of a Torus");
 HBX_MESSAGE(kLineSurfacePlaneIdentity, 0x604B2863, u"Work Plane Through a Line, Tangent to a Surface");
+HBX_MESSAGE(kLineSurfacePlaneName, 0x6004030A, u"Through Edge and Tangent to Surface");

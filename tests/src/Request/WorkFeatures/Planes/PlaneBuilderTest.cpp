@@ -97,6 +97,25 @@ TEST_F(PlaneSurfacePlaneBuilder, APlaneThatTouchesNowhereGivesNothing) {
   EXPECT_FALSE(builder.BuildRequest(ZPxSelectionSet(picks)));
 }
 
+TEST_F(PlaneSurfacePlaneBuilder, AnEdgeOfTheBlockTouchesACylinderBesideIt) {
+  // The block's front-left upright edge, x = 0, y = 0, and a cylinder of radius 5 about x = 30, y = 0: the plane
+  // through the edge touches the cylinder on the side picked.
+  TestPart beside;
+  beside.AddBlock();
+  const TestFeature round = beside.AddCylinder(5, 10, {{30, 0, 0}});
+  const auto edge = Select(beside, beside.EdgeAt({0, 0, 15}));
+  const auto side = FaceAt(beside, round.Side(), {30, 5, 4});
+  LineSurfacePlaneReqBuilder tangent;
+  EXPECT_EQ(Judge(tangent, {side, SelectFeature(beside, beside.XYPlane()), edge}),
+            (Verdicts{kIncomplete, kUnusable, kComplete}));
+  const auto plane = Build<WNxPlane>(beside, tangent, {side, edge});
+  ASSERT_TRUE(plane);
+  EXPECT_NEAR(plane->GetPlane().signedDistanceTo({0, 0, 7}), 0, 1e-9);
+  EXPECT_NEAR(std::abs(plane->GetPlane().signedDistanceTo({30, 0, 7})), 5, 1e-6);
+  // An edge that crosses the cylinder's axis gives no request.
+  EXPECT_FALSE(tangent.BuildRequest(ZPxSelectionSet({side, SelectFeature(beside, beside.XAxis())})));
+}
+
 TEST_F(PlaneSurfacePlaneBuilder, TwoPlanesOrTwoSurfacesAreRefused) {
   EXPECT_EQ(Judge(builder, {SelectFeature(part, part.XYPlane()), SelectFeature(part, part.YZPlane())}),
             (Verdicts{kIncomplete, kUnusable}));
