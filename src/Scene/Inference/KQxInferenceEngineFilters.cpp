@@ -2,9 +2,11 @@
 
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
 #include "host/Kernel/Sketch/WNxGeometry2.h"
+#include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Inference/KQxSelectionClass.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
@@ -14,6 +16,7 @@
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
+#include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
 
@@ -111,13 +114,26 @@ Engine::EFilterType SketchCurveKind(const GJxSelection& selection) {
   return ZObRef<WNxArc2>::DynamicCast(curve.GetCurve()) ? kCircleFilter : kLineFilter;
 }
 
+/// A whole underlay entity is a line or a circle by the innermost item of its display list.
+Engine::EFilterType PlwnEntityKind(const GJxSelection& selection) {
+  const auto leaf = dynamic_cast<const KQxPlwnEntityNodeSelection&>(selection).GetLeaf();
+  if (ZObRef<GJxDisplayListLine>::DynamicCast(leaf)) return kLineFilter;
+  if (ZObRef<GJxDisplayListArc>::DynamicCast(leaf) || ZObRef<GJxDisplayListCircle>::DynamicCast(leaf) ||
+      ZObRef<GJxDisplayListEllipArc>::DynamicCast(leaf) || ZObRef<GJxDisplayListEllipse>::DynamicCast(leaf)) {
+    return kCircleFilter;
+  }
+  return kNoFilter;
+}
+
 }  // namespace
 
 Engine::EFilterType Engine::GetSelectionType(const SelPtr& selection, ESelectionFromType mode) {
   if (!selection) return kNoFilter;
   const GJxSelection& pick = *selection;
   if (IsExactly<VYxFaceSelection, VYxCacheFaceSelection>(pick)) return SurfaceKind(GeomTypeOf(pick));
-  // TODO(KQxMeshFaceSelection): its stored type through the surface map.
+  if (IsExactly<KQxMeshFaceSelection>(pick)) {
+    return SurfaceKind(dynamic_cast<const KQxMeshFaceSelection&>(pick).GetGeomType());
+  }
   if (IsExactly<VYxEdgeSelection, VYxCacheEdgeSelection>(pick)) return EdgeKind(GeomTypeOf(pick));
   // TODO(KQxMeshEdgeSelection): its stored type through the edge map.
   if (IsExactly<VYxEdgeMidpointSelection, KVxPointSelection, KVxMidPointSelection>(pick)) return kPointFilter;
@@ -126,8 +142,11 @@ Engine::EFilterType Engine::GetSelectionType(const SelPtr& selection, ESelection
   if (pick.IsKindOf(KVxCurveSelection::SelectionTypeID()) && dynamic_cast<const KVxCurveSelection*>(&pick)) {
     return SketchCurveKind(pick);
   }
-  // TODO(KQxPlwnEntityNodeSelectionBase): underlay points, vectors, axes, normals and entities.
-  if (IsExactly<VYxVertexSelection, VYxEdgeCenterPointSelection>(pick)) return kPointFilter;
+  // TODO(KQxPlwnLineVectorSelection): underlay line vectors, and the centre points, axes and normals of its arcs.
+  if (IsExactly<KQxPlwnLinePointSelection>(pick)) return kPointFilter;
+  // TODO(KQxPlwnComplexEntitySegmentSelection): a segment of a complex underlay entity, by its leaf as well.
+  if (IsExactly<KQxPlwnEntityNodeSelection>(pick)) return PlwnEntityKind(pick);
+  if (IsExactly<VYxVertexSelection, KQxMeshVertexSelection, VYxEdgeCenterPointSelection>(pick)) return kPointFilter;
   if (IsExactly<VYxAxisSelection>(pick)) return kLineFilter;
   if (IsExactly<VYxCenterPointSelection>(pick)) return kPointFilter;
   if (IsExactly<VYxFaceNormalSelection, VYxCachedFaceNormalSelection>(pick)) return SurfaceKind(GeomTypeOf(pick));
@@ -241,7 +260,8 @@ uint32_t Engine::GetFilterDefinition(size_t index) const {
   return filter;
 }
 
-bool Engine::IsAllowChangeClosePoint(const SelPtr&) {
-  // TODO(KQxMeshFaceSelection): false for mesh faces, edges and vertices, whose points stay where they were picked.
-  return true;
+bool Engine::IsAllowChangeClosePoint(const SelPtr& selection) {
+  // TODO(KQxMeshEdgeSelection): mesh edges keep their points as well.
+  return !selection || !(selection->IsKindOf(KQxMeshFaceSelection::SelectionTypeID()) ||
+                         selection->IsKindOf(KQxMeshVertexSelection::SelectionTypeID()));
 }

@@ -2,6 +2,7 @@
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
 #include "host/Scene/Foreign/KQxPlwnEntityNode.h"
+#include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 #include "src/Scene/Underlays/KQxPlwnUnderlayUtil.h"
 
 namespace KQxPlwnUnderlayUtil {
@@ -151,6 +152,11 @@ bool CanSupportJoint(const Item& item) {
 }
 
 bool IsVRTGeometry(const Item& item) { return KindOf(FindOwningGeomDisplayList(item, false)) == WNxPlwnKind::kVRT; }
+
+bool IsVRTGeometrySelection(const SmartPtr<ZPxSelection>& selection) {
+  const auto* const pick = dynamic_cast<const KQxPlwnEntityNodeSelectionBase*>(selection.Get());
+  return pick && IsVRTGeometry(pick->GetItem());
+}
 
 void GetPlwnGeom(const Generator& generator, const WNxPlwnGeomPath& path, WNxPlwnHandleToOgmEntity3dMap& geometries,
                  OZxPlwnUnderlay::ESpace space, int32_t index) {

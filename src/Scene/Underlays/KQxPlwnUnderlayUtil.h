@@ -2,12 +2,14 @@
 
 #include "host/Kernel/Underlays/OZxPlwnUnderlay.h"
 #include "host/Scene/DisplayLists/GJxDisplayList.h"
+#include "host/Utility/SmartPtr.h"
 #include "src/Scene/Underlays/KQxPlwnRecords.h"
 
 class GJxScenePath;
 class KQxPlwnEntityProxy;
 class OgmCurve3d;
 class ZPxSceneDoc;
+class ZPxSelection;
 
 /// Reads an underlay through its display lists (see `KQxPlwnEntityNode`), so only one that is shown has anything to
 /// give. What is missing or does not apply gives null, false or nothing.
@@ -80,7 +82,8 @@ uint32_t GetItemObjectType(const Item& item);
 bool CanSupportConstraint(const Item& item);
 bool CanSupportJoint(const Item& item);
 bool IsVRTGeometry(const Item& item);
-// TODO(KQxPlwnEntityNodeSelectionBase): IsVRTGeometrySelection asks the same of the item of such a selection.
+/// `IsVRTGeometry` of the item of a pick on an underlay entity; false for any other pick.
+bool IsVRTGeometrySelection(const SmartPtr<ZPxSelection>& selection);
 
 void GetPlwnGeom(const Generator& generator, const WNxPlwnGeomPath& path, WNxPlwnHandleToOgmEntity3dMap& geometries,
                  OZxPlwnUnderlay::ESpace space, int32_t index);

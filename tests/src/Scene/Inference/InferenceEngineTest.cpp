@@ -5,6 +5,7 @@
 #include "src/Scene/Inference/KQxInferSelFactory.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
 #include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
@@ -276,6 +277,29 @@ TEST_F(Inference, FiltersFollowTheOtherPick) {
     engine.SetMateOpposedSolution(mateOpposed, false, false);
     EXPECT_EQ(engine.GetFilterDefinition(index), filter) << int(type) << " for " << index;
   }
+}
+
+TEST_F(Inference, MeshPicksFilterByTheirFittedKindAndKeepTheirPoints) {
+  const auto face = [](OQxGeometryType type) {
+    auto mesh = MakeSmart<KQxMeshFaceSelection>(nullptr, std::vector<uint32_t>{}, GJxScenePath(), OgmPoint3d(), 1e-3,
+                                                OgmPoint3d(), OgmVector3d(0, 0, -1), BBox());
+    mesh->SetGeomType(type);
+    return SelPtr(mesh);
+  };
+  const SelPtr vertex = MakeSmart<KQxMeshVertexSelection>(nullptr, OgmPoint3d(1, 2, 3), GJxScenePath(), BBox());
+  const std::pair<SelPtr, uint32_t> cases[] = {{face(OQxGeometryType::kPlane), 0x8 | 0x200000},
+                                               {face(OQxGeometryType::kCylinder), 0x10000 | 0x200000},
+                                               {face(OQxGeometryType::kUnknown), 0xF000F | 0x200000},
+                                               {vertex, 0xC0007 | 0x200000}};
+  for (const auto& [pick, filter] : cases) {
+    sets[0]->RemoveAll();
+    sets[0]->Add(pick);
+    engine.Reset(sets[0], sets[1], sets[2], Type::kSymmetry, nullptr);
+    EXPECT_EQ(engine.GetFilterDefinition(1), filter) << pick->GetSelectionType();
+    EXPECT_FALSE(KQxInferenceEngine::IsAllowChangeClosePoint(pick));
+  }
+  EXPECT_TRUE(KQxInferenceEngine::IsAllowChangeClosePoint(Select(block.Top(), {first})));
+  EXPECT_TRUE(KQxInferenceEngine::IsAllowChangeClosePoint(nullptr));
 }
 
 TEST_F(Inference, PreparedSelectionsTakeTheFormOfTheirHint) {

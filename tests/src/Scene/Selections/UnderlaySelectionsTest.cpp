@@ -5,6 +5,8 @@
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxGroupNode.h"
+#include "host/Foundation/Selection/ZPxSelectionSet.h"
+#include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestPart.h"
@@ -26,7 +28,8 @@ class UnderlaySelections : public testing::Test {
     WNxPlwnDrawing drawing{
         {{.handle = u"ref", .kind = kBlockReference, .block = u"B", .transform = OgmMatrix3d::translation({10, 0, 0})},
          Entity(u"ring", kCircle, OgmCircArc3d({0, 0, 0}, OgmVector3d::kZAxis, OgmVector3d::kXAxis, 2)),
-         Entity(u"bow", kArc, OgmCircArc3d({0, 0, 0}, OgmVector3d::kZAxis, OgmVector3d::kXAxis, 3, 0, kPi / 2))},
+         Entity(u"bow", kArc, OgmCircArc3d({0, 0, 0}, OgmVector3d::kZAxis, OgmVector3d::kXAxis, 3, 0, kPi / 2)),
+         Entity(u"vrt", kVRT, OgmLineSeg3d(OgmPoint3d{0, 5, 0}, OgmPoint3d{4, 5, 0}))},
         {{u"B", {Entity(u"line", kLine, OgmLineSeg3d(OgmPoint3d{0, 0, 0}, OgmPoint3d{2, 0, 0}))}}}};
     part.Edit([&] {
       WNxFragment& fragment = *part.Fragment();
@@ -138,6 +141,42 @@ TEST_F(UnderlaySelections, AnEntityIsEqualByItsHandleAndItsTargetRebuildsIt) {
   EXPECT_EQ(rebuilt->GetPlwnDbHandle(), u"ring");
   EXPECT_EQ(rebuilt->GetGeomSubType(), 7);
   EXPECT_EQ(rebuilt->ClosestPoint(), OgmPoint3d::kOrigin);
+}
+
+TEST_F(UnderlaySelections, OnlyThePicksOfAVRTEntityAreVRTGeometry) {
+  ASSERT_TRUE(node);
+  const auto entity = [&](const WNxPlwnGeomPath& at) {
+    return SmartPtr<ZPxSelection>(MakeSmart<KQxPlwnEntityNodeSelection>(node, Leaf(at), nullptr, path, OgmPoint3d()));
+  };
+  EXPECT_TRUE(IsVRTGeometrySelection(entity({u"vrt"})));
+  EXPECT_FALSE(IsVRTGeometrySelection(entity({u"ring"})));
+  EXPECT_FALSE(IsVRTGeometrySelection(entity({u"ref", u"line"})));
+  EXPECT_FALSE(IsVRTGeometrySelection(nullptr));
+}
+
+/// The next pick of a symmetry follows a whole entity by its innermost item: a line, or a circle, which only an
+/// axis taken from a circle may follow.
+TEST_F(UnderlaySelections, TheEngineFiltersAfterAnEntityByItsLeaf) {
+  ASSERT_TRUE(node);
+  const std::pair<WNxPlwnGeomPath, uint32_t> cases[] = {
+      {{u"ref", u"line"}, 0xB0006}, {{u"ring"}, 0}, {{u"bow"}, 0}};
+  for (const auto& [at, filter] : cases) {
+    auto first = MakeSmart<ZPxSelectionSet>();
+    first->Add(MakeSmart<KQxPlwnEntityNodeSelection>(node, Leaf(at), nullptr, path, OgmPoint3d()));
+    KQxInferenceEngine engine;
+    engine.Reset(first, MakeSmart<ZPxSelectionSet>(), MakeSmart<ZPxSelectionSet>(),
+                 WNxAssyTypes::WNxAssyConstrType::kSymmetry, nullptr);
+    engine.SetEnablejoinletSelection(false);
+    EXPECT_EQ(engine.GetFilterDefinition(1), filter) << at.size();
+  }
+  // A point of the line is a point.
+  auto first = MakeSmart<ZPxSelectionSet>();
+  first->Add(MakeSmart<KQxPlwnLinePointSelection>(node, Leaf({u"ref", u"line"}), nullptr, path,
+                                                  KQxPlwnLinePointSelection::kEnd, OgmPoint3d()));
+  KQxInferenceEngine engine;
+  engine.Reset(first, nullptr, nullptr, WNxAssyTypes::WNxAssyConstrType::kSymmetry, nullptr);
+  engine.SetEnablejoinletSelection(false);
+  EXPECT_EQ(engine.GetFilterDefinition(1), 0xC0007u);
 }
 
 TEST_F(UnderlaySelections, WithoutAnItemEverythingIsEmpty) {
