@@ -8,9 +8,11 @@
 #include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Identifiers/WNxFaceConePointId.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
+#include "host/Kernel/Selection/WNxMeshNZxObject.h"
 #include "host/Modeler/oqxMeasure.h"
 #include "host/Modeler/oqxTopology.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
+#include "src/Main/KQxMeshUtil.h"
 
 namespace {
 
@@ -147,13 +149,16 @@ OQxFACE KQxGeomUtil::GetBestFaceFromCandidates(const QFxFaceMatch& match, const 
 }
 
 OQxEDGE KQxGeomUtil::GetEdgeFromNZxPathedObject(const NZxPathedObject& target) {
-  // TODO(WNxMeshNZxObject): the edge of the facets that were picked on a mesh.
+  // TODO(KQxMeshUtil::CreateEdgeFromMeshFacet): the edge of the facets that were picked on a mesh.
   const auto* const object = dynamic_cast<const OQxNZxObject*>(target.Object().Get());
   return object ? OQxEDGE(object->Entity()) : OQxEDGE();
 }
 
 OQxFACE KQxGeomUtil::GetFaceFromNZxPathedObject(const NZxPathedObject& target) {
-  // TODO(WNxMeshNZxObject): the face of the facets that were picked on a mesh, by `KQxMeshUtil`.
-  const auto* const object = dynamic_cast<const OQxNZxObject*>(target.Object().Get());
-  return object ? OQxFACE(object->Entity()) : OQxFACE();
+  if (const auto* const object = target.OQxObj()) return OQxFACE(object->Entity());
+  // A pick on a mesh keeps the facets it hit: the face is fitted to them again.
+  const auto* const mesh = dynamic_cast<const WNxMeshNZxObject*>(target.WNxObj());
+  if (!mesh || !mesh->GetMeshBody()) return {};
+  return KQxMeshUtil::CreateFaceFromMeshFacet(mesh->GetMeshBody(), mesh->GetSeeds(), mesh->GetPoint(),
+                                              mesh->GetTolerance());
 }

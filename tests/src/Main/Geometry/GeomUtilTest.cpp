@@ -4,7 +4,10 @@
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
+#include "host/Kernel/Parts/WNxMeshBody.h"
+#include "host/Kernel/Selection/WNxMeshNZxObject.h"
 #include "host/Kernel/Sketch/WNxSketchReferences.h"
+#include "host/Modeler/oqxGeometry.h"
 #include "host/Modeler/oqxTopology.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
@@ -243,6 +246,27 @@ TEST(EdgeChain, AnEdgeRunsAlongItsChainWhenItMeetsItsNeighbourWithTheRightEnd) {
   EXPECT_FALSE(KQxGeomUtil::IsEdgeDirectionSameAsEdgeChain({}, {}, bottom));
   EXPECT_FALSE(KQxGeomUtil::IsEdgeDirectionSameAsEdgeChain({bottom}, {{bottom, false}}, bottom));
   EXPECT_TRUE(KQxGeomUtil::IsEdgeDirectionSameAsEdgeChain({bottom}, {}, bottom));
+}
+
+TEST(GeomUtilMesh, AStoredMeshPickGivesTheFaceFittedToItsFacets) {
+  TestPart part;
+  part.AddBlock();
+  ZObRef<WNxMeshBody> mesh;
+  part.Edit([&] { mesh = part.Fragment()->New<WNxMeshBody>(OQxMeshUtil::Tessellate(part.Shape(), 0.1)); });
+  uint32_t top = 0;
+  for (uint32_t facet = 0; facet < mesh->GetMeshData().TriangleCount(); ++facet)
+    if (OQxMeshUtil::GetNormal(mesh->GetMeshData(), facet).z > 0.5) top = facet;
+  const auto stored = [&](ZObRef<WNxMeshBody> body, std::vector<uint32_t> seeds) {
+    return NZxPathedObject(SmartPtr<NZxObject>(MakeSmart<WNxMeshNZxObject>(
+        body, std::move(seeds), OgmPoint3d(2, 3, 30), 1e-3, WNxMeshNZxObject::kMeshFaceObjectType)));
+  };
+
+  const OQxFACE face = KQxGeomUtil::GetFaceFromNZxPathedObject(stored(mesh, {top}));
+  ASSERT_TRUE(face);
+  EXPECT_THAT(oqx::plane_normal(face), IsVector(0, 0, 1));
+  EXPECT_FALSE(KQxGeomUtil::GetFaceFromNZxPathedObject(stored({}, {top})));
+  EXPECT_FALSE(KQxGeomUtil::GetFaceFromNZxPathedObject(stored(mesh, {})));
+  EXPECT_FALSE(KQxGeomUtil::GetFaceFromNZxPathedObject(NZxPathedObject()));
 }
 
 }  // namespace
