@@ -1,8 +1,13 @@
+#include "host/Kernel/Graph/WNxConstraint.h"
+#include "host/Kernel/Graph/WNxDesignUnit.h"
+#include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Parameters/WNxUnitUtil.h"
+#include "host/Kernel/Parts/WNxFeature.h"
 #include "host/Kernel/Sketch/WNxSketch.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "src/Main/Units/KQxUnitUtil.h"
 #include "src/Request/Tolerances/KQxToleranceValue.h"
+#include "src/Scene/Dimensions/KQxFeatureDimNode.h"
 
 ZObRef<WNxReal> KQxUnitUtil::CreateRealAndEqn(ZPxSceneDoc* doc, const KQxToleranceValue& value,
                                               const WNxUnitContext& context, const ZObRef<WNxFragment>& fragment,
@@ -30,10 +35,16 @@ HBxResult KQxUnitUtil::ExecuteToleranceReq(ZPxSceneDoc* doc, RVECModifyTolerance
 }
 
 void KQxUnitUtil::RefreshDimensionOf(const ZObRef<WNxReal>& real) {
-  // TODO(KQxFeatureDimUtil::InvalidateFeatureDimNode): the dimensions of a feature that it drives are drawn anew.
+  const ZObRef<WNxComponent> component = WNxComponent::Of(ZOb::DatabaseOf(real));
+  bool constrains = false;
   for (const auto& dependent : real->Dependents()) {
+    if (ZObRef<WNxFeature>::DynamicCast(dependent)) return KQxFeatureDimUtil::InvalidateFeatureDimNode(component);
     if (const auto sketch = SceneOf<GJxSceneNode>(WNxSketch::Of(dependent))) {
       return sketch->Invalidate(false, GJxSceneNode::kGeometryChanged);
     }
+    constrains |= ZObRef<WNxConstraint>::DynamicCast(dependent).IsLoaded();
   }
+  // A value that nothing uses directly sizes the feature that follows it.
+  if (!constrains && WNxFragment::GetFirstTypeSuccessor<WNxFeature>(real))
+    KQxFeatureDimUtil::InvalidateFeatureDimNode(component);
 }

@@ -5,8 +5,10 @@
 #include "host/Kernel/Graph/WNxComputeContext.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"
 #include "host/Kernel/Graph/WNxFragment.h"
+#include "host/Kernel/Parts/WNxPart.h"
 #include "src/Main/KQxUtil.h"
 #include "src/Request/DesignViews/KQxDesignViewRequestMessages.h"
+#include "src/Scene/Dimensions/KQxFeatureDimNode.h"
 
 namespace {
 
@@ -24,8 +26,10 @@ HBxResult ReadComponent(ZPxRecordReader& reader, ZObRef<WNxComponent>& component
   return {};
 }
 
-// TODO(KQxFeatureDimUtil::DeleteFeatureDimNode): the display node of a part's feature dimensions goes before the
-// update.
+/// The dimensions that a part shows for a feature are of its state before the update: they go first.
+void DeleteFeatureDimensions(const ZObRef<WNxComponent>& component) {
+  if (ZObRef<WNxPart>::DynamicCast(component)) KQxFeatureDimUtil::DeleteFeatureDimNode(component);
+}
 
 }  // namespace
 
@@ -33,6 +37,7 @@ KQxFullUpdateRequest::KQxFullUpdateRequest(ZObRef<WNxComponent> component)
     : ZPxChangeRequest(kUpdateComponentIdentity, kClassification), m_component(component) {}
 
 HBxResult KQxFullUpdateRequest::_Execute(ZPxSceneDoc*) {
+  DeleteFeatureDimensions(m_component);
   if (!m_component) return {};
   // Everything is computed again, not only what an edit left behind.
   for (const auto& node : m_component->GetFragment()->SearchForNodes([](const WNxNode&) { return true; }))
@@ -53,6 +58,7 @@ KQxPartialUpdateRequest::KQxPartialUpdateRequest(ZObRef<WNxComponent> component,
     : ZPxChangeRequest(kUpdateComponentIdentity, kClassification), m_component(component), m_dependent(dependent) {}
 
 HBxResult KQxPartialUpdateRequest::_Execute(ZPxSceneDoc*) {
+  DeleteFeatureDimensions(m_component);
   if (!m_component) return {};
   WNxComputeContext context;
   if (const auto constraint = ZObRef<WNxAssyConstraint>::DynamicCast(m_dependent)) {

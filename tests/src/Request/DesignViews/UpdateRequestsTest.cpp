@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "host/Kernel/Parameters/WNxReal.h"
+#include "host/Scene/Components/VYxPartNode.h"
 #include "src/Request/DesignViews/KQxUpdateRequests.h"
+#include "src/Scene/Dimensions/KQxFeatureDimNode.h"
 #include "tests/Support/TestPart.h"
 
 namespace {
@@ -34,6 +36,25 @@ TEST(UpdateRequests, APartialUpdateWritesItsNodeOnlyWhenItHasOne) {
   EXPECT_THAT(part.Transcript(), Not(HasSubstr("PartialUpdateDepNode")));
   ExpectRoundTrip(part, KQxPartialUpdateRequest(part.Component(), block.feature));
   EXPECT_THAT(part.Transcript(), HasSubstr("PartialUpdateDepNode"));
+}
+
+TEST(UpdateRequests, EitherUpdateFirstTakesAwayThePartsFeatureDimensions) {
+  TestPart part;
+  part.AddBlock();
+  const auto root = ZObRef<VYxPartNode>::DynamicCast(part->GetSceneRoot());
+  ASSERT_TRUE(root);
+  const auto shown = [&] { return root->FindChildOfKind<KQxFeatureDimNode>() != nullptr; };
+  for (const bool full : {true, false}) {
+    SCOPED_TRACE(full);
+    root->AddChild(ZObNew<KQxFeatureDimNode>(root->Segment()));
+    ASSERT_TRUE(shown());
+    if (full) {
+      EXPECT_OK(part.Run(KQxFullUpdateRequest(part.Component())));
+    } else {
+      EXPECT_OK(part.Run(KQxPartialUpdateRequest(part.Component())));
+    }
+    EXPECT_FALSE(shown());
+  }
 }
 
 }  // namespace

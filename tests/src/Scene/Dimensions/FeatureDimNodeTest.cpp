@@ -4,6 +4,7 @@
 #include "src/Main/FeatureDimensions/JTxFeatureDimUtil.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
 #include "src/Main/Sketch/KQxSketchUtil.h"
+#include "src/Main/Units/KQxUnitUtil.h"
 #include "src/Scene/Dimensions/KQxDimensionItems.h"
 #include "src/Scene/Dimensions/KQxFeatureDimNode.h"
 #include "tests/Support/Snapshot.h"
@@ -143,6 +144,16 @@ TEST_F(FeatureDimNode, InvalidatingLeavesOtherItemsAlone) {
   KQxFeatureDimUtil::InvalidateFeatureDimNode(part.Component());
   EXPECT_FALSE(node->GetDisplayList()->GetItemsOfKind<KQxFeatureDimensionItem>().front()->IsValid());
   EXPECT_TRUE(other->IsValid());  // Not under the node.
+}
+
+TEST_F(FeatureDimNode, RefreshingAValueOfTheFeatureHasItsDimensionsBuiltAnew) {
+  const auto node = ShowDimensions();
+  TextsDrawn();
+  const auto items = node->GetDisplayList()->GetItemsOfKind<KQxFeatureDimensionItem>();
+  ASSERT_FALSE(items.empty());
+  for (const auto& item : items) ASSERT_TRUE(item->IsValid());
+  KQxUnitUtil::RefreshDimensionOf(extrusion.Dimension(0));
+  for (const auto& item : items) EXPECT_FALSE(item->IsValid());
 }
 
 }  // namespace
