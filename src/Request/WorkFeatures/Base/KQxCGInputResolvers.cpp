@@ -14,6 +14,8 @@
 #include "src/Request/WorkFeatures/Planes/KQxCGFixedPlaneRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGBodyPointRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGCopiedPointRequests.h"
+#include "src/Request/WorkFeatures/Points/KQxCGScanPointRequests.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
@@ -84,7 +86,14 @@ KQxCGInput ResolvePointInput(const Pick& pick) {
   if (const auto* const point = SelectionCast<KVxPointSelection>(pick)) {
     return Embed<SketchCGPointReq>(pick, point->GetSketchGeomOccGeom());
   }
-  // TODO(KQxMeshVertexSelection): a vertex of a mesh, and the midpoint of one of its edges, embed their requests.
+  if (const auto* const vertex = SelectionCast<KQxMeshVertexSelection>(pick)) {
+    const auto& node = vertex->GetBodyNode();
+    const auto* const point = KQxCGSelectUtil::GetOgmRep<OgmPointEnt3d>(pick);
+    return Embed<MeshVertexPointReq>(pick, vertex->GetComponent(), node ? node->GetMeshBody() : nullptr,
+                                     point->point3d());
+  }
+  // TODO(KQxMeshEdgeMidPointSelection): the midpoint of an edge of a mesh embeds a `MeshEdgeMidpointPointReq` on the
+  // curve made from the pick's edge polyline, or nothing when no curve can be made.
   const KQxCGInput input = TakeAsItIs<KQxCGPointRequest, WNxPoint3>(pick);
   if (!input.geometry || !input.geometry->GetSketch3d()) return input;
   return Embed<Sketch3dCGPointReq>(pick, ZObRef<WNxPoint3>::DynamicCast(input.geometry));

@@ -295,14 +295,12 @@ bool KQxMeshVertexSelection::IsEqual(const ZPxSelection& other) const {
          GJxSelection::IsEqual(other);
 }
 
-OgmPoint3d KQxMeshVertexSelection::MakePoint(KQxSpace space) const {
-  OgmPoint3d point = ClosestPoint();
-  if (!GetSelectedMeshIndexVec().empty()) {
-    const OQxVERTEX vertex = Vertex();
-    if (!vertex) return {};
-    point = oqx::get_position(vertex);
-  }
-  return MatrixTo(space) * point;
+OgmPoint3d KQxMeshVertexSelection::MakePoint(KQxSpace space) const { return MakeRepresentedPoint(space); }
+
+std::unique_ptr<OgmEntity3d> KQxMeshVertexSelection::AllocOgmRep() const {
+  if (GetSelectedMeshIndexVec().empty()) return std::make_unique<OgmPosition3d>(ClosestPoint());
+  const OQxVERTEX vertex = Vertex();
+  return vertex ? std::make_unique<OgmPosition3d>(oqx::get_position(vertex)) : nullptr;
 }
 
 void KQxMeshVertexSelection::Draw(GJxGraphicsContext& context, bool /*highlight*/) {

@@ -178,6 +178,8 @@ class KQxMeshVertexSelection : public KQxMeshVertexSelectionBase {
   bool IsEqual(const ZPxSelection& other) const override;
   /// Without seeds, the point it was made at; with them, the fitted vertex, or the origin when none is found.
   OgmPoint3d MakePoint(KQxSpace space) const override;
+  /// The same point, in the space of the node; null when the seeds give no vertex.
+  std::unique_ptr<OgmEntity3d> AllocOgmRep() const override;
   void Draw(GJxGraphicsContext& context, bool highlight) override;
   void SetMarkerStyle(GJxMarkerStyle::EMarkerStyle style) { m_markerStyle = style; }
 

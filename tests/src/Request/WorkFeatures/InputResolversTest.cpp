@@ -1,11 +1,16 @@
 // How builders turn picks into inputs: existing work geometry, or hidden features made on what was picked.
 
 #include "host/Kernel/Assemblies/WNxAssyConstraint.h"
+#include "host/Kernel/Parts/WNxMeshBody.h"
+#include "host/Modeler/oqxGeometry.h"
+#include "host/Scene/Components/KQxComponentNode.h"
 #include "src/Request/WorkFeatures/Base/KQxCGInputResolvers.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGFacePlaneRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGIntersectionPointBuilders.h"
 #include "src/Request/WorkFeatures/Points/KQxCGIntersectionPointRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGPointBuilders.h"
+#include "src/Request/WorkFeatures/Points/KQxCGScanPointRequests.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestBuilders.h"
@@ -65,6 +70,28 @@ TEST_F(InputResolvers, APendingOffsetPlaneCoversItsBasePlane) {
   const auto pending = KQxCGRequestPackage(offset, std::make_unique<OgmPlane>(OgmPlane({0, 0, 5}, OgmVector3d::kZAxis)))
                            .BuildSelection();
   EXPECT_EQ(pending->BoundingBox(), BBox({drawn.min.x, drawn.min.y, 5}, {drawn.max.x, drawn.max.y, 5}));
+}
+
+// The corner of a mesh of the block, picked, gives a hidden point on the mesh body at the picked point.
+TEST_F(InputResolvers, AVertexOfAMeshGivesAHiddenPointOnItsBody) {
+  ZObRef<WNxMeshBody> mesh;
+  part.Edit([&] { mesh = part.Fragment()->New<WNxMeshBody>(OQxMeshUtil::Tessellate(part.Shape(), 0.1)); });
+  const auto root = ZObRef<KQxComponentNode>::DynamicCast(part->GetSceneRoot());
+  ASSERT_TRUE(root);
+  KQxSceneBuilder::BuildIfMissing(*root, mesh);
+  const auto node = root->FindChildOfKind<GJxMeshBodyNode>();
+  ASSERT_TRUE(node);
+  const SmartPtr<ZPxSelection> pick =
+      MakeSmart<KQxMeshVertexSelection>(node, OgmPoint3d(10, 20, 30), GJxScenePath{root, node}, BBox());
+
+  const KQxCGInput input = ResolvePointInput(pick);
+  const auto request = SmartPtr<MeshVertexPointReq>(dynamic_cast<MeshVertexPointReq*>(input.request.Get()));
+  ASSERT_TRUE(request);
+  EXPECT_FALSE(request->IsWorkfeatureRequest());
+  EXPECT_EQ(input.path, GetSelectionScenePath(pick));
+  ExpectUndoable(part, *request);
+  part.Update();
+  EXPECT_THAT(request->GetPoint()->GetPoint(), IsPoint(10, 20, 30));
 }
 
 /// A part placed twice, of which the first is edited in place, beside another part.
