@@ -1,12 +1,14 @@
 // Whether the held picks fit the constraint type, and turning each valid one into the form that the settings ask.
 
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
+#include "host/Geometry/OgmLine3d.h"
 #include "host/Scene/Interfaces/KQxInterfaceGlyphs.h"
 #include "src/Scene/Highlights/KQxSelDecorator.h"
 #include "src/Scene/Inference/KQxInferSelFactory.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Inference/KQxSelectionClass.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
@@ -16,6 +18,7 @@
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
+#include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
 
@@ -26,7 +29,9 @@ using SelPtr = KQxInferenceEngine::SelPtr;
 using ConstrType = KQxInferenceEngine::ConstrType;
 using enum KQxInferenceEngine::EFilterType;
 
-bool IsFace(const GJxSelection& pick) { return IsExactly<VYxFaceSelection, VYxCacheFaceSelection>(pick); }
+bool IsPartFace(const GJxSelection& pick) { return IsExactly<VYxFaceSelection, VYxCacheFaceSelection>(pick); }
+/// A part face, or a face fitted to a mesh.
+bool IsFace(const GJxSelection& pick) { return IsPartFace(pick) || IsExactly<KQxMeshFaceSelection>(pick); }
 bool IsEdge(const GJxSelection& pick) { return IsExactly<VYxEdgeSelection, VYxCacheEdgeSelection>(pick); }
 bool IsPartFaceNormal(const GJxSelection& pick) {
   return IsExactly<VYxFaceNormalSelection, VYxCachedFaceNormalSelection>(pick);
@@ -39,6 +44,15 @@ bool IsSketchCurve(const GJxSelection& pick) {
 template <class T>
 T* As(const SelPtr& pick) {
   return dynamic_cast<T*>(pick.Get());
+}
+
+// TODO(KQxPlwnComplexEntitySegmentSelection): a segment of a complex underlay entity is one as well.
+bool IsPlwnEntity(const GJxSelection& pick) { return IsExactly<KQxPlwnEntityNodeSelection>(pick); }
+
+/// Whether the geometry of an underlay entity is a line segment.
+bool IsPlwnLineSegment(const GJxSelection& pick) {
+  const auto geometry = dynamic_cast<const KQxPlwnEntityNodeSelectionBase&>(pick).MakeOgmEntity(KQxSpace::kWorld);
+  return geometry && geometry->as<OgmLineSeg3d>();
 }
 
 /// Gives a vector the flags that the check asks for: flipped, rotation shown and, for a part vector, reversed.
@@ -191,8 +205,8 @@ bool Engine::IsMateSelectionValid(size_t index, SelPtr pick, SelPtr& replacement
       valid = !other || (IsExactly<VYxFaceSelection, KQxCompInterfaceSelection>(*other) &&
                          GetSelectionType(other, kAsSelf) == kind);
     }
-  } else if (IsEdge(p) || IsExactly<VYxVertexSelection, VYxEdgeMidpointSelection, VYxEdgeCenterPointSelection,
-                                    VYxAxisSelection, VYxCenterPointSelection>(p)) {
+  } else if (IsEdge(p) || IsExactly<VYxVertexSelection, KQxMeshVertexSelection, VYxEdgeMidpointSelection,
+                                    VYxEdgeCenterPointSelection, VYxAxisSelection, VYxCenterPointSelection>(p)) {
     valid = m_mateOpposed;
   } else if (IsKind(p, KQxWorkplaneSelection::SelectionTypeID())) {
     valid = Made(replacement, MakeWorkPlaneNormalSelection(As<KQxWorkplaneSelection>(pick), false, false));
@@ -210,9 +224,12 @@ bool Engine::IsMateSelectionValid(size_t index, SelPtr pick, SelPtr& replacement
         m_mateOpposed && Made(replacement, MakeAxisSelectionFromEdgeAxisVector(As<VYxEdgeAxisVectorSelection>(pick)));
   } else if (IsExactly<KQxWorkAxisVectorSelection>(p)) {
     valid = m_mateOpposed && Made(replacement, MakeWorkAxisSelection(As<KQxWorkAxisVectorSelection>(pick)));
-  } else if (IsExactly<KVxPointSelection, KVxMidPointSelection, KVxCircleAxisSelection, VYxEdgeCircleAxisSelection,
-                       VYxLoopSelection>(p)) {
+  } else if (IsExactly<KVxPointSelection, KVxMidPointSelection, KVxCircleAxisSelection, KQxPlwnLinePointSelection,
+                       VYxEdgeCircleAxisSelection, VYxLoopSelection>(p)) {
     valid = m_mateOpposed;
+  } else if (IsPlwnEntity(p)) {
+    // TODO(KQxPlwnEllipArcAxisSelection): an arc becomes its axis through MakePlwnEllipArcAxisSelection.
+    valid = m_mateOpposed && IsPlwnLineSegment(p);
   } else if (IsExactly<KVxLineVectorSelection>(p)) {
     valid = m_mateOpposed && Made(replacement, MakeSketchCurveSelection(As<KVxSketchGeomSelection>(pick)));
   } else if (IsExactly<KVxCircleNormalSelection>(p)) {
@@ -222,8 +239,8 @@ bool Engine::IsMateSelectionValid(size_t index, SelPtr pick, SelPtr& replacement
   } else if (IsExactly<KQxCompInterfaceSelection>(p)) {
     valid = IsInterfaceOf(p, {0, 1});
   }
-  // TODO(KQxPlwnEntityNodeSelectionBase): the underlay points, vectors, axes, normals and entities.
-  // TODO(KQxMeshFaceNormalSelection): mesh picks, which are valid as the part ones are.
+  // TODO(KQxPlwnLineVectorSelection): the underlay vectors, and the centre points, axes and normals of arcs.
+  // TODO(KQxMeshFaceNormalSelection): the mesh face normal, its own replacement.
   if (valid && m_mateOpposed) {
     const SelPtr& decorated = replacement ? replacement : pick;
     if (KQxSelDecoratorUtil::AddArrowDecorator(decorated.Get()) && !replacement) replacement = pick;
@@ -276,7 +293,8 @@ bool Engine::IsAngleSelectionValid(size_t index, SelPtr pick, SelPtr& replacemen
     return Made(replacement, MakeSketchCircleNormalSelection(As<KVxSketchGeomSelection>(pick), flip, false));
   }
   if (IsExactly<KQxCompInterfaceSelection>(p)) return IsInterfaceOf(p, {2});
-  // TODO(KQxPlwnEntityNodeSelectionBase), TODO(KQxMeshFaceNormalSelection): their rows.
+  // TODO(KQxPlwnLineVectorSelection): the underlay vectors, arc axes and entities, which become vectors.
+  // TODO(KQxMeshFaceNormalSelection): the mesh face normal of a plane, cylinder, cone or torus, reset.
   return false;
 }
 
@@ -305,7 +323,7 @@ bool Engine::IsTangentSelectionValid(size_t index, SelPtr pick, SelPtr& replacem
     }
   }
   const bool isCurve = IsEdge(p) || (IsSketchCurve(p) && !dynamic_cast<const KVxVectorSelection*>(&p)) ||
-                       IsKind(p, KQxWorkaxisSelection::SelectionTypeID());
+                       IsPlwnEntity(p) || IsKind(p, KQxWorkaxisSelection::SelectionTypeID());
   if (isCurve) {
     if (kind == kLineFilter) return !uncurvedOther && !otherIsCurvedSurface;
     if (kind == kCircleFilter) return !otherIsCurvedSurface;
@@ -328,7 +346,8 @@ bool Engine::IsTangentSelectionValid(size_t index, SelPtr pick, SelPtr& replacem
     return m_mateOpposed && Made(replacement, MakeSketchCurveSelection(As<KVxSketchGeomSelection>(pick)));
   }
   if (IsExactly<KQxCompInterfaceSelection>(p)) return IsInterfaceOf(p, {3});
-  // TODO(KQxPlwnEntityNodeSelectionBase), TODO(KQxMeshFaceNormalSelection): their rows.
+  // TODO(KQxPlwnLineVectorSelection): the underlay vectors, which become their entities while mate is opposed.
+  // TODO(KQxMeshFaceNormalSelection): the mesh face normal, refused when planar beside an uncurved pick.
   return false;
 }
 
@@ -396,14 +415,15 @@ bool Engine::IsMotionSelectionValid(size_t index, SelPtr pick, SelPtr& replaceme
     return Made(replacement, MakeSketchCircleNormalSelection(As<KVxSketchGeomSelection>(pick), false, show));
   }
   if (IsExactly<KQxCompInterfaceSelection>(p)) return IsInterfaceOf(p, {5, 6, 7});
-  // TODO(KQxPlwnEntityNodeSelectionBase), TODO(KQxMeshFaceNormalSelection): their rows.
+  // TODO(KQxPlwnLineVectorSelection): the underlay vectors, arc axes and entities, which become vectors.
+  // TODO(KQxMeshFaceNormalSelection): the mesh face normal, reset with the rotation shown and reversed.
   return false;
 }
 
 bool Engine::IsConstraintType9SelectionValid(size_t, SelPtr pick, SelPtr& replacement) {
   if (!IsNominalGeometry(pick)) return false;
   const GJxSelection& p = *pick;
-  if (IsFace(p)) {
+  if (IsPartFace(p)) {
     const EFilterType kind = GetSelectionType(pick, kAsSelf);
     if (kind == kPlaneFilter) {
       const KQxInferSelFactory* const factory = KQxInferSelFactory::GetFactoryFor(pick.Get());
@@ -428,12 +448,13 @@ bool Engine::IsSymmetrySelectionValid(size_t index, SelPtr pick, SelPtr& replace
   // A derived pick that is valid when it is made back into what it came from.
   const auto back = [&](SelPtr made) { return !plane && sameKind && Made(replacement, std::move(made)); };
 
-  if (IsExactly<VYxFaceSelection>(p) || IsKind(p, KQxWorkplaneSelection::SelectionTypeID())) {
+  if (IsExactly<VYxFaceSelection, KQxMeshFaceSelection>(p) || IsKind(p, KQxWorkplaneSelection::SelectionTypeID())) {
     if (kind != kPlaneFilter && kind != kCylinderFilter) return false;
     if (plane) return kind == kPlaneFilter;
     if (kind == kCylinderFilter) return sameKind;
     if (!sameKind) return false;
-    if (IsKind(p, KQxWorkplaneSelection::SelectionTypeID()) && !IsKind(p, VYxFaceSelection::SelectionTypeID())) {
+    if (IsKind(p, KQxWorkplaneSelection::SelectionTypeID()) && !IsKind(p, VYxFaceSelection::SelectionTypeID()) &&
+        !IsKind(p, KQxMeshFaceSelection::SelectionTypeID())) {
       return Made(replacement, MakeWorkPlaneNormalSelection(As<KQxWorkplaneSelection>(pick), false, false));
     }
     const KQxInferSelFactory* const factory = KQxInferSelFactory::GetFactoryFor(pick.Get());
@@ -467,8 +488,12 @@ bool Engine::IsSymmetrySelectionValid(size_t index, SelPtr pick, SelPtr& replace
   if (IsExactly<KVxCircleNormalSelection>(p)) {
     return back(MakeSketchCircleAxisSelection(As<KVxSketchGeomSelection>(pick)));
   }
-  if (IsSketchCurve(p)) return !plane && kind == kLineFilter && (!other || otherKind == kLineFilter);
-  // TODO(KQxPlwnEntityNodeSelectionBase), TODO(KQxMeshFaceSelection): their rows.
+  if (IsSketchCurve(p) || IsPlwnEntity(p)) {
+    return !plane && kind == kLineFilter && (!other || otherKind == kLineFilter);
+  }
+  if (IsExactly<KQxPlwnLinePointSelection>(p)) return !plane && sameKind;
+  // TODO(KQxPlwnLineVectorSelection): the underlay vectors, arc centre points, axes and normals.
+  // TODO(KQxMeshFaceNormalSelection): the mesh face normal, which becomes its face as the plane.
   return false;
 }
 
@@ -481,18 +506,22 @@ bool Engine::IsNominalGeometry(const SelPtr&) const {
 bool Engine::IsCurvedGeometry(const SelPtr& selection) {
   if (!selection) return false;
   const GJxSelection& p = *selection;
-  if (IsFace(p) || IsPartFaceNormal(p)) {
+  if (IsPartFace(p) || IsPartFaceNormal(p)) {
     return dynamic_cast<const VYxBodyNodeSelection&>(p).GetGeomType() != OQxGeometryType::kPlane;
   }
+  // TODO(KQxMeshFaceNormalSelection): a mesh face normal, by its stored type as well.
+  if (IsExactly<KQxMeshFaceSelection>(p)) {
+    return dynamic_cast<const KQxMeshFaceSelection&>(p).GetGeomType() != OQxGeometryType::kPlane;
+  }
   if (IsEdge(p)) return dynamic_cast<const VYxBodyNodeSelection&>(p).GetGeomType() != OQxGeometryType::kLine;
-  if (IsSketchCurve(p)) return GetSelectionType(selection, kAsSelf) == kCircleFilter;
+  if (IsSketchCurve(p) || IsPlwnEntity(p)) return GetSelectionType(selection, kAsSelf) == kCircleFilter;
   if (const auto* const interface = dynamic_cast<const KQxCompInterfaceSelection*>(&p)) {
     WNxGeometry::GeomEnum geometry;
     if (!IsExactly<KQxCompInterfaceSelection>(p) || !interface->GetGeomEnum(&geometry)) return false;
     constexpr int32_t kCurved[] = {2, 3, 4, 9, 10, 11, 14, 15, 16, 17, 18, 21};
     return std::ranges::find(kCurved, static_cast<int32_t>(geometry)) != std::end(kCurved);
   }
-  // TODO(KQxMeshFaceSelection), TODO(KQxPlwnEntityNodeSelection): their rules.
+  // TODO(KQxMeshEdgeSelection): a mesh edge, by its stored type.
   return false;
 }
 

@@ -25,6 +25,10 @@ using SelPtr = KQxInferenceEngine::SelPtr;
 /// The engine with what it keeps to itself in view, and a record of the changes it announces.
 class TestEngine : public KQxInferenceEngine {
  public:
+  using KQxInferenceEngine::IsConstraintType9SelectionValid;
+  using KQxInferenceEngine::IsCurvedGeometry;
+  using KQxInferenceEngine::IsMateSelectionValid;
+  using KQxInferenceEngine::IsSymmetrySelectionValid;
   using KQxInferenceEngine::IsThirdSelectionEnabled;
   using KQxInferenceEngine::KQxInferenceEngine;
   using KQxInferenceEngine::SetNumberOfSelectionsToProcess;
@@ -279,13 +283,16 @@ TEST_F(Inference, FiltersFollowTheOtherPick) {
   }
 }
 
+/// A face fitted to a mesh of no body, of that kind.
+SelPtr MeshFace(OQxGeometryType type) {
+  auto mesh = MakeSmart<KQxMeshFaceSelection>(nullptr, std::vector<uint32_t>{}, GJxScenePath(), OgmPoint3d(), 1e-3,
+                                              OgmPoint3d(), OgmVector3d(0, 0, -1), BBox());
+  mesh->SetGeomType(type);
+  return mesh;
+}
+
 TEST_F(Inference, MeshPicksFilterByTheirFittedKindAndKeepTheirPoints) {
-  const auto face = [](OQxGeometryType type) {
-    auto mesh = MakeSmart<KQxMeshFaceSelection>(nullptr, std::vector<uint32_t>{}, GJxScenePath(), OgmPoint3d(), 1e-3,
-                                                OgmPoint3d(), OgmVector3d(0, 0, -1), BBox());
-    mesh->SetGeomType(type);
-    return SelPtr(mesh);
-  };
+  const auto face = MeshFace;
   const SelPtr vertex = MakeSmart<KQxMeshVertexSelection>(nullptr, OgmPoint3d(1, 2, 3), GJxScenePath(), BBox());
   const std::pair<SelPtr, uint32_t> cases[] = {{face(OQxGeometryType::kPlane), 0x8 | 0x200000},
                                                {face(OQxGeometryType::kCylinder), 0x10000 | 0x200000},
@@ -300,6 +307,31 @@ TEST_F(Inference, MeshPicksFilterByTheirFittedKindAndKeepTheirPoints) {
   }
   EXPECT_TRUE(KQxInferenceEngine::IsAllowChangeClosePoint(Select(block.Top(), {first})));
   EXPECT_TRUE(KQxInferenceEngine::IsAllowChangeClosePoint(nullptr));
+}
+
+TEST_F(Inference, MeshFacesAndVerticesAreCheckedAsThePartOnesAre) {
+  const SelPtr plane = MeshFace(OQxGeometryType::kPlane);
+  const SelPtr cylinder = MeshFace(OQxGeometryType::kCylinder);
+  const SelPtr vertex = MakeSmart<KQxMeshVertexSelection>(nullptr, OgmPoint3d(1, 2, 3), GJxScenePath(), BBox());
+  SelPtr replacement;
+  engine.SetMateOpposedSolution(false, false, false);
+  EXPECT_TRUE(engine.IsMateSelectionValid(0, plane, replacement));
+  EXPECT_FALSE(engine.IsMateSelectionValid(0, cylinder, replacement));
+  EXPECT_FALSE(engine.IsMateSelectionValid(0, vertex, replacement));
+  engine.SetMateOpposedSolution(true, false, false);
+  EXPECT_TRUE(engine.IsMateSelectionValid(0, cylinder, replacement));
+  EXPECT_TRUE(engine.IsMateSelectionValid(0, vertex, replacement));
+
+  // The plane of a symmetry may be a mesh face; a mesh vertex has no row there, nor a mesh face in type 9.
+  EXPECT_TRUE(engine.IsSymmetrySelectionValid(2, plane, replacement));
+  EXPECT_FALSE(engine.IsSymmetrySelectionValid(2, cylinder, replacement));
+  EXPECT_TRUE(engine.IsSymmetrySelectionValid(0, cylinder, replacement));
+  EXPECT_FALSE(engine.IsSymmetrySelectionValid(0, vertex, replacement));
+  EXPECT_FALSE(engine.IsConstraintType9SelectionValid(0, plane, replacement));
+
+  EXPECT_TRUE(TestEngine::IsCurvedGeometry(cylinder));
+  EXPECT_FALSE(TestEngine::IsCurvedGeometry(plane));
+  EXPECT_FALSE(TestEngine::IsCurvedGeometry(vertex));
 }
 
 TEST_F(Inference, PreparedSelectionsTakeTheFormOfTheirHint) {

@@ -179,6 +179,43 @@ TEST_F(UnderlaySelections, TheEngineFiltersAfterAnEntityByItsLeaf) {
   EXPECT_EQ(engine.GetFilterDefinition(1), 0xC0007u);
 }
 
+/// The checks of the engine, in view.
+struct CheckingEngine : KQxInferenceEngine {
+  using KQxInferenceEngine::IsCurvedGeometry;
+  using KQxInferenceEngine::IsMateSelectionValid;
+  using KQxInferenceEngine::IsSymmetrySelectionValid;
+  using KQxInferenceEngine::IsTangentSelectionValid;
+};
+
+TEST_F(UnderlaySelections, TheEngineChecksALineAsAnEdgeAndItsPointsAsPoints) {
+  ASSERT_TRUE(node);
+  using Sel = KQxInferenceEngine::SelPtr;
+  const Sel line = MakeSmart<KQxPlwnEntityNodeSelection>(node, Leaf({u"ref", u"line"}), nullptr, path, OgmPoint3d());
+  const Sel ring = MakeSmart<KQxPlwnEntityNodeSelection>(node, Leaf({u"ring"}), nullptr, path, OgmPoint3d());
+  const Sel end = MakeSmart<KQxPlwnLinePointSelection>(node, Leaf({u"ref", u"line"}), nullptr, path,
+                                                       KQxPlwnLinePointSelection::kEnd, OgmPoint3d());
+  CheckingEngine engine;
+  Sel replacement;
+  engine.SetMateOpposedSolution(false, false, false);
+  EXPECT_FALSE(engine.IsMateSelectionValid(0, line, replacement));
+  EXPECT_FALSE(engine.IsMateSelectionValid(0, end, replacement));
+  engine.SetMateOpposedSolution(true, false, false);
+  EXPECT_TRUE(engine.IsMateSelectionValid(0, line, replacement));
+  EXPECT_TRUE(engine.IsMateSelectionValid(0, end, replacement));
+
+  EXPECT_TRUE(engine.IsTangentSelectionValid(0, line, replacement));
+  EXPECT_TRUE(engine.IsTangentSelectionValid(0, ring, replacement));
+
+  EXPECT_TRUE(engine.IsSymmetrySelectionValid(0, line, replacement));
+  EXPECT_FALSE(engine.IsSymmetrySelectionValid(0, ring, replacement));
+  EXPECT_FALSE(engine.IsSymmetrySelectionValid(2, line, replacement));
+  EXPECT_TRUE(engine.IsSymmetrySelectionValid(0, end, replacement));
+  EXPECT_FALSE(engine.IsSymmetrySelectionValid(2, end, replacement));
+
+  EXPECT_TRUE(CheckingEngine::IsCurvedGeometry(ring));
+  EXPECT_FALSE(CheckingEngine::IsCurvedGeometry(line));
+}
+
 TEST_F(UnderlaySelections, WithoutAnItemEverythingIsEmpty) {
   const auto empty = MakeSmart<KQxPlwnEntityNodeSelection>(node, nullptr, nullptr, path, OgmPoint3d());
   EXPECT_EQ(empty->HashKey(), 0u);
