@@ -2,6 +2,7 @@
 
 #include "host/Database/ZObDefine.h"
 #include "host/Scene/Components/KQxComponentNode.h"
+#include "host/Scene/GJxSceneTagMap.h"
 
 ZOB_DEFINE_TRANSIENT(GJxMeshBodyNode);
 
@@ -15,6 +16,8 @@ const KQxSceneBuilder builder{
 }  // namespace
 
 GJxMeshBodyNode::GJxMeshBodyNode(const ZObRef<WNxMeshBody>& body) { Initialize(body); }
+
+void GJxMeshBodyNode::OnInitialize() { GJxSceneTagMap::Get().AttachScene(Logical(), *this); }
 
 BBox GJxMeshBodyNode::BoundingBox(const GJxSceneContext*) const {
   const auto body = GetMeshBody();

@@ -23,4 +23,6 @@ class GJxMeshBodyNode : public GJxSceneNode {
 
  private:
   GJxMeshBodyNode() = default;
+  /// Tags the node with its mesh body, so that the body finds the node that shows it.
+  void OnInitialize() override;
 };

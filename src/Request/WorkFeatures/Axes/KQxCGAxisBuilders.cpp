@@ -107,7 +107,8 @@ std::unique_ptr<OgmEntity3d> LoopCenterAxisReqBuilder::FindPreview(const Pick& p
   return loop ? SegmentInEditedPart(loop->center(), loop->normal(), pick) : nullptr;
 }
 
-// TODO(KQxMeshFaceSelection): a face of a mesh builds a `RevolvedMeshFaceAxisReq`.
+// TODO(KQxMeshBodyNodeSelection::GetFaceMeshData): a face of a mesh builds a `RevolvedMeshFaceAxisReq` on the mesh data
+// of its face.
 SmartPtr<KQxCGRequest> RevolvedFaceAxisReqBuilder::MakeRequest(const Pick& pick) const {
   if (!SelectionCast<VYxFaceSelection>(pick) || !RevolvedAxisOf(pick)) return nullptr;
   const KQxCGBodyEntity face = BodyEntityOf(pick);

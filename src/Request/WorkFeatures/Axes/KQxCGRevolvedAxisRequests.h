@@ -61,7 +61,7 @@ class RevolvedFaceAxisReq : public RevolvedFaceAxisReqBase {
 };
 
 /// On the face that picked facets of a mesh body give.
-// TODO(GJxMeshBodyNode): `GetNthRefSelection` gives the axis selection of the facets on the node of the mesh body.
+// TODO(KQxMeshAxisSelection): `GetNthRefSelection` gives the axis selection of the facets on the node of the mesh body.
 class RevolvedMeshFaceAxisReq : public RevolvedFaceAxisReqBase {
  public:
   RevolvedMeshFaceAxisReq() = default;

@@ -140,7 +140,7 @@ KQxCGInput ResolvePlaneInput(const Pick& pick) {
                                      OQxFACE(picked.entity));
   }
   if (const auto* const sketch = SelectionCast<KVxSketchObjectSelection>(pick)) return SketchPlane(*sketch);
-  // TODO(KQxMeshFaceSelection): `Embed` a `PlanarMeshFacePlaneReq` for a planar face of a mesh.
+  // TODO(KQxMeshBodyNodeSelection::GetFaceMeshData): `Embed` a `PlanarMeshFacePlaneReq` for a planar face of a mesh.
   return TakeAsItIs<KQxCGPlaneRequest, WNxPlane>(pick);
 }
 
@@ -152,7 +152,8 @@ KQxCGInput ResolveSurfaceInput(const Pick& pick, KQxCGSurfaceUse use) {
     if (use == KQxCGSurfaceUse::kAxisThroughPoint) static_cast<FaceSurfaceReq&>(*input.request).SetAxisPointSurface();
     return input;
   }
-  // TODO(KQxMeshFaceSelection): `Embed` a `MeshFaceSurfaceReq` for a face of a mesh, told of the use.
+  // TODO(KQxMeshBodyNodeSelection::GetFaceMeshData): `Embed` a `MeshFaceSurfaceReq` for a face of a mesh, told of the
+  // use.
   if (const auto* const sketch = SelectionCast<KVxSketchObjectSelection>(pick)) return SketchPlane(*sketch);
   return TakeAsItIs<KQxCGPlaneRequest, WNxPlane>(pick);
 }

@@ -106,8 +106,8 @@ class PlanarFacePlaneReq : public PlanarFacePlaneReqBase {
 };
 
 /// On a planar region of a mesh body: the face that its picked facets give.
-// TODO(GJxMeshBodyNode): `GetNthRefSelection` gives the selection of the facets, or of the face's normal, on the node
-// of the mesh body.
+// TODO(KQxMeshFaceNormalSelection): `GetNthRefSelection` gives the selection of the facets, or of the face's normal,
+// on the node of the mesh body.
 class PlanarMeshFacePlaneReq : public PlanarFacePlaneReqBase {
  public:
   PlanarMeshFacePlaneReq() = default;

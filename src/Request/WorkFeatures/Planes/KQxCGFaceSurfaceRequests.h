@@ -77,8 +77,8 @@ class FaceSurfaceReq : public FaceSurfaceReqBase {
 };
 
 /// Of the face that picked facets of a mesh body give.
-// TODO(GJxMeshBodyNode): `GetNthRefSelection` gives the selection of the facets, or of the face's normal, on the node
-// of the mesh body.
+// TODO(KQxMeshFaceNormalSelection): `GetNthRefSelection` gives the selection of the facets, or of the face's normal,
+// on the node of the mesh body.
 class MeshFaceSurfaceReq : public FaceSurfaceReqBase {
  public:
   MeshFaceSurfaceReq() = default;

@@ -104,8 +104,8 @@ SmartPtr<KQxCGRequest> SphereCenterPointReqBuilder::MakeRequest(const Pick& pick
   if (const auto* const face = SelectionCast<VYxFaceSelection>(pick)) {
     return OnSurfaceOf<SphereCenterPointReq>(pick, KQxCGBodyEntity::Of(*face));
   }
-  // TODO(KQxMeshFaceSelection): a spherical face of a mesh gives a `MeshSphereCenterPointReq` on its facets, pick point,
-  // filter radius and face box, on the surface that `ResolveSurfaceInput` embeds for it.
+  // TODO(KQxMeshBodyNodeSelection::GetFaceMeshData): a spherical face of a mesh gives a `MeshSphereCenterPointReq` on
+  // its facets, pick point, filter radius and face box, on the surface that `ResolveSurfaceInput` embeds for it.
   return nullptr;
 }
 

@@ -2,6 +2,8 @@
 
 #include "src/Request/WorkFeatures/Points/KQxCGBodyPointRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGCopiedPointRequests.h"
+#include "src/Request/WorkFeatures/Points/KQxCGScanPointRequests.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
 #include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
@@ -10,6 +12,13 @@
 SmartPtr<KQxCGRequest> VertexPointReqBuilder::MakeRequest(const Pick& pick) const {
   if (const auto* const vertex = SelectionCast<VYxVertexSelection>(pick)) {
     return MakeSmart<VertexPointReq>(KQxCGBodyEntity::Of(*vertex));
+  }
+  if (const auto* const vertex = SelectionCast<KQxMeshVertexSelection>(pick)) {
+    const auto* const point = KQxCGSelectUtil::GetOgmRep<OgmPointEnt3d>(pick);
+    if (!point) return nullptr;
+    const auto& node = vertex->GetBodyNode();
+    return MakeSmart<MeshVertexPointReq>(vertex->GetComponent(), node ? node->GetMeshBody() : nullptr,
+                                         point->point3d());
   }
   return nullptr;
 }

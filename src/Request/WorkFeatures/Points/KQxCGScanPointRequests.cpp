@@ -6,8 +6,10 @@
 #include "host/Kernel/Geometry/WNxPointConstraints.h"
 #include "host/Kernel/Identifiers/WNxMeshIds.h"
 #include "host/Kernel/Parts/WNxPart.h"
+#include "host/Scene/GJxDataUtil.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 
 namespace {
 
@@ -32,6 +34,11 @@ std::optional<OgmPoint3d> MeshVertexPointReq::FindPosition() const {
 
 bool MeshVertexPointReq::Identify(WNxFragment& fragment, const ZObRef<WNxPoint3>& point) const {
   return m_body->GetOwner() == fragment.GetContainer() && fragment.New<WNxMeshVertexId>(point, m_position, m_body);
+}
+
+SmartPtr<ZPxSelection> MeshVertexPointReq::GetNthRefSelection(size_t, KQxCGSelectAs) const {
+  const auto node = SceneOf<GJxMeshBodyNode>(m_body);
+  return node ? MakeSmart<KQxMeshVertexSelection>(node, m_position, GetComponentPath(0), BBox()) : nullptr;
 }
 
 HBxResult MeshVertexPointReq::Script(ZPxSceneDoc* doc) {

@@ -8,8 +8,10 @@
 class WNxMeshBody;
 class WNxPointCloudHolder;
 
-// TODO(KQxMeshVertexSelection): the `GetNthRefSelection` of each mesh request gives the selection of its vertex,
-// midpoint or centre, and the builders of vertices, midpoints and spheres take such picks.
+// TODO(KQxMeshEdgeMidPointSelection): the `GetNthRefSelection` of the mesh midpoint request gives the selection of its
+// midpoint, and the builder of midpoints takes such picks.
+// TODO(KQxMeshCenterPointSelection): the `GetNthRefSelection` of the mesh sphere centre request gives the selection of
+// its centre.
 
 class MeshVertexPointReq : public KQxCGIdentifiedPointRequest {
  public:
@@ -17,6 +19,8 @@ class MeshVertexPointReq : public KQxCGIdentifiedPointRequest {
                               const OgmPoint3d& position = {})
       : KQxCGIdentifiedPointRequest(kVertexPointIdentity), m_part(part), m_body(body), m_position(position) {}
 
+  /// The vertex at the point, on the node that shows the mesh body; null when none shows it.
+  SmartPtr<ZPxSelection> GetNthRefSelection(size_t n, KQxCGSelectAs) const override;
   HBxResult Script(ZPxSceneDoc* doc) override;
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
 

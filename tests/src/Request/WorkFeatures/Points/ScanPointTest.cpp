@@ -2,7 +2,11 @@
 #include "host/Kernel/Geometry/WNxPointCloud.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Kernel/Parts/WNxMeshBody.h"
+#include "host/Modeler/oqxGeometry.h"
+#include "host/Scene/Components/KQxComponentNode.h"
+#include "src/Request/WorkFeatures/Points/KQxCGPointBuilders.h"
 #include "src/Request/WorkFeatures/Points/KQxCGScanPointRequests.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestBuilders.h"
@@ -31,6 +35,31 @@ class ScanPoint : public testing::Test {
   ZObRef<WNxMeshBody> mesh;
   ZObRef<WNxPointCloudHolder> cloud;
 };
+
+// A picked vertex of the mesh gives a point on the mesh body there, and the point gives the vertex back as its input.
+TEST_F(ScanPoint, AVertexOfAMeshIsTakenAndGivenBack) {
+  const auto root = ZObRef<KQxComponentNode>::DynamicCast(part->GetSceneRoot());
+  ASSERT_TRUE(root);
+  KQxSceneBuilder::BuildIfMissing(*root, mesh);
+  const auto node = root->FindChildOfKind<GJxMeshBodyNode>();
+  ASSERT_TRUE(node);
+  const SmartPtr<ZPxSelection> pick =
+      MakeSmart<KQxMeshVertexSelection>(node, OgmPoint3d(10, 20, 30), GJxScenePath{root, node}, BBox());
+
+  const auto package = VertexPointReqBuilder().BuildRequest(ZPxSelectionSet({pick}));
+  ASSERT_TRUE(package);
+  const auto request = SmartPtr<MeshVertexPointReq>(dynamic_cast<MeshVertexPointReq*>(package->GetRequest().Get()));
+  ASSERT_TRUE(request);
+  ExpectUndoable(part, *request);
+  part.Update();
+  EXPECT_THAT(request->GetPoint()->GetPoint(), IsPoint(10, 20, 30));
+
+  const auto given = request->GetNthRefSelection(0, {});
+  const auto* const vertex = SelectionCast<KQxMeshVertexSelection>(given.Get());
+  ASSERT_TRUE(vertex);
+  EXPECT_EQ(vertex->GetBodyNode(), node);
+  EXPECT_THAT(vertex->MakePoint(KQxSpace::kLocal), IsPoint(10, 20, 30));
+}
 
 TEST_F(ScanPoint, PointsOnAMeshNeedTheirBody) {
   MeshVertexPointReq corner(part.Part(), mesh, {10, 20, 30});
