@@ -8,6 +8,7 @@
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
 
@@ -87,8 +88,12 @@ OgmMatrix3d KQxGeometry::ToSpace() const {
 }
 
 OgmPoint3d KQxGeometry::GetSelectionPoint() const {
-  // TODO(KQxPlwnEntityNodeSelectionBase): its point is mapped by the underlay's matrix as well.
-  return m_selection ? ToSpace() * m_selection->ClosestPoint() : OgmPoint3d();
+  if (!m_selection) return {};
+  // The pick on an entity of an underlay is in the entity's own coordinates, in either space.
+  const auto* const entity = SelectionCast<KQxPlwnEntityNodeSelectionBase>(m_selection.Get());
+  const OgmPoint3d point =
+      entity ? entity->GetPlwnTransformMatrix() * m_selection->ClosestPoint() : m_selection->ClosestPoint();
+  return ToSpace() * point;
 }
 
 std::unique_ptr<OgmCurve3d> KQxGeometry::MakeCurve(KQxCurveExtent extent) const {

@@ -1,7 +1,11 @@
 #include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/GJxGroupNode.h"
 #include "src/Main/Geometry/KQxGeometry.h"
 #include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
+#include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSelections.h"
@@ -82,6 +86,37 @@ TEST_F(GeometryValue, WritesValuesInTheUnitsOfTheDocument) {
   EXPECT_NE(std::u16string(text), u"unchanged");
   // What one value asks of the settings is not left for the next, nor for the document.
   EXPECT_EQ(WNxUnitContext(doc->GetUnitMgr()).DisplaySettings().GetTrailingZero(), zeros);
+}
+
+TEST(UnderlayGeometry, ThePickOnAnEntityOfABlockIsMovedWithTheBlock) {
+  TestPart part;
+  ZObRef<WNxPlwnUnderlayGenerator> generator;
+  WNxPlwnDrawing drawing{
+      {{.handle = u"ref", .kind = WNxPlwnKind::kBlockReference, .block = u"B",
+        .transform = OgmMatrix3d::translation({10, 0, 0})}},
+      {{u"B",
+        {{u"line", WNxPlwnKind::kLine,
+          {OgmShared<OgmEntity3d>(OgmLineSeg3d(OgmPoint3d{0, 0, 0}, OgmPoint3d{2, 0, 0}).copy())}}}}}};
+  part.Edit([&] {
+    WNxFragment& fragment = *part.Fragment();
+    const auto transform = fragment.New<WNxTransform>();
+    fragment.New<WNxPlwnUnderlayPlacement>(fragment.New<WNxPlane>(OgmPlane::kXYPlane), transform);
+    const auto source = fragment.New<WNxPlwnUnderlaySourceId>(u"plan.dwn", std::move(drawing));
+    generator = fragment.New<WNxPlwnUnderlayGenerator>(source, transform);
+  });
+  part.Update();
+  const auto node = SceneOf<KQxPlwnEntityNode>(generator);
+  ASSERT_TRUE(node);
+  const auto raised =
+      ZObNew<GJxInstanceNode>(ZOb::TransientSegment(), OgmMatrix3d::translation({0, 0, 5}), part->GetSceneRoot());
+  GJxScenePath path;
+  path = {raised, part->GetSceneRoot(), node};
+  const auto line = KQxPlwnUnderlayUtil::GetSingleDisplayListLeaf(
+      KQxPlwnUnderlayUtil::GetDisplayListItem(generator, {u"ref", u"line"}).item);
+  const auto entity = MakeSmart<KQxPlwnEntityNodeSelection>(node, line, nullptr, path, OgmPoint3d(1, 0, 0));
+
+  EXPECT_THAT(KQxGeometry(entity, KQxSpace::kLocal).GetSelectionPoint(), IsPoint(11, 0, 0));
+  EXPECT_THAT(KQxGeometry(entity, KQxSpace::kWorld).GetSelectionPoint(), IsPoint(11, 0, 5));
 }
 
 }  // namespace
