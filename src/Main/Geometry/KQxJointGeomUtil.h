@@ -77,6 +77,11 @@ class KQxJointGeomUtil {
   static bool MakeJointSelection(const ZObRef<WNxGeometry3>& geometry, WNxAssyTypes::ZJxJointOriginOperandType operand,
                                  ZPxSceneDoc* active, ZPxSceneDoc* owner, NZxPathedObject& target);
 
+  /// Gives the joint pick `first` what its origin type needs of the others: the x axis, the faces of a mid plane or
+  /// the offsets and what they are measured to.
+  static void ConfigureOriginSelection(const Composer& composer, Selection first, Selection second, Selection third,
+                                       Selection fourth);
+
  private:
   static bool GetRebuildGeometry(const Composer& composer, bool forOrigin, ZObRef<WNxGeometry3>& geometry);
   static bool MakeOriginGeometrySelection(const Composer& composer, const ZObRef<WNxComponent>& component,
@@ -88,6 +93,4 @@ class KQxJointGeomUtil {
   static bool RebuildOriginSelectionSet(const Composer& composer, const ZObRef<WNxComponent>& component,
                                         const ZObRef<VYxPartNode>& partNode, const GJxScenePath& path, Selection& first,
                                         Selection& second, Selection& third, Selection& fourth);
-  static void ConfigureOriginSelection(const Composer& composer, Selection first, Selection second, Selection third,
-                                       Selection fourth);
 };

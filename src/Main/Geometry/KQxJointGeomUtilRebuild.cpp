@@ -23,6 +23,7 @@
 #include "src/Request/Utilities/KQxRequestUtil.h"
 #include "src/Scene/Selections/Joints/KQxOriginEdgeSelections.h"
 #include "src/Scene/Selections/Joints/KQxOriginFaceSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxOriginSketchGeomSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxJointWorkFeatureSelections.h"
@@ -310,8 +311,13 @@ void KQxJointGeomUtil::ConfigureOriginSelection(const Composer& composer, Select
   if (composer->OriginType() == WNxJointOriginComposer::kMidPlane && third && fourth) {
     const auto* const firstFace = SelectionCast<VYxFaceSelection>(third);
     const auto* const secondFace = SelectionCast<VYxFaceSelection>(fourth);
-    // TODO(KQxMeshFaceSelection): two faces of meshes give a mid plane as well.
-    if (firstFace && secondFace) joint->SetRefFaces(firstFace->Face(), secondFace->Face());
+    const auto* const firstMesh = SelectionCast<KQxMeshFaceSelection>(third);
+    const auto* const secondMesh = SelectionCast<KQxMeshFaceSelection>(fourth);
+    if (firstFace && secondFace) {
+      joint->SetRefFaces(firstFace->Face(), secondFace->Face());
+    } else if (firstMesh && secondMesh) {
+      joint->SetRefFaces(firstMesh->Face(), secondMesh->Face());
+    }
   }
   if (composer->OriginType() == WNxJointOriginComposer::kOffset) {
     if (const auto x = composer->GetXOffset()) joint->SetXOffset(x->GetValue());

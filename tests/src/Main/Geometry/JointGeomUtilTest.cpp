@@ -1,11 +1,15 @@
 #include "app/Requests/KestraleModelRequests.h"
 #include "host/Kernel/Geometry/WNxJointOriginComposer.h"
+#include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Modeler/oqxBuild.h"
+#include "host/Modeler/oqxGeometry.h"
+#include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Main/Geometry/KQxJointGeomUtil.h"
 #include "src/Scene/Selections/Joints/KQxOriginEdgeSelections.h"
 #include "src/Scene/Selections/Joints/KQxOriginFaceSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Sketches/KVxOriginSketchGeomSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestPart.h"
@@ -101,6 +105,45 @@ TEST_F(JointGeomUtil, PicksThatCannotPlaceAnOriginGiveNone) {
   EXPECT_FALSE(Make(Select(part, block.Top())));
   EXPECT_FALSE(Make(OnFace(block.Top(), {5, 10, 30}), Select(part, block.Front())));
   EXPECT_FALSE(Make(nullptr));
+}
+
+TEST_F(JointGeomUtil, TwoFacesOfAMeshGiveTheFacesOfAMidPlane) {
+  ZObRef<WNxMeshBody> mesh;
+  ZObRef<WNxJointOrigin> origin;
+  part.Edit([&] {
+    WNxFragment& fragment = *part.Fragment();
+    mesh = fragment.New<WNxMeshBody>(OQxMeshUtil::Tessellate(part.Shape(), 0.1));
+    origin = WNxGeomUtil::MakeJointOrigin(part.Fragment(), {}, 0, WNxJointOriginComposer::kMidPlane,
+                                          fragment.New<WNxPoint3>(OgmPoint3d(5, 10, 15)),
+                                          fragment.New<WNxPlane>(OgmPlane({0, 0, 0}, {0, 0, 1})),
+                                          fragment.New<WNxPlane>(OgmPlane({0, 0, 30}, {0, 0, 1})), nullptr, nullptr,
+                                          nullptr, fragment.New<WNxVector3>(OgmVector3d(0, 0, 1)));
+  });
+  ASSERT_TRUE(origin);
+  uint32_t top = 0, bottom = 0;
+  for (uint32_t facet = 0; facet < mesh->GetMeshData().TriangleCount(); ++facet) {
+    const double z = OQxMeshUtil::GetNormal(mesh->GetMeshData(), facet).z;
+    if (z > 0.5) top = facet;
+    if (z < -0.5) bottom = facet;
+  }
+  const auto root = ZObRef<KQxComponentNode>::DynamicCast(part->GetSceneRoot());
+  ASSERT_TRUE(root);
+  KQxSceneBuilder::BuildIfMissing(*root, mesh);
+  const auto node = root->FindChildOfKind<GJxMeshBodyNode>();
+  ASSERT_TRUE(node);
+  GJxScenePath path;
+  path = {root, node};
+  const auto onMesh = [&](uint32_t seed, double z) -> Selection {
+    return MakeSmart<KQxMeshFaceSelection>(node, std::vector<uint32_t>{seed}, path, OgmPoint3d(5, 10, z), 1e-3,
+                                           OgmPoint3d(5, 10, 100), OgmVector3d(0, 0, -1), BBox());
+  };
+
+  const Selection first = OnFace(block.Top(), {5, 10, 30});
+  KQxJointGeomUtil::ConfigureOriginSelection(ComposerOf(origin), first, nullptr, onMesh(bottom, 0), onMesh(top, 30));
+  const auto* const joint = dynamic_cast<KQxJointSelectionInterface*>(first.Get());
+  ASSERT_TRUE(joint && joint->RefFace1() && joint->RefFace2());
+  EXPECT_THAT(oqx::plane_normal(joint->RefFace1()), IsVector(0, 0, -1));
+  EXPECT_THAT(oqx::plane_normal(joint->RefFace2()), IsVector(0, 0, 1));
 }
 
 struct SketchedJoint : SketchedPart {
