@@ -36,6 +36,7 @@ class VYxEdgeVectorSelection;
 class VYxFaceNormalSelection;
 class VYxFaceSelection;
 class WNxComponent;
+class WNxPlwnUnderlayGenerator;
 class WNxUnitManager;
 class ZPxSceneDoc;
 class ZPxSelection;
@@ -176,8 +177,11 @@ class KQxInferenceEngine {
                                           bool flipped1, SelPtr& second, GeomTypeHint hint2, bool flipped2,
                                           bool slotPoint1, bool slotPoint2, SelPtr third, GeomTypeHint hint3,
                                           bool flipped3, KQxGeomUtil::EAngleSolution angleSolution);
-  // TODO(KQxPlwnEntityNodeSelectionBase): AreSelectionsFromSamePlwnUnderlay and GetUnderlayOfSelection compare the
-  // underlay generators of two picks.
+  /// Whether both picks lie on one drawing underlay: as entities of it, or as work geometry made from it.
+  static bool AreSelectionsFromSamePlwnUnderlay(const SmartPtr<ZPxSelection>& first,
+                                                const SmartPtr<ZPxSelection>& second);
+  /// Null when the pick lies on no underlay.
+  static ZObRef<WNxPlwnUnderlayGenerator> GetUnderlayOfSelection(const SmartPtr<ZPxSelection>& selection);
 
   // Default modifiers, in the document's units.
   static std::u16string DefaultMateModifier(const ZObRef<WNxUnitManager>& units);
@@ -230,7 +234,7 @@ class KQxInferenceEngine {
   static SelPtr MakeWorkPlaneSelection(KQxWorkPlaneNormalSelection* normal);
   static SelPtr MakeWorkPlaneNormalSelection(KQxWorkplaneSelection* plane, bool flipped, bool showRotation);
   // TODO(KQxMeshFaceNormalSelection): MakeMeshFaceSelection, the mesh face behind a mesh face normal.
-  // TODO(KQxPlwnEntityNodeSelectionBase): the makers of points, vectors, axes and normals of underlay entities.
+  // TODO(KQxPlwnLineVectorSelection): the makers of points, vectors, axes and normals of underlay entities.
   // TODO(KQxCompInterfaceSelection): MakeCompInterfaceSelection and MakeEdgeAxisVectorSelection in another instance.
 
  protected:
@@ -263,7 +267,7 @@ class KQxInferenceEngine {
   void InferWorkAxisSelections(size_t index, const SelPtr& pick, const SetPtr& set);
   void InferWorkPointSelections(size_t index, const SelPtr& pick, const SetPtr& set);
   void InferLoopSelections(size_t index, const SelPtr& pick, const SetPtr& set);
-  // TODO(KQxPlwnEntityNodeSelection): InferPlwnEntitySelections, for entities of drawing underlays.
+  // TODO(KQxPlwnLineVectorSelection): InferPlwnEntitySelections, for entities of drawing underlays.
 
   /// Whether a part face or what stands for one is nominal for the engine's component.
   bool IsNominalGeometry(const SelPtr& selection) const;

@@ -77,9 +77,11 @@ HBxResult Engine::InferSelections(size_t index, SetPtr set) {
     } else if (IsExactly<KQxCompInterfaceSelection>(*pick)) {
       InferCompInterfaceSelections(index, pick, set);
     }
-    // TODO(KQxMeshFaceSelection): mesh faces and edges go to the face and edge steps.
+    // TODO(KQxMeshInferSelFactory): mesh faces and edges go to the face and edge steps, which make their forms
+    // through the mesh factory.
     // TODO(KVxCacheCurveSelection): a cached sketch curve goes to the sketch curve step.
-    // TODO(KQxPlwnEntityNodeSelection): underlay entities and complex segments go to their own step.
+    // TODO(KQxPlwnLineVectorSelection): underlay entities and complex segments go to their own step, which places
+    // the points, vectors, axes and normals that the underlay makers give.
   }
   OnPostInferSelections(index, set);
   return {};
@@ -211,7 +213,7 @@ void Engine::InferFaceSelections(size_t index, const SelPtr& pick, const SetPtr&
       break;
     }
     case 9: {
-      // TODO(KQxMeshFaceSelection): a mesh face is removed.
+      // TODO(KQxMeshInferSelFactory): a mesh face is removed, once mesh faces reach this step.
       const auto* const face = SelectionCast<VYxBodyNodeSelection>(pick.Get());
       if (face && face->GetBodyType() == WNxBody::Type::kSurface) {
         const SelPtr front = factory->MakeFaceNormalSelection(pick.Get(), false, false);

@@ -2,6 +2,7 @@
 // says, checked by the same rules as while picking.
 
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
+#include "host/Kernel/Geometry/WNxGeometry3.h"
 #include "host/Kernel/Sketch/WNxGeometry2.h"
 #include "src/Scene/Inference/KQxInferSelFactory.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
@@ -11,7 +12,9 @@
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
 
 namespace {
 
@@ -105,13 +108,14 @@ std::optional<Forms> FormsOf(const SelPtr& selection, ConstrType type) {
     }
     return std::nullopt;
   }
-  // TODO(KQxPlwnEntityNodeSelection): underlay lines and arcs, whose display item must still resolve.
+  // TODO(KQxPlwnLineVectorSelection): underlay lines and arcs, whose display item must still resolve, in the forms
+  // that the underlay makers give.
   if (IsExactly<VYxVertexSelection, VYxEdgeMidpointSelection>(*pick) ||
       pick->IsKindOf(KQxWorkpointSelection::SelectionTypeID())) {
     return Forms{itself, {}, {}};
   }
   if (IsExactly<KQxCompInterfaceSelection>(*pick)) return Forms{itself, itself, itself};
-  // TODO(KQxMeshFaceSelection): mesh faces and edges, through the mesh factory.
+  // TODO(KQxMeshInferSelFactory): mesh faces and edges, through the mesh factory.
   return std::nullopt;
 }
 
@@ -222,4 +226,33 @@ bool Engine::PrepareSelectionsForRequest(ConstrType type, bool solution, SelPtr&
   second = engine.GetFrontSelection(1);
   if (!first || !second) return false;
   return engine.AreFrontSelectionsValid();
+}
+
+bool KQxInferenceEngine::AreSelectionsFromSamePlwnUnderlay(const SmartPtr<ZPxSelection>& first,
+                                                           const SmartPtr<ZPxSelection>& second) {
+  const auto underlay = GetUnderlayOfSelection(first);
+  return underlay && underlay == GetUnderlayOfSelection(second);
+}
+
+ZObRef<WNxPlwnUnderlayGenerator> KQxInferenceEngine::GetUnderlayOfSelection(const SmartPtr<ZPxSelection>& selection) {
+  if (!selection) return nullptr;
+  if (selection->IsKindOf(KQxPlwnEntityNodeSelectionBase::SelectionTypeID())) {
+    if (const auto* const entity = dynamic_cast<const KQxPlwnEntityNodeSelectionBase*>(selection.Get())) {
+      return entity->GetGenerator();
+    }
+  }
+  ZObRef<WNxGeometry3> geometry;
+  if (selection->IsKindOf(KQxWorkplaneSelection::SelectionTypeID()) ||
+      selection->IsKindOf(KQxWorkaxisSelection::SelectionTypeID()) ||
+      selection->IsKindOf(KQxWorkpointSelection::SelectionTypeID())) {
+    if (const auto* const work = dynamic_cast<const KQxWorkFeatureSelection*>(selection.Get())) {
+      geometry = work->GetGeometry();
+    }
+  } else if (selection->IsKindOf(KQxWorkPlaneNormalSelection::SelectionTypeID()) ||
+             selection->IsKindOf(KQxWorkAxisVectorSelection::SelectionTypeID())) {
+    if (const auto* const vector = dynamic_cast<const KQxWorkGeomVectorSelection*>(selection.Get())) {
+      geometry = vector->GetGeometry();
+    }
+  }
+  return geometry && geometry->IsPlwnGeometry() ? geometry->GetPlwnUnderlay() : nullptr;
 }

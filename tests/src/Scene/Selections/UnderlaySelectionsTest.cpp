@@ -216,6 +216,21 @@ TEST_F(UnderlaySelections, TheEngineChecksALineAsAnEdgeAndItsPointsAsPoints) {
   EXPECT_FALSE(CheckingEngine::IsCurvedGeometry(line));
 }
 
+TEST_F(UnderlaySelections, PicksOfOneUnderlayShareIt) {
+  ASSERT_TRUE(node);
+  const SmartPtr<ZPxSelection> ring =
+      MakeSmart<KQxPlwnEntityNodeSelection>(node, Leaf({u"ring"}), nullptr, path, OgmPoint3d());
+  const SmartPtr<ZPxSelection> end = MakeSmart<KQxPlwnLinePointSelection>(
+      node, Leaf({u"ref", u"line"}), nullptr, path, KQxPlwnLinePointSelection::kEnd, OgmPoint3d());
+  EXPECT_EQ(KQxInferenceEngine::GetUnderlayOfSelection(ring), generator);
+  EXPECT_TRUE(KQxInferenceEngine::AreSelectionsFromSamePlwnUnderlay(ring, end));
+  EXPECT_FALSE(KQxInferenceEngine::AreSelectionsFromSamePlwnUnderlay(ring, nullptr));
+  EXPECT_FALSE(KQxInferenceEngine::AreSelectionsFromSamePlwnUnderlay(nullptr, ring));
+  const SmartPtr<ZPxSelection> nowhere = MakeSmart<KQxPlwnEntityNodeSelection>(nullptr, nullptr, nullptr, path,
+                                                                               OgmPoint3d());
+  EXPECT_FALSE(KQxInferenceEngine::AreSelectionsFromSamePlwnUnderlay(nowhere, nowhere));
+}
+
 TEST_F(UnderlaySelections, WithoutAnItemEverythingIsEmpty) {
   const auto empty = MakeSmart<KQxPlwnEntityNodeSelection>(node, nullptr, nullptr, path, OgmPoint3d());
   EXPECT_EQ(empty->HashKey(), 0u);
