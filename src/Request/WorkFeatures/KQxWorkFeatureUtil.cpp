@@ -4,6 +4,7 @@
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/Meshes/GJxMeshBodyNode.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureProxies.h"
 #include "src/Request/WorkFeatures/Base/KQxCGRequestWrapperReq.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGFacePlaneRequests.h"
@@ -62,6 +63,16 @@ SmartPtr<PlanarFacePlaneReq> KQxWorkFeatureUtil::CreatePlanarFacePlaneReq(std::u
   if (!bodyNode && part && face) bodyNode = SceneOf<VYxBodyNode>(part->GetBody(face));
   if (!bodyNode) return nullptr;
   return OnPath(MakeSmart<PlanarFacePlaneReq>(part, bodyNode->GetBody(), face, std::move(offset)), path);
+}
+
+SmartPtr<PlanarMeshFacePlaneReq> KQxWorkFeatureUtil::CreatePlanarMeshFacePlaneReq(
+    std::u16string offset, const ZObRef<GJxMeshBodyNode>& node, const OQxMeshData& mesh,
+    const std::vector<uint32_t>& facets, const OgmPoint3d& point, double radius, const BBox& box,
+    const GJxScenePath& path, const ZObRef<WNxPart>& part) {
+  if (!node) return nullptr;
+  KQxCGMeshFace face(node->GetMeshBody(), mesh, facets, point, radius, box);
+  if (!face.GetFace()) return nullptr;
+  return OnPath(MakeSmart<PlanarMeshFacePlaneReq>(part, std::move(face), std::move(offset)), path);
 }
 
 SmartPtr<PlanarConstrGeomPlaneReq> KQxWorkFeatureUtil::CreatePlanarConstrGeomPlaneReq(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "host/Scene/GJxScenePath.h"
 #include "src/Request/WorkFeatures/Base/KQxCGRequest.h"
 
@@ -7,6 +9,9 @@ class JQxCollector;
 class JQxRef;
 class PlanarConstrGeomPlaneReq;
 class PlanarFacePlaneReq;
+class PlanarMeshFacePlaneReq;
+class GJxMeshBodyNode;
+class OQxMeshData;
 class PlaneOffsetPlaneReq;
 
 /// How other areas make work features without the command. The planes are requests for the caller to run; their
@@ -24,8 +29,12 @@ class KQxWorkFeatureUtil {
   /// Null when no body of the part shows the face.
   static SmartPtr<PlanarFacePlaneReq> CreatePlanarFacePlaneReq(std::u16string offset, const OQxFACE& face,
                                                                const GJxScenePath& path, const ZObRef<WNxPart>& part);
-  // TODO(GJxMeshBodyNode): `CreatePlanarMeshFacePlaneReq` gives a `PlanarMeshFacePlaneReq` on facets of a mesh body
-  // node, or null for a null node or facets that make no face.
+  /// On the facets of the mesh body that `node` shows, filtered by the sphere about `point` of `radius`. Null for a
+  /// null node, or for facets that make no face.
+  static SmartPtr<PlanarMeshFacePlaneReq> CreatePlanarMeshFacePlaneReq(
+      std::u16string offset, const ZObRef<GJxMeshBodyNode>& node, const OQxMeshData& mesh,
+      const std::vector<uint32_t>& facets, const OgmPoint3d& point, double radius, const BBox& box,
+      const GJxScenePath& path, const ZObRef<WNxPart>& part);
   static SmartPtr<PlanarConstrGeomPlaneReq> CreatePlanarConstrGeomPlaneReq(
       std::u16string offset, const ZObRef<JQxCollector>& collector, const ZObRef<JQxRef>& reference,
       const OQxENTITY& entity, const GJxScenePath& path, const ZObRef<WNxPart>& part);

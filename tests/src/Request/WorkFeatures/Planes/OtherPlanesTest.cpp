@@ -8,6 +8,8 @@
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxMeasure.h"
 #include "host/Modeler/oqxTopology.h"
+#include "host/Scene/Components/KQxComponentNode.h"
+#include "host/Scene/Meshes/GJxMeshBodyNode.h"
 #include "src/Main/KQxMeshUtil.h"
 #include "src/Request/WorkFeatures/KQxWorkFeatureUtil.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGFacePlaneRequests.h"
@@ -216,6 +218,22 @@ TEST_F(Planes, OnTheFacetsOfAMesh) {
   MeshFaceSurfaceReq surface(part.Part(), top3d);
   ExpectRoundTrip(part, surface);
   EXPECT_THAT(ZObRef<WNxPlane>::DynamicCast(surface.GetSurface())->GetPlane(), IsPlane({0, 0, 30}, kZ));
+
+  // The factory takes the mesh body from the node that shows it.
+  const auto root = ZObRef<KQxComponentNode>::DynamicCast(part->GetSceneRoot());
+  ASSERT_TRUE(root);
+  KQxSceneBuilder::BuildIfMissing(*root, mesh);
+  const auto node = root->FindChildOfKind<GJxMeshBodyNode>();
+  const GJxScenePath path = KQxCGRequest::GetActiveEditScenePath();
+  const auto made = KQxWorkFeatureUtil::CreatePlanarMeshFacePlaneReq(u"5 cm", node, picked, {top}, {2, 3, 30}, 1e-3,
+                                                                     oqx::get_entity_box(face), path, part.Part());
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->GetScenePath(0), path);
+  ExpectUndoable(part, *made);
+  EXPECT_THAT(made->GetPlane()->GetPlane(), IsPlane({0, 0, 35}, kZ));
+  EXPECT_FALSE(KQxWorkFeatureUtil::CreatePlanarMeshFacePlaneReq({}, node, picked, {}, {}, 1e-3, {}, path, part.Part()));
+  EXPECT_FALSE(KQxWorkFeatureUtil::CreatePlanarMeshFacePlaneReq({}, nullptr, picked, {top}, {2, 3, 30}, 1e-3, {}, path,
+                                                                part.Part()));
 
   // Facets that give no face.
   const KQxCGMeshFace none(mesh, picked, {}, {}, 1e-3, {});
