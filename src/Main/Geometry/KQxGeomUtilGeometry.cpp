@@ -17,6 +17,7 @@
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxGroupSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
+#include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxCacheWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
@@ -80,6 +81,16 @@ Geometry MakeLayoutGeometry(const KQxSketchRigidSetInstSelection& block, const P
     default:
       return nullptr;
   }
+}
+
+/// The point or curve of a whole entity of an underlay.
+template <class T>
+ZObRef<WNxGeometry3> UnderlayGeometry(const T& entity, const Place& in) {
+  const auto& item = entity.GetItem();
+  if (!item) return nullptr;
+  return WNxGeomUtil::MakeGeometryFromPLWNGeometry(
+      in.fragment, in.path, KQxPlwnUnderlayUtil::GetGeomPath(item), entity.GetGenerator(),
+      static_cast<int32_t>(KQxPlwnUnderlayUtil::GetPlwnGeomDispItemIndexId(item, true)));
 }
 
 const std::vector<Row>& Rows() {
@@ -174,8 +185,11 @@ const std::vector<Row>& Rows() {
       Exactly<VYxLoopSelection>([](const VYxLoopSelection& loop, const Place& in) {
         return MakePoint(in.fragment, in.Picked(loop, loop.Loop()));
       }),
-      // TODO(KQxPlwnEntityNodeSelection): points, curves and directions of the entities of an underlay.
-      // TODO(KQxMeshFaceSelection): the surfaces, points and directions fitted to the faces and edges of a mesh.
+      Exactly<KQxPlwnEntityNodeSelection>(UnderlayGeometry<KQxPlwnEntityNodeSelection>),
+      Exactly<KQxPlwnPointSelection>(UnderlayGeometry<KQxPlwnPointSelection>),
+      // TODO(KQxPlwnLineVectorSelection): the line points, directions and arc centres, axes and normals of the
+      // entities of an underlay.
+      // TODO(KQxMeshBodyNodeSelection::GetFaceMeshData): the surfaces, points and directions fitted to the faces and edges of a mesh.
   };
   return rows;
 }

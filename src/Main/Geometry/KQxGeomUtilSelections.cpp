@@ -51,7 +51,7 @@ bool HasTarget(const GJxSelection& selection) {
                               VYxEdgeMidpointSelection::SelectionTypeID(), KQxWorkaxisSelection::SelectionTypeID(),
                               KQxWorkplaneSelection::SelectionTypeID(), KQxWorkpointSelection::SelectionTypeID(),
                               KVxPointSelection::SelectionTypeID(), KVxMidPointSelection::SelectionTypeID()}) {
-    // TODO(KQxPlwnEntityNodeSelection): the entity of an underlay is kept as well.
+    // TODO(KQxGeomUtil::GetPlwnUnderlayGeometryDisplayListItem): the entity of an underlay is kept as well.
     if (selection.IsKindOf(kind)) return true;
   }
   return false;
@@ -93,7 +93,7 @@ std::optional<std::pair<Selection, Hint>> EntityOf(const Selection& selection, W
   if (As<KVxCircleNormalSelection>(selection)) return curve(kDirection);
   if (As<KVxCurveSelection>(selection)) return std::pair(selection, kEntity);
   if (As<KVxLineVectorSelection>(selection)) return curve(kDirection);
-  // TODO(KQxPlwnEntityNodeSelection): the points, directions and axes of underlay entities lead to the entity.
+  // TODO(KQxPlwnLineVectorSelection): the points, directions and axes of underlay entities lead to the entity.
   if (As<KVxPointSelection>(selection)) return std::pair(selection, kEntity);
   if (auto* const axis = As<KQxWorkAxisVectorSelection>(selection)) {
     return std::pair(Engine::MakeWorkAxisSelection(axis), kDirection);
@@ -236,8 +236,8 @@ bool KQxGeomUtil::MakeSelection(Selection& selection, const ZObRef<WNxGeometry3>
     if (partNode) selection = MakeSmart<VYxPartSelection>(partNode, path);
     return false;
   } else {
-    // TODO(KQxPlwnEntityNodeSelection): the entities of underlays.
-    // TODO(KQxMeshFaceSelection): the faces, edges and points of meshes.
+    // TODO(KQxGeomUtil::GetPlwnUnderlayGeometryDisplayListItem): the entities of underlays.
+    // TODO(KQxMeshBodyNodeSelection::GetFaceMeshData): the faces, edges and points of meshes.
     return false;
   }
   if (const auto* const onBody = SelectionCast<VYxBodyNodeSelection>(made); onBody && !onBody->GetDLEntity()) {

@@ -213,7 +213,7 @@ std::unique_ptr<OgmEntity3d> ReferenceGeometryOf(const GJxSelection& reference) 
     return transformed(std::unique_ptr<OgmEntity3d>(shape.release()),
                        KQxWorkFeatureSelection::ComponentXformOf(reference.GetPath()));
   }
-  // TODO(KQxMeshFaceSelection): the faces and edges of meshes.
+  // TODO(KQxMeshEdgeSelection): the faces and edges of meshes.
   return nullptr;
 }
 
@@ -274,7 +274,7 @@ bool KQxJointGeomUtil::MakeReferenceGeometrySelection(const Composer& composer, 
     if (!node) return false;
     Ready(node);
   }
-  // TODO(KQxMeshFaceSelection): the plane of a mesh face needs its mesh body to be healthy.
+  // TODO(KQxMeshBodyNodeSelection::GetFaceMeshData): the plane of a mesh face needs its mesh body to be healthy.
   return KQxGeomUtil::MakeSelection(selection, reference, partNode, component, path, dependency);
 }
 

@@ -2,6 +2,7 @@
 #include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxGroupNode.h"
+#include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Main/Geometry/KQxGeometry.h"
 #include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
@@ -117,6 +118,14 @@ TEST(UnderlayGeometry, ThePickOnAnEntityOfABlockIsMovedWithTheBlock) {
 
   EXPECT_THAT(KQxGeometry(entity, KQxSpace::kLocal).GetSelectionPoint(), IsPoint(11, 0, 0));
   EXPECT_THAT(KQxGeometry(entity, KQxSpace::kWorld).GetSelectionPoint(), IsPoint(11, 0, 5));
+
+  // The entity is kept as geometry of the part, which the drawing drives.
+  ZObRef<WNxGeometry3> made;
+  part.Edit([&] { made = KQxGeomUtil::MakeGeometry(part.Component(), entity, {}); });
+  EXPECT_TRUE(made);
+  EXPECT_FALSE(KQxGeomUtil::MakeGeometry(part.Component(),
+                                         MakeSmart<KQxPlwnEntityNodeSelection>(node, nullptr, nullptr, path, OgmPoint3d()),
+                                         {}));
 }
 
 }  // namespace
