@@ -5,6 +5,7 @@
 ZOB_DEFINE_TRANSIENT(KQxTSMiniDistanceNodeBase);
 ZOB_DEFINE_TRANSIENT(KQxTSMiniDistanceFolderNodeBase);
 ZOB_DEFINE_TRANSIENT(KQxPlacementDimensionDisplayList);
+ZOB_DEFINE_TRANSIENT(KQxTSMiniDistanceDimensionItem);
 
 namespace {
 

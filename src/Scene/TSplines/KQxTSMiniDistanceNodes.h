@@ -3,6 +3,7 @@
 #include "host/Kernel/Parts/WNxTSplineConstraints.h"
 #include "host/Scene/DisplayLists/GJxDisplayList.h"
 #include "host/Scene/GJxDisplayListNode.h"
+#include "src/Scene/Dimensions/KQxDimensionItems.h"
 
 // The scene of the minimum distances of T-spline bodies: a folder node holds a node for each constraint. The host's
 // T-spline commands make and fill them; all of them are transient.
@@ -59,5 +60,20 @@ class KQxPlacementDimensionDisplayList : public GJxDisplayList {
   uint64_t m_relativeKey = 0;
 };
 
-// TODO(KQxPlacementDimensionItem): KQxTSMiniDistanceDimensionItem, the placement dimension item that shows the distance
-// of its constraint, registered as a transient type of its own.
+/// The placement dimension that shows the distance of a minimum-distance constraint.
+class KQxTSMiniDistanceDimensionItem : public KQxPlacementDimensionItem {
+  ZOB_CLASS(KQxTSMiniDistanceDimensionItem, KQxPlacementDimensionItem);
+
+ public:
+  explicit KQxTSMiniDistanceDimensionItem(ZObRef<WNxTSplineMiniDistanceConstraint> constraint = nullptr,
+                                          ZObRef<KQxDimensionStateBase> state = nullptr,
+                                          ZObRef<WNxUnitManager> unitManager = nullptr,
+                                          RVECModifyToleranceReq* toleranceRequest = nullptr)
+      : KQxPlacementDimensionItem(std::move(state), std::move(unitManager), toleranceRequest),
+        m_constraint(std::move(constraint)) {}
+
+  const ZObRef<WNxTSplineMiniDistanceConstraint>& GetMiniDistance() const { return m_constraint; }
+
+ private:
+  ZObRef<WNxTSplineMiniDistanceConstraint> m_constraint;
+};

@@ -1,4 +1,5 @@
 #include "host/Database/ZObSegment.h"
+#include "host/Drawing/Dimensions/XLxDimState.h"
 #include "host/Foundation/Selection/NZxObject.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Scene/GJxSceneTagMap.h"
@@ -98,6 +99,21 @@ TEST(MiniDistanceSelection, HighlightsThePlaneAndTheEntityAndGivesTheViewBackIts
   EXPECT_EQ(ZObRefBase(picked->OnTarget().Object()->Referent()), ZObRefBase(constraint));
   GJxSceneTagMap::Get().DetachScene(*shown);
   GJxSceneTagMap::Get().DetachScene(*bodyNode);
+}
+
+TEST_F(MiniDistances, TheDistanceIsAPlacementDimensionOfItsConstraint) {
+  ZObRef<XLxLinDimState> state;
+  part.Edit([&] {
+    state = part.Fragment()->New<XLxLinDimState>(part.Fragment()->New<XLxArrowHeadState>(),
+                                                 part.Fragment()->New<XLxDimBoxState>());
+  });
+  const ZObRef<KQxPlacementDimensionItem> item =
+      ZObNew<KQxTSMiniDistanceDimensionItem>(ZOb::TransientSegment(), near, state, part->GetUnitMgr());
+  ASSERT_TRUE(item);
+  EXPECT_EQ(ZObRef<KQxTSMiniDistanceDimensionItem>::DynamicCast(item)->GetMiniDistance(), near);
+  EXPECT_EQ(item->GetDimensionState(), ZObRef<KQxDimensionStateBase>(state));
+  EXPECT_EQ(item->GetUnitManager(), part->GetUnitMgr());
+  EXPECT_EQ(item->GetMeta().GetName(), "KQxTSMiniDistanceDimensionItem");
 }
 
 TEST(PlacementDimensionDisplayList, StartsWithoutKeys) {
