@@ -9,10 +9,12 @@
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Selection/WNxNZxSketchOccPathObject.h"
 #include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/DisplayLists/KQxBaseStateDimensionItem.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "src/Main/KQxUtil.h"
 #include "src/Main/Sketch/KQxConstraintPair.h"
 #include "src/Main/Sketch/KQxSketchUtil.h"
+#include "src/Main/Sketch/KVxSketchNodeEx.h"
 #include "src/Scene/Highlights/KQxSelDecorator.h"
 
 namespace {
@@ -262,8 +264,19 @@ std::unique_ptr<OgmEntity3d> KVxSketchObjectSelection::AllocOgmRep() const {
 }
 
 void KVxSketchObjectSelection::OnDraw(GJxGraphicsContext& context, bool highlight) {
-  // TODO(KQxBaseStateDimensionItem): unless `m_highlightDimensions`, the dimensions are off during a highlight.
+  const auto node = SceneOf<KVxSketchNode>(GetSketch());
+  // Unless asked for, the sketch's dimensions stay out of its highlight; those switched off here come back after it.
+  ZObRefVect<KQxBaseStateDimensionItem> hidden;
+  if (highlight && !m_highlightDimensions && node) {
+    if (const auto constraints = KVxSketchNodeEx::GetConstraintsDL(*node)) {
+      for (const auto& item : constraints->GetItemsOfKind<KQxBaseStateDimensionItem>()) {
+        if (!item->GetDrawDimension()) continue;
+        item->SetDrawDimension(false);
+        hidden.push_back(item);
+      }
+    }
+  }
   KVxSketchSelection::OnDraw(context, highlight);
-  for (const auto& instance : InstancesIn(SceneOf<KVxSketchNode>(GetSketch())))
-    DrawInstance(context, highlight, GetPath() + instance);
+  for (const auto& item : hidden) item->SetDrawDimension(true);
+  for (const auto& instance : InstancesIn(node)) DrawInstance(context, highlight, GetPath() + instance);
 }

@@ -1,7 +1,10 @@
 #include "host/Foundation/Selection/NZxObject.h"
 #include "host/Framework/KQxCommandCtx.h"
+#include "host/Drawing/Dimensions/XLxDimState.h"
 #include "host/Kernel/Sketch/WNxProfile.h"
 #include "host/Kernel/Sketch/WNxSketchPattern.h"
+#include "src/Main/Sketch/KVxSketchNodeEx.h"
+#include "src/Scene/Dimensions/KQxDimensionItems.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxGroupSelections.h"
 #include "src/Scene/Selections/Sketches/KVxOriginSketchGeomSelections.h"
@@ -237,6 +240,30 @@ TEST_F(PlacedBlock, AnOriginInABlockShowsAtTheInstance) {
       MakeSmart<KVxCurveSelection>(sketch.Sketch(), sketch.Line({0, 1}, {1, 1}), GJxScenePath{root}).Get(), inSketch));
   EXPECT_TRUE(KVxOriginSketchGeomSelectionBase::ApplySketchBlockTransform(Through(second).Get(), inSketch));
   EXPECT_THAT(inSketch, IsAt(OgmPoint3d(14, 0, 0)));
+}
+
+TEST_F(SketchedPart, AWholeSketchLeavesItsDimensionsOutOfItsHighlightWhenToldSo) {
+  sketch.Line({0, 0}, {10, 0});
+  const auto node = KQxSketchUtil::AddSketchGraphics(root, sketch.Sketch());
+  node->GetDisplayList();
+  ZObRef<XLxLinDimState> state;
+  part.Edit([&] {
+    state = part.Fragment()->New<XLxLinDimState>(part.Fragment()->New<XLxArrowHeadState>(),
+                                                 part.Fragment()->New<XLxDimBoxState>());
+  });
+  const auto dimension = ZObNew<KQxPlacementDimensionItem>(node->Segment(), state);
+  dimension->UpdateAnchorPoints({0, 0, 0}, {10, 0, 0});
+  KVxSketchNodeEx::GetConstraintsDL(*node)->Add(dimension);
+
+  KVxSketchObjectSelection selection(sketch.Sketch(), GJxScenePath{root, node});
+  for (const bool withDimensions : {true, false}) {
+    SCOPED_TRACE(withDimensions);
+    selection.HighlightDimensions(withDimensions);
+    TestView view;
+    view.Highlight(selection);
+    EXPECT_EQ(view.Calls(HWxPrimitive::kText).size(), withDimensions ? 1u : 0u);
+    EXPECT_TRUE(dimension->GetDrawDimension());
+  }
 }
 
 }  // namespace
