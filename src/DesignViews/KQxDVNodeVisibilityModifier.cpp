@@ -105,8 +105,8 @@ void KQxDVNodeVisibilityModifier::SetPassivePath(const PJDxPassiveOccPath& path)
 }
 
 void KQxDVNodeVisibilityModifier::MigrateToR16() {
-  // TODO(PJDxInstance::IsLocal): a path whose last instance is local loses that instance first; the kernel has no
-  // local instances yet.
+  // TODO(PJDxInstance::IsLocal): a path whose last instance is local loses that instance first; the kernel's component
+  // instance has no such test yet, nor local instances at all.
   Retarget(GetPassivePath());
 }
 

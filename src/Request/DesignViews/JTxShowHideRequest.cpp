@@ -241,7 +241,8 @@ void JTxShowHideRequest::ShowHideWithoutDesignView(ZPxSceneDoc* doc, bool isSyst
     changed = true;
   }
   // TODO(OZxTSplineUtil::GetOwner): T-spline distances are shown or hidden, and their nodes in their owner's folder
-  // node drawn anew; without the owner that the T-spline service gives, each is skipped.
+  // node drawn anew; without the owner that the T-spline service gives, each is skipped. The service tells no owner
+  // yet.
   if (isSystemView) {
     for (const auto& underlay : m_underlays)
       SetVisibility(Scenes().GetScene<KQxPlwnEntityNode>(underlay), underlay, m_show);

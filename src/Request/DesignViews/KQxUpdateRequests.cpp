@@ -63,7 +63,8 @@ HBxResult KQxPartialUpdateRequest::_Execute(ZPxSceneDoc*) {
   WNxComputeContext context;
   if (const auto constraint = ZObRef<WNxAssyConstraint>::DynamicCast(m_dependent)) {
     // TODO(WNxAssyConstraint::IsJoint): a joint that supports a rotation or a linear position gets constraint flag 8
-    // or 64 first.
+    // or 64 first; the constraint has neither that test nor IsSupportRotationPosition, IsSupportLinearPosition and
+    // SetConstrFlag yet.
     KQxUtil::SetDrivingConstraintAttrib(&context, constraint);
   }
   return m_component->Compute(context);

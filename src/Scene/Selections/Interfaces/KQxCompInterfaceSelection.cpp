@@ -126,7 +126,9 @@ SmartPtr<GJxSelection> KQxCompInterfaceSelection::MakeGeometrySelection(ZPxScene
   if (!GetInterfaceId(id, &query)) return nullptr;
   const auto geometry = query->GetGeometry(id);
   if (!geometry || !geometry->IsHealthy()) return nullptr;
-  // TODO(ZPxEditContext::GetOccurrence): geometry that lies in an occurrence of its own is seen through it.
+  // TODO(ZPxEditContext::GetOccurrenceOf): geometry that lies in an occurrence of its own is seen through it: the edit
+  // context gives the occurrence that the scene path shows, and turns that occurrence's path followed by the
+  // geometry's into the scene path (ZPxEditContext::ToScenePath). The edit context has neither yet.
   const GJxScenePath path = GetPath().Trimmed(1);
   KQxGeomUtil::Selection selection;
   if (!KQxGeomUtil::MakeSelection(geometry->GetFragment(), geometry, selection, path)) return nullptr;
