@@ -1,5 +1,7 @@
 #include "host/Scene/Meshes/GJxMeshBodyNode.h"
 
+#include <algorithm>
+
 #include "host/Database/ZObDefine.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/GJxSceneTagMap.h"
@@ -31,5 +33,19 @@ bool GJxMeshBodyNode::FittingMeshGeometry(OQxMeshFittingData::EKind kind, std::s
     data = {};
     return false;
   }
-  return data.Fit(body->GetMeshData(), kind, seeds, point, tolerance);
+  const OQxMeshData* const mesh = &body->GetMeshData();
+  const auto kept = std::ranges::find_if(m_fits, [&](const Fit& fit) {
+    return fit.mesh == mesh && fit.kind == kind && std::ranges::equal(fit.seeds, seeds) && fit.point == point &&
+           fit.tolerance == tolerance;
+  });
+  // A fit whose entity has gone with its partition is made again.
+  if (kept != m_fits.end() && (kept->data.IsEmpty() || kept->data.GetEntity())) {
+    data = kept->data;
+    return !data.IsEmpty();
+  }
+  if (kept != m_fits.end()) m_fits.erase(kept);
+  const bool fitted = data.Fit(*mesh, kind, seeds, point, tolerance);
+  if (m_fits.size() == kKeptFits) m_fits.erase(m_fits.begin());
+  m_fits.push_back({mesh, kind, {seeds.begin(), seeds.end()}, point, tolerance, data});
+  return fitted;
 }

@@ -17,12 +17,27 @@ class GJxMeshBodyNode : public GJxSceneNode {
   BBox BoundingBox(const GJxSceneContext* = nullptr) const override;
 
   /// Fits an entity of `kind` to the facets around `seeds` into `data`; false, with `data` empty, when they make
-  /// none or the node has no body.
+  /// none or the node has no body. The same pick fitted again gives the same entity, as long as the node keeps it
+  /// among its last few fits.
   bool FittingMeshGeometry(OQxMeshFittingData::EKind kind, std::span<const uint32_t> seeds, const OgmPoint3d& point,
                            double tolerance, OQxMeshFittingData& data) const;
 
  private:
+  struct Fit {
+    const OQxMeshData* mesh;
+    OQxMeshFittingData::EKind kind;
+    std::vector<uint32_t> seeds;
+    OgmPoint3d point;
+    double tolerance;
+    OQxMeshFittingData data;
+  };
+  static constexpr size_t kKeptFits = 8;
+
+
   GJxMeshBodyNode() = default;
   /// Tags the node with its mesh body, so that the body finds the node that shows it.
   void OnInitialize() override;
+
+  /// The newest last.
+  mutable std::vector<Fit> m_fits;
 };

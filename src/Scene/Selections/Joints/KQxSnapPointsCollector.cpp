@@ -9,6 +9,7 @@
 #include "host/Scene/GJxGraphicsContext.h"
 #include "src/Main/Client/KQxQHxClientContext.h"
 #include "src/Scene/Selections/Joints/KQxOriginSelectionInterface.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
 
@@ -128,8 +129,11 @@ bool KQxSnapPointsCollector::CollectConePoints(const OQxFACE& face) {
 void KQxSnapPointsCollector::GiveOwnerAxisOf(const OQxFACE& face) {
   const auto axis = oqx::get_face_axis(face);
   if (!axis) return;
-  // TODO(KQxMeshFaceSelectionBase): a fitted mesh face of revolution keeps its axis as well.
-  if (auto* const onPart = SelectionCast<VYxFaceSelectionBase>(&m_owner)) onPart->SetAxis(axis->point, axis->direction);
+  if (auto* const onPart = SelectionCast<VYxFaceSelectionBase>(&m_owner)) {
+    onPart->SetAxis(axis->point, axis->direction);
+  } else if (auto* const onMesh = SelectionCast<KQxMeshFaceSelectionBase>(&m_owner)) {
+    onMesh->SetAxis(axis->point, axis->direction);
+  }
 }
 
 void KQxSnapPointsCollector::CollectBoundaryPoints(const OQxFACE& face) {

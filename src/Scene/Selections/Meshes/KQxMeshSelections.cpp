@@ -65,7 +65,30 @@ KQxMeshBodyNodeSelection::KQxMeshBodyNodeSelection(const ZObRef<GJxMeshBodyNode>
       m_box(box),
       m_tolerance(kDefaultTolerance) {}
 
-BBox KQxMeshBodyNodeSelection::GetBodyBBox() const { return m_node ? m_node->BoundingBox() : BBox(); }
+KQxMeshBodyNodeSelection::KQxMeshBodyNodeSelection(const ZObRef<GJxMeshBodyNode>& node, const GJxScenePath& path,
+                                                   const OgmPoint3d& pickPoint, const BBox& box)
+    : KQxMeshBodyNodeSelection(node, Seeds(), path, pickPoint, box) {}
+
+KQxMeshBodyNodeSelection::KQxMeshBodyNodeSelection(const ZObRef<GJxMeshBodyNode>& node, const OgmCurve3d& curve,
+                                                   const GJxScenePath& path, const OgmPoint3d& pickPoint,
+                                                   const BBox& box)
+    : KQxMeshBodyNodeSelection(node, Seeds(), path, pickPoint, box) {
+  m_curve = OgmCopy(curve);
+}
+
+KQxMeshBodyNodeSelection::KQxMeshBodyNodeSelection(const ZObRef<GJxMeshBodyNode>& node, const OQxMeshData& mesh,
+                                                   const GJxScenePath& path, const OgmPoint3d& pickPoint,
+                                                   const BBox& box)
+    : KQxMeshBodyNodeSelection(node, Seeds(), path, pickPoint, box) {
+  m_mesh = std::make_unique<OQxMeshData>(mesh);
+}
+
+KQxMeshBodyNodeSelection::~KQxMeshBodyNodeSelection() = default;
+
+BBox KQxMeshBodyNodeSelection::GetBodyBBox() const {
+  const auto body = m_node ? m_node->GetMeshBody() : nullptr;
+  return body ? body->GetBoundingBox() : BBox();
+}
 
 OQxENTITY KQxMeshBodyNodeSelection::Fit(OQxMeshFittingData::EKind kind) const {
   OQxMeshFittingData data;
@@ -73,15 +96,70 @@ OQxENTITY KQxMeshBodyNodeSelection::Fit(OQxMeshFittingData::EKind kind) const {
   return data.GetEntity();
 }
 
+void KQxMeshBodyNodeSelection::TakeOverMeshPick() const {
+  if (!m_mesh || m_fitting) return;
+  m_seeds = m_mesh->pick.seedTriangles;
+  // The pick point is the selection's own state, which a const face may still take over once.
+  const_cast<KQxMeshBodyNodeSelection*>(this)->SetClosestPoint(m_mesh->pick.closestPoint);
+  m_tolerance = m_mesh->pick.selectionTolerance;
+  m_fitting = std::make_unique<OQxMeshFittingData>();
+  if (m_node) {
+    m_node->FittingMeshGeometry(OQxMeshFittingData::EKind::kFace, m_seeds, ClosestPoint(), m_tolerance, *m_fitting);
+  }
+  m_brushed = m_fitting->GetTriangleIndices();
+}
+
+OQxFACE KQxMeshBodyNodeSelection::Face() const {
+  TakeOverMeshPick();
+  return OQxFACE(Fit(OQxMeshFittingData::EKind::kFace));
+}
+
+OQxEDGE KQxMeshBodyNodeSelection::Edge() const {
+  if (m_curve) return oqx::make_edge(*m_curve);
+  return OQxEDGE(Fit(OQxMeshFittingData::EKind::kEdge));
+}
+
 OQxVERTEX KQxMeshBodyNodeSelection::Vertex() const {
   return m_seeds.empty() ? OQxVERTEX() : OQxVERTEX(Fit(OQxMeshFittingData::EKind::kVertex));
 }
 
+void KQxMeshBodyNodeSelection::Facets(Seeds& facets) const {
+  OQxMeshFittingData data;
+  if (m_node && m_node->FittingMeshGeometry(OQxMeshFittingData::EKind::kFace, m_seeds, ClosestPoint(), m_tolerance,
+                                            data)) {
+    facets = data.GetTriangleIndices();
+  }
+}
+
+void KQxMeshBodyNodeSelection::GetFaceMeshData(OQxMeshData& data) const {
+  if (m_mesh) {
+    data = *m_mesh;
+    return;
+  }
+  const auto body = m_node ? m_node->GetMeshBody() : nullptr;
+  data = body ? OQxMeshUtil::GetMeshData(body->GetMeshData(), m_brushed) : OQxMeshData();
+  if (m_fitting) data.pick = {m_seeds, ClosestPoint(), m_tolerance};
+}
+
 void KQxMeshBodyNodeSelection::DrawMeshEntity(std::vector<OgmPoint3d>& corners) const {
+  if (m_mesh) {
+    for (const uint32_t corner : m_mesh->GetTriangleIndices()) {
+      if (corner < m_mesh->VertexCount()) corners.push_back(m_mesh->Vertex(corner));
+    }
+    return;
+  }
   const auto body = m_node ? m_node->GetMeshBody() : nullptr;
   if (!body) return;
   const auto found = OQxMeshUtil::GetVertices(body->GetMeshData(), m_brushed);
   corners.insert(corners.end(), found.begin(), found.end());
+}
+
+bool KQxMeshBodyNodeSelection::IsSameMeshData(const KQxMeshBodyNodeSelection& other) const {
+  return m_mesh && other.m_mesh ? *m_mesh == *other.m_mesh : !m_mesh && !other.m_mesh;
+}
+
+bool KQxMeshBodyNodeSelection::IsSameMeshFace(const KQxMeshBodyNodeSelection& other) const {
+  return other.GetComponent() == GetComponent() && other.Face() == Face();
 }
 
 std::optional<KQxMeshBodyNodeSelection::Resolved> KQxMeshBodyNodeSelection::Resolve(const NZxPathedObject& target) {
@@ -258,11 +336,40 @@ bool KQxMeshFaceSelection::PrecisePoint(OgmPoint3d& point) const {
   return true;
 }
 
+// Edges.
+
+std::unique_ptr<OgmCurve3d> KQxMeshEdgeSelectionBase::MakeCurve() const {
+  if (const OgmCurve3d* const curve = GetCurve()) return OgmCopy(*curve);
+  const OQxEDGE edge = Edge();
+  return edge ? oqx::make_curve3d(edge) : nullptr;
+}
+
+bool KQxMeshEdgeSelectionBase::IsSameCurve(const KQxMeshEdgeSelectionBase* other) const {
+  if (!other) return false;
+  const OgmCurve3d* const mine = GetCurve();
+  const OgmCurve3d* const theirs = other->GetCurve();
+  return mine && theirs ? *mine == *theirs : !mine && !theirs;
+}
+
+void KQxMeshEdgeSelectionBase::InitEdgeType() {
+  const OQxEDGE edge = Edge();
+  if (!edge) return;
+  if (oqx::is_LinearEdge(edge)) {
+    SetGeomType(EGeomType::kLine);
+  } else if (oqx::is_CircularEdge(edge)) {
+    SetGeomType(EGeomType::kCircle);
+  } else if (oqx::is_EllipticalEdge(edge)) {
+    SetGeomType(EGeomType::kEllipse);
+  } else if (oqx::is_IntcurveEdge(edge)) {
+    SetGeomType(EGeomType::kSplineCurve);
+  }
+}
+
 // Vertices.
 
 KQxMeshVertexSelection::KQxMeshVertexSelection(const ZObRef<GJxMeshBodyNode>& node, const OgmPoint3d& point,
                                                const GJxScenePath& path, const BBox& box)
-    : KQxMeshVertexSelectionBase(node, {}, path, point, box) {
+    : KQxMeshVertexSelectionBase(node, path, point, box) {
   StoreTypes(EMainType::kPoint, ECurveSubType::kVertex, GeomEnum::kPoint3);
 }
 

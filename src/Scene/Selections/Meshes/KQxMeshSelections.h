@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "host/Geometry/OgmCurve3d.h"
 #include "host/Graphics/HWxPrimitive.h"
 #include "host/Modeler/OQxMeshFittingData.h"
 #include "host/Scene/Meshes/GJxMeshBodyNode.h"
@@ -14,6 +15,7 @@ class WNxMeshNZxObject;
 
 /// The base of the picks on a mesh body: the node, the facets the pick hit (its seeds), and what fitting a shape to
 /// the facets around them found. The fit is kept from construction; `Face`, `Edge` and `Vertex` fit again each time.
+/// A pick may instead carry a curve, or the facets of a face with how they were picked, which were found elsewhere.
 class KQxMeshBodyNodeSelection : public VYxPartSelectionBase {
   ZPX_SELECTION(VYxPartSelectionBase, 591, kMeshBodyNodeSelectionName);
 
@@ -34,17 +36,32 @@ class KQxMeshBodyNodeSelection : public VYxPartSelectionBase {
   double GetTol() const { return m_tolerance; }
   /// The kept fit; null when none was made.
   const OQxMeshFittingData* GetFittingData() const { return m_fitting.get(); }
-  /// The box of the whole mesh body, in the space of the node.
+  /// The box of the whole mesh body, in the space of the node; empty without node or body.
   BBox GetBodyBBox() const;
 
-  /// Each fits anew; null when the facets make no such entity.
-  virtual OQxFACE Face() const { return OQxFACE(Fit(OQxMeshFittingData::EKind::kFace)); }
-  virtual OQxEDGE Edge() const { return OQxEDGE(Fit(OQxMeshFittingData::EKind::kEdge)); }
+  /// Whether `other` selects the whole part that the mesh body lies in.
+  bool IsComponentOf(const ZPxSelection& other) const override { return IsInPart(other); }
+
+  /// Each fits anew; null when the facets make no such entity. A pick made with mesh data first takes over how the
+  /// data was picked, and keeps that fit. A pick made with a curve has the edge on it.
+  virtual OQxFACE Face() const;
+  virtual OQxEDGE Edge() const;
   virtual OQxVERTEX Vertex() const;
   virtual OQxENTITY GetEntity() const = 0;
+  /// The facets of a face fitted anew; `facets` is left as it is when none fits.
+  void Facets(Seeds& facets) const;
 
-  /// Three corners for each facet of the kept fit, in the space of the node.
+  /// The mesh data it was made with; else the facets of the kept fit, with the seeds, point and tolerance of the pick
+  /// when there is a fit.
+  void GetFaceMeshData(OQxMeshData& data) const;
+  /// Three corners for each facet of the mesh data it was made with, or of the kept fit, in the space of the node.
+  /// Corners that the mesh lacks are passed over.
   void DrawMeshEntity(std::vector<OgmPoint3d>& corners) const;
+
+  /// Both made with equal mesh data, or both without.
+  bool IsSameMeshData(const KQxMeshBodyNodeSelection& other) const;
+  /// In the same part, with the same fitted face.
+  bool IsSameMeshFace(const KQxMeshBodyNodeSelection& other) const;
 
  protected:
   /// Fits at once, with the tolerance.
@@ -53,6 +70,15 @@ class KQxMeshBodyNodeSelection : public VYxPartSelectionBase {
   /// Does not fit; the tolerance is the default one.
   KQxMeshBodyNodeSelection(const ZObRef<GJxMeshBodyNode>& node, Seeds seeds, const GJxScenePath& path,
                            const OgmPoint3d& pickPoint, const BBox& box);
+  KQxMeshBodyNodeSelection(const ZObRef<GJxMeshBodyNode>& node, const GJxScenePath& path, const OgmPoint3d& pickPoint,
+                           const BBox& box);
+  /// Keeps a copy of the curve.
+  KQxMeshBodyNodeSelection(const ZObRef<GJxMeshBodyNode>& node, const OgmCurve3d& curve, const GJxScenePath& path,
+                           const OgmPoint3d& pickPoint, const BBox& box);
+  /// Keeps a copy of the mesh data; it is fitted at the first `Face`.
+  KQxMeshBodyNodeSelection(const ZObRef<GJxMeshBodyNode>& node, const OQxMeshData& mesh, const GJxScenePath& path,
+                           const OgmPoint3d& pickPoint, const BBox& box);
+  ~KQxMeshBodyNodeSelection() override;
 
   /// The node, path, seeds, pick point and tolerance of a stored mesh target; nothing when that is gone.
   struct Resolved {
@@ -67,17 +93,25 @@ class KQxMeshBodyNodeSelection : public VYxPartSelectionBase {
   /// Same node, and equal kept fits.
   bool IsSameFit(const KQxMeshBodyNodeSelection& other) const;
   void SetBoundingBox(const BBox& box) { m_box = box; }
+  /// Null when it was not made with one.
+  const OgmCurve3d* GetCurve() const { return m_curve.get(); }
+  const OQxMeshData* GetMeshData() const { return m_mesh.get(); }
 
  private:
   OQxENTITY Fit(OQxMeshFittingData::EKind kind) const;
+  /// For a pick made with mesh data and not fitted yet: the seeds, point and tolerance of the data, and their fit.
+  void TakeOverMeshPick() const;
 
   ZObRef<GJxMeshBodyNode> m_node;
-  Seeds m_brushed;
-  Seeds m_seeds;
+  // These five are taken over from the mesh data, when there is some, at the first `Face`.
+  mutable Seeds m_brushed;
+  mutable Seeds m_seeds;
   BBox m_box;
   EGeomType m_geomType = EGeomType::kUnknown;
-  double m_tolerance;
-  std::unique_ptr<OQxMeshFittingData> m_fitting;
+  mutable double m_tolerance;
+  mutable std::unique_ptr<OQxMeshFittingData> m_fitting;
+  std::unique_ptr<OQxMeshData> m_mesh;
+  std::unique_ptr<OgmCurve3d> m_curve;
 };
 
 /// The base of the picks of a face fitted to a mesh, which keep the face's normal, axis or centre.
@@ -142,6 +176,30 @@ class KQxMeshFaceSelection : public KQxMeshFaceSelectionBase {
   std::unique_ptr<OgmSurface> AllocOgmSurface() const;
   /// Where the pick ray meets the fitted face, in the space of the node; false, with the origin, when it misses.
   bool PrecisePoint(OgmPoint3d& point) const;
+};
+
+/// The base of the picks of an edge fitted to a mesh, or of a curve found on one.
+class KQxMeshEdgeSelectionBase : public KQxMeshBodyNodeSelection {
+  ZPX_SELECTION(KQxMeshBodyNodeSelection, 599, kMeshEdgeSelectionName);
+
+ public:
+  OQxFACE Face() const override { return {}; }
+  OQxVERTEX Vertex() const override { return {}; }
+  OQxENTITY GetEntity() const override { return Edge(); }
+
+  /// A copy of the curve it was made with, else the curve of the fitted edge; null without either.
+  std::unique_ptr<OgmCurve3d> MakeCurve() const;
+  /// Both without curves, or both with equal ones.
+  bool IsSameCurve(const KQxMeshEdgeSelectionBase* other) const;
+
+  EClass Classify() const override { return EClass::kCurve; }
+  BBox BoundingBox() const override { return GetBoundingBox().Transformed(NetXform()); }
+
+ protected:
+  using KQxMeshBodyNodeSelection::KQxMeshBodyNodeSelection;
+
+  /// Classifies the edge as a line, circle, ellipse or other curve; without an edge the type is left as it is.
+  void InitEdgeType();
 };
 
 /// The base of the picks of a vertex fitted to a mesh, or of a point on one.
