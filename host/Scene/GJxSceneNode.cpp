@@ -100,6 +100,8 @@ void GJxSceneNode::Invalidate(bool children, EChange change) {
   if (auto* const group = ZObDynamicCast<GJxGroupNode>(this); group && children) {
     group->ForEachChild([change](GJxSceneNode& child) { child.Invalidate(true, change); });
   }
+  // Whatever observes the node hears of the change, by its code.
+  NotifyOf(ZObEvent(static_cast<ZObNotifier*>(this), change));
 }
 
 void GJxSceneNode::InvalidateOcc(EChange change, const GJxScenePath& path) {

@@ -7,3 +7,4 @@ ZOB_DEFINE(KQxGeoConstraintStateAttr);
 ZOB_DEFINE(KQxGeoConstraint3StateAttr);
 ZOB_DEFINE(KQxShowCoincidentDotAttr);
 ZOB_DEFINE(KQxShowConstraintBoxAttr);
+ZOB_DEFINE(KVxShowDOFAttr);

@@ -92,3 +92,11 @@ class KQxShowConstraintBoxAttr : public KQxShowStateAttr {
  public:
   explicit KQxShowConstraintBoxAttr(ZObRef<WNxObject> owner = nullptr) : KQxShowStateAttr(owner) {}
 };
+
+/// The glyphs that show how the geometry is still free to move, while its sketch is edited.
+class KVxShowDOFAttr : public KQxShowStateAttr {
+  ZOB_CLASS(KVxShowDOFAttr, KQxShowStateAttr);
+
+ public:
+  explicit KVxShowDOFAttr(ZObRef<WNxObject> owner = nullptr) : KQxShowStateAttr(owner) {}
+};

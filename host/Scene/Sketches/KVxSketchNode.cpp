@@ -39,6 +39,11 @@ ZObRef<GJxDisplayListNode> KVxSketchNode::LookUpHandle(const ZObRefBase& point, 
   return found == m_handles.end() ? nullptr : found->second;
 }
 
+ZObRef<GJxDisplayList> KVxSketchNode::LookUpDOF(const ZObRefBase& geometry) const {
+  const auto found = m_dofs.find(geometry);
+  return found == m_dofs.end() ? nullptr : found->second;
+}
+
 OgmMatrix3d KVxSketchNode::Matrix(const GJxSceneContext*) const {
   return GetSketch() ? GetSketch()->GetMatrix() : OgmMatrix3d();
 }

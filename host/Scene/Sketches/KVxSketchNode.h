@@ -93,6 +93,13 @@ class KVxSketchNode : public GJxExtended<KVxSketchNode, KVxSketchNodeBase> {
   }
   const HandleMap& GetHandleMap() const { return m_handles; }
   void ClearHandleMap() { m_handles.clear(); }
+  /// The list of degrees-of-freedom glyphs of a geometry, which lies in the node's degrees-of-freedom node; null when
+  /// it has none, or its list has gone with a rebuild of that node.
+  ZObRef<GJxDisplayList> LookUpDOF(const ZObRefBase& geometry) const;
+  bool IsGeometryInDOFMap(const ZObRefBase& geometry) const { return static_cast<bool>(LookUpDOF(geometry)); }
+  void DOFMapSet(const ZObRefBase& geometry, const ZObRef<GJxDisplayList>& list) { m_dofs[geometry] = list; }
+  /// Forgets every list of glyphs, as the node's degrees-of-freedom node does when it goes.
+  void ClearDOFMap() { m_dofs.clear(); }
   OgmMatrix3d Matrix(const GJxSceneContext* = nullptr) const override;
 
  private:
@@ -104,6 +111,7 @@ class KVxSketchNode : public GJxExtended<KVxSketchNode, KVxSketchNodeBase> {
   bool m_skipOnCreation = false;
   bool m_lastShowAllConstraints = false;
   HandleMap m_handles;
+  std::unordered_map<ZObRefBase, ZObRef<GJxDisplayList>> m_dofs;
 };
 
 /// Shows a 3-D sketch. Its hook fills the list.

@@ -35,6 +35,7 @@
 #include "src/Main/Sketch/ProjectionPreviewData.h"
 #include "src/Scene/Sketches/KQxConstraintGlyphState.h"
 #include "src/Scene/Sketches/KQxDisplayListBuilder.h"
+#include "src/Scene/Sketches/KVxShowDOFDLUtil.h"
 
 namespace {
 
@@ -365,7 +366,13 @@ void AddGlyphs(KVxSketchNode& node, BuildState& build, const ZObRef<WNxGeometry2
                                                                  state->IsManualShow());
     if (bar) node.BoxMapSet(geometry, bar);
   }
-  // TODO(KVxShowDOFAttr): a geometry that shows its degrees of freedom gets a list of them in the node's DOF node.
+  if (!node.IsGeometryInDOFMap(geometry) && KQxShowStateAttr::IsOn<KVxShowDOFAttr>(*geometry)) {
+    const auto dofNode = KVxDOFDLNode::GetDOFDLNode(ZObRef<KVxSketchNode>(&node), true);
+    const auto dofs = ZObNew<GJxDisplayList>(dofNode->Segment());
+    dofNode->GetDisplayList()->Add(dofs, 0);
+    KVxShowDOFDLUtil::DisplayDOFInfo(geometry, dofs, ZObRef<WNxPlanarSketch>(&build.sketch));
+    node.DOFMapSet(geometry, dofs);
+  }
   if (!geometry.IsKindOf<WNxPoint2>()) return;
   if (const auto dot = geometry->FindAttribute<KQxShowCoincidentDotAttr>(); dot && dot->IsShowTips()) {
     KQxDisplayListBuilder::GenCoincidentDotTooltip(&build.list, geometry, OgmMatrix3d(), true, OgmPoint2d(), false);
@@ -778,7 +785,9 @@ void KVxSketchNodeEx::UpdateNodes(KVxSketchNode& node) {
     if (const auto spline = ZObRef<WNxSpline2>::DynamicCast(geometry)) MoveInactiveHandles(node, *spline);
     if (point) RemakeAnchoredTexts(node, list, *point);
     if (const auto bar = node.LookUpGeometry(geometry)) KQxDisplayListBuilder::UpdateItemGeoConstraint(bar, geometry);
-    // TODO(KVxShowDOFAttr): the degrees-of-freedom list of a geometry that shows them follows it.
+    if (const auto dofs = node.LookUpDOF(geometry); dofs && KQxShowStateAttr::IsOn<KVxShowDOFAttr>(*geometry)) {
+      KQxDisplayListBuilder::UpdatePreviewDOFInfo(dofs, geometry);
+    }
     Enter(index, item);
   }
 

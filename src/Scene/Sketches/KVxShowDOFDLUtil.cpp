@@ -3,6 +3,9 @@
 #include <numbers>
 
 #include "host/Database/ZObDefine.h"
+#include "host/Database/ZObTxnMgr.h"
+#include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
+#include "host/Graphics/HWxDrawTarget.h"
 #include "host/Graphics/GJxMarkerStyleManager.h"
 #include "host/Kernel/Sketch/WNxPlanarSketch.h"
 #include "host/Kernel/Sketch/WNxSketchBlock.h"
@@ -10,12 +13,15 @@
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/GJxSceneContext.h"
 #include "host/Scene/GJxSceneManager.h"
+#include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
 #include "host/Utility/HBxResourceModule.h"
 
 ZOB_DEFINE_TRANSIENT(KVxShowDOFDisplayList);
+ZOB_DEFINE_TRANSIENT(KVxDOFDLNode);
 
 namespace {
 
@@ -197,4 +203,67 @@ void KQxDisplayListBuilder::UpdatePreviewDOFInfo(const ZObRef<GJxDisplayList>& l
     }
     if (transform) glyph->SetTransform(*transform);
   }
+}
+
+KVxDOFDLNode::KVxDOFDLNode(const ZObRef<KVxSketchNode>& sketchNode) : m_sketchNode(sketchNode) {
+  Initialize(sketchNode);
+}
+
+ZObRef<KVxDOFDLNode> KVxDOFDLNode::GetDOFDLNode(const ZObRef<KVxSketchNode>& sketchNode, bool create) {
+  if (!sketchNode) return nullptr;
+  if (const auto node = sketchNode->FindChildOfKind<KVxDOFDLNode>()) return node;
+  if (!create) return nullptr;
+  const auto node = ZObNew<KVxDOFDLNode>(sketchNode->Segment(), sketchNode);
+  sketchNode->AddChild(node);
+  return node;
+}
+
+void KVxDOFDLNode::OnInitialize() {
+  // The sketch node tells of each change by its code; a new drawing of it is the one that matters here.
+  m_observing = ZObNotifier::NotifyOnEventTo(Logical(), ZObEventSet::After(kGeometryChanged), *this);
+}
+
+void KVxDOFDLNode::OnTerminate() {
+  if (m_sketchNode) m_sketchNode->ClearDOFMap();
+  m_observing = false;
+}
+
+void KVxDOFDLNode::UpdateDLNode(const ZObRef<WNxPlanarSketch>& sketch) {
+  if (g_busy >= 1) return;
+  const BusyScope busy;
+  GJxDisplayList& lists = *GetDisplayList();
+  lists.RemoveAll();
+  bool any = false;
+  for (const auto& geometry : sketch ? sketch->GetGeometries() : WNxGeometries()) {
+    const auto geometry2 = ZObRef<WNxGeometry2>::DynamicCast(geometry);
+    if (!geometry2 || !KQxShowStateAttr::IsOn<KVxShowDOFAttr>(*geometry2)) continue;
+    any = true;
+    const auto list = ZObNew<GJxDisplayList>(Segment());
+    lists.Add(list, 0);
+    KVxShowDOFDLUtil::DisplayDOFInfo(geometry2, list, sketch);
+    if (m_sketchNode) m_sketchNode->DOFMapSet(geometry2, list);
+  }
+  if (!any) Destroy(true);
+}
+
+bool KVxDOFDLNode::OnEvent(const ZObEvent& event) {
+  // Outside a transaction every event counts; inside one, only the first.
+  const uint32_t txnId = ZObTxnMgr::GetTxnId();
+  if (txnId != 0 && txnId == m_lastTxnId) return false;
+  m_lastTxnId = txnId;
+  if (!m_sketchNode || event.SubjectPtr() != static_cast<ZObNotifier*>(m_sketchNode.Get())) return false;
+  const auto sketch = m_sketchNode->GetSketch();
+  if (sketch && sketch->IsActive()) {
+    UpdateDLNode(sketch);
+  } else {
+    Destroy(true);
+  }
+  return true;
+}
+
+void KVxDOFDLNode::Render(GJxRenderContext& context) {
+  HWxDrawTarget& target = context.Graphics().GetDrawTarget();
+  const HWxStateScope state(target);
+  target.SetDepthPriority(5);
+  GJxDisplayListNode::Render(context);
 }

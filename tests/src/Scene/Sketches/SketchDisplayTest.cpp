@@ -3,12 +3,14 @@
 #include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
 #include "host/Graphics/GJxTextureStyleManager.h"
 #include "host/Graphics/ZPxSketchPreferences.h"
+#include "host/Database/ZObTxnMgr.h"
 #include "host/Kernel/Sketch/WNxDimension2.h"
 #include "host/Kernel/Sketch/WNxSketchAttributes.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListMesh.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "host/Scene/GJxSceneContext.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Sketches/GJxConstraintBarDL.h"
 #include "host/Scene/Sketches/KQxGeoConstraintModelProxy.h"
@@ -458,6 +460,94 @@ TEST_F(SketchDisplay, ASpatialPointThatAsksForTipsShowsItsCoincidences) {
   EXPECT_THAT((*tip)->GetTransform()->origin(), IsNear3(OgmPoint3d(1, 2, 3)));
   const auto inner = (*tip)->GetItemsOfKind<GJxDisplayList>().at(0);
   EXPECT_THAT(CellPlaces(*inner), ElementsAre(IsNear3(OgmPoint3d(-1, 0, 0))));
+}
+
+}  // namespace
+
+namespace {
+
+/// An edited sketch with a free line that shows its freedom.
+struct SketchFreedoms : SketchDisplay {
+  SketchFreedoms() {
+    sketch->SetActive(true);
+    line->AddAttribute<KVxShowDOFAttr>();
+  }
+
+  /// Draws the sketch node anew, as a change to the sketch does.
+  void Rebuild() const {
+    node->Invalidate(true, GJxSceneNode::kGeometryChanged);
+    node->GetDisplayList();
+  }
+  ZObRef<KVxDOFDLNode> Freedoms() const { return KVxDOFDLNode::GetDOFDLNode(node, false); }
+
+  ZObRef<WNxLine2> line = sketch.Line({0, 0}, {4, 0});
+};
+
+TEST_F(SketchFreedoms, ABuildPutsTheGlyphsOfTheLineInTheFreedomNode) {
+  EXPECT_FALSE(Freedoms());
+  Rebuild();
+  const auto freedoms = Freedoms();
+  ASSERT_TRUE(freedoms);
+  EXPECT_EQ(freedoms->GetSketchNode(), node);
+  EXPECT_TRUE(freedoms->IsObservingSketchNode());
+  const auto lists = freedoms->GetDisplayList()->GetItemsOfKind<GJxDisplayList>();
+  ASSERT_THAT(lists, SizeIs(1));
+  EXPECT_EQ(node->LookUpDOF(line), lists[0]);
+  EXPECT_THAT(lists[0]->GetItemsOfKind<KVxShowDOFDisplayList>(), SizeIs(2));
+  EXPECT_EQ(KVxDOFDLNode::GetDOFDLNode(node, true), freedoms);
+
+  // The geometry keeps its one list through later builds, which come by the freedom node's rebuild.
+  Rebuild();
+  EXPECT_THAT(freedoms->GetDisplayList()->GetItemsOfKind<GJxDisplayList>(), SizeIs(1));
+  EXPECT_TRUE(node->IsGeometryInDOFMap(line));
+}
+
+TEST_F(SketchFreedoms, TheFreedomNodeRebuildsOnceInATransaction) {
+  Rebuild();
+  const auto freedoms = Freedoms();
+  ASSERT_TRUE(freedoms);
+  const auto before = node->LookUpDOF(line);
+  {
+    ZObTxn txn;
+    node->Invalidate(false, GJxSceneNode::kGeometryChanged);
+    const auto rebuilt = node->LookUpDOF(line);
+    ASSERT_TRUE(rebuilt);
+    EXPECT_NE(rebuilt, before);
+    node->Invalidate(false, GJxSceneNode::kGeometryChanged);
+    EXPECT_EQ(node->LookUpDOF(line), rebuilt);
+    txn.Commit();
+  }
+  // Another change than a new drawing is not heard.
+  const auto last = node->LookUpDOF(line);
+  node->Invalidate(false, GJxSceneNode::kAttributesChanged);
+  EXPECT_EQ(node->LookUpDOF(line), last);
+}
+
+TEST_F(SketchFreedoms, TheFreedomNodeGoesWhenNothingIsLeftToShow) {
+  Rebuild();
+  ASSERT_TRUE(Freedoms());
+  line->FindAttribute<KVxShowDOFAttr>()->SetVisibility(false);
+  node->Invalidate(false, GJxSceneNode::kGeometryChanged);
+  EXPECT_FALSE(Freedoms());
+  EXPECT_FALSE(node->IsGeometryInDOFMap(line));
+}
+
+TEST_F(SketchFreedoms, TheFreedomNodeGoesWhenTheSketchIsNoLongerEdited) {
+  Rebuild();
+  ASSERT_TRUE(Freedoms());
+  sketch->SetActive(false);
+  node->Invalidate(false, GJxSceneNode::kGeometryChanged);
+  EXPECT_FALSE(Freedoms());
+  EXPECT_FALSE(node->IsGeometryInDOFMap(line));
+}
+
+TEST_F(SketchFreedoms, TheFreedomNodeIsSeenAsTheSketchNodeIs) {
+  Rebuild();
+  const auto freedoms = Freedoms();
+  ASSERT_TRUE(freedoms);
+  EXPECT_TRUE(GJxSceneContext(nullptr, {root, node, freedoms}).IsVisible());
+  node->FindAttribute<GJxSceneVisibilityAttr>()->SetVisibility(false);
+  EXPECT_FALSE(GJxSceneContext(nullptr, {root, node, freedoms}).IsVisible());
 }
 
 }  // namespace
