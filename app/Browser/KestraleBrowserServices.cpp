@@ -4,6 +4,7 @@
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/QHxApp.h"
 #include "src/Main/Browser/KQxReorderHandlers.h"
+#include "src/Main/Browser/Links/KQxCntrItemObserver.h"
 #include "src/Main/Browser/SrvKQxBrowserFolderUtil.h"
 
 namespace {
@@ -21,8 +22,12 @@ class BrowserServices : public ZObOneObjectObserver {
     reorder.AddReorderHandler(std::make_unique<KQxDesignViewRepReorderHandler>());
     reorder.AddReorderHandler(std::make_unique<VYxFeatureReorderHandler>());
     SrvKQxBrowserFolderUtil::InitializeBrowserObservers(news->GetDocument());
+    ZObNotifier::NotifyOnEventTo(news->GetDocument(), KQxCntrItemObserver::kEvents, m_items);
     return true;
   }
+
+ private:
+  KQxCntrItemObserver m_items;
 } services;
 
 }  // namespace

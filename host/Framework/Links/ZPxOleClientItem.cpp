@@ -2,6 +2,7 @@
 
 #include "host/Database/ZObDefine.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Framework/Links/ZPxCntrItemEvent.h"
 #include "host/Utility/HBxFile.h"
 #include "host/Utility/HBxMessages.h"
 
@@ -9,7 +10,7 @@ void ZObExchange(ZObStream& stream, ZPxOleClientItem::FileTime& time) {
   stream.IsDumping() ? stream.Write(std::monostate()) : stream.Exchange(time.ticks);
 }
 
-ZOB_DEFINE(ZPxOleClientItem);
+ZOB_DEFINE(ZPxOleClientItem, .revision = 1);
 ZOB_DEFINE(ZPxLinkManager);
 
 ZPxOleClientItem::ZPxOleClientItem(uint32_t number, EType type, const std::filesystem::path& file, std::string contents)
@@ -23,7 +24,17 @@ ZPxOleClientItem::ZPxOleClientItem(uint32_t number, EType type, const std::files
 ZPxSceneDoc* ZPxOleClientItem::GetDocument() const { return ZPxSceneDoc::Of(this); }
 
 std::u16string ZPxOleClientItem::GetDisplayName(bool fullPath) const {
-  return fullPath ? *m_path : GetPath().filename().u16string();
+  if (fullPath) return *m_path;
+  return m_displayName->empty() ? GetPath().filename().u16string() : *m_displayName;
+}
+
+void ZPxOleClientItem::LoadMigrate(ZObStream& stream, uint32_t) {
+  stream.Read(m_number);
+  stream.Read(m_type);
+  stream.Read(m_path);
+  stream.Read(m_contents);
+  stream.Read(m_deleted);
+  stream.Read(m_readAt);
 }
 
 void ZPxOleClientItem::Embed(std::string contents) {
@@ -72,12 +83,16 @@ ZObRef<ZPxOleClientItem> ZPxLinkManager::AddItem(ZPxOleClientItem::EType type, c
   const auto item = ZObNew<ZPxOleClientItem>(Segment(), m_lastNumber, type, file, std::move(contents));
   m_items.push_back(item);
   AddLinkInfoAndMonitor(*item);
+  if (ZPxSceneDoc* const doc = ZPxSceneDoc::Of(this))
+    ZObNotifier::NotifyOf(ZPxCntrItemEvent(doc, ZPxCntrItemEvent::kItemChanged, ZPxCntrItemEvent::kAdded, item));
   return item;
 }
 
 void ZPxLinkManager::RemoveItem(uint32_t number) {
   const auto item = FindItem(number);
   if (!item) return;
+  if (ZPxSceneDoc* const doc = ZPxSceneDoc::Of(this))
+    ZObNotifier::NotifyOf(ZPxCntrItemEvent(doc, ZPxCntrItemEvent::kItemDeleted, ZPxCntrItemEvent::kNone, item));
   StopMonitor(*item);
   m_items.Remove(item);
   ZOb::Delete(item);

@@ -29,7 +29,10 @@ class ZPxOleClientItem : public ZObIDed {
 
   /// The file that is linked, or that was embedded.
   std::filesystem::path GetPath() const { return *m_path; }
+  /// The full path of the file, or else the item's name: the file's name until the item is given another.
   std::u16string GetDisplayName(bool fullPath) const;
+  /// Names the item; an empty name gives it back the name of its file.
+  void SetDisplayName(std::u16string name) { m_displayName = std::move(name); }
   /// Points a link at another file. The path is stored, so undo puts the old one back.
   void SetOleSourceDisplayName(const std::filesystem::path& file) { m_path = file.u16string(); }
   /// Reads the linked file's state again; fails when the file cannot be found.
@@ -58,13 +61,17 @@ class ZPxOleClientItem : public ZObIDed {
 
   ZPxOleClientItem() = default;
 
+  /// Revision 0 had no name of its own.
+  void LoadMigrate(ZObStream& stream, uint32_t revision);
+
   ZObField<uint32_t> m_number;
   ZObField<EType> m_type;
   ZObField<std::u16string> m_path;
   ZObField<std::string> m_contents;
   ZObField<bool> m_deleted;
   ZObField<FileTime> m_readAt;
-  ZOB_FIELDS(m_number, m_type, m_path, m_contents, m_deleted, m_readAt);
+  ZObField<std::u16string> m_displayName;
+  ZOB_FIELDS(m_number, m_type, m_path, m_contents, m_deleted, m_readAt, m_displayName);
 };
 
 /// The container items of one document, and which of them are being watched.

@@ -6,7 +6,9 @@
 HBX_MESSAGE(kDeleteSelectionIdentity, 0x604B283F, u"Delete Selection");
 HBX_MESSAGE(kRollbackIdentity, 0x604B2840, u"Roll Back");
 HBX_MESSAGE(kRenameNodeIdentity, 0x604B2851, u"Rename");
+HBX_MESSAGE(kAddOleLinkEmbedEntryIdentity, 0x604B2852, u"Add Linked or Embedded Object Entry");
 HBX_MESSAGE(kDeleteOleLinkEmbedEntryIdentity, 0x604B2853, u"Delete Linked or Embedded Object");
+HBX_MESSAGE(kRenameOleLinkEmbedEntryIdentity, 0x604B2855, u"Rename Linked or Embedded Object");
 HBX_MESSAGE(kRenameRootIdentity, 0x604B28A8, u"Rename Component");
 HBX_MESSAGE(kRenameAssemblyFeatureIdentity, 0x604B28B4, u"Rename Assembly Feature");
 HBX_MESSAGE(kRenameCustomNodeIdentity, 0x604B28B7, u"Rename Custom Node");
@@ -25,5 +27,7 @@ HBX_MESSAGE(kCannotReorderEntries, 0xE04B2A1D, u"The browser entries cannot be m
 HBX_MESSAGE(kFolderInputInvalid, 0xE04B2A28, u"The folder, its place or its property is missing.");
 HBX_MESSAGE(kBlockNameInvalid, 0xE04B2A2A, u"The name of a block cannot hold any of < > / \\ \" : ; ? * | , = `.");
 HBX_MESSAGE(kPunchParametersNotRenamed, 0xE04B2A44, u"The parameters of the punch cannot be named after \"{}\".");
+HBX_MESSAGE(kNoItemForEntry, 0xE04B2856, u"There is no linked or embedded object to show in the browser.");
+HBX_MESSAGE(kNoEntryToRename, 0xE04B2857, u"There is no linked or embedded object entry to rename.");
 HBX_MESSAGE(kNoLinkToChange, 0xE04B345A, u"There is no linked object whose source could be changed.");
 HBX_MESSAGE(kSomeDeletionsFailed, 0xA04B9DE0, u"\"{}\" could not be carried out for everything that was selected.");

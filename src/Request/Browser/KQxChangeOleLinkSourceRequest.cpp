@@ -3,6 +3,8 @@
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/Links/ZPxOleClientItem.h"
 #include "host/Framework/Transcript/ZPxRecord.h"
+#include "src/Main/Browser/Links/KQxOleLinkEmbedEntry.h"
+#include "src/Main/Browser/Links/KQxOleUtil.h"
 #include "src/Request/Browser/KQxBrowserRequestMessages.h"
 
 namespace {
@@ -24,8 +26,14 @@ HBxResult KQxChangeOleLinkSourceRequest::_Execute(ZPxSceneDoc*) {
   if (!m_item || m_item->IsItemDeleted() || m_item->IsEmbedded()) return HBxError(kNoLinkToChange);
   m_item->SetOleSourceDisplayName(std::filesystem::path(m_newSourcePath));
   HBX_TRY(m_item->UpdateLink());
-  // TODO(KQxOleUtil::FindCntrItemEntryFromBrowser): the item's browser entry takes the new path as its tooltip and
-  // the item's display name as its name, and is marked modified.
+  ZObRef<KQxOleLinkEmbedEntry> entry;
+  ZObRef<KQxOleLinkEmbedFolderEntry> folder;
+  KQxOleUtil::FindCntrItemEntryFromBrowser(m_item.Get(), entry, folder);
+  if (entry) {
+    entry->SetToolTipName(m_newSourcePath);
+    entry->SetCurrentName(m_item->GetDisplayName(false));
+    entry->SetModified();
+  }
   return {};
 }
 

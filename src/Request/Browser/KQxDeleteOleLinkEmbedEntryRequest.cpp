@@ -4,6 +4,7 @@
 #include "host/Framework/Links/ZPxOleClientItem.h"
 #include "host/Framework/Transcript/ZPxRecord.h"
 #include "host/Utility/HBxFile.h"
+#include "src/Main/Browser/Links/KQxOleLinkEmbedEntry.h"
 #include "src/Request/Browser/KQxBrowserRequestMessages.h"
 
 namespace {
@@ -20,9 +21,18 @@ KQxDeleteOleLinkEmbedEntryRequest::KQxDeleteOleLinkEmbedEntryRequest(ZObRef<ZPxO
       m_item(std::move(item)),
       m_breakLink(breakLink) {}
 
+KQxDeleteOleLinkEmbedEntryRequest::KQxDeleteOleLinkEmbedEntryRequest(ZObRef<KQxOleLinkEmbedEntry> entry)
+    : KQxDeleteOleLinkEmbedEntryRequest(nullptr, false) {
+  m_entry = std::move(entry);
+}
+
 HBxResult KQxDeleteOleLinkEmbedEntryRequest::_Execute(ZPxSceneDoc* doc) {
+  if (!m_item) {
+    ZOb::Delete(m_entry);
+    return {};
+  }
   const auto links = doc->GetLinkManager();
-  if (!m_item || !links) return {};
+  if (!links) return {};
   links->StopMonitor(*m_item);
   if (!m_breakLink) {
     links->RemoveItem(m_item->GetItemNumber());
