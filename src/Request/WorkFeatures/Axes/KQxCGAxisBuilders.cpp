@@ -11,6 +11,7 @@
 #include "src/Request/WorkFeatures/Base/KQxCGInputResolvers.h"
 #include "host/Modeler/oqxGeometry.h"
 #include "src/Request/WorkFeatures/Curves/KQxCGCurveRequests.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
 #include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
@@ -107,10 +108,18 @@ std::unique_ptr<OgmEntity3d> LoopCenterAxisReqBuilder::FindPreview(const Pick& p
   return loop ? SegmentInEditedPart(loop->center(), loop->normal(), pick) : nullptr;
 }
 
-// TODO(KQxMeshBodyNodeSelection::GetFaceMeshData): a face of a mesh builds a `RevolvedMeshFaceAxisReq` on the mesh data
-// of its face.
 SmartPtr<KQxCGRequest> RevolvedFaceAxisReqBuilder::MakeRequest(const Pick& pick) const {
-  if (!SelectionCast<VYxFaceSelection>(pick) || !RevolvedAxisOf(pick)) return nullptr;
+  if (!RevolvedAxisOf(pick)) return nullptr;
+  if (const auto* const face = SelectionCast<KQxMeshFaceSelection>(pick)) {
+    OQxMeshData mesh;
+    face->GetFaceMeshData(mesh);
+    const auto& node = face->GetBodyNode();
+    return MakeSmart<RevolvedMeshFaceAxisReq>(
+        ZObRef<WNxPart>::DynamicCast(face->GetComponent()),
+        KQxCGMeshFace(node ? node->GetMeshBody() : nullptr, std::move(mesh), face->GetSelectedMeshIndexVec(),
+                      face->ClosestPoint(), face->GetTol(), face->GetBoundingBox()));
+  }
+  if (!SelectionCast<VYxFaceSelection>(pick)) return nullptr;
   const KQxCGBodyEntity face = BodyEntityOf(pick);
   return MakeSmart<RevolvedFaceAxisReq>(OQxFACE(face.entity), ZObRef<WNxPart>::DynamicCast(face.part), face.body);
 }

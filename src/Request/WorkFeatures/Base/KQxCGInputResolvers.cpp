@@ -54,6 +54,15 @@ ZObRef<WNxPart> PartOf(const ZObRef<WNxNode>& node) {
   return node && node->GetFragment() ? ZObRef<WNxPart>::DynamicCast(node->GetFragment()->GetContainer()) : nullptr;
 }
 
+/// The facets of a picked face of a mesh, about the pick point as far as the fit reached.
+KQxCGMeshFace MeshFaceOf(const KQxMeshFaceSelection& face) {
+  OQxMeshData mesh;
+  face.GetFaceMeshData(mesh);
+  const auto& node = face.GetBodyNode();
+  return KQxCGMeshFace(node ? node->GetMeshBody() : nullptr, std::move(mesh), face.GetSelectedMeshIndexVec(),
+                       face.ClosestPoint(), face.GetTol(), face.GetBoundingBox());
+}
+
 /// The plane of a sketch follows it without a path of its own.
 KQxCGInput SketchPlane(const KVxSketchObjectSelection& pick) {
   const auto sketch = pick.GetSketch();
@@ -140,7 +149,9 @@ KQxCGInput ResolvePlaneInput(const Pick& pick) {
                                      OQxFACE(picked.entity));
   }
   if (const auto* const sketch = SelectionCast<KVxSketchObjectSelection>(pick)) return SketchPlane(*sketch);
-  // TODO(KQxMeshBodyNodeSelection::GetFaceMeshData): `Embed` a `PlanarMeshFacePlaneReq` for a planar face of a mesh.
+  if (const auto* const face = SelectionCast<KQxMeshFaceSelection>(pick)) {
+    return Embed<PlanarMeshFacePlaneReq>(pick, ZObRef<WNxPart>::DynamicCast(face->GetComponent()), MeshFaceOf(*face));
+  }
   return TakeAsItIs<KQxCGPlaneRequest, WNxPlane>(pick);
 }
 
@@ -152,8 +163,14 @@ KQxCGInput ResolveSurfaceInput(const Pick& pick, KQxCGSurfaceUse use) {
     if (use == KQxCGSurfaceUse::kAxisThroughPoint) static_cast<FaceSurfaceReq&>(*input.request).SetAxisPointSurface();
     return input;
   }
-  // TODO(KQxMeshBodyNodeSelection::GetFaceMeshData): `Embed` a `MeshFaceSurfaceReq` for a face of a mesh, told of the
-  // use.
+  if (const auto* const face = SelectionCast<KQxMeshFaceSelection>(pick)) {
+    KQxCGInput input =
+        Embed<MeshFaceSurfaceReq>(pick, ZObRef<WNxPart>::DynamicCast(face->GetComponent()), MeshFaceOf(*face));
+    if (use == KQxCGSurfaceUse::kAxisThroughPoint) {
+      static_cast<MeshFaceSurfaceReq&>(*input.request).SetAxisPointSurface();
+    }
+    return input;
+  }
   if (const auto* const sketch = SelectionCast<KVxSketchObjectSelection>(pick)) return SketchPlane(*sketch);
   return TakeAsItIs<KQxCGPlaneRequest, WNxPlane>(pick);
 }

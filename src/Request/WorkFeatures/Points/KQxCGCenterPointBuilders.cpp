@@ -5,6 +5,8 @@
 #include "src/Request/WorkFeatures/Base/KQxCGInputResolvers.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGFaceSurfaceRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGCenterPointRequests.h"
+#include "src/Request/WorkFeatures/Points/KQxCGScanPointRequests.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
 #include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
 
@@ -56,8 +58,8 @@ SmartPtr<LoopCenterPointReq> MakeLoopRequest(const ZPxSelectionSet& picks) {
 }
 
 template <class Request>
-SmartPtr<KQxCGRequest> OnSurfaceOf(const Pick& pick, const auto& face) {
-  const auto request = MakeSmart<Request>(face);
+SmartPtr<KQxCGRequest> OnSurfaceOf(const Pick& pick, const auto&... face) {
+  const auto request = MakeSmart<Request>(face...);
   const KQxCGInput surface = ResolveSurfaceInput(pick);
   // The centre may be wanted of a face that its own part could not take as a surface yet.
   if (auto* const ofFace = dynamic_cast<FaceSurfaceReqBase*>(surface.request.Get()))
@@ -104,8 +106,13 @@ SmartPtr<KQxCGRequest> SphereCenterPointReqBuilder::MakeRequest(const Pick& pick
   if (const auto* const face = SelectionCast<VYxFaceSelection>(pick)) {
     return OnSurfaceOf<SphereCenterPointReq>(pick, KQxCGBodyEntity::Of(*face));
   }
-  // TODO(KQxMeshBodyNodeSelection::GetFaceMeshData): a spherical face of a mesh gives a `MeshSphereCenterPointReq` on
-  // its facets, pick point, filter radius and face box, on the surface that `ResolveSurfaceInput` embeds for it.
+  if (const auto* const face = SelectionCast<KQxMeshFaceSelection>(pick)) {
+    const auto& node = face->GetBodyNode();
+    return OnSurfaceOf<MeshSphereCenterPointReq>(
+        pick, face->GetComponent(), node ? node->GetMeshBody() : nullptr,
+        MeshSphereCenterPointReq::Face{face->GetBrushedTriangles(), face->ClosestPoint(), face->GetTol(),
+                                       face->GetBoundingBox()});
+  }
   return nullptr;
 }
 

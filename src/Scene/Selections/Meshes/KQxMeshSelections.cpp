@@ -221,6 +221,12 @@ void KQxMeshFaceSelectionBase::InitFaceType() {
   }
 }
 
+std::unique_ptr<OgmEntity3d> KQxMeshFaceSelectionBase::AllocOgmRep() const {
+  if (GetMeshData()) return nullptr;
+  const OQxFACE face = Face();
+  return face ? oqx::make_surface(face) : nullptr;
+}
+
 bool KQxMeshFaceSelectionBase::GetNormal(OgmVector3d& normal) const {
   normal = m_direction;
   return m_hasNormal;

@@ -135,6 +135,9 @@ class KQxMeshFaceSelectionBase : public KQxMeshBodyNodeSelection {
   const OgmPoint3d& GetPickRayPt() const { return m_rayPoint; }
   const OgmVector3d& GetPickRayDir() const { return m_rayDirection; }
 
+  /// The surface of the fitted face, in the space of the node; null for a pick made with mesh data.
+  std::unique_ptr<OgmEntity3d> AllocOgmRep() const override;
+
   EClass Classify() const override { return EClass::kSurface; }
   BBox BoundingBox() const override { return GetBoundingBox().Transformed(NetXform()); }
   void Draw(GJxGraphicsContext& context, bool highlight) override;

@@ -6,6 +6,7 @@
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "src/Request/WorkFeatures/Base/KQxCGInputResolvers.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGFacePlaneRequests.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGFaceSurfaceRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGIntersectionPointBuilders.h"
 #include "src/Request/WorkFeatures/Points/KQxCGIntersectionPointRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGPointBuilders.h"
@@ -92,6 +93,46 @@ TEST_F(InputResolvers, AVertexOfAMeshGivesAHiddenPointOnItsBody) {
   ExpectUndoable(part, *request);
   part.Update();
   EXPECT_THAT(request->GetPoint()->GetPoint(), IsPoint(10, 20, 30));
+}
+
+// The top of a mesh of the block, picked, gives a hidden plane and a hidden surface on the facets of that face.
+TEST_F(InputResolvers, AFaceOfAMeshGivesAHiddenPlaneAndSurfaceOnItsFacets) {
+  ZObRef<WNxMeshBody> mesh;
+  part.Edit([&] { mesh = part.Fragment()->New<WNxMeshBody>(OQxMeshUtil::Tessellate(part.Shape(), 0.1)); });
+  uint32_t top = 0;
+  for (uint32_t facet = 0; facet < mesh->GetMeshData().TriangleCount(); ++facet)
+    if (OQxMeshUtil::GetNormal(mesh->GetMeshData(), facet).z > 0.5) top = facet;
+  const auto root = ZObRef<KQxComponentNode>::DynamicCast(part->GetSceneRoot());
+  ASSERT_TRUE(root);
+  KQxSceneBuilder::BuildIfMissing(*root, mesh);
+  const auto node = root->FindChildOfKind<GJxMeshBodyNode>();
+  ASSERT_TRUE(node);
+  const SmartPtr<ZPxSelection> pick =
+      MakeSmart<KQxMeshFaceSelection>(node, std::vector<uint32_t>{top}, GJxScenePath{root, node},
+                                      OgmPoint3d(2, 3, 30), 1e-3, OgmPoint3d(2, 3, 100), OgmVector3d(0, 0, -1), BBox());
+
+  const KQxCGInput plane = ResolvePlaneInput(pick);
+  const auto planeRequest = SmartPtr<PlanarMeshFacePlaneReq>(dynamic_cast<PlanarMeshFacePlaneReq*>(plane.request.Get()));
+  ASSERT_TRUE(planeRequest);
+  EXPECT_FALSE(planeRequest->IsWorkfeatureRequest());
+  EXPECT_EQ(plane.path, GetSelectionScenePath(pick));
+  ExpectUndoable(part, *planeRequest);
+  EXPECT_THAT(planeRequest->GetPlane()->GetPlane(), IsPlane({0, 0, 30}, OgmVector3d::kZAxis));
+
+  const KQxCGInput surface = ResolveSurfaceInput(pick, KQxCGSurfaceUse::kAxisThroughPoint);
+  const auto surfaceRequest = SmartPtr<MeshFaceSurfaceReq>(dynamic_cast<MeshFaceSurfaceReq*>(surface.request.Get()));
+  ASSERT_TRUE(surfaceRequest);
+  EXPECT_FALSE(surfaceRequest->IsWorkfeatureRequest());
+  ExpectUndoable(part, *surfaceRequest);
+  EXPECT_THAT(ZObRef<WNxPlane>::DynamicCast(surfaceRequest->GetSurface())->GetPlane(),
+              IsPlane({0, 0, 30}, OgmVector3d::kZAxis));
+
+  // A face of a mesh that fits nothing is no plane.
+  const SmartPtr<ZPxSelection> nothing =
+      MakeSmart<KQxMeshFaceSelection>(node, std::vector<uint32_t>{99}, GJxScenePath{root, node}, OgmPoint3d(), 1e-3,
+                                      OgmPoint3d(), OgmVector3d(), BBox());
+  EXPECT_FALSE(ResolvePlaneInput(nothing));
+  EXPECT_FALSE(ResolveSurfaceInput(nothing));
 }
 
 /// A part placed twice, of which the first is edited in place, beside another part.
