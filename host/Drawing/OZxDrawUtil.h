@@ -5,7 +5,9 @@
 #include "host/Kernel/Text/WNxTextPropertyInfo.h"
 
 class PJDxRep;
+class WNxBody;
 class WNxInstance;
+class WNxOccurrence;
 class XLxStyleFormatColumnPropertyID;
 class ZPxSceneDoc;
 
@@ -60,4 +62,6 @@ class OZxDrawUtil : public OZxInterfaceFor<HBxGuidForOZxDrawUtil> {
   virtual std::u16string GetExternalValue(ZPxSceneDoc* doc, const PJDxRepPath& shown, std::u16string_view propertySet,
                                           std::u16string_view name) const = 0;
   virtual ZObRef<XLxLocalBOM> GetLocalBOM(ZPxSceneDoc* doc, const ZObRef<PJDxRep>& rep) const = 0;
+  /// The occurrence through which a drawing shows a body of another document; the null one when it shows none.
+  virtual WNxOccurrence GetBodyOccurrence(const ZObRef<WNxBody>& body) const = 0;
 };

@@ -509,7 +509,8 @@ std::vector<Item> AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geo
       made.push_back(item);
     }
   }
-  // TODO(KVxImageNode): each picture gets an image node of its own, or has its node moved to the picture's place.
+  // TODO(KVxImageNode::BuildSceneNode): each picture gets an image node of its own, or has its node moved to the
+  // picture's place.
   RefreshIntersectedBars(node, sketch);
   if (addToIndex) {
     for (const Item& item : made) Enter(node.GetSpatialDB(), item);

@@ -8,6 +8,8 @@
 #include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
 #include "host/Scene/DisplayLists/GJxDisplayListItem.h"
 #include "host/Scene/Foreign/KQxPlwnEntityNode.h"
+#include "host/Kernel/Sketch/WNxPicture.h"
+#include "host/Scene/Sketches/KVxImageNode.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
 
@@ -72,8 +74,9 @@ class GJxSceneNodeIdMigrator : public ZObSegmentMigrator {
         if (TakeNodeIdOf(*space, space->GetSketch3d())) TakeItemIds(*space);
       } else if (const auto instance = ZObRef<KVxRigidSetInstanceNode>::DynamicCast(object)) {
         TakeNodeIdOf(*instance, instance->GetLogical());
+      } else if (const auto image = ZObRef<KVxImageNode>::DynamicCast(object)) {
+        TakeNodeIdOf(*image, image->GetPicture());
       }
-      // TODO(KVxImageNode): an image node takes the node id of its picture (`GetPicture`).
       // TODO(KQx3DAnnotationNode): a 3-D annotation node takes the node id of its annotation (`Get3DAnnotation`).
     }
     return {};

@@ -25,6 +25,8 @@ class VYxBodyNodeEx : public VYxBodyNode::Extra {
   virtual void PopulateBodyDLFace(VYxBodyNode& node, const OQxFACE& face, GJxBodyDisplayList& list);
   virtual void PopulateBodyDLEdge(VYxBodyNode& node, const OQxEDGE& edge, bool wireOrMixed, GJxBodyDisplayList& list);
   virtual void PopulateFaceEdgeMap(VYxBodyNode& node, const OQxFACE& face);
+  /// Forgets the textures that the faces of the node's decals share.
+  virtual void ClearDecalCache(VYxBodyNode& node);
   virtual void ProcessFaceColorData(VYxBodyNode& node, const OQxFACE& face, GJxBodyDisplayList& list);
   /// Null for a face that no feature made.
   virtual SmartPtr<VYxFaceProxy> MakeFaceProxy(VYxBodyNode& node, const OQxFACE& face);

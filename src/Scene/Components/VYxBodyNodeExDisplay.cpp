@@ -1,5 +1,6 @@
 #include "host/Foundation/Styles/NZxStylesManager.h"
 #include "host/Kernel/Assemblies/WNxAssemblyFeature.h"
+#include "host/Kernel/Parts/WNxDecalFeature.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Modeler/oqxAttributes.h"
 #include "host/Modeler/oqxTopology.h"
@@ -8,8 +9,11 @@
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxSceneContext.h"
+#include "host/Scene/DisplayLists/GJxDecalTexturePrimAttr.h"
 #include "host/Utility/HBxScope.h"
+#include "src/Main/Scenes/KQxDecalPass.h"
 #include "src/Scene/Components/VYxBodyNodeEx.h"
+#include "src/Scene/Components/VYxBodyNodeUtil.h"
 
 namespace {
 
@@ -95,9 +99,39 @@ ZObRef<ZPxRenderingStyle> PartStyleOf(const ZObRef<WNxPart>& part, ZPxStylesColl
   return own ? own->GetRenderingStyle() : ZObRef<ZPxRenderingStyle>::DynamicCast(styles.GetDefaultStyle());
 }
 
+/// Gives the face a pass for each of its decals, from the last to the first. The count stops at the first decal that
+/// the part does not have.
+void PopulateFaceDecals(VYxBodyNode& node, const OQxFACE& face, GJxBodyDisplayList& list) {
+  uint32_t firstId = WNxNode::kNoNodeId;
+  VYxBodyNodeUtil::GetDecalData(&node, 0, face, nullptr, nullptr, nullptr, &firstId);
+  const auto item = list.GetEntityItem(face);
+  if (!item || !WNxDecalUtil::GetDecalFeatureFromId(firstId, node.GetBody())) return;
+  auto* passes = item->Attributes().Find<GJxMultiPassPrimAttr>();
+  if (!passes) {
+    passes = &item->Attributes().PushNew<GJxMultiPassPrimAttr>();
+    passes->AddPass();
+    passes->SetSuppressMasking(true);
+  }
+  int32_t decals = 0;
+  while (VYxBodyNodeUtil::GetDecalData(&node, decals, face)) ++decals;
+  int32_t texture = 0;
+  for (int32_t index = decals - 1; index >= 0; --index) {
+    GJxDecalMappingData mapping;
+    ZObRef<GJxSceneNode> image;
+    bool applyMask = false;
+    uint32_t id = WNxNode::kNoNodeId;
+    if (VYxBodyNodeUtil::GetDecalData(&node, index, face, &mapping, &image, &applyMask, &id)) {
+      AddFaceDecalPass(texture, node, list, face, mapping, image, applyMask, *passes, id);
+    }
+  }
+}
+
 }  // namespace
 
+void VYxBodyNodeEx::ClearDecalCache(VYxBodyNode& node) { node.DecalTextures().clear(); }
+
 void VYxBodyNodeEx::PopulateBodyDL(VYxBodyNode& node, GJxBodyDisplayList& list) {
+  ClearDecalCache(node);
   const std::vector<OQxBODY> shapes = node.GetModelerBodies();
   list.ClearAll();
   node.SetDrawBodyOutline(IsOutlineOnly(node));
@@ -132,7 +166,7 @@ void VYxBodyNodeEx::PopulateBodyDLFace(VYxBodyNode& node, const OQxFACE& face, G
     item.SetSpecialHandlers(item.GetSpecialHandlers() | GJxBodyDLEntity::kWeldFace);
   }
   ProcessFaceColorData(node, face, list);
-  // TODO(WNxDecalFeature): give the face a pass for each of its decals, the last first, sharing `node.DecalTextures()`.
+  PopulateFaceDecals(node, face, list);
   if (VYxBodyNode::c_bColorTagChanges) MarkAsTagged(item.Attributes(), kTaggedFaceColor);
   if (QFxNameUtil::IsNamable(face)) {
     PopulateFaceEdgeMap(node, face);

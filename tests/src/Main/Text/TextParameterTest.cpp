@@ -49,6 +49,7 @@ struct Sheets : ZObStaticInterface<OZxDrawUtil> {
     return HBxFormat(u"{}.{}", set, name);
   }
   ZObRef<XLxLocalBOM> GetLocalBOM(ZPxSceneDoc*, const ZObRef<PJDxRep>&) const override { return nullptr; }
+  WNxOccurrence GetBodyOccurrence(const ZObRef<WNxBody>&) const override { return {}; }
 
   std::vector<ECategory> added;
   int32_t sizeCode = 11;

@@ -1,5 +1,7 @@
 #include "host/Database/ZObSegmentMigrator.h"
+#include "host/Kernel/Sketch/WNxPicture.h"
 #include "host/Scene/DisplayLists/GJxDisplayListItem.h"
+#include "host/Scene/Sketches/KVxImageNode.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
 #include "tests/Support/TestWorkFeatures.h"
 #include "tests/src/Main/Sketch/SketchedPart.h"
@@ -45,7 +47,13 @@ TEST_F(SceneMigrators, GiveSketchNodesAndTheirItemsTheIdsOfWhatTheyShow) {
   ASSERT_THAT(spatial->GetGeomMap(), testing::Not(IsEmpty()));
   ForgetIds(*spatial);
 
-  Migrate(u"GJxSceneNodeIdMigrator", {plain, definition, placed, spatial, part.XYPlane()});
+  const auto picture = part.Fragment()->New<WNxPicture>(WNxPicture::Source::kImageFile, 1, 4, 2);
+  EXPECT_OK(sketch->AddPicture(picture));
+  const auto image = ZObNew<KVxImageNode>(plain->Segment(), picture);
+  plain->AddChild(image);
+  image->SetNodeId(WNxNode::kNoNodeId);
+
+  Migrate(u"GJxSceneNodeIdMigrator", {plain, definition, placed, spatial, image, part.XYPlane()});
   EXPECT_EQ(plain->GetNodeId(), sketch->GetNodeId());
   EXPECT_EQ(plain->LookUp(line)->GetItemID(), static_cast<int32_t>(line->GetNodeId()));
   EXPECT_FALSE(plain->IsFlagOn(KVxSketchNode::kBlockDefinitionFlag));
@@ -53,6 +61,7 @@ TEST_F(SceneMigrators, GiveSketchNodesAndTheirItemsTheIdsOfWhatTheyShow) {
   EXPECT_TRUE(definition->IsFlagOn(KVxSketchNode::kBlockDefinitionFlag));
   EXPECT_EQ(placed->GetNodeId(), instance->GetNodeId());
   EXPECT_EQ(spatial->GetNodeId(), space->GetNodeId());
+  EXPECT_EQ(image->GetNodeId(), picture->GetNodeId());
   for (const auto& [object, item] : spatial->GetGeomMap()) {
     EXPECT_EQ(item->GetItemID(), static_cast<int32_t>(ZObRef<WNxNode>::DynamicCast(object)->GetNodeId()));
   }

@@ -1,0 +1,22 @@
+#include "host/Scene/Sketches/KVxImageNode.h"
+
+#include "host/Database/ZObDefine.h"
+#include "host/Kernel/Sketch/WNxPicture.h"
+#include "host/Scene/GJxSceneTagMap.h"
+
+ZOB_DEFINE(KVxImageNode);
+
+KVxImageNode::KVxImageNode(const ZObRef<WNxPicture>& picture)
+    : GJxExtended(picture ? picture->GetWidth() : 0, picture ? picture->GetHeight() : 0) {
+  if (!picture) return;
+  SetNodeId(picture->GetNodeId());
+  GJxSceneTagMap::Get().AttachScene(picture, *this);
+  Initialize(picture);
+}
+
+ZObRef<WNxPicture> KVxImageNode::GetPicture() const { return ZObRef<WNxPicture>::DynamicCast(Logical()); }
+
+OgmMatrix3d KVxImageNode::Matrix(const GJxSceneContext*) const {
+  const auto picture = GetPicture();
+  return picture ? picture->GetAlignment() : OgmMatrix3d();
+}
