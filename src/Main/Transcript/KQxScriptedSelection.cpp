@@ -7,6 +7,7 @@
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxSceneContext.h"
 #include "src/Main/KQxMessages.h"
+#include "src/Scene/Selections/Joints/KQxJointSelectionInterface.h"
 
 namespace {
 
@@ -161,6 +162,34 @@ HBxResult KQxTranscriptUtil::CreateSelection(const KQxScriptedSelection& parts, 
     return {};
   }
   return parts.type == Type::kUCS || parts.type == Type::kPointCloud ? HBxResult() : HBxError(kTranscriptFailed);
+}
+
+HBxResult KQxTranscriptUtil::SetJointOrigin(GJxSelection& selection, const OgmPoint3d& point) {
+  auto* const joint = dynamic_cast<KQxJointSelectionInterface*>(&selection);
+  if (!joint) return HBxError(kTranscriptFailed);
+  joint->SetPickPoint(point);
+  return {};
+}
+
+HBxResult KQxTranscriptUtil::SetJointAxisPoint(GJxSelection& selection, const OgmPoint3d& point) {
+  auto* const joint = dynamic_cast<KQxJointSelectionInterface*>(&selection);
+  if (!joint) return HBxError(kTranscriptFailed);
+  joint->SetAxisPoint(point);
+  return {};
+}
+
+HBxResult KQxTranscriptUtil::AddJointFlags(GJxSelection& selection, uint32_t flags) {
+  auto* const joint = dynamic_cast<KQxJointSelectionInterface*>(&selection);
+  if (!joint) return HBxError(kTranscriptFailed);
+  joint->SetFlag(flags, true);
+  return {};
+}
+
+HBxResult KQxTranscriptUtil::SetOriginPoint(GJxSelection& selection, const OgmPoint3d& point) {
+  auto* const origin = dynamic_cast<KQxOriginSelectionInterface*>(&selection);
+  if (!origin) return HBxError(kTranscriptFailed);
+  origin->SetPickPoint(point);
+  return {};
 }
 
 std::vector<OQxBODY> KQxTranscriptUtil::GetBodies(const ZObRef<KQxComponentNode>& component, const GJxScenePath& path) {

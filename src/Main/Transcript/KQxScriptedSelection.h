@@ -88,6 +88,11 @@ struct KQxScriptedSelection {
   ZObRef<WNxSketch3d> sketch3d;
   bool flipped = false;
   VYxVertexSelection::EWhichVertex vertexEnd = VYxVertexSelection::EWhichVertex::kNeither;
+  /// Given to a selection of a joint or an origin once it is made.
+  std::optional<OgmPoint3d> jointOrigin;
+  std::optional<OgmPoint3d> jointAxisPoint;
+  uint32_t jointFlags = 0;
+  std::optional<OgmPoint3d> originPoint;
 
   /// `path` down to the node of the component.
   GJxScenePath ComponentPath() const;

@@ -3,6 +3,7 @@
 #include "src/Main/Transcript/KQxScriptedSelection.h"
 #include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/Sketches/KVxOriginSketchGeomSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
 
 // The selections in sketches. Each leads the path on from the component by itself.
@@ -44,6 +45,11 @@ SmartPtr<GJxSelection> MakePoint3d(const KQxScriptedSelection& parts) {
   return MakeSmart<K3xPointSelection>(point->GetSketch3d(), point, parts.ComponentPath());
 }
 
+SmartPtr<GJxSelection> MakeJoint(const KQxScriptedSelection& parts) {
+  if (!parts.sketchGeometry) return nullptr;
+  return MakeSmart<KVxJointSelection>(parts.sketchGeometry, parts.ComponentPath(), parts.point);
+}
+
 const KQxScriptedKind kinds[] = {
     OnGeometry<KVxPointSelection, WNxPoint2>(Type::kSketchPoint),
     OnGeometry<KVxCurveSelection, WNxCurve2>(Type::kSketchCurve),
@@ -54,6 +60,7 @@ const KQxScriptedKind kinds[] = {
     {Type::kPlanarSketch, typeid(KVxSketchObjectSelection), MakePlanarSketch},
     {Type::kSketch3d, typeid(K3xSketch3dObjectSelection), MakeSketch3d},
     {Type::kSketch3dPoint, typeid(K3xPointSelection), MakePoint3d},
+    {Type::kJointSketch, typeid(KVxJointSelection), MakeJoint},
 };
 
 }  // namespace

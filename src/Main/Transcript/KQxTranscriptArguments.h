@@ -41,5 +41,8 @@ inline constexpr std::u16string_view kIntersectionPointKey = u"ZJxTrnscrptInters
 inline constexpr std::u16string_view kInstanceCountKey = u"ZJxTrnscrptInstanceCount";
 inline constexpr std::u16string_view kDeletedPathKey = u"ZJxTrnscrptDeletedOccPath";
 inline constexpr std::u16string_view kFlipKey = u"ZJxTrnscrptVectorFlip";
+inline constexpr std::u16string_view kJointOriginKey = u"ZJxTrnscrptJointOrigin";
+inline constexpr std::u16string_view kJointAxisPointKey = u"ZJxTrnscrptJointAxisPoint";
+inline constexpr std::u16string_view kOriginKey = u"KQxTrnscrptOrigin";
 
 }  // namespace KQxTranscriptArguments

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -186,6 +187,21 @@ class KQxTranscriptUtil {
   static HBxResult GetPlanarSketch(const Line& line, int32_t n, ZObRef<WNxPlanarSketch>& sketch);
   static HBxResult PutSketch3d(Line& line, int32_t n, const GJxSelection& selection);
   static HBxResult GetSketch3d(const Line& line, int32_t n, ZObRef<WNxSketch3d>& sketch);
+  /// Read as the node that shows the system, or the scan; null when there is none.
+  static HBxResult PutUCS(Line& line, int32_t n, const GJxSelection& selection);
+  static HBxResult GetUCS(const Line& line, int32_t n, ZObRef<GJxSceneNode>& node);
+  static HBxResult PutPointCloud(Line& line, int32_t n, const GJxSelection& selection);
+  static HBxResult GetPointCloud(const Line& line, int32_t n, ZObRef<GJxSceneNode>& node);
+  /// The points of a joint or of an origin, in the selection's own space; a point that was not set reads as none.
+  static HBxResult PutJointOriginPoint(Line& line, int32_t n, const GJxSelection& selection);
+  static HBxResult GetJointOriginPoint(const Line& line, int32_t n, std::optional<OgmPoint3d>& point);
+  static HBxResult PutJointAxisPoint(Line& line, int32_t n, const GJxSelection& selection);
+  static HBxResult GetJointAxisPoint(const Line& line, int32_t n, std::optional<OgmPoint3d>& point);
+  /// The low half of the flags of the joint's origin. A record without them reads as 0.
+  static HBxResult PutJointFlag(Line& line, int32_t n, const GJxSelection& selection);
+  static HBxResult GetJointFlag(const Line& line, int32_t n, uint32_t& flags);
+  static HBxResult PutOriginPoint(Line& line, int32_t n, const GJxSelection& selection);
+  static HBxResult GetOriginPoint(const Line& line, int32_t n, std::optional<OgmPoint3d>& point);
   /// Writes nothing unless the selection's path ends at a body.
   static HBxResult PutBodyNode(Line& line, int32_t n, const GJxSelection& selection);
   /// Appends the way to the body or the work feature that the record names, or else to the part's first solid.
@@ -195,6 +211,12 @@ class KQxTranscriptUtil {
 
   /// Succeeds without a selection for a coordinate system or a point cloud whose node the path does not end at.
   static HBxResult CreateSelection(const KQxScriptedSelection& parts, SmartPtr<GJxSelection>& selection);
+  /// What was read of a joint or an origin, given to the selection made of the rest. Each fails for a selection that
+  /// has no such origin.
+  static HBxResult SetJointOrigin(GJxSelection& selection, const OgmPoint3d& point);
+  static HBxResult SetJointAxisPoint(GJxSelection& selection, const OgmPoint3d& point);
+  static HBxResult AddJointFlags(GJxSelection& selection, uint32_t flags);
+  static HBxResult SetOriginPoint(GJxSelection& selection, const OgmPoint3d& point);
   /// The shapes of the component as the occurrence shows them, cut by the assembly's features, and then its own.
   static std::vector<OQxBODY> GetBodies(const ZObRef<KQxComponentNode>& component, const GJxScenePath& path);
   /// The node that shows one of those, or null.

@@ -1,19 +1,26 @@
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Geometry/WNxCurve3.h"
 #include "host/Kernel/Geometry/WNxPoint3.h"
+#include "host/Kernel/Geometry/WNxPointCloud.h"
 #include "host/Kernel/Geometry/WNxSurface.h"
+#include "host/Kernel/Geometry/WNxUCS.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Sketch/WNxPlanarSketch.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Modeler/oqxTopology.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/PointClouds/KQxPointCloudNodes.h"
+#include "host/Scene/WorkFeatures/KQxUCSNode.h"
 #include "src/Main/Transcript/KQxScriptedSelection.h"
 #include "src/Main/Transcript/KQxTranscriptArguments.h"
+#include "src/Scene/PointClouds/KQxPointCloudSelection.h"
+#include "src/Scene/Selections/Joints/KQxJointSelectionInterface.h"
 #include "src/Scene/Selections/Parts/VYxPartSelection.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxUCSSelection.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
 
 using namespace KQxTranscriptArguments;
@@ -32,6 +39,18 @@ constexpr std::u16string_view kSketch3dGeometryKey = u"ZJxTrnscrptSketch3dGeomRe
 constexpr std::u16string_view kPlanarSketchKey = u"KVxTrnscrptPlanarSketch";
 constexpr std::u16string_view kSketch3dKey = u"K3xTrnscrptSketch3d";
 constexpr std::u16string_view kBodyKey = u"ZJxTrnscrptBodyNode";
+constexpr std::u16string_view kUCSKey = u"ZJxTrnscrptUCS";
+constexpr std::u16string_view kPointCloudKey = u"ZJxTrnscrptPointCloud";
+constexpr std::u16string_view kJointFlagKey = u"ZJxTrnscrptJointFlag";
+
+/// A point of an origin under its key, and whether it is set under the other.
+struct PointKeys {
+  std::u16string_view point;
+  std::u16string_view isSet;
+};
+constexpr PointKeys kJointOriginKeys{kJointOriginKey, u"ZJxTrnscrptHasJointOrigin"};
+constexpr PointKeys kJointAxisKeys{kJointAxisPointKey, u"ZJxTrnscrptHasJointAxisPoint"};
+constexpr PointKeys kOriginKeys{kOriginKey, u"KQxTrnscrptHasOrigin"};
 
 bool IsWorkGeometryOfKind(const ZObRefBase& geometry, Type type) {
   switch (type) {
@@ -69,6 +88,32 @@ bool IsFlipped(const GJxSelection& selection) {
   if (const auto* const vector = SelectionCast<VYxVectorSelectionBase>(&selection)) return vector->IsFlipped();
   if (const auto* const vector = SelectionCast<KQxWorkGeomVectorSelection>(&selection)) return vector->IsFlipped();
   return false;
+}
+
+const KQxOriginSelectionInterface* OriginOf(const GJxSelection& selection) {
+  return dynamic_cast<const KQxOriginSelectionInterface*>(&selection);
+}
+
+const KQxJointSelectionInterface* JointOf(const GJxSelection& selection) {
+  return dynamic_cast<const KQxJointSelectionInterface*>(&selection);
+}
+
+HBxResult PutPoint(std::u16string& line, int32_t n, const PointKeys& keys, const std::optional<OgmPoint3d>& point) {
+  HBX_TRY(Put(line, KQxTranscriptUtil::AppendInt(keys.point, n), point.value_or(OgmPoint3d())));
+  return Put(line, KQxTranscriptUtil::AppendInt(keys.isSet, n), point.has_value());
+}
+
+HBxResult GetPoint(const std::u16string& line, int32_t n, const PointKeys& keys, std::optional<OgmPoint3d>& point) {
+  OgmPoint3d read;
+  bool isSet = false;
+  HBX_TRY(Get(line, KQxTranscriptUtil::AppendInt(keys.point, n), read));
+  HBX_TRY(Get(line, KQxTranscriptUtil::AppendInt(keys.isSet, n), isSet));
+  point = isSet ? std::optional(read) : std::nullopt;
+  return {};
+}
+
+std::optional<OgmPoint3d> PickPointOf(const KQxOriginSelectionInterface& origin) {
+  return origin.HasPickPoint() ? std::optional(origin.PickPoint()) : std::nullopt;
 }
 
 }  // namespace
@@ -191,6 +236,69 @@ HBxResult KQxTranscriptUtil::PutSketch3d(Line& line, int32_t n, const GJxSelecti
 
 HBxResult KQxTranscriptUtil::GetSketch3d(const Line& line, int32_t n, ZObRef<WNxSketch3d>& sketch) {
   return GetAs(line, AppendInt(kSketch3dKey, n), sketch, kReferenceFailed);
+}
+
+HBxResult KQxTranscriptUtil::PutUCS(Line& line, int32_t n, const GJxSelection& selection) {
+  const auto* const system = SelectionCast<KQxUCSSelection>(&selection);
+  return system ? Put(line, AppendInt(kUCSKey, n), system->GetUCS()) : HBxError(kTranscriptFailed);
+}
+
+HBxResult KQxTranscriptUtil::GetUCS(const Line& line, int32_t n, ZObRef<GJxSceneNode>& node) {
+  ZObRef<WNxUCS> system;
+  HBX_TRY(GetAs(line, AppendInt(kUCSKey, n), system));
+  node = system ? SceneOf<KQxUCSNode>(system) : nullptr;
+  return {};
+}
+
+HBxResult KQxTranscriptUtil::PutPointCloud(Line& line, int32_t n, const GJxSelection& selection) {
+  const auto* const cloud = SelectionCast<KQxPointCloudSelection>(&selection);
+  return cloud ? Put(line, AppendInt(kPointCloudKey, n), cloud->GetHolder()) : HBxError(kTranscriptFailed);
+}
+
+HBxResult KQxTranscriptUtil::GetPointCloud(const Line& line, int32_t n, ZObRef<GJxSceneNode>& node) {
+  ZObRef<WNxPointCloudHolder> holder;
+  HBX_TRY(GetAs(line, AppendInt(kPointCloudKey, n), holder));
+  node = holder ? KQxPointCloudUtil::GetPointCloudBaseNode(holder) : nullptr;
+  return {};
+}
+
+HBxResult KQxTranscriptUtil::PutJointOriginPoint(Line& line, int32_t n, const GJxSelection& selection) {
+  const auto* const joint = JointOf(selection);
+  return joint ? PutPoint(line, n, kJointOriginKeys, PickPointOf(*joint)) : HBxError(kTranscriptFailed);
+}
+
+HBxResult KQxTranscriptUtil::GetJointOriginPoint(const Line& line, int32_t n, std::optional<OgmPoint3d>& point) {
+  return GetPoint(line, n, kJointOriginKeys, point);
+}
+
+HBxResult KQxTranscriptUtil::PutJointAxisPoint(Line& line, int32_t n, const GJxSelection& selection) {
+  const auto* const joint = JointOf(selection);
+  if (!joint) return HBxError(kTranscriptFailed);
+  return PutPoint(line, n, kJointAxisKeys, joint->HasAxisPoint() ? std::optional(joint->AxisPoint()) : std::nullopt);
+}
+
+HBxResult KQxTranscriptUtil::GetJointAxisPoint(const Line& line, int32_t n, std::optional<OgmPoint3d>& point) {
+  return GetPoint(line, n, kJointAxisKeys, point);
+}
+
+HBxResult KQxTranscriptUtil::PutJointFlag(Line& line, int32_t n, const GJxSelection& selection) {
+  const auto* const joint = JointOf(selection);
+  return joint ? Put(line, AppendInt(kJointFlagKey, n), joint->GetFlags()) : HBxError(kTranscriptFailed);
+}
+
+HBxResult KQxTranscriptUtil::GetJointFlag(const Line& line, int32_t n, uint32_t& flags) {
+  flags = 0;
+  const std::u16string key = AppendInt(kJointFlagKey, n);
+  return Has(line, key) ? Get(line, key, flags) : HBxResult();
+}
+
+HBxResult KQxTranscriptUtil::PutOriginPoint(Line& line, int32_t n, const GJxSelection& selection) {
+  const auto* const origin = OriginOf(selection);
+  return origin ? PutPoint(line, n, kOriginKeys, PickPointOf(*origin)) : HBxError(kTranscriptFailed);
+}
+
+HBxResult KQxTranscriptUtil::GetOriginPoint(const Line& line, int32_t n, std::optional<OgmPoint3d>& point) {
+  return GetPoint(line, n, kOriginKeys, point);
 }
 
 HBxResult KQxTranscriptUtil::PutBodyNode(Line& line, int32_t n, const GJxSelection& selection) {

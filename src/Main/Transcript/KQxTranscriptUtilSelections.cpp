@@ -37,6 +37,21 @@ HBxResult PutDetails(Line& line, int32_t n, Type type, const GJxSelection& selec
   return {};
 }
 
+/// What is written of coordinate systems, point clouds and joints only in an assembly, and of origins in both.
+HBxResult PutOwnParts(Line& line, int32_t n, Type type, const GJxSelection& selection, Scope scope) {
+  if (scope == Scope::kAssembly) {
+    if (type == Type::kUCS) HBX_TRY(Util::PutUCS(line, n, selection));
+    if (type == Type::kPointCloud) HBX_TRY(Util::PutPointCloud(line, n, selection));
+    if (Kind::Has(type, Kind::kJoint)) {
+      HBX_TRY(Util::PutJointOriginPoint(line, n, selection));
+      HBX_TRY(Util::PutJointAxisPoint(line, n, selection));
+      HBX_TRY(Util::PutJointFlag(line, n, selection));
+    }
+  }
+  if (Kind::Has(type, Kind::kOrigin)) HBX_TRY(Util::PutOriginPoint(line, n, selection));
+  return {};
+}
+
 /// A failure leaves the line as it was.
 HBxResult Write(Line& line, int32_t n, const GJxSelection& selection, const ShapeEntityIdVector& entityIds,
                 Scope scope) {
@@ -47,6 +62,7 @@ HBxResult Write(Line& line, int32_t n, const GJxSelection& selection, const Shap
   HBX_TRY(scope == Scope::kAssembly ? Util::PutScenePath(piece, n, selection, kSameNumber)
                                     : Util::PutBodyNode(piece, n, selection));
   HBX_TRY(PutDetails(piece, n, type, selection));
+  HBX_TRY(PutOwnParts(piece, n, type, selection, scope));
   line += piece;
   return {};
 }
@@ -89,16 +105,49 @@ HBxResult GetDetails(const Line& line, int32_t n, KQxScriptedSelection& parts) {
   return {};
 }
 
+/// The node of a coordinate system or of a point cloud ends the path. Their records are only read in an assembly, and a
+/// joint's points only there too; a record of an older release may lack them.
+HBxResult GetOwnParts(const Line& line, int32_t n, Scope scope, KQxScriptedSelection& parts) {
+  const Type type = parts.type;
+  const auto has = [&](Util::Key key) { return Has(line, Util::AppendInt(key, n)); };
+  if (scope == Scope::kAssembly) {
+    ZObRef<GJxSceneNode> node;
+    if (type == Type::kUCS) HBX_TRY(Util::GetUCS(line, n, node));
+    if (type == Type::kPointCloud) HBX_TRY(Util::GetPointCloud(line, n, node));
+    if (node) parts.path.Push(node);
+    if (Kind::Has(type, Kind::kJoint)) {
+      if (has(kJointOriginKey)) HBX_TRY(Util::GetJointOriginPoint(line, n, parts.jointOrigin));
+      if (has(kJointAxisPointKey)) HBX_TRY(Util::GetJointAxisPoint(line, n, parts.jointAxisPoint));
+      HBX_TRY(Util::GetJointFlag(line, n, parts.jointFlags));
+    }
+  }
+  if (Kind::Has(type, Kind::kOrigin) && has(kOriginKey)) {
+    HBX_TRY(Util::GetOriginPoint(line, n, parts.originPoint));
+  }
+  return {};
+}
+
+/// Gives the selection what was read of its joint or its origin.
+HBxResult SetOwnParts(const KQxScriptedSelection& parts, GJxSelection& selection) {
+  if (parts.jointOrigin) HBX_TRY(Util::SetJointOrigin(selection, *parts.jointOrigin));
+  if (parts.jointAxisPoint) HBX_TRY(Util::SetJointAxisPoint(selection, *parts.jointAxisPoint));
+  if (parts.jointFlags) HBX_TRY(Util::AddJointFlags(selection, parts.jointFlags));
+  if (parts.originPoint) HBX_TRY(Util::SetOriginPoint(selection, *parts.originPoint));
+  return {};
+}
+
 HBxResult Read(const Line& line, int32_t n, ZPxSceneDoc* doc, Scope scope, SmartPtr<GJxSelection>& selection) {
   KQxScriptedSelection parts;
   HBX_TRY(Util::GetSelectionType(line, n, parts.type));
   if (!Kind::Has(parts.type, Kind::kInterface)) HBX_TRY(GetPlace(line, n, parts));
   HBX_TRY(GetPath(line, n, doc, scope, parts));
   HBX_TRY(GetDetails(line, n, parts));
+  HBX_TRY(GetOwnParts(line, n, scope, parts));
 
   SmartPtr<GJxSelection> made;
   HBX_TRY(Util::CreateSelection(parts, made));
   if (!made) return HBxError(scope == Scope::kAssembly ? kReferenceFailed : kTranscriptFailed);
+  HBX_TRY(SetOwnParts(parts, *made));
   selection = std::move(made);
   return {};
 }

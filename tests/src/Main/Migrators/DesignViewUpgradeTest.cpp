@@ -75,7 +75,9 @@ TEST_F(DesignViewUpgrade, AViewWhoseModifiersAllReachTheirNodesIsLeftAlone) {
 
 TEST_F(DesignViewUpgrade, AModifierThatReachesNoNodeMarksTheViewAndStays) {
   Modifiers made;
-  Upgrade(u"KQxTestNodeVisibilityModifierValidityMigrator", [&] { return made = {NodeModifier(body), NodeModifier({})}; });
+  Upgrade(u"KQxTestNodeVisibilityModifierValidityMigrator", [&] {
+    return made = {NodeModifier(body), NodeModifier({})};
+  });
   EXPECT_FALSE(Valid());
   EXPECT_EQ(Added(), made);
 }

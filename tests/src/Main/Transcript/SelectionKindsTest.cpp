@@ -1,19 +1,35 @@
 #include "host/Framework/Transcript/ZPxEntityIds.h"
 #include "host/Framework/Transcript/ZPxRecord.h"
+#include "host/Kernel/Geometry/WNxPointCloud.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
+#include "host/Scene/Components/KQxComponentNode.h"
+#include "host/Scene/Components/VYxBodyNode.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/WorkFeatures/KQxUCSNode.h"
 #include "src/Main/KQxMessages.h"
 #include "src/Main/KQxUtil.h"
 #include "src/Main/Transcript/KQxScriptedSelection.h"
+#include "src/Request/WorkFeatures/CoordinateSystems/KQxCGUCSRequest.h"
+#include "src/Scene/PointClouds/KQxPointCloudSelection.h"
+#include "src/Scene/Selections/Joints/KQxOriginEdgeSelections.h"
+#include "src/Scene/Selections/Joints/KQxOriginFaceSelections.h"
+#include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
+#include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
+#include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
 #include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
 #include "src/Scene/Selections/Parts/VYxFacePointSelections.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/Sketches/KVxOriginSketchGeomSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxJointWorkFeatureSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxUCSSelection.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
 #include "tests/Support/TestAssembly.h"
+#include "tests/Support/TestCachedScene.h"
 #include "tests/Support/TestSelections.h"
 #include "tests/Support/TestSketch.h"
 
@@ -63,6 +79,7 @@ struct SelectionKinds : testing::Test {
     const auto work = [&](const auto& feature) { return KQxWorkFeatureSelection::Make(feature, component); };
     const auto plane = MakeSmart<KQxWorkplaneProxy>(part.Part(), part.XYPlane());
     const auto axis = MakeSmart<KQxWorkaxisProxy>(part.Part(), part.ZAxis());
+    const auto center = MakeSmart<KQxWorkpointProxy>(part.Part(), part.CenterPoint());
     const VYxDirectionOptions flipped{.flipped = true};
     return {
         {1, MakeSmart<VYxFaceSelection>(top)},
@@ -92,9 +109,26 @@ struct SelectionKinds : testing::Test {
         {34, new KVxSketchObjectSelection(sketch, component)},
         {23, MakeSmart<VYxEdgeCircleAxisSelection>(rim)},
         {31, MakeSmart<VYxEdgeMidpointSelection>(edge)},
+        {39, MakeSmart<KQxJointFaceSelection>(top)},
+        {40, MakeSmart<KQxJointEdgeSelection>(edge)},
+        {41, new KVxJointSelection(line, component, {2, 1, 0})},
+        {42,
+         new KQxJointWorkPlaneNormalSelection(plane, component + plane->GetSceneNode(), {1, 2, 0}, {.flipped = true})},
+        {43, new KQxJointWorkAxisVectorSelection(axis, component + axis->GetSceneNode(), {0, 0, 3})},
+        {44, new KQxJointWorkPointSelection(center, component + center->GetSceneNode())},
+        {68, MakeSmart<KQxOriginFaceSelection>(top)},
+        {69, MakeSmart<KQxOriginEdgeSelection>(edge)},
     };
   }
 };
+
+/// Writes and reads a selection in an assembly.
+Selection Replayed(ZPxSceneDoc* assembly, const Selection& written, std::u16string& record) {
+  Selection read;
+  EXPECT_OK(KQxTranscriptUtil::ScriptAssemblySelection(record, written, 3));
+  EXPECT_OK(KQxTranscriptUtil::InitAssemblyFTSelection(assembly, record, read, 3));
+  return read;
+}
 
 void ExpectSame(const Case& written, const std::u16string& line, const Selection& read) {
   int32_t kind = 0;
@@ -164,6 +198,156 @@ TEST_F(SelectionKinds, EachReplaysInAnAssembly) {
     EXPECT_OK(Util::InitAssemblyFTSelection(assembly, record, read, 3));
     ExpectSame(each, record, read);
   }
+}
+
+/// The block's part placed a second time, at y = 50, in an assembly.
+struct SelectionKindsInAnAssembly : SelectionKinds {
+  SelectionKindsInAnAssembly() { assembly.Place(part); }
+
+  GJxScenePath ComponentPath() const { return PickOf(assembly, block.Top(), occurrence).path.Trimmed(1); }
+
+  TestAssembly assembly;
+  WNxOccurrencePath occurrence{assembly.Place(part, {0, 50, 0})};
+};
+
+TEST_F(SelectionKindsInAnAssembly, WhatACacheHoldsComesBackAsThePlainSelection) {
+  const OQxFACE top = block.Top();
+  const OQxEDGE edge = part.EdgeAt({5, 0, 30});
+  const auto cached = [&](const OQxENTITY& entity, const OgmPoint3d& point) {
+    return CachedPickOf(assembly.Database().TransientSegment(), *SceneOf<VYxBodyNode>(block.Body()), entity,
+                        PickOf(assembly, entity, occurrence).path, point, -OgmVector3d::kZAxis);
+  };
+  using End = VYxVertexSelection::EWhichVertex;
+  struct Cached {
+    int32_t kind;
+    Selection written;
+    const std::type_info& plain;
+  };
+  const Cached cases[] = {
+      {1, MakeSmart<VYxCacheFaceSelection>(cached(top, {1, 1, 30}), OQxDualCurrency(top)), typeid(VYxFaceSelection)},
+      {2, MakeSmart<VYxCacheEdgeSelection>(cached(edge, {5, 0, 30}), OQxDualCurrency(edge)), typeid(VYxEdgeSelection)},
+      {4, MakeSmart<VYxCacheVertexSelection>(cached(edge, {5, 0, 30}), OQxDualCurrency(edge), End::kStart),
+       typeid(VYxVertexSelection)},
+      {7, MakeSmart<VYxCachedFaceNormalSelection>(cached(top, {1, 1, 30}), OQxDualCurrency(top), true, false),
+       typeid(VYxFaceNormalSelection)},
+      {8, MakeSmart<VYxCachedEdgeVectorSelection>(cached(edge, {5, 0, 30}), OQxDualCurrency(edge), false, false),
+       typeid(VYxEdgeVectorSelection)},
+      {31, MakeSmart<VYxCacheEdgeMidpointSelection>(cached(edge, {5, 0, 30}), OQxDualCurrency(edge)),
+       typeid(VYxEdgeMidpointSelection)},
+  };
+  for (const auto& [kind, written, plain] : cases) {
+    SCOPED_TRACE(kind);
+    std::u16string record;
+    const Selection read = Replayed(assembly, written, record);
+    int32_t recorded = 0;
+    ASSERT_OK(ZPxRecordReader(record).Get(u"ZJxTrnscrptEntityFlag3", recorded).Result());
+    EXPECT_EQ(recorded, kind);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(typeid(*read), plain);
+    const auto* const onBody = SelectionCast<VYxBodyNodeSelection>(read);
+    ASSERT_TRUE(onBody);
+    EXPECT_EQ(onBody->Currency(), SelectionCast<VYxBodyNodeSelection>(written)->Currency());
+    EXPECT_EQ(read->GetPath(),
+              PickOf(assembly, kind == 1 || kind == 7 ? OQxENTITY(top) : OQxENTITY(edge), occurrence).path);
+  }
+}
+
+TEST_F(SelectionKindsInAnAssembly, JointsAndOriginsKeepTheirPoints) {
+  const auto top = PickOf(assembly, block.Top(), occurrence);
+  const auto joint = MakeSmart<KQxJointFaceSelection>(top);
+  joint->SetPickPoint({2, 3, 30});
+  joint->SetAxisPoint({2, 3, 40});
+  joint->SetDrawArrow(true);
+  const auto origin = MakeSmart<KQxOriginFaceSelection>(top, KQxOriginPlacement{.pickPoint = OgmPoint3d(4, 5, 30)});
+  const auto bare = MakeSmart<KQxJointEdgeSelection>(PickOf(assembly, part.EdgeAt({0, 0, 15}), occurrence));
+
+  std::u16string record;
+  const Selection replayed = Replayed(assembly, joint, record);
+  const auto* const read = SelectionCast<KQxJointFaceSelection>(replayed);
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(read->HasPickPoint() && read->PickPoint().isEqualTo({2, 3, 30}));
+  EXPECT_TRUE(read->HasAxisPoint() && read->AxisPoint().isEqualTo({2, 3, 40}));
+  EXPECT_TRUE(read->IsDrawArrow());
+  EXPECT_EQ(read->GetFlags(), joint->GetFlags());
+
+  record.clear();
+  const Selection replayedOrigin = Replayed(assembly, origin, record);
+  const auto* const again = SelectionCast<KQxOriginFaceSelection>(replayedOrigin);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->HasPickPoint() && again->PickPoint().isEqualTo({4, 5, 30}));
+
+  record.clear();
+  const Selection replayedBare = Replayed(assembly, bare, record);
+  const auto* const unset = SelectionCast<KQxJointEdgeSelection>(replayedBare);
+  ASSERT_TRUE(unset);
+  EXPECT_FALSE(unset->HasPickPoint() || unset->HasAxisPoint());
+  EXPECT_EQ(unset->GetFlags(), bare->GetFlags());
+
+  // A part keeps the origin, but not what belongs to a joint.
+  Selection inPart;
+  record.clear();
+  ASSERT_OK(Util::ScriptSelection(record,
+                                  MakeSmart<KQxOriginFaceSelection>(
+                                      PickOf(part, block.Top()), KQxOriginPlacement{.pickPoint = OgmPoint3d(4, 5, 30)}),
+                                  1));
+  ASSERT_OK(Util::InitFTSelection(part, record, inPart, 1));
+  const auto* const inPartOrigin = SelectionCast<KQxOriginFaceSelection>(inPart);
+  ASSERT_TRUE(inPartOrigin);
+  EXPECT_TRUE(inPartOrigin->PickPoint().isEqualTo({4, 5, 30}));
+}
+
+TEST_F(SelectionKindsInAnAssembly, ACoordinateSystemOrAPointCloudReplaysOnlyInAnAssembly) {
+  KQxCGUCSRequest request({1, 2, 3}, {2, 2, 3}, {1, 3, 3}, u"Datum");
+  ASSERT_OK(part.Run(request));
+  const auto ucs = request.GetData().ucs;
+  const auto system = KQxUCSNode::BuildSceneNode(part.Part(), &part.Database(), ucs, ucs->GetTransform(), false);
+  ZObRef<WNxPointCloudHolder> scan;
+  part.Edit([&] {
+    scan = part.Fragment()->New<WNxPointCloudHolder>(OgmMatrix3d::translation({0, 0, 5}));
+    scan->SetPoints({{0, 0, 0}, {1, 0, 0}});
+  });
+  KQxSceneBuilder::BuildIfMissing(*SceneOf<KQxComponentNode>(part.Part()), scan);
+  const auto cloud = KQxPointCloudUtil::GetPointCloudBaseNode(scan);
+  ASSERT_TRUE(system && cloud);
+
+  const GJxScenePath component = ComponentPath();
+  const std::vector<Case> cases{
+      {33, new KQxUCSSelection(MakeSmart<KQxUCSProxy>(part.Part(), ucs), component + system, {1, 2, 3})},
+      {38, new KQxPointCloudSelection(scan, component + cloud, KQxPointCloudSelection::EFilter::kWhole, {}, {})},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.kind);
+    std::u16string record;
+    const Selection read = Replayed(assembly, each.selection, record);
+    ExpectSame(each, record, read);
+
+    // In a part, the record leads the path to the part's solid, where there is neither.
+    record.clear();
+    Selection inPart;
+    ASSERT_OK(Util::ScriptSelection(record, each.selection, 3));
+    EXPECT_EQ(Util::InitFTSelection(part, record, inPart, 3).Code(), kTranscriptFailed);
+    EXPECT_FALSE(inPart);
+  }
+
+  // The cloud comes back picked whole where it was picked, and without a closest point of its own.
+  std::u16string picked;
+  const Selection atPoint = Replayed(
+      assembly,
+      new KQxPointCloudSelection(scan, component + cloud, KQxPointCloudSelection::EFilter::kPoint, {}, {1, 0, 0}),
+      picked);
+  const auto* const whole = SelectionCast<KQxPointCloudSelection>(atPoint);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->GetFilterType(), KQxPointCloudSelection::EFilter::kWhole);
+  EXPECT_TRUE(whole->GetSelectedPoint().isEqualTo({1, 0, 0}));
+  EXPECT_TRUE(whole->ClosestPoint().isEqualTo({}));
+
+  // Without its node, a coordinate system is not made again.
+  std::u16string record;
+  ASSERT_OK(Util::ScriptAssemblySelection(record, cases.front().selection, 3));
+  part.Edit([&] { ZOb::Delete(system); });
+  Selection read;
+  EXPECT_FALSE(Util::InitAssemblyFTSelection(assembly, record, read, 3).IsOk());
+  EXPECT_FALSE(read);
 }
 
 }  // namespace
