@@ -1,10 +1,13 @@
 #include <functional>
 #include <typeinfo>
 
+#include "host/Geometry/OgmAnalyticSurfaces.h"
+#include "host/Geometry/OgmPlane.h"
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Sketch/WNxSketchOccGeom.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
@@ -64,6 +67,34 @@ Row KindOf(auto make) {
           [make](const GJxSelection& selection, const Place& in) {
             return Geometry(make(dynamic_cast<const Class&>(selection), in));
           }};
+}
+
+ZObRef<WNxMeshBody> MeshBodyOf(const KQxMeshBodyNodeSelection& pick) {
+  const auto& node = pick.GetBodyNode();
+  return node ? node->GetMeshBody() : nullptr;
+}
+
+/// A plane, cylinder, cone or sphere on the facets of a picked face of a mesh, as the face's surface is.
+Geometry MeshFaceGeometry(const KQxMeshFaceSelection& face, const Place& in) {
+  const auto surface = face.AllocOgmSurface();
+  if (!surface) return nullptr;
+  OQxMeshData mesh;
+  face.GetFaceMeshData(mesh);
+  const auto body = MeshBodyOf(face);
+  const BBox& box = face.GetBoundingBox();
+  if (const auto* const plane = dynamic_cast<const OgmPlane*>(surface.get())) {
+    return WNxGeomUtil::MakePlane(in.fragment, in.path, body, mesh, *plane, box);
+  }
+  if (const auto* const cylinder = dynamic_cast<const OgmCylinder*>(surface.get())) {
+    return WNxGeomUtil::MakeCylinder(in.fragment, in.path, body, mesh, *cylinder, box);
+  }
+  if (const auto* const cone = dynamic_cast<const OgmCone*>(surface.get())) {
+    return WNxGeomUtil::MakeCone(in.fragment, in.path, body, mesh, *cone, box);
+  }
+  if (const auto* const sphere = dynamic_cast<const OgmSphere*>(surface.get())) {
+    return WNxGeomUtil::MakeSphere(in.fragment, in.path, body, mesh, *sphere, box);
+  }
+  return nullptr;
 }
 
 /// A plane or the direction of an axis of a placed block, by the type of the constraint that it is for.
@@ -189,7 +220,15 @@ const std::vector<Row>& Rows() {
       Exactly<KQxPlwnPointSelection>(UnderlayGeometry<KQxPlwnPointSelection>),
       // TODO(KQxPlwnLineVectorSelection): the line points, directions and arc centres, axes and normals of the
       // entities of an underlay.
-      // TODO(KQxMeshBodyNodeSelection::GetFaceMeshData): the surfaces, points and directions fitted to the faces and edges of a mesh.
+      Exactly<KQxMeshFaceSelection>(MeshFaceGeometry),
+      Exactly<KQxMeshVertexSelection>([](const KQxMeshVertexSelection& vertex, const Place& in) -> Geometry {
+        const auto body = MeshBodyOf(vertex);
+        const auto position = OgmCast<OgmPosition3d>(vertex.AllocOgmRep());
+        if (!body || !position) return nullptr;
+        return WNxGeomUtil::MakePoint(in.fragment, in.path, body, position->point3d());
+      }),
+      // TODO(KQxMeshEdgeSelection): the curves, axes, directions and points of the edges of a mesh, and the axes,
+      // normals and centres of its faces.
   };
   return rows;
 }

@@ -237,7 +237,8 @@ bool KQxGeomUtil::MakeSelection(Selection& selection, const ZObRef<WNxGeometry3>
     return false;
   } else {
     // TODO(KQxGeomUtil::GetPlwnUnderlayGeometryDisplayListItem): the entities of underlays.
-    // TODO(KQxMeshBodyNodeSelection::GetFaceMeshData): the faces, edges and points of meshes.
+    // TODO(KQxMeshFaceNormalSelection): the faces, edges and points of meshes, which need the mesh picks made from
+    // mesh data and curves.
     return false;
   }
   if (const auto* const onBody = SelectionCast<VYxBodyNodeSelection>(made); onBody && !onBody->GetDLEntity()) {

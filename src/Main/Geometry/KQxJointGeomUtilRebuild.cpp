@@ -274,8 +274,14 @@ bool KQxJointGeomUtil::MakeReferenceGeometrySelection(const Composer& composer, 
     if (!node) return false;
     Ready(node);
   }
-  // TODO(KQxMeshBodyNodeSelection::GetFaceMeshData): the plane of a mesh face needs its mesh body to be healthy.
-  return KQxGeomUtil::MakeSelection(selection, reference, partNode, component, path, dependency);
+  GJxScenePath through = path;
+  if (IsOneOf<WNxMeshFacePlaneId>(dependency)) {
+    // The plane fitted to a face of a mesh is found again only on a mesh body that is still sound.
+    const auto body = ZObRef<WNxMeshObjectId>::DynamicCast(dependency)->GetMeshBody();
+    if (!WNxMeshUtil::IsMeshBodyHealthy(body)) return false;
+    if (const auto node = GJxSceneTagMap::Get().GetScene<GJxMeshBodyNode>(body)) through.Push(node);
+  }
+  return KQxGeomUtil::MakeSelection(selection, reference, partNode, component, through, dependency);
 }
 
 bool KQxJointGeomUtil::RebuildOriginSelectionSet(const Composer& composer, const ZObRef<WNxComponent>& component,

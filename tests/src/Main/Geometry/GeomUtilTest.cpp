@@ -17,6 +17,8 @@
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxGroupSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
+#include "host/Scene/Components/KQxComponentNode.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestPart.h"
@@ -267,6 +269,44 @@ TEST(GeomUtilMesh, AStoredMeshPickGivesTheFaceFittedToItsFacets) {
   EXPECT_FALSE(KQxGeomUtil::GetFaceFromNZxPathedObject(stored({}, {top})));
   EXPECT_FALSE(KQxGeomUtil::GetFaceFromNZxPathedObject(stored(mesh, {})));
   EXPECT_FALSE(KQxGeomUtil::GetFaceFromNZxPathedObject(NZxPathedObject()));
+}
+
+// The top of a mesh of the block gives a plane on its facets, and a corner of the mesh a point there.
+TEST(GeomUtilMesh, APickedFaceOrVertexOfAMeshGivesGeometryOnTheMeshBody) {
+  TestPart part;
+  part.AddBlock();
+  ZObRef<WNxMeshBody> mesh;
+  part.Edit([&] { mesh = part.Fragment()->New<WNxMeshBody>(OQxMeshUtil::Tessellate(part.Shape(), 0.1)); });
+  uint32_t top = 0;
+  for (uint32_t facet = 0; facet < mesh->GetMeshData().TriangleCount(); ++facet)
+    if (OQxMeshUtil::GetNormal(mesh->GetMeshData(), facet).z > 0.5) top = facet;
+  const auto root = ZObRef<KQxComponentNode>::DynamicCast(part->GetSceneRoot());
+  ASSERT_TRUE(root);
+  KQxSceneBuilder::BuildIfMissing(*root, mesh);
+  const auto node = root->FindChildOfKind<GJxMeshBodyNode>();
+  ASSERT_TRUE(node);
+  const GJxScenePath path{root, node};
+  const auto make = [&](const SmartPtr<GJxSelection>& selection) {
+    ZObRef<WNxGeometry3> made;
+    part.Edit([&] { made = KQxGeomUtil::MakeGeometry(part.Component(), selection, {}); });
+    return made;
+  };
+
+  const auto plane = ZObRef<WNxPlane>::DynamicCast(make(MakeSmart<KQxMeshFaceSelection>(
+      node, std::vector<uint32_t>{top}, path, OgmPoint3d(2, 3, 30), 1e-3, OgmPoint3d(), OgmVector3d(), BBox())));
+  ASSERT_TRUE(plane);
+  EXPECT_THAT(plane->GetPlane(), IsPlane({0, 0, 30}, OgmVector3d::kZAxis));
+
+  const auto point = ZObRef<WNxPoint3>::DynamicCast(
+      make(MakeSmart<KQxMeshVertexSelection>(node, OgmPoint3d(10, 20, 30), path, BBox())));
+  ASSERT_TRUE(point);
+  EXPECT_THAT(point->GetPoint(), IsPoint(10, 20, 30));
+
+  // A face that fits nothing gives nothing, and so does a vertex whose seeds fit none.
+  EXPECT_FALSE(make(MakeSmart<KQxMeshFaceSelection>(node, std::vector<uint32_t>{99}, path, OgmPoint3d(), 1e-3,
+                                                    OgmPoint3d(), OgmVector3d(), BBox())));
+  EXPECT_FALSE(make(MakeSmart<KQxMeshVertexSelection>(node, std::vector<uint32_t>{top}, path, OgmPoint3d(), 1e-3,
+                                                      BBox())));
 }
 
 }  // namespace
