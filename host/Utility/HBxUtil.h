@@ -37,5 +37,10 @@ class HBxUtil {
   static std::u16string LoadHBxMessage(HBxMessageId id) { return id.Text(); }
 
   static std::optional<std::u16string> GetEnvVar(std::u16string_view name);
+
+  /// Whether the file is a document of this application, as its extension says.
+  static bool IsKestraleFile(std::u16string_view path);
+  /// Each kind of document enters its extension, such as ".qpd", as it is defined.
+  static void AddDocumentExtension(std::u16string extension);
   static bool IsEnvVarDefined(std::u16string_view name) { return GetEnvVar(name).has_value(); }
 };

@@ -8,6 +8,7 @@
 #include "host/Framework/QHxApp.h"
 #include "host/Framework/ZPxMessages.h"
 #include "host/Utility/HBxScope.h"
+#include "host/Utility/HBxUtil.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ const auto plainTemplate = ZPxDocTemplate::For<ZPxSceneDoc>(ZPxDocManager::kPlai
 ZPxDocTemplate::ZPxDocTemplate(std::u16string kind, std::u16string extension, ZPxSceneDoc* (*create)())
     : m_kind(std::move(kind)), m_extension(std::move(extension)), m_create(create) {
   Templates().push_back(this);
+  HBxUtil::AddDocumentExtension(m_extension);
 }
 
 const std::vector<const ZPxDocTemplate*>& ZPxDocTemplate::All() { return Templates(); }

@@ -27,11 +27,17 @@ std::unique_ptr<HWxImageProvider> ZPxRefdFile::CreateImageProvider() const {
   std::string bytes;
   if (!m_item || !HBxFile::Read(m_item->GetPath(), bytes).IsOk()) return nullptr;
   auto image = HWxImage::DecodePng(bytes);
-  return image ? std::make_unique<HWxImageProvider>(std::move(*image)) : nullptr;
+  return image ? std::make_unique<ZPxRefdFileImageProvider>(std::move(*image)) : nullptr;
 }
 
 KQxOleImageNode::KQxOleImageNode(uint32_t number, double width, double height) : GJxImageNode(width, height) {
   Extra::Head().Init(*this, number);
+}
+
+ZObRef<KQxOleImageNode> KQxOleImageNode::Create(const ZObRef<GJxGroupNode>& group) {
+  const auto node = ZObNew<KQxOleImageNode>(ZOb::SegmentOf(group), kNoItemNumber, 0.0, 0.0);
+  group->AddChild(node);
+  return node;
 }
 
 void KQxOleImageNode::Extra::Save(const KQxOleImageNode& node, ZObStream& stream) {

@@ -14,6 +14,12 @@ class ZPxOleImageProvider : public HWxImageProvider {
   explicit ZPxOleImageProvider(const ZPxOleClientItem& item);
 };
 
+/// The picture of a linked image file, as it was when it was read.
+class ZPxRefdFileImageProvider : public HWxImageProvider {
+ public:
+  using HWxImageProvider::HWxImageProvider;
+};
+
 /// A document's link to an image file, through a linked item of its own.
 class ZPxRefdFile {
  public:
@@ -57,6 +63,8 @@ class KQxOleImageNode : public GJxImageNode {
 
   /// Of the item of that number in the node's document; `kNoItemNumber` for none.
   KQxOleImageNode(uint32_t number, double width, double height);
+  /// A node of no item, in the group's segment, as the group's last child.
+  static ZObRef<KQxOleImageNode> Create(const ZObRef<GJxGroupNode>& group);
 
   const ZObRef<ZPxOleClientItem>& GetItem() const { return m_item; }
   uint32_t GetItemNumber() const { return m_number; }

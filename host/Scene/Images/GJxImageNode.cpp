@@ -3,7 +3,14 @@
 #include "host/Database/ZObDefine.h"
 #include "host/Scene/DisplayLists/GJxDisplayListBuilder.h"
 
-ZOB_DEFINE(GJxImageNode);
+ZOB_DEFINE(GJxImageNode, .revision = 1);
+
+void GJxImageNode::LoadMigrate(ZObStream& stream, uint32_t) {
+  stream.Read(m_width);
+  stream.Read(m_height);
+  stream.Read(m_transparencyMode);
+  stream.Read(m_maskColor);
+}
 
 void GJxImageNode::SetWidth(double width) {
   m_width = width;
@@ -13,6 +20,11 @@ void GJxImageNode::SetWidth(double width) {
 void GJxImageNode::SetHeight(double height) {
   m_height = height;
   Invalidate(false, kGeometryChanged);
+}
+
+void GJxImageNode::SetMatrix(const OgmMatrix3d& matrix) {
+  m_matrix = matrix;
+  Invalidate(false, kTransformChanged);
 }
 
 void GJxImageNode::SetImageProvider(std::unique_ptr<HWxImageProvider> provider) {
