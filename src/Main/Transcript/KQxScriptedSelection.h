@@ -93,6 +93,11 @@ struct KQxScriptedSelection {
   std::optional<OgmPoint3d> jointAxisPoint;
   uint32_t jointFlags = 0;
   std::optional<OgmPoint3d> originPoint;
+  /// Of an entity of an underlay: where its drawing holds it, and which leaf of it was picked.
+  std::vector<std::u16string> underlayPath;
+  uint32_t underlayItemIndex = 0;
+  bool showRotation = false;
+  uint32_t linePointType = 0;
 
   /// `path` down to the node of the component.
   GJxScenePath ComponentPath() const;

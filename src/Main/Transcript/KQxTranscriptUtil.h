@@ -202,6 +202,10 @@ class KQxTranscriptUtil {
   static HBxResult GetJointFlag(const Line& line, int32_t n, uint32_t& flags);
   static HBxResult PutOriginPoint(Line& line, int32_t n, const GJxSelection& selection);
   static HBxResult GetOriginPoint(const Line& line, int32_t n, std::optional<OgmPoint3d>& point);
+  /// An entity of an underlay, by its path in the drawing. Reading gives the underlay's node, or null.
+  static HBxResult PutPlwnGeometry(Line& line, int32_t n, ESelectionType type, const GJxSelection& selection);
+  static HBxResult GetPlwnGeometry(const Line& line, int32_t n, ZObRef<GJxSceneNode>& node,
+                                   KQxScriptedSelection& parts);
   /// Writes nothing unless the selection's path ends at a body.
   static HBxResult PutBodyNode(Line& line, int32_t n, const GJxSelection& selection);
   /// Appends the way to the body or the work feature that the record names, or else to the part's first solid.

@@ -7,8 +7,10 @@
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Sketch/WNxPlanarSketch.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
+#include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
 #include "host/Modeler/oqxTopology.h"
 #include "host/Scene/Components/VYxPartNode.h"
+#include "host/Scene/Foreign/KQxPlwnEntityNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/PointClouds/KQxPointCloudNodes.h"
 #include "host/Scene/WorkFeatures/KQxUCSNode.h"
@@ -20,6 +22,7 @@
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxUCSSelection.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
 
@@ -42,6 +45,11 @@ constexpr std::u16string_view kBodyKey = u"ZJxTrnscrptBodyNode";
 constexpr std::u16string_view kUCSKey = u"ZJxTrnscrptUCS";
 constexpr std::u16string_view kPointCloudKey = u"ZJxTrnscrptPointCloud";
 constexpr std::u16string_view kJointFlagKey = u"ZJxTrnscrptJointFlag";
+constexpr std::u16string_view kGeneratorKey = u"ZJxTrnscrptPlwnGenerator";
+constexpr std::u16string_view kGeomPathKey = u"ZJxTrnscrptPlwnGeomPath";
+constexpr std::u16string_view kShowRotationKey = u"ZJxTrnscrptPlwnShowRotation";
+constexpr std::u16string_view kPointTypeKey = u"ZJxTrnscrptPlwnPointType";
+constexpr std::u16string_view kItemIndexKey = u"ZJxTrnscrptPlwnGeomItemIndex";
 
 /// A point of an origin under its key, and whether it is set under the other.
 struct PointKeys {
@@ -299,6 +307,42 @@ HBxResult KQxTranscriptUtil::PutOriginPoint(Line& line, int32_t n, const GJxSele
 
 HBxResult KQxTranscriptUtil::GetOriginPoint(const Line& line, int32_t n, std::optional<OgmPoint3d>& point) {
   return GetPoint(line, n, kOriginKeys, point);
+}
+
+HBxResult KQxTranscriptUtil::PutPlwnGeometry(Line& line, int32_t n, ESelectionType type,
+                                             const GJxSelection& selection) {
+  const auto* const entity = SelectionCast<KQxPlwnEntityNodeSelectionBase>(&selection);
+  if (!entity) return HBxError(kTranscriptFailed);
+  const auto generator = entity->GetGenerator();
+  const std::vector<std::u16string> path = entity->GetGeomPath();
+  if (!generator || path.empty()) return HBxError(kTranscriptFailed);
+  const auto* const linePoint = SelectionCast<KQxPlwnLinePointSelection>(&selection);
+  const uint32_t pointType =
+      type == Type::kUnderlayLinePoint && linePoint ? uint32_t(linePoint->GetLinePointType()) : 0;
+  HBX_TRY(Put(line, AppendInt(kGeneratorKey, n), generator));
+  HBX_TRY(Put(line, AppendInt(kGeomPathKey, n), path));
+  // No underlay selection that shows a rotation is made here.
+  HBX_TRY(Put(line, AppendInt(kShowRotationKey, n), false));
+  HBX_TRY(Put(line, AppendInt(kPointTypeKey, n), pointType));
+  const uint32_t index = KQxPlwnUnderlayUtil::GetPlwnGeomDispItemIndexId(entity->GetItem(), true);
+  return Put(line, AppendInt(kItemIndexKey, n), index);
+}
+
+HBxResult KQxTranscriptUtil::GetPlwnGeometry(const Line& line, int32_t n, ZObRef<GJxSceneNode>& node,
+                                             KQxScriptedSelection& parts) {
+  const auto has = [&](Key key) { return Has(line, AppendInt(key, n)); };
+  parts.underlayItemIndex = 0;
+  if (has(kGeneratorKey)) {
+    ZObRef<WNxPlwnUnderlayGenerator> generator;
+    HBX_TRY(GetAs(line, AppendInt(kGeneratorKey, n), generator));
+    if (!generator) return HBxError(kTranscriptFailed);
+    node = SceneOf<KQxPlwnEntityNode>(generator);
+  }
+  if (has(kGeomPathKey)) HBX_TRY(Get(line, AppendInt(kGeomPathKey, n), parts.underlayPath));
+  if (has(kShowRotationKey)) HBX_TRY(Get(line, AppendInt(kShowRotationKey, n), parts.showRotation));
+  if (has(kPointTypeKey)) HBX_TRY(Get(line, AppendInt(kPointTypeKey, n), parts.linePointType));
+  if (has(kItemIndexKey)) HBX_TRY(Get(line, AppendInt(kItemIndexKey, n), parts.underlayItemIndex));
+  return {};
 }
 
 HBxResult KQxTranscriptUtil::PutBodyNode(Line& line, int32_t n, const GJxSelection& selection) {

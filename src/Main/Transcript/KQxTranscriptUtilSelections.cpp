@@ -4,6 +4,7 @@
 #include "src/Main/Transcript/KQxScriptedSelection.h"
 #include "src/Main/Transcript/KQxTranscriptArguments.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
+#include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 
 using namespace KQxTranscriptArguments;
 
@@ -49,6 +50,7 @@ HBxResult PutOwnParts(Line& line, int32_t n, Type type, const GJxSelection& sele
     }
   }
   if (Kind::Has(type, Kind::kOrigin)) HBX_TRY(Util::PutOriginPoint(line, n, selection));
+  if (Kind::Has(type, Kind::kUnderlay)) HBX_TRY(Util::PutPlwnGeometry(line, n, type, selection));
   return {};
 }
 
@@ -105,8 +107,8 @@ HBxResult GetDetails(const Line& line, int32_t n, KQxScriptedSelection& parts) {
   return {};
 }
 
-/// The node of a coordinate system or of a point cloud ends the path. Their records are only read in an assembly, and a
-/// joint's points only there too; a record of an older release may lack them.
+/// The node of a coordinate system, a point cloud or an underlay ends the path. Their records are only read in an
+/// assembly, and a joint's points only there too; a record of an older release may lack them.
 HBxResult GetOwnParts(const Line& line, int32_t n, Scope scope, KQxScriptedSelection& parts) {
   const Type type = parts.type;
   const auto has = [&](Util::Key key) { return Has(line, Util::AppendInt(key, n)); };
@@ -124,6 +126,11 @@ HBxResult GetOwnParts(const Line& line, int32_t n, Scope scope, KQxScriptedSelec
   if (Kind::Has(type, Kind::kOrigin) && has(kOriginKey)) {
     HBX_TRY(Util::GetOriginPoint(line, n, parts.originPoint));
   }
+  if (scope == Scope::kAssembly && Kind::Has(type, Kind::kUnderlay)) {
+    ZObRef<GJxSceneNode> node;
+    HBX_TRY(Util::GetPlwnGeometry(line, n, node, parts));
+    if (node) parts.path.Push(node);
+  }
   return {};
 }
 
@@ -133,6 +140,9 @@ HBxResult SetOwnParts(const KQxScriptedSelection& parts, GJxSelection& selection
   if (parts.jointAxisPoint) HBX_TRY(Util::SetJointAxisPoint(selection, *parts.jointAxisPoint));
   if (parts.jointFlags) HBX_TRY(Util::AddJointFlags(selection, parts.jointFlags));
   if (parts.originPoint) HBX_TRY(Util::SetOriginPoint(selection, *parts.originPoint));
+  if (auto* const linePoint = SelectionCast<KQxPlwnLinePointSelection>(&selection); linePoint && parts.linePointType) {
+    linePoint->SetLinePointType(static_cast<KQxPlwnLinePointSelection::ELinePointType>(parts.linePointType));
+  }
   return {};
 }
 

@@ -2,6 +2,7 @@
 #include "host/Framework/Transcript/ZPxRecord.h"
 #include "host/Kernel/Geometry/WNxPointCloud.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
+#include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/GJxDataUtil.h"
@@ -24,6 +25,7 @@
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxOriginSketchGeomSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
+#include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxJointWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxUCSSelection.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
@@ -348,6 +350,63 @@ TEST_F(SelectionKindsInAnAssembly, ACoordinateSystemOrAPointCloudReplaysOnlyInAn
   Selection read;
   EXPECT_FALSE(Util::InitAssemblyFTSelection(assembly, record, read, 3).IsOk());
   EXPECT_FALSE(read);
+}
+
+TEST_F(SelectionKindsInAnAssembly, AnEntityOfAnUnderlayIsFoundAgainByItsPathInTheDrawing) {
+  using enum WNxPlwnKind;
+  const auto entity = [](std::u16string handle, WNxPlwnKind kind, const auto& geometry) {
+    return WNxPlwnEntity{std::move(handle), kind, {OgmShared<OgmEntity3d>(geometry.copy())}};
+  };
+  WNxPlwnDrawing drawing{
+      {{.handle = u"ref", .kind = kBlockReference, .block = u"B", .transform = OgmMatrix3d::translation({10, 0, 0})},
+       entity(u"ring", kCircle, OgmCircArc3d({0, 0, 0}, OgmVector3d::kZAxis, OgmVector3d::kXAxis, 2))},
+      {{u"B", {entity(u"line", kLine, OgmLineSeg3d(OgmPoint3d{0, 0, 0}, OgmPoint3d{2, 0, 0}))}}}};
+  ZObRef<WNxPlwnUnderlayGenerator> generator;
+  part.Edit([&] {
+    WNxFragment& fragment = *part.Fragment();
+    const auto transform = fragment.New<WNxTransform>();
+    fragment.New<WNxPlwnUnderlayPlacement>(fragment.New<WNxPlane>(OgmPlane::kXYPlane), transform);
+    const auto source = fragment.New<WNxPlwnUnderlaySourceId>(u"plan.dwn", std::move(drawing));
+    generator = fragment.New<WNxPlwnUnderlayGenerator>(source, transform);
+  });
+  part.Update();
+  const auto node = SceneOf<KQxPlwnEntityNode>(generator);
+  ASSERT_TRUE(node);
+  const auto leaf = [&](const WNxPlwnGeomPath& at) {
+    return KQxPlwnUnderlayUtil::GetSingleDisplayListLeaf(KQxPlwnUnderlayUtil::GetDisplayListItem(generator, at).item);
+  };
+  const GJxScenePath path = ComponentPath() + node;
+  const std::vector<Case> cases{
+      {47, new KQxPlwnEntityNodeSelection(node, leaf({u"ring"}), leaf({u"ring"}), path, {2, 0, 0})},
+      {48, new KQxPlwnLinePointSelection(node, leaf({u"ref", u"line"}), leaf({u"ref", u"line"}), path,
+                                         KQxPlwnLinePointSelection::kEnd, {12, 0, 0})},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.kind);
+    std::u16string record;
+    const Selection read = Replayed(assembly, each.selection, record);
+    ExpectSame(each, record, read);
+
+    // A part cannot lead the path to the underlay.
+    record.clear();
+    Selection inPart;
+    ASSERT_OK(Util::ScriptSelection(record, each.selection, 3));
+    EXPECT_EQ(Util::InitFTSelection(part, record, inPart, 3).Code(), kTranscriptFailed);
+  }
+  const auto* const end = SelectionCast<KQxPlwnLinePointSelection>(cases[1].selection);
+  std::u16string record;
+  const Selection again = Replayed(assembly, cases[1].selection, record);
+  const auto* const endAgain = SelectionCast<KQxPlwnLinePointSelection>(again);
+  ASSERT_TRUE(endAgain);
+  EXPECT_EQ(endAgain->GetLinePointType(), KQxPlwnLinePointSelection::kEnd);
+  EXPECT_TRUE(endAgain->MakePoint(KQxSpace::kWorld).isEqualTo(end->MakePoint(KQxSpace::kWorld)));
+
+  // An entity that the drawing no longer has is not found.
+  ASSERT_NE(record.find(u"line"), std::u16string::npos);
+  record.replace(record.find(u"line"), 4, u"lane");
+  Selection lost;
+  EXPECT_EQ(Util::InitAssemblyFTSelection(assembly, record, lost, 3).Code(), kTranscriptFailed);
+  EXPECT_FALSE(lost);
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
+#include "host/Scene/Foreign/KQxPlwnEntityNode.h"
+#include "src/Main/Transcript/KQxScriptedSelection.h"
+#include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
+
+// The picks on entities of underlays. Only in an assembly does the record lead the path to the underlay's node; the
+// entity is found again there by its path in the drawing.
+
+namespace {
+
+using Type = KQxScriptedKind::Type;
+using Item = KQxPlwnUnderlayUtil::Item;
+
+template <class Selection>
+SmartPtr<GJxSelection> Make(const ZObRef<KQxPlwnEntityNode>& node, const Item& item,
+                            const KQxScriptedSelection& parts) {
+  if constexpr (std::is_same_v<Selection, KQxPlwnLinePointSelection>) {
+    return MakeSmart<Selection>(node, item, item, parts.path, KQxPlwnLinePointSelection::kStart, parts.point);
+  } else {
+    return MakeSmart<Selection>(node, item, item, parts.path, parts.point);
+  }
+}
+
+template <class Selection>
+SmartPtr<GJxSelection> MakeOnEntity(const KQxScriptedSelection& parts) {
+  const auto node = ZObRef<KQxPlwnEntityNode>::DynamicCast(parts.path.Top());
+  const auto generator = node ? node->GetGenerator() : nullptr;
+  if (!generator) return nullptr;
+  const Item item =
+      KQxPlwnUnderlayUtil::GetDisplayListItem(generator, parts.underlayPath, int32_t(parts.underlayItemIndex)).item;
+  if (!item || !KQxPlwnUnderlayUtil::GeometryProxyOf(item)) return nullptr;
+  return Make<Selection>(node, item, parts);
+}
+
+template <class Selection>
+KQxScriptedKind OnEntity(Type type) {
+  return {type, typeid(Selection), MakeOnEntity<Selection>};
+}
+
+const KQxScriptedKind kinds[] = {
+    OnEntity<KQxPlwnEntityNodeSelection>(Type::kUnderlayEntity),
+    OnEntity<KQxPlwnLinePointSelection>(Type::kUnderlayLinePoint),
+};
+
+}  // namespace
