@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Kernel/Geometry/WNxGeometry3.h"
+#include "host/Kernel/Graph/WNxInterfaceId.h"
 #include "host/Kernel/Sketch/WNxSketchOccGeom.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
@@ -88,6 +89,8 @@ struct KQxScriptedSelection {
   ZObRef<WNxSketch3d> sketch3d;
   bool flipped = false;
   VYxVertexSelection::EWhichVertex vertexEnd = VYxVertexSelection::EWhichVertex::kNeither;
+  /// Of an interface of the component.
+  WNxInterfaceId interfaceId;
   /// Given to a selection of a joint or an origin once it is made.
   std::optional<OgmPoint3d> jointOrigin;
   std::optional<OgmPoint3d> jointAxisPoint;

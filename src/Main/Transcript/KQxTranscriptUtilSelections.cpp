@@ -3,6 +3,7 @@
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "src/Main/Transcript/KQxScriptedSelection.h"
 #include "src/Main/Transcript/KQxTranscriptArguments.h"
+#include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 
@@ -27,6 +28,13 @@ HBxResult PutPlace(Line& line, int32_t n, const GJxSelection& selection, const S
   return Util::PutShapeEntities(line, n, entityIds);
 }
 
+HBxResult PutInterfaceId(Line& line, int32_t n, const GJxSelection& selection) {
+  const auto* const glyph = SelectionCast<KQxCompInterfaceSelection>(&selection);
+  WNxInterfaceId id;
+  if (!glyph || !glyph->GetInterfaceId(id)) return HBxError(kTranscriptFailed);
+  return Util::PutInterfaceId(line, n, id);
+}
+
 HBxResult PutDetails(Line& line, int32_t n, Type type, const GJxSelection& selection) {
   if (type == Type::kVertex) HBX_TRY(Util::PutVertexFlag(line, n, selection));
   if (Kind::Has(type, Kind::kVector)) HBX_TRY(Util::PutVectorDirection(line, n, selection));
@@ -35,6 +43,7 @@ HBxResult PutDetails(Line& line, int32_t n, Type type, const GJxSelection& selec
   if (type == Type::kPlanarSketch) HBX_TRY(Util::PutPlanarSketch(line, n, selection));
   if (Kind::Has(type, Kind::kPoint3d)) HBX_TRY(Util::PutSketch3GeomRef(line, n, selection));
   if (type == Type::kSketch3d) HBX_TRY(Util::PutSketch3d(line, n, selection));
+  if (Kind::Has(type, Kind::kInterface)) HBX_TRY(PutInterfaceId(line, n, selection));
   return {};
 }
 
@@ -103,6 +112,7 @@ HBxResult GetDetails(const Line& line, int32_t n, KQxScriptedSelection& parts) {
   if (type == Type::kVertex) HBX_TRY(Util::GetVertexFlag(line, n, parts));
   if (type == Type::kPlanarSketch) HBX_TRY(Util::GetPlanarSketch(line, n, parts.planarSketch));
   if (type == Type::kSketch3d) HBX_TRY(Util::GetSketch3d(line, n, parts.sketch3d));
+  if (Kind::Has(type, Kind::kInterface)) HBX_TRY(Util::GetInterfaceId(line, n, parts.interfaceId));
   if (node && !parts.path.Contains(node)) parts.path.Push(node);
   return {};
 }

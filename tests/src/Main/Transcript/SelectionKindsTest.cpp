@@ -1,5 +1,6 @@
 #include "host/Framework/Transcript/ZPxEntityIds.h"
 #include "host/Framework/Transcript/ZPxRecord.h"
+#include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Kernel/Geometry/WNxPointCloud.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
@@ -12,6 +13,7 @@
 #include "src/Main/Transcript/KQxScriptedSelection.h"
 #include "src/Request/WorkFeatures/CoordinateSystems/KQxCGUCSRequest.h"
 #include "src/Scene/PointClouds/KQxPointCloudSelection.h"
+#include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Joints/KQxOriginEdgeSelections.h"
 #include "src/Scene/Selections/Joints/KQxOriginFaceSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
@@ -39,6 +41,8 @@ namespace {
 
 using Util = KQxTranscriptUtil;
 using Selection = SmartPtr<GJxSelection>;
+
+const WNxInterfaceId kPeg{HBxGUID::FromName("Peg")};
 
 struct Case {
   int32_t kind;
@@ -68,6 +72,7 @@ struct SelectionKinds : testing::Test {
       sketch3d = KQxUtil::Create3DSketch(part.Part());
       point3d = sketch3d->Add<WNxPoint3>(OgmPoint3d(1, 2, 3));
       inBlock = {WNxSketchOccPath({drawn.Instance(definition.Definition())}), definition.Circle({9, 9}, 2)};
+      part.Fragment()->New<WNxCompInterfaceDef>(kPeg, 0, OgmPoint3d(5, 10, 30));
     });
   }
 
@@ -118,6 +123,7 @@ struct SelectionKinds : testing::Test {
          new KQxJointWorkPlaneNormalSelection(plane, component + plane->GetSceneNode(), {1, 2, 0}, {.flipped = true})},
         {43, new KQxJointWorkAxisVectorSelection(axis, component + axis->GetSceneNode(), {0, 0, 3})},
         {44, new KQxJointWorkPointSelection(center, component + center->GetSceneNode())},
+        {25, new KQxCompInterfaceSelection(kPeg, component, {})},
         {68, MakeSmart<KQxOriginFaceSelection>(top)},
         {69, MakeSmart<KQxOriginEdgeSelection>(edge)},
     };
