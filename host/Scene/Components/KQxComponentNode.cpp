@@ -8,6 +8,7 @@
 #include "host/Modeler/oqxTopology.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/Components/ZJxAssmNode.h"
+#include "host/Scene/Components/ZJxDOFNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Outlines/VYxFeatureOutline.h"
 
@@ -114,6 +115,8 @@ ZObRef<VYxBodyNode> KQxComponentNode::GetBodyNode(const OQxENTITY& entity) const
 GJxScenePath KQxComponentNode::GetNodeScenePath(uint32_t nodeId) const {
   if (!m_component) return {};
   for (const auto& scene : GJxSceneTagMap::Get().GetScenes(m_component->GetFragment()->GetNode(nodeId, true))) {
+    // The freedoms of an instance are tagged with it as well, but they only stand beside its node.
+    if (scene.IsKindOf<ZJxDOFNode>()) continue;
     if (GJxScenePath path = PathBelow(*this, scene); !path.IsEmpty()) return path;
   }
   return {};

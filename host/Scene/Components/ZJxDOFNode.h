@@ -28,6 +28,7 @@ class ZJxDOFNode : public GJxExtended<ZJxDOFNode, GJxDisplayListNode>, public GJ
                            bool /*translation*/, bool /*rotation*/) {}
   };
 
+  /// Hidden, as the glyphs are shown only when the user asks to see them.
   explicit ZJxDOFNode(const ZObRef<WNxComponentInstance>& instance);
   /// Whether the node follows its object; the observer's own test asks about one subject.
   using GJxGlyphState::IsObserving;

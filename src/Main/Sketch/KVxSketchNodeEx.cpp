@@ -509,7 +509,7 @@ std::vector<Item> AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geo
       made.push_back(item);
     }
   }
-  // TODO(KVxImageNode::BuildSceneNode): each picture gets an image node of its own, or has its node moved to the
+  // TODO(KVxImageNodeEx): each picture gets an image node of its own, or has its node moved to the
   // picture's place.
   RefreshIntersectedBars(node, sketch);
   if (addToIndex) {

@@ -6,6 +6,7 @@
 #include "host/Kernel/Assemblies/WNxComponentPattern.h"
 #include "host/Scene/Components/ZJxAssmNode.h"
 #include "host/Scene/Components/ZJxComponentInstanceNode.h"
+#include "host/Scene/Components/ZJxDOFNode.h"
 #include "host/Scene/DisplayLists/GJxDisplayListItem.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/GJxDataUtil.h"
@@ -70,9 +71,11 @@ ZObRef<GJxGroupNode> EnsureParentNode(const ZObRef<WNxNode>& member) {
 
 ZObRef<ZJxComponentInstanceNode> MakeGraphics(const ZObRef<WNxComponentInstance>& instance) {
   if (const auto node = GetGraphics(instance)) return node;
+  // A pattern instance lies in the node of its element, which it must have before anything is added for it.
   const ZObRef<GJxGroupNode> parent = EnsureParentNode(instance);
   if (!parent) return nullptr;
-  // TODO(ZJxDOFNode): give the instance its degrees-of-freedom node, under the assembly's node.
+  // An instance that moves into or out of an element keeps the freedoms node that it has.
+  if (!SceneOf<ZJxDOFNode>(instance)) AddNode<ZJxDOFNode>(SceneOf<ZJxAssmNode>(instance->GetOwner()), instance);
   if (instance->IsPatternInstance()) return AddNode<ZJxComponentPatternInstanceNode>(parent, instance);
   return AddNode<ZJxComponentInstanceNode>(parent, instance);
 }

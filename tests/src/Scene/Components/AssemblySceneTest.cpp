@@ -7,6 +7,7 @@
 #include "host/Scene/Components/OZxAssemblyPathUtil.h"
 #include "host/Scene/Components/ZJxAssmNode.h"
 #include "host/Scene/Components/ZJxComponentInstanceNode.h"
+#include "host/Scene/Components/ZJxDOFNode.h"
 #include "host/Scene/Outlines/VYxFeatureOutline.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Main/Scenes/RollUtil.h"
@@ -198,6 +199,49 @@ TEST_F(AssemblyScene, AnInstanceNestedInAnElementOfNoPatternKeepsItsNode) {
   EXPECT_TRUE(Root()->HasChild(shown));
   EXPECT_FALSE(Root()->FindChildOfKind<ZJxComponentPatternInstanceNode>());
   EXPECT_TRUE(IsSolidAt(5, 10));
+}
+
+TEST_F(AssemblyScene, AnInstanceInAnElementOfNoPatternGetsNoNodeAndNoFreedoms) {
+  const auto stray = assembly.Place(part, {0, 50, 0});
+  assembly.Edit([&] {
+    WNxBrowserUtil::NestBrowserNode(assembly.Fragment()->New<WNxComponentPatternElement>(), stray);
+  });
+  ASSERT_TRUE(stray->IsPatternInstance());
+  // As the scene is when it is built anew.
+  SceneOf<ZJxComponentInstanceNode>(stray)->Destroy(false);
+  SceneOf<ZJxDOFNode>(stray)->Destroy(false);
+  const size_t children = Root()->GetChildren().size();
+  EXPECT_FALSE(ZJxSceneUtil::MakeGraphics(stray));
+  EXPECT_FALSE(SceneOf<ZJxDOFNode>(stray));
+  EXPECT_EQ(Root()->GetChildren().size(), children);
+  // Instances that are shown have their freedoms beside them, in the assembly's node.
+  for (const auto& shown : {first, second}) {
+    const auto freedoms = SceneOf<ZJxDOFNode>(shown);
+    ASSERT_TRUE(freedoms);
+    EXPECT_TRUE(Root()->HasChild(freedoms));
+    EXPECT_EQ(freedoms->GetComponentInstance(), shown);
+  }
+}
+
+TEST_F(AssemblyScene, AnInstanceKeepsItsFreedomsWhenAnElementTakesIt) {
+  const auto element = AddPattern()->GetElements().at(0);
+  const auto freedoms = SceneOf<ZJxDOFNode>(first);
+  assembly.Edit([&] { WNxBrowserUtil::NestBrowserNode(element, first); });
+  ASSERT_TRUE(first->IsPatternInstance());
+  EXPECT_EQ(SceneOf<ZJxDOFNode>(first), freedoms);
+  // The two instances, and the two copies that the pattern made.
+  EXPECT_EQ(Root()->GetChildrenOfKind<ZJxDOFNode>().size(), 4u);
+  EXPECT_FALSE(KQxUserVisibilityAttr::IsNodeUserVisible(freedoms));
+}
+
+TEST_F(AssemblyScene, AnInstanceThatComesBackHasOneFreedomsNode) {
+  assembly.Edit([&] { ZOb::Delete(first); });
+  assembly.Undo();
+  ASSERT_TRUE(ZJxSceneUtil::GetGraphics(first));
+  EXPECT_EQ(Root()->GetChildrenOfKind<ZJxDOFNode>().size(), 2u);
+  EXPECT_EQ(SceneOf<ZJxDOFNode>(first)->GetComponentInstance(), first);
+  assembly.Reopen();
+  EXPECT_EQ(Root()->GetChildrenOfKind<ZJxDOFNode>().size(), 2u);
 }
 
 TEST_F(AssemblyScene, PathsOfEveryKindConvertIntoOneAnother) {
