@@ -29,6 +29,10 @@ class TestCachedComponent : public GJxGroupNode {
   bool IsCachedNode() const override { return true; }
 };
 
+/// The path in a light-weight scene that mirrors `real`, which starts at an assembly and goes through an instance of a
+/// part, and ends at `leaf` in place of the real path's last node.
+GJxScenePath CachedPathOf(ZObSegment& segment, const GJxScenePath& real, const ZObRef<GJxSceneNode>& leaf);
+
 /// A pick of `entity` in the light-weight scene that mirrors the real path of an instance of a part, `real` (its
 /// assembly, its instance and so on). The ray goes through `point`, which is in the space of the part.
 KQxCachedPick CachedPickOf(ZObSegment& segment, const VYxBodyNode& realBody, const OQxENTITY& entity,

@@ -14,6 +14,9 @@ struct GJxPickHit;
 /// coordinates of the node that drew it.
 class GJxCachedRenderItem {
  public:
+  /// The geometry type of a point of a sketch or of work geometry, past those of the modeller's entities.
+  static constexpr OQxGeometryType kPointType{13};
+
   /// What a piece stands for.
   struct Subject {
     /// The identifier of a face or an edge, or the node id of sketch or work geometry.
@@ -30,6 +33,11 @@ class GJxCachedRenderItem {
   OQxGeometryType GeomType() const { return m_subject.geomType; }
   /// Null when it has none.
   std::unique_ptr<OgmEntity3d> BuildOgmRep() const { return m_subject.geometry ? m_subject.geometry->copy() : nullptr; }
+
+  /// Whether both picks met the same piece of graphics.
+  bool IsSameItem(const GJxCachedRenderItem& other) const {
+    return m_item == other.m_item && ObjectId() == other.ObjectId() && GeomType() == other.GeomType();
+  }
 
   const OgmMatrix3d& NetXform() const { return m_netXform; }
   const OgmPoint3d& IntersectPt() const { return m_intersectPoint; }

@@ -3,6 +3,7 @@
 #include "host/Kernel/Sketch/WNxGeometry2.h"
 #include "host/Scene/DisplayLists/GJxDisplayListItem.h"
 
+class WNxConstraint;
 class WNxCurve3;
 class WNxPoint3;
 class WNxString;
@@ -32,6 +33,12 @@ class KQxCurve2ModelProxy : public KQxGeometry2ModelProxy {
   explicit KQxCurve2ModelProxy(ZObRef<WNxCurve2> curve) : KQxGeometry2ModelProxy(curve) {}
   ZObRef<WNxCurve2> GetCurve() const { return ZObRef<WNxCurve2>::DynamicCast(GetZObRef()); }
   bool IsEllipticArc() const { return GetZObRef().IsKindOf<WNxEllipticArc2>(); }
+};
+
+/// Ties the items that draw a dimension, and those inside them, to its constraint.
+class KQxDimensionModelProxy : public KQxSketchModelProxy<WNxConstraint> {
+ public:
+  using KQxSketchModelProxy::KQxSketchModelProxy;
 };
 
 using KQxStringProxy = KQxSketchModelProxy<WNxString>;

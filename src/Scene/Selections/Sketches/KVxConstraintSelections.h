@@ -27,6 +27,8 @@ class KVxConstraintSelection : public KVxSketchSelection {
   Item GetDlItem() const override { return ItemOf(GetConstraint()); }
 
  protected:
+  /// Knows neither its sketch nor its path: a selection in a light-weight scene finds them when it is asked.
+  explicit KVxConstraintSelection(const OgmPoint3d& pickPoint) : KVxSketchSelection(nullptr, GJxScenePath(), pickPoint) {}
   /// For a selection that finds out what it stands for only when it is asked.
   void SetConstraint(const ZObRef<WNxConstraint2>& constraint) const { m_constraint = constraint; }
 

@@ -28,6 +28,8 @@ class KVxCurveSelection : public KVxSketchGeomSelection {
   void DrawDirectionArrow(HWxDrawTarget& target) const override;
 
  protected:
+  explicit KVxCurveSelection(const OgmPoint3d& pickPoint) : KVxSketchGeomSelection(pickPoint) {}
+
   /// The curve in the coordinates of its sketch; null when it is gone or has no shape.
   std::unique_ptr<OgmCurve3d> FlatCurve() const;
   /// From those coordinates to the space that `MakeCurve` is asked for.

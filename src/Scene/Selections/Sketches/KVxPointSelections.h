@@ -22,6 +22,11 @@ class KVxPointSelection : public KVxSketchGeomSelection {
   std::unique_ptr<OgmEntity3d> AllocOgmRep() const override;
   void OnDraw(GJxGraphicsContext& context, bool highlight) override;
 
+ protected:
+  explicit KVxPointSelection(const OgmPoint3d& pickPoint) : KVxSketchGeomSelection(pickPoint) {
+    KVxPointSelection::SetTypes();
+  }
+
  private:
   /// A point without a layer of its own has that of the curve that it is the centre of, or of the text that it anchors.
   ZObRef<WNxObject> GetLayerOwner() const override;

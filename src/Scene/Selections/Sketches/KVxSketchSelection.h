@@ -88,6 +88,8 @@ class KVxSketchGeomSelection : public KVxSketchSelection {
       : KVxSketchSelection(sketch, geometry.GetSketchOccPath(), path, pickPoint), m_geometry(geometry.GetGeometry()) {}
   KVxSketchGeomSelection(const Sketch& sketch, const QLxAbsPath& browserPath)
       : KVxSketchSelection(sketch, browserPath) {}
+  /// Knows neither its sketch nor its path: a selection in a light-weight scene finds them when it is asked.
+  explicit KVxSketchGeomSelection(const OgmPoint3d& pickPoint) : KVxSketchSelection(nullptr, GJxScenePath(), pickPoint) {}
 
   /// For a selection that finds out what it stands for only when it is asked.
   void SetGeometry(const ZObRef<WNxGeometry2>& geometry) const { m_geometry = geometry; }
