@@ -227,6 +227,21 @@ class KQxTranscriptUtil {
   static ZObRef<VYxBodyNode> FindBodyNode(const OQxENTITY& entity, const ZObRef<KQxComponentNode>& component,
                                           const GJxScenePath& path);
 
+  // Picks on meshes: KQxTranscriptUtilMeshSelections.cpp, with the records of their kinds in KQxMeshSelParams.h.
+
+  struct MeshSelParam;
+  struct MeshBodyNodeSelParam;
+  struct MeshVertexSelBaseParam;
+  struct MeshFaceSelBaseParam;
+  struct MeshFaceSelParam;
+  struct MeshVertexSelParam;
+  /// Null for a kind that is no pick on a mesh, or one that is not made here.
+  static std::unique_ptr<MeshSelParam> CreateMeshSelParam(ESelectionType type);
+  static HBxResult PutMeshSelParams(Line& line, int32_t n, ESelectionType type, const GJxSelection& selection);
+  /// `param` has been given the path and the pick point.
+  static HBxResult CreateMeshSelection(const Line& line, int32_t n, MeshSelParam* param,
+                                       SmartPtr<GJxSelection>& selection);
+
   // Pathed objects: KQxTranscriptUtilPathedObjects.cpp.
 
   /// An entity is written against `body`; without one, against the body that holds it, and it fails if none does.

@@ -1,6 +1,7 @@
 #include "host/Framework/Transcript/ZPxEntityIds.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"
 #include "host/Scene/Components/KQxComponentNode.h"
+#include "src/Main/Transcript/KQxMeshSelParams.h"
 #include "src/Main/Transcript/KQxScriptedSelection.h"
 #include "src/Main/Transcript/KQxTranscriptArguments.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
@@ -47,7 +48,8 @@ HBxResult PutDetails(Line& line, int32_t n, Type type, const GJxSelection& selec
   return {};
 }
 
-/// What is written of coordinate systems, point clouds and joints only in an assembly, and of origins in both.
+/// What is written of coordinate systems, point clouds, joints and meshes only in an assembly, and of origins and
+/// underlays in both.
 HBxResult PutOwnParts(Line& line, int32_t n, Type type, const GJxSelection& selection, Scope scope) {
   if (scope == Scope::kAssembly) {
     if (type == Type::kUCS) HBX_TRY(Util::PutUCS(line, n, selection));
@@ -57,6 +59,7 @@ HBxResult PutOwnParts(Line& line, int32_t n, Type type, const GJxSelection& sele
       HBX_TRY(Util::PutJointAxisPoint(line, n, selection));
       HBX_TRY(Util::PutJointFlag(line, n, selection));
     }
+    if (Kind::Has(type, Kind::kMesh)) HBX_TRY(Util::PutMeshSelParams(line, n, type, selection));
   }
   if (Kind::Has(type, Kind::kOrigin)) HBX_TRY(Util::PutOriginPoint(line, n, selection));
   if (Kind::Has(type, Kind::kUnderlay)) HBX_TRY(Util::PutPlwnGeometry(line, n, type, selection));
@@ -165,7 +168,15 @@ HBxResult Read(const Line& line, int32_t n, ZPxSceneDoc* doc, Scope scope, Smart
   HBX_TRY(GetOwnParts(line, n, scope, parts));
 
   SmartPtr<GJxSelection> made;
-  HBX_TRY(Util::CreateSelection(parts, made));
+  if (scope == Scope::kAssembly && Kind::Has(parts.type, Kind::kMesh)) {
+    const std::unique_ptr<Util::MeshSelParam> param = Util::CreateMeshSelParam(parts.type);
+    if (!param) return HBxError(kTranscriptFailed);
+    param->path = parts.path;
+    param->pickPoint = parts.point;
+    HBX_TRY(Util::CreateMeshSelection(line, n, param.get(), made));
+  } else {
+    HBX_TRY(Util::CreateSelection(parts, made));
+  }
   if (!made) return HBxError(scope == Scope::kAssembly ? kReferenceFailed : kTranscriptFailed);
   HBX_TRY(SetOwnParts(parts, *made));
   selection = std::move(made);

@@ -2,6 +2,7 @@
 #include "host/Framework/Transcript/ZPxRecord.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Kernel/Geometry/WNxPointCloud.h"
+#include "host/Kernel/Parts/WNxMeshBody.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
 #include "host/Scene/Components/KQxComponentNode.h"
@@ -16,6 +17,7 @@
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Joints/KQxOriginEdgeSelections.h"
 #include "src/Scene/Selections/Joints/KQxOriginFaceSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
@@ -413,6 +415,52 @@ TEST_F(SelectionKindsInAnAssembly, AnEntityOfAnUnderlayIsFoundAgainByItsPathInTh
   Selection lost;
   EXPECT_EQ(Util::InitAssemblyFTSelection(assembly, record, lost, 3).Code(), kTranscriptFailed);
   EXPECT_FALSE(lost);
+}
+
+TEST_F(SelectionKindsInAnAssembly, APickOnAMeshIsMadeAgainFromItsFacets) {
+  ZObRef<WNxMeshBody> mesh;
+  part.Edit([&] { mesh = part.Fragment()->New<WNxMeshBody>(OQxMeshUtil::Tessellate(part.Shape(), 0.1)); });
+  uint32_t top = 0;
+  for (uint32_t facet = 0; facet < mesh->GetMeshData().TriangleCount(); ++facet)
+    if (OQxMeshUtil::GetNormal(mesh->GetMeshData(), facet).z > 0.5) top = facet;
+  const auto root = SceneOf<KQxComponentNode>(part.Part());
+  KQxSceneBuilder::BuildIfMissing(*root, mesh);
+  const auto node = root->FindChildOfKind<GJxMeshBodyNode>();
+  ASSERT_TRUE(node);
+  const GJxScenePath path = ComponentPath() + node;
+  const std::vector<Case> cases{
+      {54, new KQxMeshFaceSelection(node, {top}, path, {2, 3, 30}, 1e-3, {2, 3, 40}, {0, 0, -1},
+                                    BBox({1, 1, 30}, {3, 4, 30}))},
+      {62, new KQxMeshVertexSelection(node, OgmPoint3d(10, 20, 30), path, BBox())},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.kind);
+    std::u16string record;
+    const Selection read = Replayed(assembly, each.selection, record);
+    ExpectSame(each, record, read);
+    const auto* const written = SelectionCast<KQxMeshBodyNodeSelection>(each.selection);
+    const auto* const again = SelectionCast<KQxMeshBodyNodeSelection>(read);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetBodyNode(), node);
+    // An empty box comes back as the point at the origin.
+    const BBox box = written->GetBoundingBox().IsEmpty() ? BBox(OgmPoint3d()) : written->GetBoundingBox();
+    EXPECT_TRUE(again->GetBoundingBox().min.isEqualTo(box.min));
+    EXPECT_TRUE(again->GetBoundingBox().max.isEqualTo(box.max));
+
+    // A part does not keep them.
+    record.clear();
+    Selection inPart;
+    ASSERT_OK(Util::ScriptSelection(record, each.selection, 3));
+    EXPECT_EQ(Util::InitFTSelection(part, record, inPart, 3).Code(), kTranscriptFailed);
+  }
+  const auto* const face = SelectionCast<KQxMeshFaceSelection>(cases.front().selection);
+  std::u16string record;
+  const Selection read = Replayed(assembly, cases.front().selection, record);
+  const auto* const again = SelectionCast<KQxMeshFaceSelection>(read);
+  ASSERT_TRUE(again && again->Face());
+  EXPECT_TRUE(again->GetPickRayPt().isEqualTo(face->GetPickRayPt()));
+  EXPECT_TRUE(again->GetPickRayDir().isEqualTo(face->GetPickRayDir()));
+  EXPECT_EQ(again->GetBrushedTriangles(), face->GetBrushedTriangles());
 }
 
 }  // namespace
