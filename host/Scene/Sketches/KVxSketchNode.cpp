@@ -2,6 +2,7 @@
 
 #include "host/Database/ZObDefine.h"
 #include "host/Scene/GJxSceneTagMap.h"
+#include "host/Text/GJxTextStyleManager.h"
 
 ZOB_DEFINE(KVxSketchNodeBase);
 ZOB_DEFINE(KVxSketchNode);
@@ -9,6 +10,7 @@ ZOB_DEFINE(K3xSketch3dNode);
 ZOB_DEFINE(KVxRigidSetInstanceNode);
 ZOB_DEFINE(KQxOccGraphicsAttribute);
 ZOB_DEFINE_TRANSIENT(GJxSketchEditTargetAttr);
+ZOB_DEFINE_TRANSIENT(KQxTextStyleMgrAttribute);
 
 namespace {
 
@@ -44,8 +46,26 @@ ZObRef<GJxDisplayList> KVxSketchNode::LookUpDOF(const ZObRefBase& geometry) cons
   return found == m_dofs.end() ? nullptr : found->second;
 }
 
-OgmMatrix3d KVxSketchNode::Matrix(const GJxSceneContext*) const {
-  return GetSketch() ? GetSketch()->GetMatrix() : OgmMatrix3d();
+KQxTextStyleMgrAttribute::KQxTextStyleMgrAttribute(const ZObRef<WNxPlanarSketch>& sketch)
+    : m_manager(&GJxTextStyleManager::Of(ZOb::DatabaseOf(sketch))) {}
+
+KVxSketchNode::KVxSketchNode(const ZObRef<WNxPlanarSketch>& sketch) {
+  KVxAttachToSketch(*this, sketch);
+  Extra::Head().SetUpTextStyleManager(*this, sketch);
+}
+
+void KVxSketchNode::OnInitialize() {
+  GJxExtended::OnInitialize();
+  Extra::Head().UpdateSketchCache(*this);
+}
+
+void KVxSketchNode::Invalidate(bool children, EChange change) {
+  Extra::Head().UpdateSketchCache(*this);
+  GJxExtended::Invalidate(children, change);
+}
+
+void KVxSketchNode::RebuildDisplayListIfNecessary() {
+  if (!IsDisplayListValid()) GetDisplayList();
 }
 
 KVxRigidSetInstanceNode::KVxRigidSetInstanceNode(const ZObRef<WNxRigidSetInstance2>& instance,

@@ -52,6 +52,23 @@ class KVxSketchNodeBase : public GJxSpatialDLNode {
   ItemMap m_dots;
 };
 
+class GJxTextStyleManager;
+
+/// On the node of a sketch: the fonts that its texts are drawn with, those of the sketch's document.
+class KQxTextStyleMgrAttribute : public GJxAttribute {
+  ZOB_CLASS(KQxTextStyleMgrAttribute, GJxAttribute);
+
+ public:
+  explicit KQxTextStyleMgrAttribute(const ZObRef<WNxPlanarSketch>& sketch);
+
+  const ZObRef<GJxTextStyleManager>& GetTextStyleManager() const { return m_manager; }
+
+ private:
+  KQxTextStyleMgrAttribute() = default;
+
+  ZObRef<GJxTextStyleManager> m_manager;
+};
+
 /// Shows a planar sketch, in the sketch's own coordinates. Its hook fills the list.
 class KVxSketchNode : public GJxExtended<KVxSketchNode, KVxSketchNodeBase> {
   ZOB_CLASS(KVxSketchNode, KVxSketchNodeBase);
@@ -60,6 +77,13 @@ class KVxSketchNode : public GJxExtended<KVxSketchNode, KVxSketchNodeBase> {
   class Extra : public GJxNodeExtra<KVxSketchNode, Extra> {
    public:
     virtual void BuildDisplayList(KVxSketchNode&, GJxDisplayList&) {}
+    /// Copies where the sketch lies into the node.
+    virtual void SetMatrix(KVxSketchNode&) {}
+    /// Refreshes what the node keeps of its sketch: whether it is seen, and where it lies.
+    virtual void UpdateSketchCache(KVxSketchNode&) {}
+    /// Gives the node what its texts draw their fonts from.
+    virtual void SetUpTextStyleManager(KVxSketchNode&, const ZObRef<WNxPlanarSketch>&) {}
+    virtual bool IsSketchActive(const KVxSketchNode&) { return false; }
   };
 
   /// The node's flags. While kNoNewGlyphsFlag is on, builds give new constraints no glyph states and no coincident
@@ -68,7 +92,7 @@ class KVxSketchNode : public GJxExtended<KVxSketchNode, KVxSketchNodeBase> {
   static constexpr uint32_t kJustActivatedFlag = 0x80;
   static constexpr uint32_t kBlockDefinitionFlag = 0x100;
 
-  explicit KVxSketchNode(const ZObRef<WNxPlanarSketch>& sketch) { KVxAttachToSketch(*this, sketch); }
+  explicit KVxSketchNode(const ZObRef<WNxPlanarSketch>& sketch);
 
   ZObRef<WNxPlanarSketch> GetSketch() const { return ZObRef<WNxPlanarSketch>::DynamicCast(Logical()); }
   ENodeType NodeType() const override { return kSketchNode; }
@@ -100,17 +124,33 @@ class KVxSketchNode : public GJxExtended<KVxSketchNode, KVxSketchNodeBase> {
   void DOFMapSet(const ZObRefBase& geometry, const ZObRef<GJxDisplayList>& list) { m_dofs[geometry] = list; }
   /// Forgets every list of glyphs, as the node's degrees-of-freedom node does when it goes.
   void ClearDOFMap() { m_dofs.clear(); }
-  OgmMatrix3d Matrix(const GJxSceneContext* = nullptr) const override;
+  /// Where the sketch lay when the node last looked: the placement that `Matrix` gives.
+  OgmMatrix3d Matrix(const GJxSceneContext* = nullptr) const override { return m_matrix; }
+  void SetCachedMatrix(const OgmMatrix3d& matrix) { m_matrix = matrix; }
+  /// Whether the sketch was seen in its scene when the node last looked.
+  bool IsSceneVisibleCached() const { return m_sceneVisible; }
+  void SetSceneVisibleCached(bool visible) { m_sceneVisible = visible; }
+  /// Whether the node hears the events of its scene's object.
+  bool IsObserverRegistered() const { return m_observerRegistered; }
+  void SetObserverRegistered(bool registered) { m_observerRegistered = registered; }
+  /// Builds the list now when a build is due, instead of when it is next drawn.
+  void RebuildDisplayListIfNecessary();
+  /// Every change refreshes what the node keeps of its sketch.
+  void Invalidate(bool children, EChange change) override;
 
  private:
   KVxSketchNode() = default;
   void BuildDisplayList(GJxDisplayList& list) override { Extra::Head().BuildDisplayList(*this, list); }
+  void OnInitialize() override;
 
   bool m_showAllConstraints = false;
   uint32_t m_flags = 0;
   bool m_skipOnCreation = false;
   bool m_lastShowAllConstraints = false;
   HandleMap m_handles;
+  OgmMatrix3d m_matrix;
+  bool m_sceneVisible = true;
+  bool m_observerRegistered = false;
   std::unordered_map<ZObRefBase, ZObRef<GJxDisplayList>> m_dofs;
 };
 

@@ -28,10 +28,14 @@
 #include "host/Scene/Sketches/GJxConstraintBarDL.h"
 #include "host/Scene/Sketches/KVxInactiveSplineHandle.h"
 #include "host/Scene/Sketches/KQxSketchModelProxies.h"
+#include "host/Scene/Components/KQxComponentNode.h"
+#include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Spatial/CRTree.h"
+#include "host/Text/GJxTextStyleManager.h"
 #include "src/Main/KQxUtil.h"
 #include "src/Main/Sketch/KQxConstraintGlyphs.h"
 #include "src/Main/Sketch/KQxSketchUtil.h"
+#include "src/Main/Scenes/KQxSceneNodeUtil.h"
 #include "src/Main/Sketch/ProjectionPreviewData.h"
 #include "src/Scene/Sketches/KQxConstraintGlyphState.h"
 #include "src/Scene/Sketches/KQxDisplayListBuilder.h"
@@ -45,6 +49,26 @@ using Item = ZObRef<GJxDisplayListItem>;
 
 /// The identifier of the list, inside the node's own, that holds the dimensions.
 constexpr int32_t kConstraintsListId = 1;
+
+/// The events of a sketch that its node follows: a change, and its falling asleep or waking again.
+constexpr uint32_t kComatoseEvent = 1;
+constexpr uint32_t kAwakeEvent = 2;
+constexpr ZObEventSet kSketchEvents =
+    ZObEventSet::After(WNxSketch::kChangedEvent) | ZObEventSet::After(kComatoseEvent) | ZObEventSet::After(kAwakeEvent);
+
+/// Takes from the node of the document's design unit the visibility that it gives the node of a block's definition
+/// alone, which is going.
+void ForgetDefinitionVisibility(KVxSketchNode& node) {
+  const ZPxSceneDoc* const doc = QHxDocUtil::DocumentOf(node.Logical());
+  const auto unit = doc ? ZObRef<WNxComponent>::DynamicCast(doc->GetDesignUnit()) : nullptr;
+  const auto unitNode = unit ? GJxSceneTagMap::Get().GetScene<KQxComponentNode>(unit) : nullptr;
+  if (!unitNode || !unitNode->GetAttributeStack()) return;
+  SmartPtr<GJxAttributeStack> stack = unitNode->GetAttributeStack();
+  const GJxScenePath alone{ZObRef<GJxSceneNode>(&node)};
+  stack->RemoveIf<GJxSceneVisibilityAttr>(
+      [&](const GJxSceneVisibilityAttr& attribute) { return attribute.GetOccurrencePath() == alone; });
+  unitNode->SetAttributeStack(stack);
+}
 
 /// The attributes that many items share, made once for each build or update.
 struct SharedAttributes {
@@ -700,9 +724,96 @@ void KVxSketchNodeEx::BuildDisplayList(KVxSketchNode& node, GJxDisplayList&) {
   for (const Item& item : made) Enter(index, item);
 }
 
+void KVxSketchNodeEx::OnInitialize(KVxSketchNode& node) {
+  const ZObRefBase& logical = node.Logical();
+  if (!logical) return;
+  GJxSceneTagMap::Get().AttachScene(logical, node);
+  node.SetDeletePending(false);
+  node.SetObserverRegistered(ZObNotifier::NotifyOnEventTo(logical, kSketchEvents, node));
+  // The keys are collected first: erasing while the map is walked would lose the walk's place.
+  std::vector<ZObRefBase> gone;
+  for (const auto& [entity, item] : node.GetGeomMap()) {
+    if (entity.IsTargetDeleted()) gone.push_back(entity);
+  }
+  for (const ZObRefBase& entity : gone) node.GeomMapErase(entity);
+  InitializeNode(node);
+}
+
+void KVxSketchNodeEx::InitializeNode(KVxSketchNode& node) {
+  const auto object = ZObRef<WNxNode>::DynamicCast(node.Logical());
+  if (!object) return;
+  if (node.GetNodeId() == 0) node.SetNodeId(object->GetNodeId());
+  if (object.IsKindOf<WNxSketchRigidSetDef>()) node.SetFlag(KVxSketchNode::kBlockDefinitionFlag);
+}
+
 void KVxSketchNodeEx::OnTerminate(KVxSketchNode& node) {
   ProjectionPreviewData::DestroyProjectionPreviewData(node);
   States().erase(&node);
+  const ZObRefBase& logical = node.Logical();
+  if (logical.IsNull()) return;
+  GJxSceneTagMap::Get().DetachScene<KVxSketchNode>(logical);
+  if (node.IsObserverRegistered()) {
+    ZObNotifier::EraseObserverOf(logical, node);
+    node.SetObserverRegistered(false);
+  }
+}
+
+bool KVxSketchNodeEx::OnEvent(KVxSketchNode& node, const ZObEvent& event) {
+  const auto sketch = node.GetSketch();
+  switch (event.Event()) {
+    case WNxSketch::kChangedEvent: {
+      if (!sketch) return false;
+      const bool active = sketch->IsActive();
+      if (active) node.SetFlag(KVxSketchNode::kJustActivatedFlag);
+      node.Invalidate(true, GJxSceneNode::kGeometryChanged);
+      node.Invalidate(true, GJxSceneNode::kAttributesChanged);
+      // An inactive sketch is not drawn again as the user works, so it is drawn now.
+      if (!active && !sketch->IsDeferUpdate()) node.RebuildDisplayListIfNecessary();
+      return false;
+    }
+    case kComatoseEvent:
+    case kAwakeEvent: {
+      if (!sketch || sketch->IsComatose() != (event.Event() == kComatoseEvent)) return false;
+      KQxSceneNodeUtil::OnNodeEdited(ZObRef<GJxSceneNode>(&node), sketch);
+      return false;
+    }
+    case ZObEvent::kDeleted: {
+      if (node.Logical().IsKindOf<WNxSketchRigidSetDef>() || node.IsFlagOn(KVxSketchNode::kBlockDefinitionFlag)) {
+        ForgetDefinitionVisibility(node);
+      }
+      node.SetDeletePending(true);
+      return true;
+    }
+    default: return false;
+  }
+}
+
+void KVxSketchNodeEx::Erased(KVxSketchNode& node) {
+  node.SetObserverRegistered(false);
+  if (!node.IsDeletePending()) return;
+  // TODO(KQxDesignViewUtil::RevDesignViewField): the design views of the node's document learn that a sketch went.
+  node.Destroy(true);
+}
+
+void KVxSketchNodeEx::SetMatrix(KVxSketchNode& node) {
+  const auto sketch = node.GetSketch();
+  node.SetCachedMatrix(sketch ? sketch->GetMatrix() : OgmMatrix3d());
+}
+
+void KVxSketchNodeEx::UpdateSketchCache(KVxSketchNode& node) {
+  if (const auto object = ZObRef<WNxNode>::DynamicCast(node.Logical())) node.SetSceneVisibleCached(object->IsSceneVisible());
+  SetMatrix(node);
+}
+
+void KVxSketchNodeEx::SetUpTextStyleManager(KVxSketchNode& node, const ZObRef<WNxPlanarSketch>& sketch) {
+  GJxAttributeStack& stack = node.EnsureAttributeStack();
+  if (stack.FindByType<KQxTextStyleMgrAttribute>()) return;
+  node.PushAttribute(ZObNew<KQxTextStyleMgrAttribute>(node.Segment(), sketch));
+}
+
+bool KVxSketchNodeEx::IsSketchActive(const KVxSketchNode& node) {
+  const auto sketch = ZObRef<WNxSketch>::DynamicCast(node.Logical());
+  return sketch && sketch->IsActive();
 }
 
 ZObRef<GJxDisplayList> KVxSketchNodeEx::GetConstraintsDL(const KVxSketchNode& node) {

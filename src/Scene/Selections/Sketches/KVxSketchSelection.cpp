@@ -11,6 +11,8 @@
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/DisplayLists/KQxBaseStateDimensionItem.h"
 #include "host/Scene/GJxGraphicsContext.h"
+#include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "host/Utility/HBxScope.h"
 #include "src/Main/KQxUtil.h"
 #include "src/Main/Sketch/KQxConstraintPair.h"
 #include "src/Main/Sketch/KQxSketchUtil.h"
@@ -165,8 +167,16 @@ void KVxSketchSelection::DrawItem(GJxGraphicsContext& context, bool highlight, c
   HWxDrawTarget& target = context.GetDrawTarget();
   const HWxStateScope state(target);
   if (IsInDrawing(GetSketch())) target.SetDepthRange(kDrawingHighlightDepth);
-  // TODO(KQxTextStyleMgrAttribute): texts take their fonts from the node.
-  (void)node;
+  // Texts take their fonts from the node while the item is drawn.
+  const auto fonts = node ? node->FindAttribute<KQxTextStyleMgrAttribute>() : nullptr;
+  const ZObRef<GJxDisplayList> own = fonts ? node->GetDisplayList() : nullptr;
+  if (own) {
+    own->MarkAttributes();
+    own->PushAttribute(new GJxTextStyleManagerPrimAttr(fonts->GetTextStyleManager(), 1));
+  }
+  const HBxScopeExit popFonts([&] {
+    if (own) own->PopAttributes();
+  });
   if (!highlight || !IsInSketchEnvironment(GetSketch())) return KQxSketchSelectionUtil::DrawWithGlyphs(context, item);
 
   // The items of a sketch that is being edited have colours of their own, which tell how far they are constrained.

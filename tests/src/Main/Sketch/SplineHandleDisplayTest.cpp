@@ -11,11 +11,14 @@
 
 namespace {
 
-/// A spline through three points with a handle at the middle one, drawn while its sketch is not edited.
+/// A spline through three points with a handle at the middle one, in an edited sketch whose spline is not selected:
+/// the handle that the sketch's build drew on activation has been taken away again.
 struct SplineHandles : SketchedPart {
   void SetUp() override {
     node->GetDisplayList();
     sketch->SetActive(true);
+    node->GetDisplayList();
+    KVxSketchNodeEx::RemoveSplineHandlesFromDisplayList(*node);
   }
   ZObRefVect<KVxInactiveSplineHandle> Inactive() const {
     return node->GetChildrenOfKind<KVxInactiveSplineHandle>();
