@@ -12,6 +12,7 @@
 #include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
+#include "src/Scene/Selections/Sketches/KVxCacheSketchSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxCacheWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
@@ -64,7 +65,7 @@ HBxResult Engine::InferSelections(size_t index, SetPtr set) {
       InferFaceSelections(index, pick, set);
     } else if (IsExactly<VYxEdgeSelection, VYxCacheEdgeSelection>(*pick)) {
       InferEdgeSelections(index, pick, set);
-    } else if (IsExactly<KVxCurveSelection>(*pick)) {
+    } else if (IsExactly<KVxCurveSelection, KVxCacheCurveSelection>(*pick)) {
       InferSketchCurveSelections(index, pick, set);
     } else if (IsExactly<KQxWorkplaneSelection, KQxCacheWorkplaneSelection>(*pick)) {
       InferWorkPlaneSelections(index, pick, set);
@@ -79,7 +80,6 @@ HBxResult Engine::InferSelections(size_t index, SetPtr set) {
     }
     // TODO(KQxMeshInferSelFactory): mesh faces and edges go to the face and edge steps, which make their forms
     // through the mesh factory.
-    // TODO(KVxCacheCurveSelection): a cached sketch curve goes to the sketch curve step.
     // TODO(KQxPlwnLineVectorSelection): underlay entities and complex segments go to their own step, which places
     // the points, vectors, axes and normals that the underlay makers give.
   }

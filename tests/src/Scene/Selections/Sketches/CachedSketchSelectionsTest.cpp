@@ -2,10 +2,12 @@
 #include "host/Scene/Cached/KQxCachedGraphicsGeometrySceneNode.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/GJxDataUtil.h"
+#include "host/Foundation/Selection/ZPxSelectionSet.h"
 #include "host/Scene/GJxSelectionContextBase.h"
 #include "host/Scene/Sketches/KQxSketchModelProxies.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Main/Sketch/KQxSketchUtil.h"
+#include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Selections/Sketches/KVxCacheSketchSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
@@ -135,6 +137,23 @@ TEST_F(CachedSketch, PicksOfOneCurveAreEqualAndThoseOfOthersAreNot) {
   const KVxCurveSelection full(sketch, line, real, {3, 0, 0});
   EXPECT_FALSE(picked.IsEqual(full));
   EXPECT_EQ(picked.HashKey(), KVxCacheCurveSelection(PickOn(line, {1, 0, 0})).HashKey());
+}
+
+TEST_F(CachedSketch, ACurveInfersTheEndsAndTheMiddleOfTheRealCurve) {
+  const auto picks = MakeSmart<ZPxSelectionSet>();
+  picks->Add(MakeSmart<KVxCacheCurveSelection>(PickOn(line, {1.5, 0, 0})));
+  KQxInferenceEngine engine{assembly};
+  engine.Reset(picks, MakeSmart<ZPxSelectionSet>(), nullptr, WNxAssyTypes::WNxAssyConstrType::kMate, nullptr);
+  EXPECT_OK(engine.InferSelections(0, picks));
+
+  std::vector<uint32_t> types;
+  for (const auto& selection : picks->GetSelections()) types.push_back(selection->GetSelectionType());
+  // The start is nearer the pick than the middle, and comes first.
+  EXPECT_THAT(types, testing::ElementsAre(KVxCacheCurveSelection::SelectionTypeID(),
+                                          KVxPointSelection::SelectionTypeID(),
+                                          KVxMidPointSelection::SelectionTypeID()));
+  const auto* const end = SelectionCast<KVxPointSelection>(picks->GetSelections()[1].Get());
+  EXPECT_THAT(end->MakePoint(KQxSpace::kWorld), IsPoint(100, 0, 0));
 }
 
 TEST_F(CachedSketch, APointItemIsFoundByItsIdentifierAndDrawnAsTheCachedGraphics) {
