@@ -1,5 +1,7 @@
 #include "src/Scene/Selections/Features/VYxFeatureSelection.h"
 
+#include "host/Browser/Model/VYxEntryBase.h"
+#include "host/Browser/OZxBrowserUtil.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxInPlaceEditor.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
@@ -9,11 +11,13 @@
 #include "host/Kernel/Parts/WNxFeature.h"
 #include "host/Kernel/Parts/WNxFeatureTemplates.h"
 #include "host/Kernel/Parts/WNxPart.h"
+#include "host/Kernel/Parts/WNxPattern.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Outlines/VYxFeatureOutline.h"
+#include "host/Scene/Outlines/VYxPatternOutline.h"
 #include "src/Request/Browser/KQxRenameRequests.h"
 #include "src/Scene/Highlights/KQxHighlightScope.h"
 #include "src/Scene/Selections/KQxSelectionMessages.h"
@@ -35,6 +39,8 @@ const std::vector<NZx::ObjectTypeEnum> kAssemblyFeatureTypes{
 const NZxSelectionGenerator partFeatures{OZxDocument::kPart, kPartFeatureTypes, VYxFeatureSelection::GenerateFromTarget};
 const NZxSelectionGenerator assemblyFeatures{OZxDocument::kAssembly, kAssemblyFeatureTypes,
                                              VYxFeatureSelection::GenerateFromTarget};
+const NZxSelectionGenerator patternOccurrences{OZxDocument::kPart, {VYxPatternOccuranceSelection::kObjectType},
+                                               VYxPatternOccuranceSelection::GenerateFromTarget};
 
 /// The node of the part that a real part node stands for, in place of a surrogate.
 ZObRef<VYxPartNode> RealPartNode(ZObRef<VYxPartNode> node) {
@@ -50,6 +56,20 @@ ZObRef<VYxPartNode> PartNodeOf(const GJxScenePath& path) {
     node = body ? body->GetPartNode() : nullptr;
   }
   return RealPartNode(node);
+}
+
+/// The outline style: a thick centre line over the outline, in the space of the top document.
+void SetOutlineStyle(HWxDrawTarget& target, const OgmMatrix3d& netXform) {
+  target.SetModelingMatrix(netXform);
+  HWxLineStyle style = KQxHighlightUtil::ThickLineStyle(HWxLineStyle::kCenterLine);
+  style.SetWidth(style.GetWidth() + 1);
+  target.SetLineStyle(style);
+}
+
+/// The part node below the node of a picked occurrence.
+ZObRef<VYxPartNode> PartNodeBelowOccurrence(GJxScenePath path) {
+  if (!path.IsEmpty()) path.Pop();
+  return ZObRef<VYxPartNode>::DynamicCast(path.Top());
 }
 
 /// Null unless the document is in that environment.
@@ -161,14 +181,109 @@ void VYxFeatureSelection::Draw(GJxGraphicsContext& context, bool) {
   // The highlight is configured once the line style is set, and ends only after the draw state is restored.
   std::optional<KQxConfigureHighlightOption> option;
   const HWxStateScope state(target);
-  target.SetModelingMatrix(NetXform());
-  HWxLineStyle style = KQxHighlightUtil::ThickLineStyle(HWxLineStyle::kCenterLine);
-  style.SetWidth(style.GetWidth() + 1);
-  target.SetLineStyle(style);
+  SetOutlineStyle(target, NetXform());
   option.emplace(context, *this, KQxHighlightType::kFeature);
   m_outline->Draw(target);
 }
 
 BBox VYxFeatureSelection::BoundingBox() const {
   return m_outline ? m_outline->GetBox().Transformed(NetXform()) : BBox();
+}
+
+// Pattern occurrences.
+
+VYxPatternOccuranceSelection::VYxPatternOccuranceSelection(const ZObRef<WNxPattern>& pattern, uint32_t occurrence,
+                                                           const QLxAbsPath& browserPath)
+    : VYxPartSelectionBase(ZPxSceneDoc::Of(pattern), browserPath), m_pattern(pattern), m_occurrence(occurrence) {
+  const ZPxSceneDoc* const doc = GetDocument();
+  if (!doc) return;
+  static_cast<void>(doc->GetSceneRoot());
+  if (const auto partNode = SceneOf<VYxPartNode>(GetComponent())) {
+    m_outline = ZObRef<VYxPatternOutline>::DynamicCast(partNode->GetFeatureOutline(pattern));
+  }
+}
+
+VYxPatternOccuranceSelection::VYxPatternOccuranceSelection(const ZObRef<WNxPattern>& pattern, uint32_t occurrence,
+                                                           const GJxScenePath& path, const OgmPoint3d& point)
+    : VYxPartSelectionBase(nullptr, path, point), m_pattern(pattern), m_occurrence(occurrence) {
+  const auto partNode = RealPartNode(PartNodeBelowOccurrence(path));
+  if (!partNode) return;
+  SetDocument(QHxDocUtil::DocumentOf(partNode));
+  if (pattern) m_outline = ZObRef<VYxPatternOutline>::DynamicCast(partNode->GetFeatureOutline(pattern->GetNodeId()));
+}
+
+VYxPatternOccuranceSelection::VYxPatternOccuranceSelection(uint32_t patternId, uint32_t occurrence,
+                                                           const GJxScenePath& path, const OgmPoint3d& point)
+    : VYxPartSelectionBase(nullptr, path, point), m_occurrence(occurrence) {
+  const auto partNode = PartNodeBelowOccurrence(path);
+  const auto part = partNode ? partNode->GetPart() : nullptr;
+  if (!part || !part->GetFragment()) return;
+  m_pattern = ZObRef<WNxPattern>::DynamicCast(part->GetFragment()->GetNode(patternId));
+  m_outline = ZObRef<VYxPatternOutline>::DynamicCast(partNode->GetFeatureOutline(patternId));
+}
+
+SmartPtr<HBxSelection> VYxPatternOccuranceSelection::GenerateFromTarget(const NZxPathedObject& target) {
+  const auto pattern = ZObRef<WNxPattern>::DynamicCast(target.Referent());
+  const auto* const object = dynamic_cast<const WNxNZxObject*>(target.WNxObj());
+  if (!pattern || !object) return nullptr;
+  // A picked occurrence has a node of its own below the part node, which the browser path leaves out; one made from
+  // the browser ends at the part node, which stands in for it.
+  GJxScenePath path(target.Path());
+  if (ZObRef<VYxPartNode>::DynamicCast(path.Top())) path.Push(path.Top());
+  QLxAbsPath browserPath;
+  BrowserPathFromScenePath(path, browserPath, pattern);
+  if (!browserPath.IsValid() || OZxBrowserUtil::GetEntryType(browserPath.Entry()) != QLxEntryKind::kPattern) {
+    return nullptr;
+  }
+  for (const auto& child : browserPath.Entry()->Children(QLxContext(browserPath))) {
+    const auto entry = ZObRef<VYxEntryBase>::DynamicCast(child);
+    if (entry && entry->Kind() == QLxEntryKind::kPatternOccurrence && entry->Subject() &&
+        entry->GetIndex() == object->GetClientID()) {
+      browserPath.Push(entry);
+      return MakeSmart<VYxPatternOccuranceSelection>(pattern, object->GetClientID(), browserPath);
+    }
+  }
+  return nullptr;
+}
+
+NZxPathedObject VYxPatternOccuranceSelection::OnTarget() const {
+  if (!m_pattern || !GetHierPath(typeid(GJxScenePath))) return {};
+  const auto object = MakeSmart<WNxNZxObject>(m_pattern, kObjectType);
+  object->SetClientID(m_occurrence);
+  return MakeTarget(ZOb::DatabaseOf(m_pattern), object);
+}
+
+ZObRef<WNxObject> VYxPatternOccuranceSelection::GetSelectionObject() const { return m_pattern; }
+
+const HBxHierPath* VYxPatternOccuranceSelection::GetHierPath(const std::type_info& type) const {
+  if (type == typeid(QLxAbsPath)) return BrowserPath().IsValid() ? &BrowserPath() : nullptr;
+  return GetEitherPath(type, m_pattern);
+}
+
+bool VYxPatternOccuranceSelection::IsEqual(const ZPxSelection& other) const {
+  // Two patterns without outlines are still two patterns.
+  const auto* const same = SelectionCast<VYxPatternOccuranceSelection>(&other);
+  return same && same->GetDocument() == GetDocument() && same->m_pattern == m_pattern &&
+         same->m_outline == m_outline && same->m_occurrence == m_occurrence && GJxSelection::IsEqual(other);
+}
+
+HBxResult VYxPatternOccuranceSelection::Delete(SmartPtr<ZPxChangeRequest>&) const { return {}; }
+
+HBxResult VYxPatternOccuranceSelection::Rename(const std::u16string&, SmartPtr<ZPxChangeRequest>& request) const {
+  request = nullptr;
+  return {};
+}
+
+void VYxPatternOccuranceSelection::Draw(GJxGraphicsContext& context, bool) {
+  if (!m_outline) return;
+  HWxDrawTarget& target = context.GetDrawTarget();
+  std::optional<KQxConfigureHighlightOption> option;
+  const HWxStateScope state(target);
+  SetOutlineStyle(target, NetXform());
+  option.emplace(context, *this, KQxConfigureHighlightOption::EHighlightType::kCommon);
+  m_outline->DrawOccurence(target, m_occurrence);
+}
+
+BBox VYxPatternOccuranceSelection::BoundingBox() const {
+  return m_outline ? m_outline->GetOccurenceBox(m_occurrence).Transformed(NetXform()) : BBox();
 }
