@@ -9,13 +9,16 @@
 #include "src/Main/Scenes/RollUtil.h"
 #include "src/Main/Units/KQxUnitUtil.h"
 #include "src/Request/Browser/RollbackReq.h"
+#include "src/Request/Settings/KQxSketchPageReq.h"
 #include "src/Request/Utilities/KQxRequestUtil.h"
 
 HBxResult KQxRequestUtil::CopyDocumentSettings(const ZPxSceneDoc* source, ZPxSceneDoc* target) {
   if (!source || !target) return {};
-  // TODO(KQxSketchPageReq): then the pages of sketch, modelling, bill-of-materials and tolerance settings, in that
-  // order.
-  return KQxUnitUtil::CopyUnitAttributes(source, target) ? HBxResult() : HBxError(kInvalidInput);
+  if (!KQxUnitUtil::CopyUnitAttributes(source, target)) return HBxError(kInvalidInput);
+  // The page is read in the units of the source, which the target now has too.
+  KQxSketchPageData sketch(source);
+  // TODO(KQxModelingPageReq): then the pages of modelling, bill-of-materials and tolerance settings, in that order.
+  return KQxSketchPageReq(&sketch).Execute(target);
 }
 
 void KQxRequestUtil::GetAllDependents(const ZPxSceneDoc* doc, std::vector<ZPxSceneDoc*>& documents) {
