@@ -1,6 +1,7 @@
 #include "app/Documents/KestraleModelDoc.h"
 
 #include "host/Browser/Model/VYxModelEntries.h"
+#include "host/Database/ZObRepresentationEvent.h"
 #include "host/Browser/Model/VYxPartEntry.h"
 #include "host/Framework/Documents/ZPxDocManager.h"
 #include "host/Framework/Links/ZPxOleClientItem.h"
@@ -31,6 +32,13 @@ ZObRef<PJDxRep> KestraleModelDoc::AddRep(std::u16string name) {
   const auto root = VYxPartEntry::Create(component, part ? QLxEntryKind::kPart : QLxEntryKind::kAssembly);
   KQxOriginUtil::AddOriginNodes(*VYxCreateOriginFolder(root));
   if (part) ZObNew<VYxBodiesFolderEntry>(root->Segment(), part, root);
+  return rep;
+}
+
+ZObRef<PJDxRep> KestraleModelDoc::AddModelState(std::u16string name) {
+  const ZObRef<PJDxRep> rep = AddRep(std::move(name));
+  ZObNotifier::NotifyOf(ZObRepresentationEvent(GetDesignUnit(), ZObRepresentationEvent::kAdded,
+                                               ZObRepresentationEvent::EKind::kModelState, rep));
   return rep;
 }
 

@@ -8,6 +8,7 @@ class KestraleModelDoc : public KQxSceneDoc, public PJDxDocument {
  public:
   ZObRefVect<PJDxRep> Reps() const override;
   const std::filesystem::path& PathLocation() const override { return GetPathName(); }
+  ZObRef<PJDxRep> AddModelState(std::u16string name) override;
 
   void HandleStaleLinks(const ZObRefVect<ZPxOleClientItem>& items) override;
 

@@ -2,8 +2,10 @@
 
 #include "host/Database/ZObDatabase.h"
 #include "host/Database/ZObDefine.h"
+#include "host/Database/ZObRepresentationEvent.h"
 #include "host/Foundation/Properties/NZxPropertyManager.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Kernel/Graph/WNxDesignUnit.h"
 #include "host/Kernel/Representations/PJDxMessages.h"
 
 ZOB_DEFINE(PJDxRep);
@@ -82,6 +84,21 @@ ZObRef<PJDxRep> PJDxDocument::RepByID(uint32_t id) const {
 
 ZObRef<PJDxRep> PJDxDocument::RepByName(std::u16string_view name) const {
   return FindRep(Reps(), [&](const auto& rep) { return HBxString::EqualsNoCase(rep->Name(), name); });
+}
+
+ZObRef<PJDxRep> PJDxDocument::GetActiveRep() const {
+  const auto active = RepByID(m_activeRepId);
+  return active ? active : PrimaryRep();
+}
+
+void PJDxDocument::ActivateRep(const ZObRef<PJDxRep>& rep) {
+  if (!rep || rep->Document() != this) return;
+  const auto primary = PrimaryRep();
+  const auto unit = primary ? WNxDesignUnit::Of(primary->Database()) : nullptr;
+  const ZObRepresentationEvent news(unit, ZObRepresentationEvent::kActivated, ZObRepresentationEvent::EKind::kModelState,
+                                    rep);
+  const ZObNotifyOf telling(news);
+  m_activeRepId = rep->RepID();
 }
 
 ZObRef<PJDxRep> PJDx::RepOf(const ZObRefBase& object) {

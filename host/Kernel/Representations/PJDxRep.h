@@ -52,6 +52,18 @@ class PJDxRep : public ZObIDed {
   ZOB_FIELDS(m_id, m_name);
 };
 
+/// What a representation was when it was looked at: enough to tell it again, and whether it has been renamed since.
+struct PJDxRepInfo {
+  static PJDxRepInfo Of(const PJDxRep& rep) { return {rep.RepID(), rep.Name()}; }
+
+  uint32_t RepID() const { return id; }
+  bool IsPrimary() const { return id == PJDxRep::kPrimaryRepId; }
+  bool NameMatches(std::u16string_view other) const { return name == other; }
+
+  uint32_t id = 0;
+  std::u16string name;
+};
+
 /// A document as the kernel sees it: a file of representations. The owner of their databases derives from it.
 class PJDxDocument {
  public:
@@ -74,6 +86,15 @@ class PJDxDocument {
   virtual const std::filesystem::path& PathLocation() const = 0;
 
   bool IsOnDisk() const { return !PathLocation().empty(); }
+  /// Whether there is a model state besides the primary one.
+  bool HasAltRep() const { return Reps().size() > 1; }
+  /// Adds a model state with an empty model, and tells the observers of the primary design unit.
+  virtual ZObRef<PJDxRep> AddModelState(std::u16string name) = 0;
+  /// The model state being worked on: the primary one until another is activated. It is not saved.
+  ZObRef<PJDxRep> GetActiveRep() const;
+  /// Tells the observers of the primary design unit before and after. A representation of another document, or none,
+  /// changes nothing.
+  void ActivateRep(const ZObRef<PJDxRep>& rep);
   ZObRef<PJDxRep> PrimaryRep() const { return RepByID(PJDxRep::kPrimaryRepId); }
   /// Null when there is none.
   ZObRef<PJDxRep> RepByID(uint32_t id) const;
@@ -89,6 +110,7 @@ class PJDxDocument {
 
  private:
   EPJDxContentPartStatus m_contentPartStatus = EPJDxContentPartStatus::kUnknown;
+  uint32_t m_activeRepId = PJDxRep::kPrimaryRepId;
 };
 
 namespace PJDx {

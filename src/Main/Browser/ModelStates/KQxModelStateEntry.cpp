@@ -1,0 +1,45 @@
+#include "src/Main/Browser/ModelStates/KQxModelStateEntry.h"
+
+#include "host/Database/ZObDefine.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "src/Main/Browser/KQxBrowserMessages.h"
+
+ZOB_DEFINE_TRANSIENT(KQxModelStateEntry);
+
+KQxModelStateEntry::KQxModelStateEntry(const QLxFixedEntryType& type, std::u16string name,
+                                       const ZObRef<QLxEntry>& parent, const ZObRefBase& subject,
+                                       const ZObRef<QLxEntry>& sibling, QLxPlacement placement, PJDxRepInfo info)
+    : QLxFixedEntry(type, std::move(name), parent, subject, sibling, placement), m_info(std::move(info)) {}
+
+const QLxFixedEntryType& KQxModelStateEntry::GetModelStateFixedEntryType() {
+  static const QLxFixedEntryType type(u"ModelStateEntry", {.expandable = false, .renameable = true});
+  return type;
+}
+
+const PJDxDocument* KQxModelStateEntry::Document() const {
+  return dynamic_cast<const PJDxDocument*>(ZPxSceneDoc::Of(this));
+}
+
+bool KQxModelStateEntry::IsActive() const {
+  const PJDxDocument* const doc = Document();
+  const auto active = doc ? doc->GetActiveRep() : nullptr;
+  return active && active->RepID() == m_info.id;
+}
+
+QLxEntry::EFontStyle KQxModelStateEntry::FontStyle(const QLxContext& context) const {
+  return IsActive() ? EFontStyle::kBold : QLxFixedEntry::FontStyle(context);
+}
+
+std::u16string KQxModelStateEntry::SecondStateIconTooltip(const QLxContext& context) const {
+  return IsActive() ? QLxFixedEntry::SecondStateIconTooltip(context) : kModelStateNotActiveTooltip.Text();
+}
+
+bool KQxModelStateEntry::ShouldDisplay(const QLxContext& context) const {
+  const PJDxDocument* const doc = Document();
+  if (IsPrimary() && doc && !doc->HasAltRep()) return false;
+  return QLxFixedEntry::ShouldDisplay(context);
+}
+
+bool KQxModelStateEntry::CanExpand(const QLxContext& context) const {
+  return !ZObRef<KQxModelStateEntry>(this)->Children(context).empty();
+}
