@@ -431,6 +431,9 @@ void AddGeometry(KVxSketchNode& node, BuildState& build, const WNxGeometries& ge
     }
     PushLineStyle(*geometry, *item, shared);
     PushColour(build.sketch, *geometry, *item, shared);
+    if (!build.sketch.FindAttribute<WNxGeomFormattingSuppressedAttribute>()) {
+      KQxDisplayListBuilder::ApplyGraphicsOverride(*item, *geometry);
+    }
     node.GeomMapSet(geometry, item);
     made.push_back(item);
     if (const auto spline = ZObRef<WNxSpline2>::DynamicCast(geometry)) splines.push_back(spline);

@@ -17,6 +17,7 @@
 #include "host/Scene/Sketches/KVxSketchNode.h"
 #include "src/Main/KQxUtil.h"
 #include "src/Scene/Sketches/K3xDisplayListBuilder.h"
+#include "src/Scene/Sketches/KQxDisplayListBuilder.h"
 
 namespace {
 
@@ -241,7 +242,9 @@ class K3xSketch3dNodeEx : public K3xSketch3dNode::Extra {
     } else if (geometry->IsGeomFlagOn(WNxGeometry3::kConstruction3Flag) && !geometry.IsKindOf<WNxHandle3>()) {
       item->PushAttribute(shared.construction2);
     }
-    // TODO(KQxDisplayListBuilder::ApplyGraphicsOverride): the explicit colour and line style of the geometry.
+    if (!sketch.FindAttribute<WNxGeomFormattingSuppressedAttribute>()) {
+      KQxDisplayListBuilder::ApplyGraphicsOverride(*item, *geometry);
+    }
     node.GeomMapSet(geometry, item);
   }
 };

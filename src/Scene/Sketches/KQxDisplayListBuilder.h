@@ -19,6 +19,7 @@ class WNxEllipticArc2;
 class WNxGeometry;
 class WNxGeometry2;
 class WNxLine2;
+class WNxObject;
 class WNxOffsetCurve2;
 class WNxPlanarSketch;
 class WNxPoint2;
@@ -65,6 +66,9 @@ Item GenItemSpline2(const List& list, const ZObRef<WNxSpline2>& spline, bool bin
 Item GenItemSpline2(const List& list, const ZObRef<WNxRefSpline>& spline, bool bindProxy);
 Item GenItemOffsetCurve2(const List& list, const ZObRef<WNxOffsetCurve2>& curve, bool bindProxy);
 Item GenItemText(const List& list, const ZObRef<WNxString>& text, bool bindProxy);
+/// Lets the geometry's own graphics attribute win over the colour scheme: its colour, then its line style in the aspects
+/// that it sets, pushed on the item. Nothing without such an attribute.
+void ApplyGraphicsOverride(GJxDisplayListItem& item, const WNxObject& geometry);
 
 /// For the handles of a spline: the first distance dimension of the line's start point when its end point has one too;
 /// else null.

@@ -2,6 +2,7 @@
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Kernel/Sketch/WNxDimension2.h"
 #include "host/Kernel/Sketch/WNxPlanarSketch.h"
+#include "host/Kernel/Sketch/WNxSketchAttributes.h"
 #include "host/Kernel/Sketch/WNxSpline2.h"
 #include "host/Kernel/Text/WNxString.h"
 #include "host/Scene/DisplayLists/GJxDisplayList.h"
@@ -53,6 +54,21 @@ Item SplineItem(const List& list, const ZObRef<Entity>& entity, const std::optio
 }
 
 }  // namespace
+
+void ApplyGraphicsOverride(GJxDisplayListItem& item, const WNxObject& geometry) {
+  const auto own = geometry.FindAttribute<WNxGeom2GraphicsAttr>();
+  if (!own) return;
+  if (own->IsColorOn()) item.PushAttribute(new GJxColorMaterialPrimAttr(own->GetColor(), 1));
+  const uint32_t aspects = own->IsLinePatternOn() * GJxLineStylePrimAttr::kPattern |
+                           own->IsLineWeightOn() * GJxLineStylePrimAttr::kWeight |
+                           own->IsLineScaleOn() * GJxLineStylePrimAttr::kScale;
+  if (aspects == 0) return;
+  // The kernel's line styles are the host's own: they need no conversion.
+  auto* const style = new GJxLineStylePrimAttr(own->GetLinestyle(), 1);
+  style->SetAspects(aspects);
+  style->SetClientId(own->GetClientId());
+  item.PushAttribute(style);
+}
 
 bool DisplayListUsesNodeIds(const List& list) {
   if (!list || !QHxDocUtil::DocumentOf(list)) return false;

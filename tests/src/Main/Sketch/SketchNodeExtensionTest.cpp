@@ -1,3 +1,5 @@
+#include "host/Kernel/Sketch/WNxSketchAttributes.h"
+#include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/GJxSceneContext.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Text/GJxTextStyleManager.h"
@@ -110,6 +112,46 @@ TEST_F(SketchNodeExtension, ADeletedBlockDefinitionTakesItsHidingAlongAndItsNode
 
   ZOb::Delete(block.Definition());
   EXPECT_FALSE(definitionNode);
+}
+
+TEST_F(SketchNodeExtension, TheGeometrysOwnLookWinsUnlessTheSketchSuppressesIt) {
+  const HWxColor red{1, 0, 0, 1};
+  const HWxLineStyle dashed(HWxLineStyle::kDashed, 3);
+  struct Case {
+    uint32_t aspects;
+    bool suppressed;
+    bool colour;
+    uint32_t styleAspects;
+  };
+  for (const Case& c : {Case{WNxGeom2GraphicsAttr::kColor | WNxGeom2GraphicsAttr::kLinePattern, false, true,
+                             GJxLineStylePrimAttr::kPattern},
+                        Case{WNxGeom2GraphicsAttr::kLineWeight | WNxGeom2GraphicsAttr::kLineScale, false, false,
+                             GJxLineStylePrimAttr::kWeight | GJxLineStylePrimAttr::kScale},
+                        Case{WNxGeom2GraphicsAttr::kColor, false, true, 0},
+                        Case{WNxGeom2GraphicsAttr::kColor | WNxGeom2GraphicsAttr::kLineWeight, true, false, 0}}) {
+    SCOPED_TRACE(testing::Message() << "aspects " << c.aspects << ", suppressed " << c.suppressed);
+    const auto other = sketch.Line({0, 5}, {4, 5});
+    const auto own = other->AddAttribute<WNxGeom2GraphicsAttr>(red, dashed, c.aspects);
+    own->SetClientId(12);
+    const auto suppression = c.suppressed ? sketch->AddAttribute<WNxGeomFormattingSuppressedAttribute>() : nullptr;
+    KVxSketchNodeEx::UpdateNodes(*node);
+    const auto item = node->LookUp(other);
+    ASSERT_TRUE(item);
+
+    const auto* const colour = item->FindAttribute<GJxColorMaterialPrimAttr>();
+    EXPECT_EQ(colour != nullptr, c.colour);
+    if (colour) {
+      EXPECT_EQ(colour->GetMaterial().GetColor(), red);
+    }
+    const auto* const style = item->FindAttribute<GJxLineStylePrimAttr>();
+    const bool explicitStyle = style && style->GetClientId() == 12;
+    EXPECT_EQ(explicitStyle, c.styleAspects != 0);
+    if (explicitStyle) {
+      EXPECT_EQ(style->GetAspects(), c.styleAspects);
+      EXPECT_EQ(style->GetLineStyle().GetPattern(), HWxLineStyle::kDashed);
+    }
+    if (suppression) ZOb::Delete(suppression);
+  }
 }
 
 }  // namespace
