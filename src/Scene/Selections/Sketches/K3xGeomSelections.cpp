@@ -49,6 +49,12 @@ K3xCurveSelection::K3xCurveSelection(const Sketch& sketch, const ZObRef<WNxCurve
   K3xCurveSelection::SetTypes();
 }
 
+K3xCurveSelection::K3xCurveSelection(const OgmPoint3d& pickPoint)
+    : K3xSketch3dGeomSelection(nullptr, nullptr, GJxScenePath(), pickPoint) {
+  SetMainType(EMainType::kOnDemand);
+  SetSubType(ECurveSubType::kCurveOnDemand);
+}
+
 SmartPtr<HBxSelection> K3xCurveSelection::GenerateFromTarget(const NZxPathedObject& target) {
   return Regenerate<K3xCurveSelection, WNxCurve3>(target);
 }

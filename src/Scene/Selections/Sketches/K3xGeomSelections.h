@@ -48,6 +48,10 @@ class K3xCurveSelection : public K3xSketch3dGeomSelection {
 
   void OnDraw(GJxGraphicsContext& context, bool highlight) override;
   void HighlightAssociatedConstraintBars(GJxGraphicsContext& context) override;
+
+ protected:
+  /// Knows neither its sketch, its path nor its curve, and classifies itself when it is first asked.
+  explicit K3xCurveSelection(const OgmPoint3d& pickPoint);
 };
 
 /// The radius of an arc, or the diameter of a circle, through the pick.
@@ -107,6 +111,13 @@ class K3xPointSelection : public K3xSketch3dGeomSelection {
   OgmPoint3d MakePoint(KQxSpace space) const override;
   std::unique_ptr<OgmEntity3d> AllocOgmRep() const override;
   void OnDraw(GJxGraphicsContext& context, bool highlight) override;
+
+ protected:
+  /// Knows neither its sketch, its path nor its point.
+  explicit K3xPointSelection(const OgmPoint3d& pickPoint)
+      : K3xSketch3dGeomSelection(nullptr, nullptr, GJxScenePath(), pickPoint) {
+    K3xPointSelection::SetTypes();
+  }
 
  private:
   bool m_inferCoincident = false;
