@@ -203,9 +203,8 @@ TEST_F(AssemblyScene, AnInstanceNestedInAnElementOfNoPatternKeepsItsNode) {
 
 TEST_F(AssemblyScene, AnInstanceInAnElementOfNoPatternGetsNoNodeAndNoFreedoms) {
   const auto stray = assembly.Place(part, {0, 50, 0});
-  assembly.Edit([&] {
-    WNxBrowserUtil::NestBrowserNode(assembly.Fragment()->New<WNxComponentPatternElement>(), stray);
-  });
+  assembly.Edit(
+      [&] { WNxBrowserUtil::NestBrowserNode(assembly.Fragment()->New<WNxComponentPatternElement>(), stray); });
   ASSERT_TRUE(stray->IsPatternInstance());
   // As the scene is when it is built anew.
   SceneOf<ZJxComponentInstanceNode>(stray)->Destroy(false);
