@@ -1,6 +1,7 @@
 // Design views applied to instances of components outside the document's own scene, and the surrogate bodies of the
 // surface-repair environment kept in step with the document's views.
 #include "host/Foundation/Styles/NZxStylesManager.h"
+#include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
 #include "host/Framework/DesignViews/OZxDesignViewUtil.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
@@ -106,8 +107,12 @@ bool MakeDVAttributePath(const GJxScenePath& path, GJxScenePath& attributePath) 
     if (i == 0 && doc && path[i] == ZObRefBase(doc->GetSceneRoot())) continue;
     attributePath.Push(path[i]);
   }
-  // TODO(ZJxCachedGraphicsInstanceNode): a cached instance ends the path with its instanced node, and a simulation
-  // instance on the way keeps the path as it is.
+  // A cached instance keeps its attributes under the component that it places.
+  if (const auto cached = ZObRef<ZJxCachedGraphicsInstanceNode>::DynamicCast(attributePath.Top())) {
+    if (cached->InstancedNode()) attributePath.Push(cached->InstancedNode());
+    return true;
+  }
+  // TODO(KQxSimulationInstanceNode): a simulation instance on the way keeps the path as it is.
   const auto top = ZObRef<ZJxComponentInstanceNode>::DynamicCast(attributePath.Top());
   const ZPxSceneDoc* const owner = top ? ZPxSceneDoc::Of(top) : nullptr;
   if (owner && owner->GetDocumentType() == OZxDocument::kAssembly) {

@@ -124,6 +124,10 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
   HBxResult ProcessChangeRequest(ZPxChangeRequest&& request) { return ProcessChangeRequest(request); }
 
   bool IsOpening() const { return m_opening; }
+  /// Whether the document shows its components from their light-weight scene rather than from their own. It lasts
+  /// for the session.
+  bool IsLWResolvedState() const { return m_lightWeight; }
+  void SetLWResolvedState(bool lightWeight) { m_lightWeight = lightWeight; }
   bool IsDirty() const;
   /// How often the document has been saved.
   uint32_t CurrentVersionNum() const { return m_version; }
@@ -177,6 +181,7 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
   uint32_t m_lockInfo = 0;
   bool m_mirrored = false;
   bool m_opening = false;
+  bool m_lightWeight = false;
 };
 
 namespace ZPx {

@@ -1,20 +1,19 @@
 #pragma once
 
 #include "host/Kernel/Parts/WNxBody.h"
-#include "host/Scene/GJxBodyDLNode.h"
+#include "host/Scene/Cached/GJxCachedGraphicsSceneNode.h"
 
 class VYxBodyNode;
 
 /// Shows a body in a light-weight scene. It has the node id of the real body node, and outlives that node's document.
-class VYxCachedGraphicsBodyNode : public GJxBodyDLNode {
-  ZOB_CLASS(VYxCachedGraphicsBodyNode, GJxBodyDLNode);
+class VYxCachedGraphicsBodyNode : public GJxCachedGraphicsSceneNode {
+  ZOB_CLASS(VYxCachedGraphicsBodyNode, GJxCachedGraphicsSceneNode);
 
  public:
   /// Keeps what `source` shows now.
   explicit VYxCachedGraphicsBodyNode(const VYxBodyNode& source);
 
   ENodeType NodeType() const override { return kBodyNode; }
-  bool IsCachedNode() const override { return true; }
 
   WNxBody::Type GetType() const { return m_type; }
   WNxBody::Use GetUse() const { return m_use; }

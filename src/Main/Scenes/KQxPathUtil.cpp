@@ -2,10 +2,15 @@
 
 #include "host/Browser/QLxBrowserUtil.h"
 #include "host/Browser/QLxDocManager.h"
+#include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
+#include "host/Framework/Cached/KqSmCachedGraphicsUtil.h"
+#include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Scene/Cached/GJxCachedGraphicsSceneNode.h"
 #include "host/Scene/Components/KqSmPathUtil.h"
 #include "host/Scene/Components/OZxAssemblyPathUtil.h"
+#include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/Components/ZJxAssmNode.h"
 #include "host/Scene/Components/ZJxComponentInstanceNode.h"
@@ -200,4 +205,101 @@ bool KQxPathUtil::PathToPath(const ZPxSceneDoc& doc, const GJxScenePath& path, Q
 void KQxPathUtil::AppendRoot(const ZPxSceneDoc& doc, GJxScenePath& path) {
   path.Push(doc.GetSceneRoot());
   VYxPartNodeUtil::AddSceneSpecificPathElements(ZObRef<VYxPartNode>::DynamicCast(path.Top()), path);
+}
+
+bool KQxPathUtil::RealPathToCachePath(const GJxScenePath& realPath, GJxScenePath& cachePath, bool single) {
+  if (realPath.Size() < (single ? 1u : 2u) || !realPath.Root()) return false;
+  ZObRef<ZJxAssmNode> assembly = ZObRef<ZJxAssmNode>::DynamicCast(realPath.Root());
+  const bool startsAtAssembly = bool(assembly);
+  if (!assembly) {
+    const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(realPath.Root());
+    assembly = doc ? ZObRef<ZJxAssmNode>::DynamicCast(doc->GetSceneRoot()) : nullptr;
+    if (!assembly) return false;
+  }
+  const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(assembly);
+  if (!doc || !doc->IsLWResolvedState()) return false;
+  if (startsAtAssembly) cachePath.Push(assembly);
+
+  const auto cachedRoot = KqSmCachedGraphicsUtil::GetCachedGraphicsSceneRoot(doc);
+  const auto rootComponent =
+      cachedRoot ? ZObRef<ZJxCachedGraphicsComponentNode>::DynamicCast(cachedRoot->InstancedNode()) : nullptr;
+  if (!rootComponent) return false;
+  cachePath.Push(cachedRoot);
+  cachePath.Push(rootComponent);
+
+  for (size_t index = startsAtAssembly ? 1 : 0; index < realPath.Size(); ++index) {
+    const auto& real = realPath[index];
+    const auto top = ZObRef<GJxGroupNode>::DynamicCast(cachePath.Top());
+    if (const auto instance = ZObRef<ZJxComponentInstanceNode>::DynamicCast(real)) {
+      if (!top) continue;
+      const auto cached = top->GetChildrenOfKind<ZJxCachedGraphicsInstanceNode>();
+      const auto found = std::ranges::find(cached, instance->GetId(), &ZJxCachedGraphicsInstanceNode::GetId);
+      if (found == cached.end()) return false;
+      cachePath.Push(*found);
+      if (index + 1 == realPath.Size()) return true;
+      // The cached component stands in for the real one that follows.
+      cachePath.Push((*found)->InstancedNode());
+      ++index;
+    } else if (real.IsKindOf<ZJxComponentPatternNode>() || real.IsKindOf<ZJxComponentPatternElementNode>()) {
+      // The light-weight scene places the instances of a pattern as those of its assembly, so patterns are passed.
+      if (!top) return false;
+    } else if (const auto body = ZObRef<VYxBodyNode>::DynamicCast(real)) {
+      const auto component = ZObRef<KQxCachedGraphicsComponentNode>::DynamicCast(cachePath.Top());
+      if (!component) continue;
+      const auto cached = component->FindCachedNode(body->GetNodeId(), GJxSceneNode::kBodyNode, {}, {});
+      if (!cached) return false;
+      cachePath.Push(cached);
+    } else if (real && (real->NodeType() == GJxSceneNode::kMeshGroupNode ||
+                        real->NodeType() == GJxSceneNode::kMeshFeatureNode ||
+                        real->NodeType() == GJxSceneNode::kMeshBodyNode)) {
+      // Meshes have no cached nodes here.
+    } else {
+      // Work features and sketches, and any other kind, have no cached counterpart in this scene.
+      return false;
+    }
+  }
+  return true;
+}
+
+bool KQxPathUtil::PathToCachePath(const WNxPassiveOccPath& occurrence, const ZObRef<GJxGroupNode>& sceneRoot,
+                                  GJxScenePath& cachePath, bool withSceneRoot) {
+  const auto cachedRoot = KqSmCachedGraphicsUtil::GetCachedGraphicsSceneRoot(sceneRoot);
+  if (!cachedRoot) return false;
+  const auto component = ZObRef<ZJxCachedGraphicsRootComponentNode>::DynamicCast(cachedRoot->InstancedNode());
+  if (!component) return false;
+  if (withSceneRoot) cachePath.Push(sceneRoot);
+  cachePath.Push(cachedRoot);
+  return PathToPathCache(occurrence, component, cachePath, true);
+}
+
+bool KQxPathUtil::PathToPathCache(const WNxPassiveOccPath& occurrence, const ZObRef<GJxGroupNode>& start,
+                                  GJxScenePath& cachePath, bool withStart) {
+  if (!start.IsKindOf<ZJxCachedGraphicsComponentNode>()) return true;
+  if (withStart) cachePath.Push(start);
+  ZObRef<GJxGroupNode> group = start;
+  for (const uint32_t id : occurrence) {
+    if (!FindCacheChildInstance(id, group, cachePath)) return false;
+    group = ZObRef<GJxGroupNode>::DynamicCast(cachePath.Top());
+    if (!group) return false;
+  }
+  return true;
+}
+
+bool KQxPathUtil::FindCacheChildInstance(uint32_t instanceId, const ZObRef<GJxGroupNode>& group, GJxScenePath& path) {
+  if (!group) return false;
+  for (const auto& child : group->GetChildren()) {
+    if (const auto instance = ZObRef<ZJxCachedGraphicsInstanceNode>::DynamicCast(child)) {
+      const auto host = instance->GetPJDxInstance();
+      if (!host || host->GetId() != instanceId) continue;
+      path.Push(instance);
+      if (instance->InstancedNode()) path.Push(instance->InstancedNode());
+      return true;
+    }
+    if (const auto inner = ZObRef<GJxGroupNode>::DynamicCast(child)) {
+      path.Push(inner);
+      if (FindCacheChildInstance(instanceId, inner, path)) return true;
+      path.Pop();
+    }
+  }
+  return false;
 }

@@ -3,8 +3,8 @@
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxSelectionContextBase.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
-#include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
 #include "src/Scene/Selections/KQxSelFactory.h"
+#include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
 #include "tests/Support/GeometryMatchers.h"
@@ -18,8 +18,8 @@ namespace {
 struct CachedScene : testing::Test {
   /// A pick of `entity` along the ray, whose origin is in the space of the part.
   KQxCachedPick PickAt(const OQxENTITY& entity, const OgmPoint3d& point, const OgmVector3d& direction) {
-    return CachedPickOf(assembly.Database().TransientSegment(), *SceneOf<VYxBodyNode>(part.Body()), entity,
-                        PickOf(assembly, entity, {instance}).path, point, direction);
+    ShowLightWeight(*assembly.Doc());
+    return CachedPickOf(PickOf(assembly, entity, {instance}).path, entity, point, direction);
   }
 
   TestPart part;

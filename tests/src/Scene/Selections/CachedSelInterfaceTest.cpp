@@ -8,8 +8,8 @@
 #include "src/Scene/Selections/KQxCachedSelInterface.h"
 #include "src/Scene/Selections/KQxSelInfoCollector.h"
 #include "tests/Support/GeometryMatchers.h"
-#include "tests/Support/TestCachedScene.h"
 #include "tests/Support/TestAssembly.h"
+#include "tests/Support/TestCachedScene.h"
 #include "tests/Support/TestSelections.h"
 
 namespace {
@@ -31,8 +31,8 @@ struct CachedPick : KQxMeasureableSelection, KQxCachedSelInterface {
 struct CachedSelInterface : testing::Test {
   /// A pick of the edge at `point`, which is in the space of the part.
   KQxCachedPick PickAt(const OgmPoint3d& point) {
-    return CachedPickOf(assembly.Database().TransientSegment(), *SceneOf<VYxBodyNode>(part.Body()), edge, realPath,
-                        point, -OgmVector3d::kZAxis);
+    ShowLightWeight(*assembly.Doc());
+    return CachedPickOf(realPath, edge, point, -OgmVector3d::kZAxis);
   }
 
   TestPart part;

@@ -32,7 +32,7 @@ class CachedSketch : public testing::Test {
     });
     EXPECT_TRUE(KQxPathUtil::PathToPath(WNxOccurrencePath{placed}, real, KQxPathUtil::Start::kAtAssembly));
     real.Push(KQxSketchUtil::AddSketchGraphics(ZObRef<GJxGroupNode>::DynamicCast(real.Top()), sketch));
-    cached = CachedPathOf(segment(), real, ZObNew<KQxCachedGraphicsGeometrySceneNode>(segment(), *RealNode()));
+    cached = CachedPathOf(real, ZObNew<KQxCachedGraphicsGeometrySceneNode>(segment(), *RealNode()));
   }
 
   ZObSegment& segment() const { return assembly.Database().TransientSegment(); }

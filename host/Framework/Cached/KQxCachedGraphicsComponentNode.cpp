@@ -1,0 +1,125 @@
+#include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
+
+#include "host/Database/ZObDefine.h"
+#include "host/Framework/Cached/KQxCachedGraphicsSceneBuilder.h"
+#include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
+#include "host/Framework/Documents/ZPxDocManager.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Framework/QHxUtil.h"
+#include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Kernel/Representations/PJDxRep.h"
+#include "host/Scene/Cached/GJxCachedGraphicsSceneNode.h"
+#include "host/Scene/Components/KQxComponentNode.h"
+#include "host/Scene/Components/VYxBodyNode.h"
+#include "host/Scene/GJxDataUtil.h"
+
+ZOB_DEFINE_TRANSIENT(KQxCachedGraphicsComponentNode);
+ZOB_DEFINE_TRANSIENT(ZJxCachedGraphicsComponentNode);
+ZOB_DEFINE_TRANSIENT(VYxCachedGraphicsPartNode);
+ZOB_DEFINE_TRANSIENT(ZJxCachedGraphicsRootComponentNode);
+
+KQxCachedGraphicsComponentNode::KQxCachedGraphicsComponentNode(ENodeType type,
+                                                               const ZObRef<WNxComponentInstance>& instance,
+                                                               const ZObRef<PJDxRep>& rep, std::filesystem::path file,
+                                                               const ZObRef<ZJxCachedGraphicsRootComponentNode>& root)
+    : m_type(type), m_instance(instance), m_rep(rep), m_root(root), m_file(std::move(file)) {}
+
+ZObRef<PJDxRep> KQxCachedGraphicsComponentNode::GetRep() const { return ZObRef<PJDxRep>::DynamicCast(m_rep); }
+
+ZObRef<WNxComponentInstance> KQxCachedGraphicsComponentNode::GetPJDxInstance() const {
+  return ZObRef<WNxComponentInstance>::DynamicCast(m_instance);
+}
+
+ZObRef<ZJxCachedGraphicsRootComponentNode> KQxCachedGraphicsComponentNode::GetRootComponentNode() const {
+  return m_root ? m_root.Get() : ZObRef<ZJxCachedGraphicsRootComponentNode>::DynamicCast(ZObRefBase(this));
+}
+
+ZObRef<GJxCachedGraphicsSceneNode> KQxCachedGraphicsComponentNode::FindCachedNode(
+    uint32_t nodeId, ENodeType kind, const std::vector<uint32_t>& customGraphicsIds,
+    const std::vector<uint32_t>& meshIds) const {
+  ZObRef<GJxGroupNode> scope(this);
+  for (const auto* ids : {&customGraphicsIds, &meshIds}) {
+    for (const uint32_t id : *ids) {
+      const auto& children = scope->GetChildren();
+      const auto inner = std::ranges::find_if(children, [&](const auto& child) {
+        return child && child->GetNodeId() == id && child.template IsKindOf<GJxGroupNode>();
+      });
+      if (inner == children.end()) return nullptr;
+      scope = ZObRef<GJxGroupNode>::DynamicCast(*inner);
+    }
+  }
+  for (const auto& node : scope->GetChildrenOfKind<GJxCachedGraphicsSceneNode>()) {
+    if (node->NodeType() == kind && node->GetNodeId() == nodeId) return node;
+  }
+  return nullptr;
+}
+
+ZObRef<GJxGroupNode> KQxCachedGraphicsComponentNode::GetRealComponentNode() const {
+  const auto rep = GetRep();
+  return rep ? ZObRef<GJxGroupNode>(SceneOf<KQxComponentNode>(rep->Component())) : nullptr;
+}
+
+bool KQxCachedGraphicsComponentNode::LoadDocument(bool deferred) {
+  if (deferred) {
+    KQxCachedGraphicsSceneBuilder* const builder = GetRootComponentNode()->GetSceneBuilder();
+    if (builder) builder->AddToDeferredList(this);
+    return builder != nullptr;
+  }
+  if (GetRep() && GetRep()->SceneDoc()) return true;
+  if (GetFilePath().empty()) return false;
+  ZPxSceneDoc* document = QHxUtil::GetDocManager().FindDocument(GetFilePath());
+  if (!document && QHxUtil::GetDocManager().OpenDocument(GetFilePath(), document).Failed()) return false;
+  if (!document) return false;
+  // The representation of a document opened anew is another object.
+  m_rep = document->GetPJDxRep();
+  return GetRep() != nullptr;
+}
+
+bool KQxCachedGraphicsComponentNode::DeferToReal(bool wholeOccurrence) {
+  const auto real = GetRealComponentNode();
+  if (!real) return false;
+  const auto realComponent = ZObRef<KQxComponentNode>::DynamicCast(real);
+  bool all = true;
+  for (const auto& child : GetChildren()) {
+    if (const auto cached = ZObRef<GJxCachedGraphicsSceneNode>::DynamicCast(child)) {
+      const ZObRef<GJxSceneNode> counterpart =
+          realComponent && cached->NodeType() == kBodyNode
+              ? ZObRef<GJxSceneNode>(realComponent->GetBodyNode(cached->GetNodeId()))
+              : real->FindChildNode(cached->GetNodeId(), cached->NodeType());
+      cached->SetFullGfxNode(counterpart);
+      all = all && counterpart;
+    } else if (const auto instance = ZObRef<ZJxCachedGraphicsInstanceNode>::DynamicCast(child); wholeOccurrence) {
+      const auto below =
+          instance ? ZObRef<KQxCachedGraphicsComponentNode>::DynamicCast(instance->InstancedNode()) : nullptr;
+      if (below) all = below->DeferToReal(true) && all;
+    }
+  }
+  return all;
+}
+
+ZJxCachedGraphicsRootComponentNode::ZJxCachedGraphicsRootComponentNode(const ZPxSceneDoc& document)
+    : ZJxCachedGraphicsComponentNode(kAssemblyNode, nullptr, document.GetPJDxRep(), document.GetPathName(), nullptr),
+      m_builder(std::make_unique<KQxCachedGraphicsSceneBuilder>(*this)) {}
+
+ZJxCachedGraphicsRootComponentNode::~ZJxCachedGraphicsRootComponentNode() = default;
+
+namespace {
+
+void RefreshBelow(const KQxCachedGraphicsComponentNode& component, KQxCachedGraphicsSceneBuilder& builder) {
+  for (const auto& instance : component.GetChildrenOfKind<ZJxCachedGraphicsInstanceNode>()) {
+    if (instance->IsStale()) builder.Rebuild(*instance);
+    if (const auto below = ZObRef<KQxCachedGraphicsComponentNode>::DynamicCast(instance->InstancedNode()))
+      RefreshBelow(*below, builder);
+  }
+}
+
+}  // namespace
+
+void ZJxCachedGraphicsRootComponentNode::RefreshCachedScene() {
+  RefreshBelow(*this, *m_builder);
+  Invalidate(false, kGeometryChanged);
+}
+
+bool ZJxCachedGraphicsRootComponentNode::ResolveUnresolvedInstances(KQxCachedGraphicsSceneBuilder& builder) {
+  return builder.ResolveUnresolvedInstances();
+}

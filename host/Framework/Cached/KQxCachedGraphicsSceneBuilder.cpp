@@ -1,0 +1,126 @@
+#include "host/Framework/Cached/KQxCachedGraphicsSceneBuilder.h"
+
+#include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
+#include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Kernel/Representations/PJDxRep.h"
+#include "host/Scene/Cached/VYxCachedGraphicsBodyNode.h"
+#include "host/Scene/Components/KQxComponentNode.h"
+#include "host/Scene/Components/VYxBodyNode.h"
+#include "host/Scene/GJxDataUtil.h"
+
+namespace {
+
+PJDxPassiveOccPath Extended(PJDxPassiveOccPath path, uint32_t id) {
+  path.push_back(id);
+  return path;
+}
+
+}  // namespace
+
+bool KQxCachedGraphicsSceneBuilder::AddInstance(const ZObRef<WNxComponentInstance>& instance,
+                                                const ZObRef<ZJxCachedGraphicsComponentNode>& parent,
+                                                const PJDxPassiveOccPath& parentPath) {
+  if (!instance || !parent) return false;
+  const auto siblings = parent->GetChildrenOfKind<ZJxCachedGraphicsInstanceNode>();
+  if (std::ranges::any_of(siblings, [&](const auto& node) { return node->GetId() == instance->GetId(); })) return false;
+  const auto node = ZObNew<ZJxCachedGraphicsInstanceNode>(ZOb::SegmentOf(parent), instance,
+                                                          Extended(parentPath, instance->GetId()), &m_root);
+  parent->AddChild(node);
+  Rebuild(*node);
+  return true;
+}
+
+void KQxCachedGraphicsSceneBuilder::Rebuild(ZJxCachedGraphicsInstanceNode& node) {
+  node.SetStale(false);
+  if (const auto old = node.InstancedNode()) {
+    node.SetInstancedNode(nullptr);
+    old->Destroy(true);
+  }
+  const auto instance = node.GetPJDxInstance();
+  if (!instance) return;
+  node.SetMatrix(instance->GetPosition());
+  const auto component = instance->GetComponent();
+  if (!component) {
+    std::erase_if(m_unresolved, [&](const Pending& pending) { return pending.node == &node; });
+    m_unresolved.push_back({&node, node.GetPassiveOccPath()});
+    return;
+  }
+  const auto rep = instance->RefdRep();
+  const ZPxSceneDoc* const document = rep ? rep->SceneDoc() : nullptr;
+  std::filesystem::path file = document ? document->GetPathName() : std::filesystem::path();
+  ZObSegment& segment = ZOb::SegmentOf(&node);
+  const ZObRef<ZJxCachedGraphicsComponentNode> made =
+      component.IsKindOf<WNxAssembly>()
+          ? ZObRef<ZJxCachedGraphicsComponentNode>(
+                ZObNew<ZJxCachedGraphicsComponentNode>(segment, instance, rep, std::move(file), &m_root))
+          : ZObNew<VYxCachedGraphicsPartNode>(segment, instance, rep, std::move(file), &m_root);
+  node.SetInstancedNode(made);
+  Fill(*made, node.GetPassiveOccPath());
+}
+
+void KQxCachedGraphicsSceneBuilder::Fill(ZJxCachedGraphicsComponentNode& node, const PJDxPassiveOccPath& path) {
+  const auto rep = node.GetRep();
+  const auto component = rep ? rep->Component() : nullptr;
+  if (const auto assembly = ZObRef<WNxAssembly>::DynamicCast(component)) {
+    for (const auto& instance : assembly->GetInstances()) AddInstance(instance, &node, path);
+  }
+  // The cached bodies keep their shapes, so they still show once the document is closed.
+  const auto real = SceneOf<KQxComponentNode>(component);
+  if (!real) return;
+  for (const auto& body : real->GetBodyNodes())
+    node.AddChild(ZObNew<VYxCachedGraphicsBodyNode>(ZOb::SegmentOf(&node), *body));
+}
+
+bool KQxCachedGraphicsSceneBuilder::ResolveUnresolvedInstances() {
+  std::erase_if(m_unresolved, [&](const Pending& pending) {
+    const auto instance = pending.node ? pending.node->GetPJDxInstance() : nullptr;
+    if (!instance) return !pending.node;
+    if (!instance->GetComponent()) return false;
+    Rebuild(*pending.node);
+    return true;
+  });
+  return m_unresolved.empty();
+}
+
+void KQxCachedGraphicsSceneBuilder::AddToDeferredList(const ZObRef<KQxCachedGraphicsComponentNode>& node) {
+  if (node && std::ranges::count(m_deferred, node) == 0) m_deferred.push_back(node);
+}
+
+bool KQxCachedGraphicsSceneBuilder::LoadNodesOnDeferredList() {
+  bool all = true;
+  for (const auto& node : std::exchange(m_deferred, {})) {
+    if (node) all = node->LoadDocument(false) && node->DeferToReal(true) && all;
+  }
+  return all;
+}
+
+void KQxCachedGraphicsSceneBuilder::InsertSelectedDVName(const std::u16string& passiveKey, const std::u16string& name) {
+  m_selectedDVNames[passiveKey] = name;
+}
+
+const std::u16string* KQxCachedGraphicsSceneBuilder::GetSelectedDVName(const std::u16string& passiveKey) const {
+  const auto found = m_selectedDVNames.find(passiveKey);
+  return found == m_selectedDVNames.end() ? nullptr : &found->second;
+}
+
+void KQxCachedGraphicsSceneBuilder::GetCachedGraphicsDebugInfo(std::vector<GJxCacheDebugNode*>& nodes) {
+  m_debugNodes.clear();
+  const std::function<void(const ZObRef<KQxCachedGraphicsComponentNode>&, const PJDxPassiveOccPath&)> describe =
+      [&](const ZObRef<KQxCachedGraphicsComponentNode>& component, const PJDxPassiveOccPath& path) {
+        auto& entry = *m_debugNodes.emplace_back(std::make_unique<GJxCacheDebugNode>());
+        entry.passiveKey = path.MakePassiveKey();
+        entry.node = component;
+        for (const auto& cached : component->GetChildrenOfKind<GJxCachedGraphicsSceneNode>()) {
+          ++entry.cachedNodes;
+          if (cached->GetFullGfxNode()) ++entry.deferredToReal;
+        }
+        nodes.push_back(&entry);
+        for (const auto& instance : component->GetChildrenOfKind<ZJxCachedGraphicsInstanceNode>()) {
+          if (const auto below = ZObRef<KQxCachedGraphicsComponentNode>::DynamicCast(instance->InstancedNode()))
+            describe(below, instance->GetPassiveOccPath());
+        }
+      };
+  describe(&m_root, {});
+}

@@ -1,0 +1,92 @@
+#include "host/Framework/Cached/KqSmCachedGraphicsUtil.h"
+
+#include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
+#include "host/Framework/Cached/KQxCachedGraphicsSceneBuilder.h"
+#include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Scene/Cached/GJxCachedGraphicsSceneNode.h"
+
+namespace KqSmCachedGraphicsUtil {
+
+ZObRef<ZJxCachedGraphicsInstanceNode> CreateCachedGraphicsScene(ZPxSceneDoc& document) {
+  const auto sceneRoot = document.GetSceneRoot();
+  const auto assembly = WNxAssembly::Of(document.GetZObDb());
+  if (!sceneRoot || !assembly) return nullptr;
+  if (const auto old = GetCachedGraphicsSceneRoot(sceneRoot)) old->Destroy(true);
+
+  ZObSegment& segment = document.GetGraphicsSegment();
+  const auto component = ZObNew<ZJxCachedGraphicsRootComponentNode>(segment, document);
+  const auto root = ZObNew<ZJxCachedGraphicsInstanceNode>(segment);
+  root->SetInstancedNode(component);
+  sceneRoot->AddChild(root);
+  document.SetLWResolvedState(true);
+  for (const auto& instance : assembly->GetInstances())
+    component->GetSceneBuilder()->AddInstance(instance, component, {});
+  return root;
+}
+
+ZObRef<ZJxCachedGraphicsInstanceNode> GetCachedGraphicsSceneRoot(const ZPxSceneDoc* document) {
+  return document ? GetCachedGraphicsSceneRoot(document->GetSceneRoot()) : nullptr;
+}
+
+ZObRef<ZJxCachedGraphicsInstanceNode> GetCachedGraphicsSceneRoot(const ZObRef<GJxGroupNode>& sceneRoot) {
+  return sceneRoot ? sceneRoot->FindChildOfKind<ZJxCachedGraphicsInstanceNode>() : nullptr;
+}
+
+bool HasCachedGraphicsSceneRoot(const ZPxSceneDoc* document) { return bool(GetCachedGraphicsSceneRoot(document)); }
+
+bool HasCachedGraphicsSceneRoot(const ZObRef<GJxGroupNode>& sceneRoot) {
+  return bool(GetCachedGraphicsSceneRoot(sceneRoot));
+}
+
+ZObRef<ZJxCachedGraphicsRootComponentNode> GetCachedGraphicsRootComponentNode(const ZPxSceneDoc* document) {
+  return document ? GetCachedGraphicsRootComponentNode(document->GetSceneRoot()) : nullptr;
+}
+
+ZObRef<ZJxCachedGraphicsRootComponentNode> GetCachedGraphicsRootComponentNode(const ZObRef<GJxGroupNode>& sceneRoot) {
+  const auto root = GetCachedGraphicsSceneRoot(sceneRoot);
+  return root ? ZObRef<ZJxCachedGraphicsRootComponentNode>::DynamicCast(root->InstancedNode()) : nullptr;
+}
+
+KQxCachedGraphicsSceneBuilder* GetSceneBuilder(const ZObRef<GJxGroupNode>& sceneRoot) {
+  const auto component = GetCachedGraphicsRootComponentNode(sceneRoot);
+  return component ? component->GetSceneBuilder() : nullptr;
+}
+
+ZObRef<ZJxCachedGraphicsInstanceNode> GetCachedGraphicsInstanceNode(const ZObRef<GJxGroupNode>& sceneRoot,
+                                                                    const PJDxPassiveOccPath& path) {
+  ZObRef<GJxSceneNode> component = GetCachedGraphicsRootComponentNode(sceneRoot);
+  ZObRef<ZJxCachedGraphicsInstanceNode> found;
+  for (const uint32_t id : path) {
+    const auto group = ZObRef<KQxCachedGraphicsComponentNode>::DynamicCast(component);
+    if (!group) return nullptr;
+    const auto instances = group->GetChildrenOfKind<ZJxCachedGraphicsInstanceNode>();
+    const auto next = std::ranges::find(instances, id, &ZJxCachedGraphicsInstanceNode::GetId);
+    if (next == instances.end()) return nullptr;
+    found = *next;
+    component = found->InstancedNode();
+  }
+  return found;
+}
+
+ZObRef<KQxCachedGraphicsComponentNode> GetCachedGraphicsComponentNode(const ZPxSceneDoc* document,
+                                                                      const PJDxPassiveOccPath& path) {
+  if (!document) return nullptr;
+  if (path.empty()) return GetCachedGraphicsRootComponentNode(document);
+  const auto instance = GetCachedGraphicsInstanceNode(document->GetSceneRoot(), path);
+  return instance ? ZObRef<KQxCachedGraphicsComponentNode>::DynamicCast(instance->InstancedNode()) : nullptr;
+}
+
+ZObRef<GJxCachedGraphicsSceneNode> GetCachedGraphicsBodyNode(const ZObRef<GJxGroupNode>& sceneRoot,
+                                                             const PJDxPassiveOccPath& path, uint32_t nodeId) {
+  ZObRef<KQxCachedGraphicsComponentNode> component;
+  if (path.empty()) {
+    component = GetCachedGraphicsRootComponentNode(sceneRoot);
+  } else if (const auto instance = GetCachedGraphicsInstanceNode(sceneRoot, path)) {
+    component = ZObRef<KQxCachedGraphicsComponentNode>::DynamicCast(instance->InstancedNode());
+  }
+  return component ? component->FindCachedNode(nodeId, GJxSceneNode::kBodyNode, {}, {}) : nullptr;
+}
+
+}  // namespace KqSmCachedGraphicsUtil

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "host/Kernel/Assemblies/WNxOccurrence.h"
+#include "host/Scene/GJxGroupNode.h"
+
+class GJxCachedGraphicsSceneNode;
+class KQxCachedGraphicsComponentNode;
+class KQxCachedGraphicsSceneBuilder;
+class ZJxCachedGraphicsInstanceNode;
+class ZJxCachedGraphicsRootComponentNode;
+class ZPxSceneDoc;
+
+/// Makes and finds the light-weight scene of an assembly. It hangs below the document's scene root: a cached scene
+/// root, which places the root component node, and below that the cached instances and components, one for each
+/// occurrence, matched to the real ones by the identifiers of their instances.
+namespace KqSmCachedGraphicsUtil {
+
+/// Puts the document in the light-weight state and makes its light-weight scene from the real one, in place of any it
+/// had. Null for a document without an assembly.
+ZObRef<ZJxCachedGraphicsInstanceNode> CreateCachedGraphicsScene(ZPxSceneDoc& document);
+
+/// Null when there is none.
+ZObRef<ZJxCachedGraphicsInstanceNode> GetCachedGraphicsSceneRoot(const ZPxSceneDoc* document);
+ZObRef<ZJxCachedGraphicsInstanceNode> GetCachedGraphicsSceneRoot(const ZObRef<GJxGroupNode>& sceneRoot);
+bool HasCachedGraphicsSceneRoot(const ZPxSceneDoc* document);
+bool HasCachedGraphicsSceneRoot(const ZObRef<GJxGroupNode>& sceneRoot);
+ZObRef<ZJxCachedGraphicsRootComponentNode> GetCachedGraphicsRootComponentNode(const ZPxSceneDoc* document);
+ZObRef<ZJxCachedGraphicsRootComponentNode> GetCachedGraphicsRootComponentNode(const ZObRef<GJxGroupNode>& sceneRoot);
+/// Null without a root component node.
+KQxCachedGraphicsSceneBuilder* GetSceneBuilder(const ZObRef<GJxGroupNode>& sceneRoot);
+
+/// The cached instance node of an occurrence below the scene root; null for an empty path or one that leads nowhere.
+ZObRef<ZJxCachedGraphicsInstanceNode> GetCachedGraphicsInstanceNode(const ZObRef<GJxGroupNode>& sceneRoot,
+                                                                    const PJDxPassiveOccPath& path);
+/// The cached component node of an occurrence; for an empty path, the root component node.
+ZObRef<KQxCachedGraphicsComponentNode> GetCachedGraphicsComponentNode(const ZPxSceneDoc* document,
+                                                                      const PJDxPassiveOccPath& path);
+/// The cached node of the body with the node id in the component of an occurrence; null when there is none.
+ZObRef<GJxCachedGraphicsSceneNode> GetCachedGraphicsBodyNode(const ZObRef<GJxGroupNode>& sceneRoot,
+                                                             const PJDxPassiveOccPath& path, uint32_t nodeId);
+
+}  // namespace KqSmCachedGraphicsUtil

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/Kernel/Assemblies/WNxOccurrence.h"
+#include "host/Scene/GJxGroupNode.h"
+
+class GJxCachedGraphicsSceneNode;
+class KQxCachedGraphicsComponentNode;
+class KQxCachedGraphicsSceneBuilder;
+class VYxBodyNode;
+class WNxComponent;
+class WNxComponentInstance;
+class ZJxAssmNode;
+class ZJxCachedGraphicsInstanceNode;
+class ZJxCachedGraphicsRootComponentNode;
+class ZPxSceneDoc;
+struct GJxCacheDebugNode;
+
+/// What the system does with the light-weight scene of a large assembly, which shows the components from cached
+/// graphics until the user works on them: whether a document shows it, dirtying and refreshing it, marking it, adding
+/// instances to it, handing occurrences over to their real documents, and turning paths into its own. A null document
+/// makes every operation answer false, or null, and do nothing.
+namespace KQxCachedGraphicsUtil {
+
+bool IsLWResolvedState(const ZPxSceneDoc* doc);
+/// False outside the light-weight state.
+bool IsCacheSceneDirty(const ZPxSceneDoc* doc);
+/// Tells the occurrence of a non-empty path of a change, and with `refresh` refreshes the scene.
+void InvalidateCachedScene(const ZPxSceneDoc* doc, const PJDxPassiveOccPath& path, bool refresh);
+/// Makes anew what has changed and cleans the scene; nothing while refresh is suspended.
+void RefreshCachedScene(const ZPxSceneDoc* doc);
+/// Process-wide, and false at first.
+bool GetSuspendRefresh();
+/// Refreshes when the suspension ends. Gives the previous setting.
+bool SetSuspendRefresh(bool suspend, const ZPxSceneDoc* doc);
+
+/// Marks a scene as light-weight; always true.
+bool CreateCachedGraphicsState(const ZObRef<GJxGroupNode>& group);
+/// True when an attribute was added: a node that has one already gets none.
+bool CreateLightWeightSceneAttribute(const ZObRef<GJxSceneNode>& node);
+/// Hides the path in the light-weight scene. True when the path was added.
+bool CreateLightWeightVisibilityAttribute(const ZObRef<GJxSceneNode>& node, const GJxScenePath& path);
+/// Takes away the light-weight attributes, and those of edit targets and part roles that reach light-weight nodes.
+/// True when the node has an attribute stack.
+bool RemoveLightWeightSceneAttributes(const ZObRef<GJxGroupNode>& group);
+/// Takes the attributes away and destroys the light-weight scene.
+bool RemoveCachedGraphicsState(const ZObRef<GJxGroupNode>& group);
+
+/// The scene builder's answer; false outside the light-weight state.
+bool AddCachedInstance(const ZPxSceneDoc* doc, const ZObRef<WNxComponentInstance>& instance);
+/// Adds the instance below the root component node; true when there is one.
+bool MakeLWGraphics(const ZObRef<GJxGroupNode>& group, const ZObRef<WNxComponentInstance>& instance);
+bool ResolveUnresolvedInstancesForLightWeightAssembly(const ZPxSceneDoc* doc);
+/// Loads the document behind a cached occurrence and hands its display over to the real nodes. A part that has
+/// children is left as it is unless `load`, and then also when it has handed over already.
+bool LoadDocAndDeferCachedSceneNodeToReal(const ZPxSceneDoc* doc, const PJDxPassiveOccPath& path, bool load,
+                                          bool refresh);
+/// The same for a visible occurrence, and with `below` for each occurrence of a part below it.
+bool LoadDocForVisibleOccurrence(const ZPxSceneDoc* doc, const WNxOccurrencePath& occurrence, bool load, bool below);
+bool LoadDocForVisibleOccurrence(const ZPxSceneDoc* doc, const PJDxPassiveOccPath& path, bool load, bool below);
+/// Remembers the design view that the user chose for an occurrence.
+void CacheUserSelectedDV(const ZPxSceneDoc* doc, const PJDxPassiveOccPath& path, const std::u16string& name);
+void GetCachedGraphicsDebugInfo(const ZPxSceneDoc* doc, std::vector<GJxCacheDebugNode*>& nodes);
+
+/// These find the nodes of the light-weight scene.
+ZObRef<ZJxCachedGraphicsRootComponentNode> GetCachedGraphicsRootComponentNode(const ZObRef<GJxGroupNode>& group);
+ZObRef<ZJxCachedGraphicsRootComponentNode> GetCachedGraphicsRootComponentNode(const ZPxSceneDoc* doc);
+ZObRef<ZJxCachedGraphicsInstanceNode> GetCachedGraphicsInstanceNode(const ZObRef<GJxGroupNode>& group,
+                                                                    const PJDxPassiveOccPath& path);
+ZObRef<KQxCachedGraphicsComponentNode> GetCachedGraphicsComponentNode(const ZPxSceneDoc* doc,
+                                                                      const PJDxPassiveOccPath& path);
+ZObRef<ZJxCachedGraphicsInstanceNode> GetCachedGraphicsSceneRoot(const ZPxSceneDoc* doc);
+ZObRef<ZJxCachedGraphicsInstanceNode> GetCachedGraphicsSceneRoot(const ZObRef<GJxGroupNode>& group);
+bool HasCachedGraphicsSceneRoot(const ZPxSceneDoc* doc);
+bool HasCachedGraphicsSceneRoot(const ZObRef<GJxGroupNode>& group);
+ZObRef<GJxCachedGraphicsSceneNode> GetCachedGraphicsBodyNode(const ZObRef<GJxGroupNode>& group,
+                                                             const PJDxPassiveOccPath& path, uint32_t nodeId);
+KQxCachedGraphicsSceneBuilder* GetSceneBuilder(const ZObRef<GJxGroupNode>& group);
+
+/// The path that selections and design-view attributes use for a real path: in the light-weight scene when the
+/// document shows it, else a copy. A second document other than the path's own also gives a copy.
+bool GetScenePath(const ZPxSceneDoc* doc, const GJxScenePath& realPath, GJxScenePath& path,
+                  const ZPxSceneDoc* second = nullptr);
+/// The same below a scene root that shows a light-weight scene.
+bool GetCachedGraphicsScenePath(const ZObRef<GJxGroupNode>& sceneRoot, const GJxScenePath& realPath,
+                                GJxScenePath& path);
+/// The occurrence of a passive path below an assembly node; true when it is not empty.
+bool GetOccurrencePath(const ZObRef<ZJxAssmNode>& assembly, const PJDxPassiveOccPath& path,
+                       WNxOccurrencePath& occurrence);
+/// Whether what the path ends at lies in the database that its root shows, or in that of the server document.
+bool LeafInActiveDatabase(const GJxScenePath& path);
+/// The design unit of the document of the path's root; null when there is none.
+ZObRef<WNxComponent> GetComponent(const GJxScenePath& path);
+/// The override body that an assembly shows along the path, or null.
+ZObRef<VYxBodyNode> FindOverrideBodyAlongScenePath(const GJxScenePath& path);
+
+}  // namespace KQxCachedGraphicsUtil

@@ -1,0 +1,222 @@
+#include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
+#include "host/Framework/Cached/KQxCachedGraphicsSceneBuilder.h"
+#include "host/Framework/Cached/KqSmCachedGraphicsUtil.h"
+#include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Scene/Cached/GJxLightWeightAttributes.h"
+#include "host/Scene/Cached/VYxCachedGraphicsBodyNode.h"
+#include "host/Scene/Components/VYxBodyNode.h"
+#include "host/Scene/Components/ZJxAssmNode.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "src/Main/Scenes/KQxCachedGraphicsUtil.h"
+#include "src/Main/Scenes/KQxPathUtil.h"
+#include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestAssembly.h"
+#include "tests/Support/TestSelections.h"
+
+namespace {
+
+using namespace KQxCachedGraphicsUtil;
+
+constexpr uint32_t kNoSuchInstance = 9999;
+
+/// An assembly with a part at x=100 and a subassembly that holds the part once more, shown light-weight.
+struct LightWeightScene : testing::Test {
+  LightWeightScene() { EXPECT_TRUE(KqSmCachedGraphicsUtil::CreateCachedGraphicsScene(*Doc())); }
+  ~LightWeightScene() override { SetSuspendRefresh(false, nullptr); }
+
+  ZPxSceneDoc* Doc() const { return assembly.Doc(); }
+  ZObRef<GJxGroupNode> SceneRoot() const { return Doc()->GetSceneRoot(); }
+  GJxScenePath RealBodyPath(const WNxOccurrencePath& occurrence) const {
+    return PickOf(assembly, part.EdgeAt({5, 0, 0}), occurrence).path;
+  }
+
+  TestPart part;
+  TestBlock block = part.AddBlock();
+  TestAssembly sub{u"Sub"};
+  ZObRef<WNxComponentInstance> inner = sub.Place(part, {0, 50, 0});
+  TestAssembly assembly;
+  ZObRef<WNxComponentInstance> placed = assembly.Place(part, {100, 0, 0});
+  ZObRef<WNxComponentInstance> nested = assembly.Place(sub);
+};
+
+TEST_F(LightWeightScene, MirrorsEachOccurrenceByTheIdentifiersOfItsInstances) {
+  ASSERT_TRUE(IsLWResolvedState(Doc()));
+  const auto root = GetCachedGraphicsSceneRoot(Doc());
+  ASSERT_TRUE(root);
+  EXPECT_TRUE(SceneRoot()->HasChild(root));
+  EXPECT_EQ(ZObRefBase(root->InstancedNode()), GetCachedGraphicsRootComponentNode(Doc()));
+
+  const auto part1 = GetCachedGraphicsComponentNode(Doc(), {placed->GetId()});
+  ASSERT_TRUE(part1.IsKindOf<VYxCachedGraphicsPartNode>());
+  EXPECT_EQ(part1->GetPJDxInstance(), placed);
+  EXPECT_THAT(GetCachedGraphicsInstanceNode(SceneRoot(), {placed->GetId()})->Matrix(),
+              IsMatrix(OgmMatrix3d::translation({100, 0, 0})));
+  const auto part2 = GetCachedGraphicsComponentNode(Doc(), {nested->GetId(), inner->GetId()});
+  ASSERT_TRUE(part2.IsKindOf<VYxCachedGraphicsPartNode>());
+  EXPECT_NE(part1, part2);  // a tree: one node for each occurrence
+  EXPECT_TRUE(GetCachedGraphicsComponentNode(Doc(), {nested->GetId()}).IsKindOf<ZJxCachedGraphicsComponentNode>());
+  EXPECT_FALSE(GetCachedGraphicsComponentNode(Doc(), {kNoSuchInstance}));
+
+  const auto realBody = SceneOf<VYxBodyNode>(part.Body());
+  const auto cachedBody = GetCachedGraphicsBodyNode(SceneRoot(), {placed->GetId()}, realBody->GetNodeId());
+  ASSERT_TRUE(cachedBody.IsKindOf<VYxCachedGraphicsBodyNode>());
+  EXPECT_EQ(cachedBody->GetOwnerNode(), part1);
+  EXPECT_THAT(cachedBody->BoundingBox(), IsBox({0, 0, 0}, {10, 20, 30}));
+  EXPECT_FALSE(GetCachedGraphicsBodyNode(SceneRoot(), {placed->GetId()}, realBody->GetNodeId() + 1000));
+}
+
+TEST_F(LightWeightScene, ConvertsPathsBetweenTheRealAndTheCachedScene) {
+  // Assembly, instance, part, body.
+  const GJxScenePath real = RealBodyPath({placed});
+  ASSERT_EQ(real.Size(), 4u);
+  GJxScenePath cache;
+  ASSERT_TRUE(KQxPathUtil::RealPathToCachePath(real, cache));
+  ASSERT_EQ(cache.Size(), 6u);
+  EXPECT_EQ(cache[0], real[0]);
+  EXPECT_EQ(cache[1], GetCachedGraphicsSceneRoot(Doc()));
+  EXPECT_EQ(cache[2], GetCachedGraphicsRootComponentNode(Doc()));
+  EXPECT_EQ(cache[3], GetCachedGraphicsInstanceNode(SceneRoot(), {placed->GetId()}));
+  EXPECT_EQ(cache[4], GetCachedGraphicsComponentNode(Doc(), {placed->GetId()}));
+  EXPECT_TRUE(cache[5].IsKindOf<VYxCachedGraphicsBodyNode>());
+  EXPECT_TRUE(KQxPathUtil::IsCachePath(cache));
+  EXPECT_THAT(cache.NetXform() * OgmPoint3d(8, 0, 0), IsPoint(108, 0, 0));
+
+  GJxScenePath back;
+  ASSERT_TRUE(KQxPathUtil::CachePathToRealPath(cache, back));
+  EXPECT_EQ(back, real);
+
+  // Through the subassembly, and from the identifiers alone.
+  const GJxScenePath deep = RealBodyPath({nested, inner});
+  GJxScenePath deepCache;
+  ASSERT_TRUE(KQxPathUtil::RealPathToCachePath(deep, deepCache));
+  EXPECT_THAT(deepCache.NetXform() * OgmPoint3d(8, 0, 0), IsPoint(8, 50, 0));
+  GJxScenePath byIds;
+  ASSERT_TRUE(KQxPathUtil::PathToCachePath({nested->GetId(), inner->GetId()}, SceneRoot(), byIds, true));
+  EXPECT_EQ(byIds, deepCache.Trimmed(1));
+  GJxScenePath missing;
+  EXPECT_FALSE(KQxPathUtil::PathToCachePath({kNoSuchInstance}, SceneRoot(), missing, true));
+  GJxScenePath none;
+  EXPECT_TRUE(KQxPathUtil::PathToPathCache({placed->GetId()}, SceneRoot(), none, true));
+  EXPECT_TRUE(none.IsEmpty());
+
+  GJxScenePath scenePath;
+  ASSERT_TRUE(GetScenePath(Doc(), real, scenePath));
+  EXPECT_EQ(scenePath, cache.WithoutRoot());
+  ASSERT_TRUE(GetScenePath(Doc(), real, scenePath, part.Doc()));
+  EXPECT_EQ(scenePath, real);
+
+  WNxOccurrencePath occurrence;
+  EXPECT_TRUE(
+      GetOccurrencePath(ZObRef<ZJxAssmNode>::DynamicCast(SceneRoot()), {nested->GetId(), inner->GetId()}, occurrence));
+  EXPECT_EQ(occurrence, (WNxOccurrencePath{nested, inner}));
+}
+
+TEST_F(LightWeightScene, ConvertsNothingOutsideTheLightWeightState) {
+  Doc()->SetLWResolvedState(false);
+  GJxScenePath cache;
+  EXPECT_FALSE(KQxPathUtil::RealPathToCachePath(RealBodyPath({placed}), cache));
+  EXPECT_FALSE(IsCacheSceneDirty(Doc()));
+  EXPECT_FALSE(AddCachedInstance(Doc(), assembly.Place(part)));
+  GJxScenePath scenePath;
+  ASSERT_TRUE(GetScenePath(Doc(), RealBodyPath({placed}), scenePath));
+  EXPECT_EQ(scenePath, RealBodyPath({placed}));
+}
+
+TEST_F(LightWeightScene, SuspendedRefreshLeavesTheCacheDirtyAndResumingCleansIt) {
+  assembly.Edit([&] { placed->SetPosition(OgmMatrix3d::translation({200, 0, 0})); });
+  const auto node = GetCachedGraphicsInstanceNode(SceneRoot(), {placed->GetId()});
+  EXPECT_FALSE(IsCacheSceneDirty(Doc()));
+  InvalidateCachedScene(Doc(), {placed->GetId()}, false);
+  EXPECT_TRUE(IsCacheSceneDirty(Doc()));
+
+  EXPECT_FALSE(SetSuspendRefresh(true, Doc()));
+  RefreshCachedScene(Doc());
+  EXPECT_TRUE(IsCacheSceneDirty(Doc()));
+  EXPECT_THAT(node->Matrix(), IsMatrix(OgmMatrix3d::translation({100, 0, 0})));
+
+  EXPECT_TRUE(SetSuspendRefresh(false, Doc()));
+  EXPECT_FALSE(IsCacheSceneDirty(Doc()));
+  EXPECT_THAT(node->Matrix(), IsMatrix(OgmMatrix3d::translation({200, 0, 0})));
+  // What it places was made anew, with the bodies of the part.
+  const auto component = GetCachedGraphicsComponentNode(Doc(), {placed->GetId()});
+  ASSERT_TRUE(component);
+  EXPECT_EQ(component->GetChildrenOfKind<VYxCachedGraphicsBodyNode>().size(), 1u);
+}
+
+TEST_F(LightWeightScene, MarksTheSceneOnceAndHidesAnExceptionPathOnce) {
+  const auto root = SceneRoot();
+  EXPECT_TRUE(CreateLightWeightSceneAttribute(root));
+  EXPECT_FALSE(CreateLightWeightSceneAttribute(root));
+  EXPECT_TRUE(CreateCachedGraphicsState(root));
+  EXPECT_EQ(root->FindAttributes<GJxLightWeightSceneAttr>().size(), 1u);
+
+  GJxScenePath cache;
+  ASSERT_TRUE(KQxPathUtil::RealPathToCachePath(RealBodyPath({placed}), cache));
+  EXPECT_TRUE(CreateLightWeightVisibilityAttribute(root, cache));
+  EXPECT_FALSE(CreateLightWeightVisibilityAttribute(root, cache));
+  const auto hidden = root->FindAttribute<GJxLightWeightVisibilityAttr>();
+  ASSERT_TRUE(hidden);
+  EXPECT_FALSE(hidden->IsVisible());
+  EXPECT_TRUE(hidden->IsDocSpecific());
+  EXPECT_EQ(hidden->GetExceptionPaths(), std::vector<GJxScenePath>{cache});
+
+  EXPECT_TRUE(RemoveLightWeightSceneAttributes(root));
+  EXPECT_FALSE(root->FindAttribute<GJxLightWeightSceneAttr>());
+  EXPECT_FALSE(root->FindAttribute<GJxLightWeightVisibilityAttr>());
+  EXPECT_TRUE(RemoveCachedGraphicsState(root));
+  EXPECT_FALSE(HasCachedGraphicsSceneRoot(Doc()));
+  EXPECT_FALSE(RemoveLightWeightSceneAttributes(nullptr));
+}
+
+TEST_F(LightWeightScene, IsLightWeightDuringAnInPlaceEditOnlyOfAnAssembly) {
+  assembly.EditInPlace({placed});
+  EXPECT_FALSE(IsLWResolvedState(Doc()));
+  assembly.EditInPlace({nested});
+  EXPECT_TRUE(IsLWResolvedState(Doc()));
+  assembly.EditInPlace({});
+  EXPECT_TRUE(IsLWResolvedState(Doc()));
+  EXPECT_FALSE(IsLWResolvedState(nullptr));
+}
+
+TEST_F(LightWeightScene, HandsAnOccurrenceOverToItsRealNodesWhenAskedToLoadIt) {
+  const auto body =
+      GetCachedGraphicsBodyNode(SceneRoot(), {placed->GetId()}, SceneOf<VYxBodyNode>(part.Body())->GetNodeId());
+  ASSERT_TRUE(body);
+  EXPECT_TRUE(LoadDocAndDeferCachedSceneNodeToReal(Doc(), {placed->GetId()}, false, false));
+  EXPECT_FALSE(body->GetFullGfxNode());
+
+  EXPECT_TRUE(LoadDocAndDeferCachedSceneNodeToReal(Doc(), {placed->GetId()}, true, false));
+  EXPECT_EQ(body->GetFullGfxNode(), SceneOf<VYxBodyNode>(part.Body()));
+  EXPECT_TRUE(LoadDocAndDeferCachedSceneNodeToReal(Doc(), {placed->GetId()}, true, false));
+
+  EXPECT_FALSE(LoadDocAndDeferCachedSceneNodeToReal(Doc(), {}, true, false));
+  EXPECT_FALSE(LoadDocAndDeferCachedSceneNodeToReal(Doc(), {kNoSuchInstance}, true, false));
+
+  // Everything below the subassembly.
+  EXPECT_TRUE(LoadDocForVisibleOccurrence(Doc(), WNxOccurrencePath{nested}, true, true));
+  std::vector<GJxCacheDebugNode*> nodes;
+  GetCachedGraphicsDebugInfo(Doc(), nodes);
+  ASSERT_EQ(nodes.size(), 4u);  // the root, the part, the subassembly and its part
+  for (const GJxCacheDebugNode* node : nodes) EXPECT_EQ(node->deferredToReal, node->cachedNodes);
+  EXPECT_EQ(nodes[2]->cachedNodes, 0u);
+}
+
+TEST_F(LightWeightScene, AddsAnInstancePlacedLaterOnce) {
+  const auto later = assembly.Place(part, {0, 0, 100});
+  EXPECT_FALSE(GetCachedGraphicsInstanceNode(SceneRoot(), {later->GetId()}));
+  EXPECT_TRUE(AddCachedInstance(Doc(), later));
+  EXPECT_FALSE(AddCachedInstance(Doc(), later));
+  const auto node = GetCachedGraphicsInstanceNode(SceneRoot(), {later->GetId()});
+  ASSERT_TRUE(node);
+  EXPECT_TRUE(node->InstancedNode().IsKindOf<VYxCachedGraphicsPartNode>());
+  EXPECT_TRUE(ResolveUnresolvedInstancesForLightWeightAssembly(Doc()));
+
+  CacheUserSelectedDV(Doc(), {later->GetId()}, u"Top");
+  const std::u16string* const name =
+      GetSceneBuilder(SceneRoot())->GetSelectedDVName(PJDxPassiveOccPath{later->GetId()}.MakePassiveKey());
+  ASSERT_TRUE(name);
+  EXPECT_EQ(*name, u"Top");
+}
+
+}  // namespace
