@@ -86,7 +86,12 @@ ZObRef<GJxCachedGraphicsSceneNode> GetCachedGraphicsBodyNode(const ZObRef<GJxGro
   } else if (const auto instance = GetCachedGraphicsInstanceNode(sceneRoot, path)) {
     component = ZObRef<KQxCachedGraphicsComponentNode>::DynamicCast(instance->InstancedNode());
   }
-  return component ? component->FindCachedNode(nodeId, GJxSceneNode::kBodyNode, {}, {}) : nullptr;
+  if (!component) return nullptr;
+  if (nodeId != 0) return component->FindCachedNode(nodeId, GJxSceneNode::kBodyNode, {}, {});
+  for (const auto& node : component->GetChildrenOfKind<GJxCachedGraphicsSceneNode>()) {
+    if (node->NodeType() == GJxSceneNode::kBodyNode) return node;
+  }
+  return nullptr;
 }
 
 }  // namespace KqSmCachedGraphicsUtil

@@ -35,7 +35,8 @@ ZObRef<ZJxCachedGraphicsInstanceNode> GetCachedGraphicsInstanceNode(const ZObRef
 /// The cached component node of an occurrence; for an empty path, the root component node.
 ZObRef<KQxCachedGraphicsComponentNode> GetCachedGraphicsComponentNode(const ZPxSceneDoc* document,
                                                                       const PJDxPassiveOccPath& path);
-/// The cached node of the body with the node id in the component of an occurrence; null when there is none.
+/// The cached node of the body with the node id in the component of an occurrence, or with no node id (0) its first
+/// body, which stands for the whole occurrence; null when there is none.
 ZObRef<GJxCachedGraphicsSceneNode> GetCachedGraphicsBodyNode(const ZObRef<GJxGroupNode>& sceneRoot,
                                                              const PJDxPassiveOccPath& path, uint32_t nodeId);
 

@@ -13,7 +13,7 @@ class KQxDocSelection : public KQxObjectSelection {
   explicit KQxDocSelection(QLxAbsPath path) : KQxObjectSelection({}, {}), m_browserPath(std::move(path)) {}
 
   /// The document of the browser entry. A class that is picked in the scene must know how to find its browser path.
-  ZPxSceneDoc* GetDocument() const;
+  virtual ZPxSceneDoc* GetDocument() const;
 
   const HBxHierPath* GetHierPath(const std::type_info& type) const override;
   void Draw(GJxGraphicsContext&, bool) override {}
