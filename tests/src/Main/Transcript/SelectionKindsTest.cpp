@@ -224,8 +224,8 @@ TEST_F(SelectionKindsInAnAssembly, WhatACacheHoldsComesBackAsThePlainSelection) 
   const OQxFACE top = block.Top();
   const OQxEDGE edge = part.EdgeAt({5, 0, 30});
   const auto cached = [&](const OQxENTITY& entity, const OgmPoint3d& point) {
-    return CachedPickOf(assembly.Database().TransientSegment(), *SceneOf<VYxBodyNode>(block.Body()), entity,
-                        PickOf(assembly, entity, occurrence).path, point, -OgmVector3d::kZAxis);
+    ShowLightWeight(*assembly.Doc());
+    return CachedPickOf(PickOf(assembly, entity, occurrence).path, entity, point, -OgmVector3d::kZAxis);
   };
   using End = VYxVertexSelection::EWhichVertex;
   struct Cached {
