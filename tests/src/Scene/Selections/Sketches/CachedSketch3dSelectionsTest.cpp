@@ -22,7 +22,7 @@ class CachedSketch3d : public testing::Test {
   CachedSketch3d() {
     EXPECT_TRUE(KQxPathUtil::PathToPath(WNxOccurrencePath{placed}, real, KQxPathUtil::Start::kAtAssembly));
     real.Push(SceneOf<K3xSketch3dNode>(space));
-    cached = CachedPathOf(segment(), real, ZObNew<KQxCachedGraphicsGeometrySceneNode>(segment(), *RealNode()));
+    cached = CachedPathOf(real, ZObNew<KQxCachedGraphicsGeometrySceneNode>(segment(), *RealNode()));
   }
 
   ZObSegment& segment() const { return assembly.Database().TransientSegment(); }
