@@ -8,3 +8,4 @@ HBX_MESSAGE(kReorderFoldersIdentity, 0x604B2943, u"Reorder Folders");
 HBX_MESSAGE(kReorderIntoFolderIdentity, 0x604B2947, u"Move into Folder");
 HBX_MESSAGE(kModelStatesFolderLabel, 0x604B3117, u"Model States");
 HBX_MESSAGE(kModelStateNotActiveTooltip, 0x604B2FF4, u"This model state is not active.");
+HBX_MESSAGE(kRepresentationsFolderLabel, 0x604B2FE9, u"Representations");

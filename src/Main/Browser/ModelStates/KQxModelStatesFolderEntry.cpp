@@ -12,6 +12,7 @@
 #include "host/Utility/HBxString.h"
 #include "src/Main/Browser/KQxBrowserMessages.h"
 #include "src/Main/Browser/ModelStates/KQxModelStateEntry.h"
+#include "src/Main/Browser/ModelStates/KQxRepresentationFolderEntry.h"
 
 ZOB_DEFINE(KQxModelStatesFolderEntry, .guid = "D9F96B81-45D7-C2BB-10A7-8BB3EF2BD646");
 
@@ -61,9 +62,13 @@ ZObRef<KQxModelStatesFolderEntry> KQxModelStatesFolderEntry::AddModelStatesFolde
   if (browser) {
     if (const auto representations = browser->GetRepresentationsFolder()) parent = representations;
     sibling = browser->GetInsertionEntry();
+  } else if (doc->GetDocumentType() == OZxDocument::kAssembly) {
+    for (const auto& child : parent->Children(QLxContext(translator->RootPath()))) {
+      if (!child.IsKindOf<KQxRepresentationFolderEntry>()) continue;
+      parent = child;
+      break;
+    }
   }
-  // TODO(KQxRepresentationFolderEntry): without the browser service, an assembly's folder goes into its
-  // representations folder.
   if (!sibling) {
     const QLxEntries children = parent->Children(QLxContext(translator->RootPath()));
     sibling = children.empty() ? nullptr : children.front();
