@@ -215,6 +215,18 @@ struct SelectionKindsInAnAssembly : SelectionKinds {
   SelectionKindsInAnAssembly() { assembly.Place(part); }
 
   GJxScenePath ComponentPath() const { return PickOf(assembly, block.Top(), occurrence).path.Trimmed(1); }
+  /// Replays the selection in the assembly, and checks that a record of the part cannot lead its path there.
+  Selection ExpectOnlyInAnAssembly(const Case& each) const {
+    std::u16string record;
+    Selection read = Replayed(assembly, each.selection, record);
+    ExpectSame(each, record, read);
+    record.clear();
+    Selection inPart;
+    EXPECT_OK(Util::ScriptSelection(record, each.selection, 3));
+    EXPECT_EQ(Util::InitFTSelection(part, record, inPart, 3).Code(), kTranscriptFailed);
+    EXPECT_FALSE(inPart);
+    return read;
+  }
 
   TestAssembly assembly;
   WNxOccurrencePath occurrence{assembly.Place(part, {0, 50, 0})};
@@ -327,16 +339,7 @@ TEST_F(SelectionKindsInAnAssembly, ACoordinateSystemOrAPointCloudReplaysOnlyInAn
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.kind);
-    std::u16string record;
-    const Selection read = Replayed(assembly, each.selection, record);
-    ExpectSame(each, record, read);
-
-    // In a part, the record leads the path to the part's solid, where there is neither.
-    record.clear();
-    Selection inPart;
-    ASSERT_OK(Util::ScriptSelection(record, each.selection, 3));
-    EXPECT_EQ(Util::InitFTSelection(part, record, inPart, 3).Code(), kTranscriptFailed);
-    EXPECT_FALSE(inPart);
+    ExpectOnlyInAnAssembly(each);
   }
 
   // The cloud comes back picked whole where it was picked, and without a closest point of its own.
@@ -391,15 +394,7 @@ TEST_F(SelectionKindsInAnAssembly, AnEntityOfAnUnderlayIsFoundAgainByItsPathInTh
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.kind);
-    std::u16string record;
-    const Selection read = Replayed(assembly, each.selection, record);
-    ExpectSame(each, record, read);
-
-    // A part cannot lead the path to the underlay.
-    record.clear();
-    Selection inPart;
-    ASSERT_OK(Util::ScriptSelection(record, each.selection, 3));
-    EXPECT_EQ(Util::InitFTSelection(part, record, inPart, 3).Code(), kTranscriptFailed);
+    ExpectOnlyInAnAssembly(each);
   }
   const auto* const end = SelectionCast<KQxPlwnLinePointSelection>(cases[1].selection);
   std::u16string record;
@@ -435,9 +430,7 @@ TEST_F(SelectionKindsInAnAssembly, APickOnAMeshIsMadeAgainFromItsFacets) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.kind);
-    std::u16string record;
-    const Selection read = Replayed(assembly, each.selection, record);
-    ExpectSame(each, record, read);
+    const Selection read = ExpectOnlyInAnAssembly(each);
     const auto* const written = SelectionCast<KQxMeshBodyNodeSelection>(each.selection);
     const auto* const again = SelectionCast<KQxMeshBodyNodeSelection>(read);
     ASSERT_TRUE(again);
@@ -446,12 +439,6 @@ TEST_F(SelectionKindsInAnAssembly, APickOnAMeshIsMadeAgainFromItsFacets) {
     const BBox box = written->GetBoundingBox().IsEmpty() ? BBox(OgmPoint3d()) : written->GetBoundingBox();
     EXPECT_TRUE(again->GetBoundingBox().min.isEqualTo(box.min));
     EXPECT_TRUE(again->GetBoundingBox().max.isEqualTo(box.max));
-
-    // A part does not keep them.
-    record.clear();
-    Selection inPart;
-    ASSERT_OK(Util::ScriptSelection(record, each.selection, 3));
-    EXPECT_EQ(Util::InitFTSelection(part, record, inPart, 3).Code(), kTranscriptFailed);
   }
   const auto* const face = SelectionCast<KQxMeshFaceSelection>(cases.front().selection);
   std::u16string record;
