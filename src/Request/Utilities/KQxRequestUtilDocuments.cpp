@@ -10,15 +10,18 @@
 #include "src/Main/Units/KQxUnitUtil.h"
 #include "src/Request/Browser/RollbackReq.h"
 #include "src/Request/Settings/KQxSketchPageReq.h"
+#include "src/Request/Settings/KQxTolerancePageReq.h"
 #include "src/Request/Utilities/KQxRequestUtil.h"
 
 HBxResult KQxRequestUtil::CopyDocumentSettings(const ZPxSceneDoc* source, ZPxSceneDoc* target) {
   if (!source || !target) return {};
   if (!KQxUnitUtil::CopyUnitAttributes(source, target)) return HBxError(kInvalidInput);
-  // The page is read in the units of the source, which the target now has too.
+  // The pages are read in the units of the source, which the target now has too.
   KQxSketchPageData sketch(source);
-  // TODO(KQxModelingPageReq): then the pages of modelling, bill-of-materials and tolerance settings, in that order.
-  return KQxSketchPageReq(&sketch).Execute(target);
+  HBX_TRY(KQxSketchPageReq(&sketch).Execute(target));
+  // TODO(KQxModelingPageReq): the pages of modelling and of bill-of-materials settings come between these two.
+  KQxTolerancePageData tolerances(source);
+  return KQxTolerancePageReq(&tolerances).Execute(target);
 }
 
 void KQxRequestUtil::GetAllDependents(const ZPxSceneDoc* doc, std::vector<ZPxSceneDoc*>& documents) {

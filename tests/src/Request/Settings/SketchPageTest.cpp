@@ -3,9 +3,11 @@
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/QHxUtil.h"
 #include "host/Framework/Transcript/ZPxTranscriptMgr.h"
+#include "host/Kernel/Graph/WNxDesignUnit.h"
 #include "host/Kernel/Sketch/WNxSketchAttributes.h"
 #include "src/Main/KQxMessages.h"
 #include "src/Request/Settings/KQxSketchPageReq.h"
+#include "src/Request/Settings/KQxTolerancePageReq.h"
 #include "src/Request/Utilities/KQxRequestUtil.h"
 #include "tests/Support/TestPart.h"
 
@@ -97,10 +99,19 @@ TEST_F(SketchPage, TheSettingsOfOneDocumentAreCopiedToAnother) {
   page.SetMinorMultiples(3);
   ASSERT_TRUE(page.SetXSnapDist(CString(u"7 mm")));
   ASSERT_OK(part.Run(KQxSketchPageReq(&page)));
+  KQxTolerancePageData tolerances(part);
+  tolerances.SetUseStandardTolerances(true);
+  tolerances.NewLinearTolerance(2)->SetTolerance(u"0.1 mm");
+  ASSERT_OK(part.Run(KQxTolerancePageReq(&tolerances)));
   TestPart other;
   ASSERT_OK(KQxRequestUtil::CopyDocumentSettings(part, other));
   EXPECT_EQ(GridOf(other).snapsPerMinorLine, 3);
   EXPECT_DOUBLE_EQ(GridOf(other).xSnapDistance, 0.7);
+  const auto copied = other->GetDesignUnit()->GetToleranceMgr();
+  EXPECT_TRUE(copied->GetUseTolerance());
+  ASSERT_TRUE(copied->FindSetting(WNxToleranceSetting::eValueType::kLinear, 2));
+  EXPECT_NEAR(copied->FindSetting(WNxToleranceSetting::eValueType::kLinear, 2)->GetToleranceExpr().CoreValue(), 0.01,
+              1e-12);
 
   const std::string before = other.Dump();
   EXPECT_OK(KQxRequestUtil::CopyDocumentSettings(nullptr, other));
