@@ -5,12 +5,19 @@
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Representations/PJDxRep.h"
+#include "host/Scene/Cached/KQxCachedGraphicsGeometrySceneNode.h"
 #include "host/Scene/Cached/VYxCachedGraphicsBodyNode.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/GJxDataUtil.h"
 
 namespace {
+
+bool IsGeometryKind(GJxSceneNode::ENodeType type) {
+  using enum GJxSceneNode::ENodeType;
+  return type == kWorkpointNode || type == kWorkaxisNode || type == kWorkplaneNode || type == kSketchNode ||
+         type == kSketch3dNode;
+}
 
 PJDxPassiveOccPath Extended(PJDxPassiveOccPath path, uint32_t id) {
   path.push_back(id);
@@ -71,6 +78,11 @@ void KQxCachedGraphicsSceneBuilder::Fill(ZJxCachedGraphicsComponentNode& node, c
   if (!real) return;
   for (const auto& body : real->GetBodyNodes())
     node.AddChild(ZObNew<VYxCachedGraphicsBodyNode>(ZOb::SegmentOf(&node), *body));
+  // Work geometry and sketches keep copies of what they draw, as the bodies keep their shapes.
+  for (const auto& child : real->GetChildrenOfKind<GJxDisplayListNode>()) {
+    if (IsGeometryKind(child->NodeType()))
+      node.AddChild(ZObNew<KQxCachedGraphicsGeometrySceneNode>(ZOb::SegmentOf(&node), *child));
+  }
 }
 
 bool KQxCachedGraphicsSceneBuilder::ResolveUnresolvedInstances() {

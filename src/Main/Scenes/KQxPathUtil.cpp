@@ -8,6 +8,7 @@
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Scene/Cached/GJxCachedGraphicsSceneNode.h"
+#include "host/Scene/Cached/KQxCachedGraphicsGeometrySceneNode.h"
 #include "host/Scene/Components/KqSmPathUtil.h"
 #include "host/Scene/Components/OZxAssemblyPathUtil.h"
 #include "host/Scene/Components/VYxBodyNode.h"
@@ -47,6 +48,13 @@ ZObRef<GJxSceneNode> RealCounterpart(const ZObRef<GJxSceneNode>& parent, const G
   if (component && cached.NodeType() == GJxSceneNode::kBodyNode) return component->GetBodyNode(cached.GetNodeId());
   const auto group = ZObRef<GJxGroupNode>::DynamicCast(parent);
   return group ? group->FindChildNode(cached.GetNodeId(), cached.NodeType()) : nullptr;
+}
+
+/// Whether the light-weight scene keeps a copy of a node of this kind, drawn as it was.
+bool IsGeometryKind(GJxSceneNode::ENodeType type) {
+  using enum GJxSceneNode::ENodeType;
+  return type == kWorkpointNode || type == kWorkaxisNode || type == kWorkplaneNode || type == kSketchNode ||
+         type == kSketch3dNode;
 }
 
 /// Whether a path is of no use without the real counterpart of this light-weight node.
@@ -253,8 +261,14 @@ bool KQxPathUtil::RealPathToCachePath(const GJxScenePath& realPath, GJxScenePath
                         real->NodeType() == GJxSceneNode::kMeshFeatureNode ||
                         real->NodeType() == GJxSceneNode::kMeshBodyNode)) {
       // Meshes have no cached nodes here.
+    } else if (real && IsGeometryKind(real->NodeType())) {
+      if (!top) return false;
+      const auto cached = top->FindChildNode(real->GetNodeId(), real->NodeType());
+      if (!cached.IsKindOf<KQxCachedGraphicsGeometrySceneNode>()) return false;
+      cachePath.Push(cached);
+      // What lies below work geometry is not converted; the rigid sets below a sketch have no cached nodes here.
+      if (real->NodeType() != GJxSceneNode::kSketchNode) return true;
     } else {
-      // Work features and sketches, and any other kind, have no cached counterpart in this scene.
       return false;
     }
   }

@@ -4,7 +4,9 @@
 #include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Scene/Cached/GJxLightWeightAttributes.h"
+#include "host/Scene/Cached/KQxCachedGraphicsGeometrySceneNode.h"
 #include "host/Scene/Cached/VYxCachedGraphicsBodyNode.h"
+#include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/Components/ZJxAssmNode.h"
 #include "host/Scene/GJxDataUtil.h"
@@ -13,6 +15,7 @@
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestSelections.h"
+#include "tests/Support/TestWorkFeatures.h"
 
 namespace {
 
@@ -33,6 +36,7 @@ struct LightWeightScene : testing::Test {
 
   TestPart part;
   TestBlock block = part.AddBlock();
+  ZObRef<WNxPlane> plane = AddOffsetPlane(part, u"5 cm", part.Body(), block.Top());
   TestAssembly sub{u"Sub"};
   ZObRef<WNxComponentInstance> inner = sub.Place(part, {0, 50, 0});
   TestAssembly assembly;
@@ -110,6 +114,20 @@ TEST_F(LightWeightScene, ConvertsPathsBetweenTheRealAndTheCachedScene) {
   EXPECT_TRUE(
       GetOccurrencePath(ZObRef<ZJxAssmNode>::DynamicCast(SceneRoot()), {nested->GetId(), inner->GetId()}, occurrence));
   EXPECT_EQ(occurrence, (WNxOccurrencePath{nested, inner}));
+}
+
+TEST_F(LightWeightScene, EndsThePathOfWorkGeometryAtItsCachedCopy) {
+  const GJxScenePath real = RealBodyPath({placed}).UpToLast<KQxComponentNode>() + SceneOf<GJxSceneNode>(plane);
+  GJxScenePath cache;
+  ASSERT_TRUE(KQxPathUtil::RealPathToCachePath(real, cache));
+  ASSERT_EQ(cache.Size(), 6u);
+  const auto copy = ZObRef<KQxCachedGraphicsGeometrySceneNode>::DynamicCast(cache.Top());
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->NodeType(), GJxSceneNode::kWorkplaneNode);
+  EXPECT_EQ(copy->GetNodeId(), real.Top()->GetNodeId());
+  GJxScenePath back;
+  ASSERT_TRUE(KQxPathUtil::CachePathToRealPath(cache, back));
+  EXPECT_EQ(back, real);
 }
 
 TEST_F(LightWeightScene, ConvertsNothingOutsideTheLightWeightState) {
