@@ -1,6 +1,8 @@
 // Draws 3-D sketches: an item for each geometry, coloured by how far the solver has fixed it, and a sub-list that
 // receives the dimensions.
 
+#include "src/Scene/Sketches/K3xSketch3dNodeEx.h"
+
 #include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
 #include "host/Graphics/GJxDisplayPreferences.h"
 #include "host/Kernel/Sketch/WNxConstraint3.h"
@@ -143,111 +145,162 @@ void AddCoincidentDot(K3xSketch3dNode& node, const ZObRef<GJxDisplayList>& list,
     node.CoincidentDotMapSet(geometry, dot);
 }
 
-class K3xSketch3dNodeEx : public K3xSketch3dNode::Extra {
- public:
-  bool IsKestrale() const override { return true; }
+void AddGeometryItem(K3xSketch3dNode& node, const ZObRef<GJxDisplayList>& list, const WNxSketch3d& sketch,
+                     const ZObRef<WNxGeometry3>& geometry, const SharedAttributes& shared) {
+  const auto tips = geometry->FindAttribute<KQxShowCoincidentDotAttr>();
+  if (tips && tips->IsShowTips())
+    K3xDisplayListBuilder::GenCoincidentDotTooltip(list, geometry, OgmMatrix3d(), true, OgmPoint3d());
+  bool hidden = false;
+  const auto item = ItemOf(list, geometry, shared, hidden);
+  if (!item) return;
+  if (!hidden) {
+    if (auto colour = StatusColour(shared, sketch, *geometry)) item->PushAttribute(std::move(colour));
+  }
+  if (geometry->IsGeomFlagOn(kDerivedFlag)) {
+    item->PushAttribute(shared.depth4);
+    item->PushAttribute(geometry->IsGeomFlagOn(kSickDerivedFlags) ? shared.colour7 : shared.sketchD);
+  } else if (!geometry->IsHealthy()) {
+    item->PushAttribute(shared.colour7);
+  }
+  if (geometry->IsGeomFlagOn(kControlPolygonFlag)) {
+    item->PushAttribute(shared.construction1);
+  } else if (geometry->IsGeomFlagOn(WNxGeometry3::kConstruction3Flag) && !geometry.IsKindOf<WNxHandle3>()) {
+    item->PushAttribute(shared.construction2);
+  }
+  if (!sketch.FindAttribute<WNxGeomFormattingSuppressedAttribute>()) {
+    KQxDisplayListBuilder::ApplyGraphicsOverride(*item, *geometry);
+  }
+  node.GeomMapSet(geometry, item);
+}
 
-  void OnInitialize(K3xSketch3dNode& node) override {
-    if (!node.Logical()) return;
-    GJxSceneTagMap::Get().AttachScene(node.Logical(), node);
-    node.SetDeletePending(false);
-    ZObNotifier::NotifyOnEventTo(node.Logical(), ZObEventSet::After(ZObEvent::kChanged), node);
+/// Shows or hides an item through its visibility attribute, which it is given when it has none.
+void SetItemVisibility(const ZObRef<GJxDisplayListItem>& item, bool visible) {
+  if (!item) return;
+  if (auto* const attribute = item->FindAttribute<GJxVisibilityPrimAttr>()) return attribute->SetVisible(visible);
+  item->PushAttribute(MakeSmart<GJxVisibilityPrimAttr>(visible, 1));
+}
+
+}  // namespace
+
+void K3xSketch3dNodeEx::OnInitialize(K3xSketch3dNode& node) {
+  if (!node.Logical()) return;
+  GJxSceneTagMap::Get().AttachScene(node.Logical(), node);
+  node.SetDeletePending(false);
+  ZObNotifier::NotifyOnEventTo(node.Logical(), ZObEventSet::After(ZObEvent::kChanged), node);
+}
+
+void K3xSketch3dNodeEx::OnTerminate(K3xSketch3dNode& node) {
+  if (!node.Logical()) return;
+  GJxSceneTagMap::Get().DetachScene<K3xSketch3dNode>(node.Logical());
+  ZObNotifier::EraseObserverOf(node.Logical(), node);
+}
+
+bool K3xSketch3dNodeEx::OnEvent(K3xSketch3dNode& node, const ZObEvent& event) {
+  if (event.Event() == ZObEvent::kChanged) node.Invalidate(true, GJxSceneNode::kGeometryChanged);
+  if (event.Event() != ZObEvent::kDeleted) return false;
+  node.SetDeletePending(true);
+  return true;
+}
+
+void K3xSketch3dNodeEx::Erased(K3xSketch3dNode& node) {
+  // TODO(KQxDesignViewUtil::RevDesignViewField): the document's design views learn that a sketch went.
+  if (node.IsDeletePending()) node.Destroy(true);
+}
+
+void K3xSketch3dNodeEx::BuildDisplayList(K3xSketch3dNode& node, GJxDisplayList& list) {
+  list.RemoveAll();
+  node.ClearItemMaps();
+  const auto sketch = node.GetSketch3d();
+  if (!sketch) return;
+  const auto geometries = sketch->GetGeometries<WNxGeometry>();
+  if (geometries.empty()) return;
+  const SharedAttributes shared(*sketch);
+  const ZObRef<GJxDisplayList> listRef(&list);
+
+  list.SetAttributes(MakeSmart<GJxPrimAttrStack>());
+  list.PushAttribute(shared.solid2);
+  list.PushAttribute(shared.depth5);
+  list.PushAttribute(shared.sketchA);
+
+  // Later geometry comes first, so that what was drawn last lies on top.
+  for (auto it = geometries.rbegin(); it != geometries.rend(); ++it) {
+    const auto geometry = ZObRef<WNxGeometry3>::DynamicCast(*it);
+    if (!geometry || InHiddenControlPolygon(geometry)) continue;
+    if (!geometry->IsWorkGeometry()) AddGeometryItem(node, listRef, *sketch, geometry, shared);
+    const auto state = geometry->FindAttribute<KQxGeoConstraint3StateAttr>();
+    // The bar neither turns nor hovers, so the state keeps only where it stands.
+    if (state && state->IsVisible()) {
+      node.BoxMapSet(geometry, K3xDisplayListBuilder::GenItemGeoConstraint(listRef, geometry, OgmMatrix3d(), true,
+                                                                            state->GetPt(), false));
+    }
   }
 
-  void OnTerminate(K3xSketch3dNode& node) override {
-    if (!node.Logical()) return;
-    GJxSceneTagMap::Get().DetachScene<K3xSketch3dNode>(node.Logical());
-    ZObNotifier::EraseObserverOf(node.Logical(), node);
+  const auto dimensions = ZObNew<GJxDisplayList>(list.Segment());
+  list.Add(dimensions, K3xSketch3dNode::kConstraintsListId);
+  dimensions->SetAttributes(MakeSmart<GJxPrimAttrStack>());
+  if (sketch->IsFlagOn(kShowDimensionsFlag) && !sketch->IsFlagOn(kShowAllDimensionsFlag))
+    dimensions->PushAttribute(shared.hidden);
+
+  for (const auto& constraint : sketch->GetConstraints<WNxConstraint3>()) {
+    AddCoincidentDot(node, listRef, constraint);
+    if (constraint->IsFlagOn(WNxConstraint3::kNewFlag)) constraint->UnsetFlag(WNxConstraint3::kNewFlag);
+    // TODO(KQxConstraint3DimensionItem): the dimension items of bends, distances, angles, helices, radii and
+    // spline lengths, in the dimension sub-list.
   }
 
-  bool OnEvent(K3xSketch3dNode& node, const ZObEvent& event) override {
-    if (event.Event() == ZObEvent::kChanged) node.Invalidate(true, GJxSceneNode::kGeometryChanged);
-    if (event.Event() != ZObEvent::kDeleted) return false;
-    node.SetDeletePending(true);
-    return true;
+  if (sketch->IsActive()) {
+    if (const auto bars = GJxConstraintBarDL::GetDLNode(node, true))
+      K3xDisplayListBuilder::GenIntersectedConstraintBar(bars->GetDisplayList(), sketch);
   }
+}
 
-  void Erased(K3xSketch3dNode& node) override {
-    // TODO(KQxDesignViewUtil::RevDesignViewField): the document's design views learn that a sketch went.
-    if (node.IsDeletePending()) node.Destroy(true);
+
+void K3xSketch3dNodeEx::SetSplineHandleVisibility(const K3xSketch3dNode& node, const ZObRef<WNxHandle3>& handle,
+                                                  bool visible) {
+  if (!handle) return;
+  for (const ZObRefBase& shown : {ZObRefBase(handle), ZObRefBase(handle->GetStartPoint()),
+                                  ZObRefBase(handle->GetEndPoint())}) {
+    SetItemVisibility(node.LookUp(shown), visible);
   }
+}
 
-  void BuildDisplayList(K3xSketch3dNode& node, GJxDisplayList& list) override {
-    list.RemoveAll();
-    node.ClearItemMaps();
-    const auto sketch = node.GetSketch3d();
-    if (!sketch) return;
-    const auto geometries = sketch->GetGeometries<WNxGeometry>();
-    if (geometries.empty()) return;
-    const SharedAttributes shared(*sketch);
-    const ZObRef<GJxDisplayList> listRef(&list);
+void K3xSketch3dNodeEx::AddSplineHandlesToDisplayList(K3xSketch3dNode& node, const ZObRef<WNxGeometry>& geometry) {
+  const auto spline = ZObRef<WNxSpline3>::DynamicCast(geometry);
+  if (!node.IsDisplayListValid() || !spline || !node.LookUp(spline)) return;
+  for (const auto& handle : spline->GetHandles()) {
+    SetSplineHandleVisibility(node, handle, true);
+    if (const auto dimension = FindHandleDistanceDimension(handle)) SetItemVisibility(node.LookUp(dimension), true);
+  }
+}
 
-    list.SetAttributes(MakeSmart<GJxPrimAttrStack>());
-    list.PushAttribute(shared.solid2);
-    list.PushAttribute(shared.depth5);
-    list.PushAttribute(shared.sketchA);
-
-    // Later geometry comes first, so that what was drawn last lies on top.
-    for (auto it = geometries.rbegin(); it != geometries.rend(); ++it) {
-      const auto geometry = ZObRef<WNxGeometry3>::DynamicCast(*it);
-      if (!geometry || InHiddenControlPolygon(geometry)) continue;
-      if (!geometry->IsWorkGeometry()) AddGeometryItem(node, listRef, *sketch, geometry, shared);
-      const auto state = geometry->FindAttribute<KQxGeoConstraint3StateAttr>();
-      // The bar neither turns nor hovers, so the state keeps only where it stands.
-      if (state && state->IsVisible()) {
-        node.BoxMapSet(geometry, K3xDisplayListBuilder::GenItemGeoConstraint(listRef, geometry, OgmMatrix3d(), true,
-                                                                              state->GetPt(), false));
-      }
-    }
-
-    const auto dimensions = ZObNew<GJxDisplayList>(list.Segment());
-    list.Add(dimensions, K3xSketch3dNode::kConstraintsListId);
-    dimensions->SetAttributes(MakeSmart<GJxPrimAttrStack>());
-    if (sketch->IsFlagOn(kShowDimensionsFlag) && !sketch->IsFlagOn(kShowAllDimensionsFlag))
-      dimensions->PushAttribute(shared.hidden);
-
-    for (const auto& constraint : sketch->GetConstraints<WNxConstraint3>()) {
-      AddCoincidentDot(node, listRef, constraint);
-      if (constraint->IsFlagOn(WNxConstraint3::kNewFlag)) constraint->UnsetFlag(WNxConstraint3::kNewFlag);
-      // TODO(KQxConstraint3DimensionItem): the dimension items of bends, distances, angles, helices, radii and
-      // spline lengths, in the dimension sub-list.
-    }
-
-    if (sketch->IsActive()) {
-      if (const auto bars = GJxConstraintBarDL::GetDLNode(node, true))
-        K3xDisplayListBuilder::GenIntersectedConstraintBar(bars->GetDisplayList(), sketch);
+void K3xSketch3dNodeEx::RemoveSplineHandlesFromDisplayList(K3xSketch3dNode& node) {
+  bool hadHandles = false;
+  for (const auto& [entity, item] : node.GetGeomMap()) {
+    const auto spline = ZObRef<WNxSpline3>::DynamicCast(entity);
+    if (!spline) continue;
+    for (const auto& handle : spline->GetHandles()) {
+      hadHandles = true;
+      SetSplineHandleVisibility(node, handle, false);
+      if (const auto dimension = FindHandleDistanceDimension(handle)) SetItemVisibility(node.LookUp(dimension), false);
     }
   }
+  if (hadHandles) node.Invalidate(true, GJxSceneNode::kAttributesChanged);
+}
 
- private:
-  static void AddGeometryItem(K3xSketch3dNode& node, const ZObRef<GJxDisplayList>& list, const WNxSketch3d& sketch,
-                              const ZObRef<WNxGeometry3>& geometry, const SharedAttributes& shared) {
-    const auto tips = geometry->FindAttribute<KQxShowCoincidentDotAttr>();
-    if (tips && tips->IsShowTips())
-      K3xDisplayListBuilder::GenCoincidentDotTooltip(list, geometry, OgmMatrix3d(), true, OgmPoint3d());
-    bool hidden = false;
-    const auto item = ItemOf(list, geometry, shared, hidden);
-    if (!item) return;
-    if (!hidden) {
-      if (auto colour = StatusColour(shared, sketch, *geometry)) item->PushAttribute(std::move(colour));
-    }
-    if (geometry->IsGeomFlagOn(kDerivedFlag)) {
-      item->PushAttribute(shared.depth4);
-      item->PushAttribute(geometry->IsGeomFlagOn(kSickDerivedFlags) ? shared.colour7 : shared.sketchD);
-    } else if (!geometry->IsHealthy()) {
-      item->PushAttribute(shared.colour7);
-    }
-    if (geometry->IsGeomFlagOn(kControlPolygonFlag)) {
-      item->PushAttribute(shared.construction1);
-    } else if (geometry->IsGeomFlagOn(WNxGeometry3::kConstruction3Flag) && !geometry.IsKindOf<WNxHandle3>()) {
-      item->PushAttribute(shared.construction2);
-    }
-    if (!sketch.FindAttribute<WNxGeomFormattingSuppressedAttribute>()) {
-      KQxDisplayListBuilder::ApplyGraphicsOverride(*item, *geometry);
-    }
-    node.GeomMapSet(geometry, item);
-  }
-};
+ZObRef<WNxConstraint3> K3xSketch3dNodeEx::FindHandleDistanceDimension(const ZObRef<WNxLine3>& line) {
+  const auto sketch = line ? WNxSketch::Of(line) : nullptr;
+  if (!sketch) return nullptr;
+  const auto first = [&](const ZObRef<WNxGeometry>& geometry) -> ZObRef<WNxConstraint3> {
+    const auto related = geometry ? sketch->GetRelatedConstraints<WNxDistanceDimension3>(geometry)
+                                  : ZObRefVect<WNxDistanceDimension3>();
+    return related.empty() ? nullptr : ZObRef<WNxConstraint3>(related.front());
+  };
+  if (const auto own = first(line)) return own;
+  const auto atStart = first(line->GetStartPoint()), atEnd = first(line->GetEndPoint());
+  return atStart && atEnd ? atStart : nullptr;
+}
+
+namespace {
 
 K3xSketch3dNodeEx hook;
 

@@ -7,8 +7,10 @@
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/Sketches/KQxSketchModelProxies.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
+#include "host/Scene/Sketches/SplineHandleNode.h"
 #include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
 #include "src/Scene/Sketches/K3xDisplayListBuilder.h"
+#include "src/Scene/Sketches/K3xSketch3dNodeEx.h"
 #include "tests/src/Main/Sketch/SketchedPart.h"
 
 namespace {
@@ -177,3 +179,90 @@ TEST_F(Sketch3dDisplay, AGeometrysBarShowsTheVisibleKindsInARowFromItsStatePoint
 }
 
 }  // namespace
+
+/// A spline through three points, with a handle at its last, in a sketch that is being edited.
+struct SplineHandles : Sketch3dDisplay {
+  SplineHandles() { space->SetActive(true); }
+
+  /// Whether each item that shows the handle is visible; an item without a visibility attribute is.
+  std::vector<bool> HandleShown() const {
+    std::vector<bool> shown;
+    for (const ZObRefBase& entity : {ZObRefBase(handle), ZObRefBase(handle->GetStartPoint()),
+                                     ZObRefBase(handle->GetEndPoint()), ZObRefBase(length)}) {
+      const auto item = node->LookUp(entity);
+      const auto* const visibility = item ? item->FindAttribute<GJxVisibilityPrimAttr>() : nullptr;
+      shown.push_back(item && (!visibility || visibility->IsVisible()));
+    }
+    return shown;
+  }
+
+  ZObRef<WNxSpline3> spline = space->AddSpline({Point(0, 0, 0), Point(5, 5, 5), Point(9, 0, 0)});
+  ZObRef<WNxHandle3> handle = space->AddHandle(spline, 2);
+  ZObRef<WNxDistanceDimension3> length = space->Add<WNxDistanceDimension3>(
+      space->GetFragment()->New<WNxReal>(1.0), handle->GetStartPoint(), handle->GetEndPoint());
+};
+
+TEST_F(SplineHandles, TheHandleDimensionIsTheLinesOrElseThatOfItsStart) {
+  EXPECT_EQ(K3xSketch3dNodeEx::FindHandleDistanceDimension(handle), ZObRef<WNxConstraint3>(length));
+  EXPECT_FALSE(K3xSketch3dNodeEx::FindHandleDistanceDimension(Line({0, 0, 0}, {1, 0, 0})));
+  EXPECT_FALSE(K3xSketch3dNodeEx::FindHandleDistanceDimension(nullptr));
+}
+
+TEST_F(SplineHandles, HidingAndShowingTheHandlesOfASplineSwitchesTheirItems) {
+  Built();
+  // The build makes no item for a handle's dimension yet; it is given one here as the build will.
+  node->GeomMapSet(length, node->GetDisplayList()->AddNew<GJxDisplayListPoint>());
+  ASSERT_THAT(HandleShown(), ElementsAre(true, true, true, true));
+  K3xSketch3dNodeEx::RemoveSplineHandlesFromDisplayList(*node);
+  EXPECT_THAT(HandleShown(), ElementsAre(false, false, false, false));
+  K3xSketch3dNodeEx::AddSplineHandlesToDisplayList(*node, spline);
+  EXPECT_THAT(HandleShown(), ElementsAre(true, true, true, true));
+
+  // Nothing but a drawn 3-D spline has handles to show.
+  K3xSketch3dNodeEx::RemoveSplineHandlesFromDisplayList(*node);
+  K3xSketch3dNodeEx::AddSplineHandlesToDisplayList(*node, Line({0, 0, 0}, {1, 0, 0}));
+  K3xSketch3dNodeEx::AddSplineHandlesToDisplayList(*node, nullptr);
+  EXPECT_THAT(HandleShown(), ElementsAre(false, false, false, false));
+}
+
+TEST_F(Sketch3dDisplay, HidingHandlesTellsTheViewsOnlyWhenASplineHasOne) {
+  space->SetActive(true);
+  const auto spline = space->AddSpline({Point(0, 0, 0), Point(5, 5, 5), Point(9, 0, 0)});
+  Built();
+  const uint32_t before = node->Revision();
+  K3xSketch3dNodeEx::RemoveSplineHandlesFromDisplayList(*node);
+  EXPECT_EQ(node->Revision(), before);
+
+  space->AddHandle(spline, 2);
+  Built();
+  const uint32_t after = node->Revision();
+  K3xSketch3dNodeEx::RemoveSplineHandlesFromDisplayList(*node);
+  EXPECT_GT(node->Revision(), after);
+}
+
+TEST_F(SplineHandles, AHandleNodeDrawsTheHandleLineWithAMarkerAtEachEnd) {
+  ZObSegment& segment = part.Database().TransientSegment();
+  const auto shown = ZObNew<SplineHandleNode>(segment);
+  EXPECT_THAT(shown->GetHandleLine().startPoint(), IsAt(OgmPoint3d(1, 1, 1)));
+  EXPECT_THAT(shown->GetHandleLine().endPoint(), IsAt(OgmPoint3d(2, 2, 2)));
+  shown->Update();
+  EXPECT_EQ(shown->GetDisplayList()->Size(), 0U);  // without a spline there is nothing to draw
+
+  shown->SetSpline(spline);
+  shown->SetHandle(handle);
+  shown->Update();
+  const auto list = shown->GetDisplayList();
+  ASSERT_EQ(list->Size(), 3U);
+  const auto line = ZObRef<GJxDisplayListLine>::DynamicCast(list->GetItem(0));
+  const auto tip = ZObRef<GJxDisplayListPoint>::DynamicCast(list->GetItem(2));
+  ASSERT_TRUE(line && tip);
+  EXPECT_THAT(line->GetEndPt(), IsAt(handle->GetEndPoint()->GetPoint()));
+  EXPECT_EQ(tip->GetScaleFactor(), 8.0f);
+  EXPECT_TRUE(list->FindAttribute<GJxDepthRangePrimAttr>());
+
+  // Dragging moves the items that are there.
+  handle->GetEndPoint()->SetPoint({9, 4, 0});
+  shown->Update();
+  EXPECT_EQ(ZObRef<GJxDisplayListLine>::DynamicCast(list->GetItem(0)), line);
+  EXPECT_THAT(tip->GetPoint(), IsAt(OgmPoint3d(9, 4, 0)));
+}
