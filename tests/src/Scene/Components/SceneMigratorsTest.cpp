@@ -1,6 +1,9 @@
 #include "host/Database/ZObSegmentMigrator.h"
+#include "host/Kernel/Geometry/WNxTransform.h"
 #include "host/Kernel/Sketch/WNxPicture.h"
+#include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
 #include "host/Scene/DisplayLists/GJxDisplayListItem.h"
+#include "host/Scene/Foreign/KQxPlwnEntityNode.h"
 #include "host/Scene/Sketches/KVxImageNode.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
 #include "tests/Support/TestWorkFeatures.h"
@@ -76,19 +79,31 @@ TEST_F(SceneMigrators, LeaveANodeWhoseSketchIsGoneAsItWas) {
   for (const auto& [object, item] : node->GetGeomMap()) EXPECT_EQ(item->GetItemID(), 0);
 }
 
-TEST_F(SceneMigrators, GiveWorkGeometryNodesTheIdsOfTheirGeometry) {
-  const std::vector<ZObRef<WNxGeometry3>> features{AddFixedPlane(part, OgmPlane({0, 0, 5}, OgmVector3d::kZAxis)),
-                                                   AddFixedAxis(part, {}, {1, 1, 0}), AddFixedPoint(part, {1, 2, 3})};
+TEST_F(SceneMigrators, GiveWorkGeometryAndUnderlayNodesTheIdsOfWhatTheyShow) {
+  std::vector<ZObRef<WNxNode>> shown{AddFixedPlane(part, OgmPlane({0, 0, 5}, OgmVector3d::kZAxis)),
+                                     AddFixedAxis(part, {}, {1, 1, 0}), AddFixedPoint(part, {1, 2, 3})};
+  part.Edit([&] {
+    WNxFragment& fragment = *part.Fragment();
+    const auto transform = fragment.New<WNxTransform>();
+    fragment.New<WNxPlwnUnderlayPlacement>(fragment.New<WNxPlane>(OgmPlane::kXYPlane), transform);
+    WNxPlwnDrawing drawing{
+        {{.handle = u"line",
+          .kind = WNxPlwnKind::kLine,
+          .geometry = {OgmShared<OgmEntity3d>(OgmLineSeg3d(OgmPoint3d{0, 0, 0}, OgmPoint3d{2, 0, 0}).copy())}}}};
+    const auto source = fragment.New<WNxPlwnUnderlaySourceId>(u"plan.dwn", std::move(drawing));
+    shown.push_back(fragment.New<WNxPlwnUnderlayGenerator>(source, transform));
+  });
+  part.Update();
   std::vector<ZObRefBase> nodes{sketch.Sketch()};
-  for (const auto& feature : features) {
-    const auto node = SceneOf<KQxWorkGeometryNode>(feature);
-    ASSERT_TRUE(node);
+  for (const auto& object : shown) {
+    const auto node = SceneOf<GJxSceneNode>(object);
+    ASSERT_TRUE(node.IsKindOf<KQxWorkGeometryNode>() || node.IsKindOf<KQxPlwnEntityNode>());
     node->SetNodeId(WNxNode::kNoNodeId);
     nodes.push_back(node);
   }
   Migrate(u"KQxCacheNodeIdMigrator", nodes);
-  for (size_t i = 0; i < features.size(); ++i) {
-    EXPECT_EQ(ZObRef<GJxSceneNode>::DynamicCast(nodes[i + 1])->GetNodeId(), features[i]->GetNodeId());
+  for (size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_EQ(ZObRef<GJxSceneNode>::DynamicCast(nodes[i + 1])->GetNodeId(), shown[i]->GetNodeId());
   }
 }
 
