@@ -33,7 +33,9 @@ HBX_MESSAGE(kAxisVectorSelectionName, 0x604B2F29, u"Face Axis Direction");
 HBX_MESSAGE(kEdgeVectorSelectionName, 0x604B2F2A, u"Edge Direction");
 HBX_MESSAGE(kEdgeAxisVectorSelectionName, 0x604B2F2B, u"Edge Axis Direction");
 
+HBX_MESSAGE(kBrowserCollectorSelectionName, 0x604B2ED8, u"Browser Collector");
 HBX_MESSAGE(kFeatureSelectionName, 0x604B2EF0, u"Feature");
 HBX_MESSAGE(kPatternOccurrenceSelectionName, 0x604B2EF2, u"Pattern Occurrence");
+HBX_MESSAGE(kCompositeFeatureSelectionName, 0x604B2EF1, u"Composite Feature");
 HBX_MESSAGE(kBodySelectionName, 0x604B2ED5, u"Body");
 HBX_MESSAGE(kTerminatorSelectionName, 0x604B2ED6, u"Terminating Body");

@@ -1,5 +1,7 @@
 #include "src/Scene/Selections/Features/VYxFeatureSelection.h"
 
+#include "src/Scene/Selections/Features/VYxFeatureSelectionUtil.h"
+
 #include "host/Browser/Model/VYxEntryBase.h"
 #include "host/Browser/OZxBrowserUtil.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
@@ -24,6 +26,8 @@
 
 namespace {
 
+using namespace VYxFeatureSelectionUtil;
+
 // The object types of features, by the kinds of document whose targets name them.
 const std::vector<NZx::ObjectTypeEnum> kPartFeatureTypes{
     0x5005A00, 0x5005C00, 0x5005E00, 0x5006000, 0x5006200, 0x5006400, 0x5006600, 0x5006800, 0x5006A00,
@@ -41,50 +45,6 @@ const NZxSelectionGenerator assemblyFeatures{OZxDocument::kAssembly, kAssemblyFe
                                              VYxFeatureSelection::GenerateFromTarget};
 const NZxSelectionGenerator patternOccurrences{OZxDocument::kPart, {VYxPatternOccuranceSelection::kObjectType},
                                                VYxPatternOccuranceSelection::GenerateFromTarget};
-
-/// The node of the part that a real part node stands for, in place of a surrogate.
-ZObRef<VYxPartNode> RealPartNode(ZObRef<VYxPartNode> node) {
-  if (node && node->IsSurrogate()) node = SceneOf<VYxPartNode>(node->GetPart());
-  return node;
-}
-
-/// The part node that holds the outlines of what the path leads to: its top node, or the part of its top body node.
-ZObRef<VYxPartNode> PartNodeOf(const GJxScenePath& path) {
-  auto node = ZObRef<VYxPartNode>::DynamicCast(path.Top());
-  if (!node) {
-    const auto body = ZObRef<VYxBodyNode>::DynamicCast(path.Top());
-    node = body ? body->GetPartNode() : nullptr;
-  }
-  return RealPartNode(node);
-}
-
-/// The outline style: a thick centre line over the outline, in the space of the top document.
-void SetOutlineStyle(HWxDrawTarget& target, const OgmMatrix3d& netXform) {
-  target.SetModelingMatrix(netXform);
-  HWxLineStyle style = KQxHighlightUtil::ThickLineStyle(HWxLineStyle::kCenterLine);
-  style.SetWidth(style.GetWidth() + 1);
-  target.SetLineStyle(style);
-}
-
-/// The part node below the node of a picked occurrence.
-ZObRef<VYxPartNode> PartNodeBelowOccurrence(GJxScenePath path) {
-  if (!path.IsEmpty()) path.Pop();
-  return ZObRef<VYxPartNode>::DynamicCast(path.Top());
-}
-
-/// Null unless the document is in that environment.
-const KQxCommandCtx* ActiveContext(const ZPxSceneDoc& doc, ZPxSceneDoc::EEnvironment environment) {
-  const KQxCommandCtx* const context = doc.GetCommandCtx(environment);
-  return context && context->IsEnabled() ? context : nullptr;
-}
-
-/// Whether the user works on `doc` now: it is the active document, or the active one edits it in place.
-bool IsWorkedOn(const ZPxSceneDoc* doc) {
-  const ZPxSceneDoc* const active = QHxDocUtil::GetActiveDocument();
-  if (doc == active) return true;
-  const ZPxInPlaceEditor* const editor = active ? active->GetInPlaceEditor() : nullptr;
-  return editor && editor->IsConnected() && editor->GetServerDocument() == doc;
-}
 
 }  // namespace
 

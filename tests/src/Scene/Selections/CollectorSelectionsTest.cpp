@@ -1,0 +1,125 @@
+#include "host/Browser/QLxEntry.h"
+#include "host/Framework/KQxCommandCtx.h"
+#include "host/Kernel/Graph/WNxBrowserUtil.h"
+#include "host/Kernel/Selection/WNxNZxObject.h"
+#include "host/Scene/Components/VYxPartNode.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/Outlines/VYxFeatureOutline.h"
+#include "src/Request/Browser/KQxRenameRequests.h"
+#include "src/Scene/Selections/Browser/VYxBrowserCollectorSelection.h"
+#include "src/Scene/Selections/Features/VYxCompositeFeatureSelection.h"
+#include "src/Scene/Selections/Parts/VYxPartSelection.h"
+#include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestPart.h"
+#include "tests/Support/TestSelections.h"
+
+namespace {
+
+struct Editing : KQxCommandCtx {
+  bool IsEnabled() const override { return true; }
+};
+
+/// A hole in the block, grouped under a collector.
+struct CollectorSelections : testing::Test {
+  TestPart part;
+  TestBlock block = part.AddBlock();
+  TestFeature hole = part.AddHole();
+  ZObRef<WNxBrowserCollector> collector = [this] {
+    const auto made = part.Fragment()->New<WNxBrowserCollector>();
+    part.Edit([&] {
+      WNxBrowserUtil::MakeBrowserVisible(made);
+      WNxBrowserUtil::NestBrowserNode(made, hole.feature);
+    });
+    return made;
+  }();
+  ZObRef<VYxPartNode> partNode = SceneOf<VYxPartNode>(part.Part());
+  /// As a pick below the part node.
+  GJxScenePath picked{partNode, partNode};
+
+  std::u16string Label() const { return part->GetEntryOf(collector)->Text(); }
+};
+
+TEST_F(CollectorSelections, ACollectorIsRenamedEvenToAnEmptyNameAndUndoably) {
+  const VYxBrowserCollectorSelection selection(collector, GJxScenePath{partNode}, {});
+  EXPECT_EQ(selection.GetDocument(), part.operator->());
+  EXPECT_TRUE(selection.CanRename());
+  const std::u16string before = Label();
+  SmartPtr<ZPxChangeRequest> request;
+  ASSERT_OK(selection.Rename(u"Holes", request));
+  ASSERT_TRUE(request);
+  ExpectRoundTrip(part, *request);
+  EXPECT_EQ(Label(), u"Holes");
+  part.Undo();
+  EXPECT_EQ(Label(), before);
+
+  request = nullptr;
+  ASSERT_OK(selection.Rename(u"", request));
+  EXPECT_TRUE(request);
+}
+
+TEST_F(CollectorSelections, ACollectorIsDeletableOnlyOutsideTheEnvironmentsAndAboveTheStopNode) {
+  const VYxBrowserCollectorSelection selection(collector, GJxScenePath{partNode}, {});
+  EXPECT_TRUE(selection.CanDelete());
+  using Environment = ZPxSceneDoc::EEnvironment;
+  for (const Environment environment : {Environment::kSketch, Environment::kSketch3d, Environment::kSolidEdit,
+                                        Environment::kSurfaceRepair, Environment::kTSpline}) {
+    part->SetCommandCtx(environment, std::make_shared<Editing>());
+    EXPECT_FALSE(selection.CanDelete());
+    part->SetCommandCtx(environment, nullptr);
+  }
+  EXPECT_TRUE(selection.CanDelete());
+  EXPECT_FALSE(VYxBrowserCollectorSelection(nullptr, GJxScenePath{partNode}, {}).CanDelete());
+}
+
+TEST_F(CollectorSelections, CollectorsAreEqualInTheSameDocumentOnly) {
+  const VYxBrowserCollectorSelection selection(collector, GJxScenePath{partNode}, {});
+  EXPECT_TRUE(selection.IsEqual(VYxBrowserCollectorSelection(collector, GJxScenePath{partNode}, {})));
+  // Without a part node on its path the other has no document.
+  EXPECT_FALSE(selection.IsEqual(VYxBrowserCollectorSelection(collector, GJxScenePath(), {})));
+  EXPECT_FALSE(selection.IsEqual(VYxBrowserCollectorSelection(nullptr, GJxScenePath{partNode}, {})));
+  EXPECT_TRUE(selection.IsComponentOf(VYxPartSelection(partNode, {partNode})));
+  EXPECT_TRUE(selection.IsHealthy());
+  EXPECT_EQ(selection.GetPatient(), collector.Get());
+  EXPECT_TRUE(selection.BoundingBox().IsEmpty());
+  // A plain collector is not among the kinds that are stored.
+  EXPECT_TRUE(selection.OnTarget().IsNull());
+
+  // A stored collector of any kind is rebuilt.
+  const SmartPtr<NZxObject> object = MakeSmart<WNxNZxObject>(collector, 0x500AD00);
+  const auto generated = HBxSelection::Generate(NZxPathedObject(NZxPath(ZOb::DatabaseOf(collector)), object));
+  const auto* const rebuilt = SelectionCast<VYxBrowserCollectorSelection>(generated.Get());
+  ASSERT_TRUE(rebuilt);
+  EXPECT_EQ(rebuilt->Collector(), collector);
+  EXPECT_FALSE(HBxSelection::Generate(
+      NZxPathedObject(SmartPtr<NZxObject>(MakeSmart<WNxNZxObject>(hole.feature, 0x500AD00)))));
+}
+
+TEST_F(CollectorSelections, ACompositeFeatureIsShownByTheOutlineOfItsMembers) {
+  const auto outline = ZObRef<VYxCompositeFeatureOutline>::DynamicCast(partNode->GetFeatureOutline(collector));
+  ASSERT_TRUE(outline);
+  const auto pick = MakeSmart<VYxCompositeFeatureSelection>(outline, picked, OgmPoint3d(5, 10, 0));
+  EXPECT_EQ(pick->CompositeFeature(), collector);
+  EXPECT_THAT(pick->BoundingBox(), IsBox({3, 8, 0}, {7, 12, 30}));
+  EXPECT_TRUE(pick->IsKindOf(351) && pick->IsKindOf(342) && pick->IsKindOf(382));
+  TestView view;
+  view.Highlight(*pick);
+  EXPECT_FALSE(view.Calls(HWxPrimitive::kLineStrip).empty());
+
+  // From the browser it finds its outline by the collector, and does not keep the point it was given.
+  const auto* const browserPath = pick->HierPath<QLxAbsPath>();
+  ASSERT_TRUE(browserPath);
+  EXPECT_EQ(browserPath->Entry(), part->GetEntryOf(collector));
+  const VYxCompositeFeatureSelection browsed(collector, *browserPath, {1, 2, 3});
+  EXPECT_EQ(browsed.GetOutline(), outline);
+  EXPECT_EQ(browsed.ClosestPoint(), OgmPoint3d::kOrigin);
+  EXPECT_EQ(browsed.GetDocument(), pick->GetDocument());
+  EXPECT_FALSE(pick->IsEqual(VYxBrowserCollectorSelection(collector, GJxScenePath{partNode}, {})));
+
+  // Without an outline there is nothing to draw and no box.
+  const VYxCompositeFeatureSelection bare(nullptr, GJxScenePath{partNode}, {});
+  EXPECT_TRUE(bare.BoundingBox().IsEmpty());
+  view.Highlight(const_cast<VYxCompositeFeatureSelection&>(bare));
+  EXPECT_TRUE(view.target.Calls().empty());
+}
+
+}  // namespace
