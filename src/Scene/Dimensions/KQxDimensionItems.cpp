@@ -7,6 +7,7 @@
 
 ZOB_DEFINE_TRANSIENT(KQxFeatureDimensionItem);
 ZOB_DEFINE_TRANSIENT(KQxPlacementDimensionItem);
+ZOB_DEFINE_TRANSIENT(KQxConstraint3DimensionItem);
 
 namespace {
 
@@ -57,6 +58,14 @@ void KQxFeatureDimensionItem::BuildDisplayList(GJxGraphicsContext*) {
 }
 
 void KQxFeatureDimensionItem::Draw(GJxGraphicsContext& graphics, GJxPrimAttrCtx& attributes) {
+  DrawBuilt(*this, graphics, attributes);
+}
+
+ZObRef<KQxDimensionStateBase> KQxConstraint3DimensionItem::GetDimensionState() const {
+  return m_attribute ? ZObRef<KQxDimensionStateBase>(m_attribute->GetDimState()) : nullptr;
+}
+
+void KQxConstraint3DimensionItem::Draw(GJxGraphicsContext& graphics, GJxPrimAttrCtx& attributes) {
   DrawBuilt(*this, graphics, attributes);
 }
 

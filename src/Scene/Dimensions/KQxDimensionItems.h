@@ -37,6 +37,25 @@ class KQxFeatureDimensionItem : public KQxBaseStateDimensionItem {
   ZObRef<KQxFeatureDimensionStateAttr> m_attribute;
 };
 
+/// One dimension of a constraint of a 3-D sketch, drawn from the state that its attribute on the constraint holds.
+class KQxConstraint3DimensionItem : public KQxBaseStateDimensionItem {
+  ZOB_CLASS(KQxConstraint3DimensionItem, KQxBaseStateDimensionItem);
+
+ public:
+  explicit KQxConstraint3DimensionItem(ZObRef<KQxFeatureDimensionStateAttr> attribute = nullptr)
+      : m_attribute(std::move(attribute)) {}
+
+  const ZObRef<KQxFeatureDimensionStateAttr>& GetAttribute() const { return m_attribute; }
+
+  ZObRef<KQxDimensionStateBase> GetDimensionState() const override;
+  // TODO(KQxConstraint3DimensionItemEx): the item's extension hands the state the constraint's value, transform and
+  // geometry, lets it draw into the item and binds the attribute's proxy; until then the item is built empty.
+  void Draw(GJxGraphicsContext& graphics, GJxPrimAttrCtx& attributes) override;
+
+ private:
+  ZObRef<KQxFeatureDimensionStateAttr> m_attribute;
+};
+
 /// A dimension whose state and anchor points its creator hands over.
 class KQxPlacementDimensionItem : public KQxBaseStateDimensionItem {
   ZOB_CLASS(KQxPlacementDimensionItem, KQxBaseStateDimensionItem);

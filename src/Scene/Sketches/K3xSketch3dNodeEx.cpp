@@ -17,7 +17,9 @@
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Sketches/GJxConstraintBarDL.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
+#include "host/Scene/DisplayLists/GJxDisplayListText.h"
 #include "src/Main/KQxUtil.h"
+#include "src/Scene/Dimensions/KQxDimensionItems.h"
 #include "src/Scene/Sketches/K3xDisplayListBuilder.h"
 #include "src/Scene/Sketches/KQxDisplayListBuilder.h"
 
@@ -173,6 +175,39 @@ void AddGeometryItem(K3xSketch3dNode& node, const ZObRef<GJxDisplayList>& list, 
   node.GeomMapSet(geometry, item);
 }
 
+/// Whether a constraint is drawn as dimensions: a bend, an angle, a helix, a radius or a spline length, and a distance
+/// unless it measures a handle while the sketch does not show all its dimensions.
+bool IsDrawnAsDimension(const WNxSketch3d& sketch, const ZObRef<WNxConstraint3>& constraint) {
+  if (constraint.IsKindOf<WNxDistanceDimension3>()) {
+    return sketch.IsFlagOn(kShowAllDimensionsFlag) ||
+           std::ranges::none_of(constraint->GetGeometries(), [](const ZObRef<WNxGeometry3>& geometry) {
+             return geometry.IsKindOf<WNxHandle3>();
+           });
+  }
+  return constraint.IsKindOf<WNxBendConstraint>() || constraint.IsKindOf<WNxAngleDimension3>() ||
+         constraint.IsKindOf<WNxHelixConstraint3>() || constraint.IsKindOf<WNxRadiusDimension3>() ||
+         constraint.IsKindOf<WNxSplineLengthDimension3>();
+}
+
+/// An item in the dimension sub-list for each dimension state that the constraint holds. The last is hidden when the
+/// constraint is.
+void AddDimensionItems(K3xSketch3dNode& node, const ZObRef<GJxDisplayList>& dimensions, const WNxSketch3d& sketch,
+                       const ZObRef<WNxConstraint3>& constraint, const SharedAttributes& shared) {
+  if (!IsDrawnAsDimension(sketch, constraint)) return;
+  ZObRef<KQxConstraint3DimensionItem> last;
+  for (WNxAttributeIterator<KQxFeatureDimensionStateAttr> state(constraint); state.Next();) {
+    const auto item = ZObNew<KQxConstraint3DimensionItem>(node.Segment(), state.Current());
+    item->PushAttribute(shared.colour22);
+    item->PushAttribute(shared.solid1);
+    dimensions->Add(item, KQxDisplayListBuilder::ItemIdentifier(dimensions, *constraint));
+    item->BuildDisplayList(nullptr);
+    K3xSketch3dNodeEx::EnableDimensionTextAs2D(*item);
+    node.GeomMapSet(constraint, item);
+    last = item;
+  }
+  if (last && !constraint->IsVisible()) last->PushAttribute(MakeSmart<GJxVisibilityPrimAttr>(false, 1));
+}
+
 /// Shows or hides an item through its visibility attribute, which it is given when it has none.
 void SetItemVisibility(const ZObRef<GJxDisplayListItem>& item, bool visible) {
   if (!item) return;
@@ -244,8 +279,7 @@ void K3xSketch3dNodeEx::BuildDisplayList(K3xSketch3dNode& node, GJxDisplayList& 
   for (const auto& constraint : sketch->GetConstraints<WNxConstraint3>()) {
     AddCoincidentDot(node, listRef, constraint);
     if (constraint->IsFlagOn(WNxConstraint3::kNewFlag)) constraint->UnsetFlag(WNxConstraint3::kNewFlag);
-    // TODO(KQxConstraint3DimensionItem): the dimension items of bends, distances, angles, helices, radii and
-    // spline lengths, in the dimension sub-list.
+    AddDimensionItems(node, dimensions, *sketch, constraint, shared);
   }
 
   if (sketch->IsActive()) {
@@ -285,6 +319,10 @@ void K3xSketch3dNodeEx::RemoveSplineHandlesFromDisplayList(K3xSketch3dNode& node
     }
   }
   if (hadHandles) node.Invalidate(true, GJxSceneNode::kAttributesChanged);
+}
+
+void K3xSketch3dNodeEx::EnableDimensionTextAs2D(const GJxDisplayList& item) {
+  for (const auto& text : item.GetItemsOfKind<GJxDisplayListText>()) text->Enable2DComponent(true);
 }
 
 ZObRef<WNxConstraint3> K3xSketch3dNodeEx::FindHandleDistanceDimension(const ZObRef<WNxLine3>& line) {

@@ -25,6 +25,8 @@ class K3xSketch3dNodeEx : public K3xSketch3dNode::Extra {
   static void RemoveSplineHandlesFromDisplayList(K3xSketch3dNode& node);
   /// The items of the handle's line and of its two points.
   static void SetSplineHandleVisibility(const K3xSketch3dNode& node, const ZObRef<WNxHandle3>& handle, bool visible);
+  /// Draws the texts of a dimension item as flat ones, facing the viewer.
+  static void EnableDimensionTextAs2D(const GJxDisplayList& item);
   /// The dimension of a handle's length: the first distance on the line or else, when both its points have one, the
   /// first on its start. Null when there is none.
   static ZObRef<WNxConstraint3> FindHandleDistanceDimension(const ZObRef<WNxLine3>& line);

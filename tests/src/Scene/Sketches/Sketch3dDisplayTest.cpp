@@ -8,6 +8,8 @@
 #include "host/Scene/Sketches/KQxSketchModelProxies.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
 #include "host/Scene/Sketches/SplineHandleNode.h"
+#include "host/Drawing/Dimensions/KQxDimensionStateAttr.h"
+#include "src/Scene/Dimensions/KQxDimensionItems.h"
 #include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
 #include "src/Scene/Sketches/K3xDisplayListBuilder.h"
 #include "src/Scene/Sketches/K3xSketch3dNodeEx.h"
@@ -265,4 +267,41 @@ TEST_F(SplineHandles, AHandleNodeDrawsTheHandleLineWithAMarkerAtEachEnd) {
   shown->Update();
   EXPECT_EQ(ZObRef<GJxDisplayListLine>::DynamicCast(list->GetItem(0)), line);
   EXPECT_THAT(tip->GetPoint(), IsAt(OgmPoint3d(9, 4, 0)));
+}
+
+TEST_F(SplineHandles, EachDimensionStateOfADimensionGetsAnItemOfItsOwnInTheSubList) {
+  ZObRef<XLxLinDimState> state;
+  part.Edit([&] {
+    state = part.Fragment()->New<XLxLinDimState>(part.Fragment()->New<XLxArrowHeadState>(),
+                                                 part.Fragment()->New<XLxDimBoxState>());
+  });
+  const auto value = [&] { return space->GetFragment()->New<WNxReal>(1.0); };
+  const auto across = space->Add<WNxDistanceDimension3>(value(), Point(0, 0, 0), Point(0, 9, 0));
+  const auto onHandle = space->Add<WNxDistanceDimension3>(value(), ZObRef<WNxGeometry3>(handle), Point(0, 0, 4));
+  const auto stated = [&](const ZObRef<WNxConstraint3>& constraint) {
+    constraint->AddAttribute<KQxFeatureDimensionStateAttr>(state, KQxBaseDimensionStateAttr::EDimTypes::kLinear, 0,
+                                                           nullptr);
+  };
+  for (const auto& constraint : {ZObRef<WNxConstraint3>(across), ZObRef<WNxConstraint3>(onHandle)}) stated(constraint);
+
+  Built();
+  const auto dimensions = node->GetConstraintsDL();
+  ASSERT_TRUE(dimensions);
+  const auto items = dimensions->GetItemsOfKind<KQxConstraint3DimensionItem>();
+  ASSERT_THAT(items, SizeIs(1));  // a dimension on a handle is left out while not all are shown
+  EXPECT_EQ(items.front()->GetItemID(), static_cast<int32_t>(across->GetNodeId()));
+  EXPECT_EQ(node->LookUp(across), ZObRef<GJxDisplayListItem>(items.front()));
+  EXPECT_EQ(items.front()->GetDimensionState(), ZObRef<KQxDimensionStateBase>(state));
+  EXPECT_FALSE(items.front()->FindAttribute<GJxVisibilityPrimAttr>());
+  EXPECT_FALSE(node->LookUp(length));  // it holds no state
+
+  space->SetFlag(0x1000000);
+  across->SetInvisible();
+  Built();
+  const auto all = node->GetConstraintsDL()->GetItemsOfKind<KQxConstraint3DimensionItem>();
+  ASSERT_THAT(all, SizeIs(2));
+  const auto* const hidden = node->LookUp(across)->FindAttribute<GJxVisibilityPrimAttr>();
+  ASSERT_TRUE(hidden);
+  EXPECT_FALSE(hidden->IsVisible());
+  EXPECT_TRUE(node->LookUp(onHandle));
 }
