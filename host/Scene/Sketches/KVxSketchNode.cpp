@@ -64,6 +64,11 @@ void KVxSketchNode::Invalidate(bool children, EChange change) {
   GJxExtended::Invalidate(children, change);
 }
 
+void KVxSketchNode::OnUndoRedo() {
+  GJxExtended::OnUndoRedo();
+  Extra::Head().UpdateSketchCache(*this);
+}
+
 void KVxSketchNode::RebuildDisplayListIfNecessary() {
   if (!IsDisplayListValid()) GetDisplayList();
 }

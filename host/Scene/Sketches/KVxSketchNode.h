@@ -135,8 +135,9 @@ class KVxSketchNode : public GJxExtended<KVxSketchNode, KVxSketchNodeBase> {
   void SetObserverRegistered(bool registered) { m_observerRegistered = registered; }
   /// Builds the list now when a build is due, instead of when it is next drawn.
   void RebuildDisplayListIfNecessary();
-  /// Every change refreshes what the node keeps of its sketch.
+  /// Every change, and every undo or redo of one, refreshes what the node keeps of its sketch.
   void Invalidate(bool children, EChange change) override;
+  void OnUndoRedo() override;
 
  private:
   KVxSketchNode() = default;

@@ -1,3 +1,4 @@
+#include "host/Database/ZObTxnMgr.h"
 #include "host/Kernel/Sketch/WNxSketchAttributes.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/GJxSceneContext.h"
@@ -73,6 +74,15 @@ TEST_F(SketchNodeExtension, TheNodeFollowsWhereTheSketchLiesAndWhetherItIsSeen) 
   Changed();
   EXPECT_THAT(node->Matrix().origin(), IsAt(OgmPoint3d(0, 0, 5)));
   EXPECT_TRUE(node->IsSceneVisibleCached());
+  {
+    ZObTxn txn;
+    sketch->GetTransform()->SetTransform(OgmMatrix3d::translation({0, 0, 9}));
+    Changed();
+    txn.Commit();
+  }
+  EXPECT_THAT(node->Matrix().origin(), IsAt(OgmPoint3d(0, 0, 9)));
+  ASSERT_TRUE(ZObTxnMgr::Undo());
+  EXPECT_THAT(node->Matrix().origin(), IsAt(OgmPoint3d(0, 0, 5)));
   EXPECT_FALSE(KVxSketchNode::Extra::Head().IsSketchActive(*node));
   sketch->SetActive(true);
   EXPECT_TRUE(KVxSketchNode::Extra::Head().IsSketchActive(*node));
