@@ -4,6 +4,7 @@
 #include "host/Browser/QLxDocManager.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "src/Main/Browser/KQxBrowserMessages.h"
+#include "src/Main/Browser/ModelStates/KQxModelStateEntry.h"
 
 namespace SrvKQxBrowserFolderUtil {
 namespace {
@@ -17,15 +18,15 @@ int64_t LeadingNumber(std::u16string_view text) {
   return HBxString::ToInt64(text.substr(0, text.find_first_not_of(u"0123456789", sign))).value_or(0);
 }
 
-std::optional<QLxAbsPath> FindBelow(const QLxAbsPath& path, const ZObRefBase& subject, ESearchOrder order) {
-  const auto matches = [&](const QLxAbsPath& child) { return child.Entry()->Subject() == subject; };
+std::optional<QLxAbsPath> FindBelow(const QLxAbsPath& path, const std::function<bool(const QLxAbsPath&)>& matches,
+                                    ESearchOrder order) {
   const QLxAbsPaths children = GetBrowserChildrenPaths(path, QLxTraversal::kFlattenFolders);
   if (order == ESearchOrder::kLevelFirst) {
     if (const auto found = std::ranges::find_if(children, matches); found != children.end()) return *found;
   }
   for (const QLxAbsPath& child : children) {
     if (matches(child)) return child;
-    if (auto found = FindBelow(child, subject, order)) return found;
+    if (auto found = FindBelow(child, matches, order)) return found;
   }
   return std::nullopt;
 }
@@ -70,7 +71,21 @@ void GetPathFromZObIDeds(const std::vector<ZObRefBase>& objects, QLxAbsPath& pat
 }
 
 std::optional<QLxAbsPath> FindBrowserPath(const ZPxSceneDoc& doc, const ZObRefBase& subject, ESearchOrder order) {
-  return subject ? FindBelow(doc.GetBrowserMgr()->GetRoot(), subject, order) : std::nullopt;
+  if (!subject) return std::nullopt;
+  const auto matches = [&](const QLxAbsPath& child) { return child.Entry()->Subject() == subject; };
+  return FindBelow(doc.GetBrowserMgr()->GetRoot(), matches, order);
+}
+
+bool FindModelStateBrowserPath(ZPxSceneDoc* doc, PJDxRepInfo info, QLxAbsPath& path) {
+  const auto manager = doc ? doc->GetBrowserMgr() : nullptr;
+  if (!manager) return false;
+  const auto matches = [&](const QLxAbsPath& child) {
+    const auto* const entry = ZObDynamicCast<KQxModelStateEntry>(child.Entry().Get());
+    return entry && entry->RepInfo().RepID() == info.RepID();
+  };
+  auto found = FindBelow(manager->GetRoot(), matches, ESearchOrder::kDepthFirst);
+  if (found) path = *std::move(found);
+  return found.has_value();
 }
 
 }  // namespace SrvKQxBrowserFolderUtil

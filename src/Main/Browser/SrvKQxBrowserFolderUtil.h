@@ -5,6 +5,7 @@
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Utility/HBxScope.h"
 
+struct PJDxRepInfo;
 class WNxComponent;
 class ZPxDesignView;
 class ZPxDesignViewModifier;
@@ -28,6 +29,8 @@ void GetPathFromZObIDeds(const std::vector<ZObRefBase>& objects, QLxAbsPath& pat
 enum class ESearchOrder : bool { kDepthFirst, kLevelFirst };
 /// The first path below the root whose entry has this subject.
 std::optional<QLxAbsPath> FindBrowserPath(const ZPxSceneDoc& doc, const ZObRefBase& subject, ESearchOrder order);
+/// The path of the first entry, depth first, that shows the model state; false, with `path` as it was, for none.
+bool FindModelStateBrowserPath(ZPxSceneDoc* doc, PJDxRepInfo info, QLxAbsPath& path);
 
 // Redrawing entries when a design view changes: SrvKQxBrowserFolderUtilObservers.cpp.
 

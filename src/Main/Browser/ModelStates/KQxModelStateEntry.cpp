@@ -1,6 +1,7 @@
 #include "src/Main/Browser/ModelStates/KQxModelStateEntry.h"
 
 #include "host/Database/ZObDefine.h"
+#include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "src/Main/Browser/KQxBrowserMessages.h"
 
@@ -42,4 +43,9 @@ bool KQxModelStateEntry::ShouldDisplay(const QLxContext& context) const {
 
 bool KQxModelStateEntry::CanExpand(const QLxContext& context) const {
   return !ZObRef<KQxModelStateEntry>(this)->Children(context).empty();
+}
+
+bool KQxModelStateEntry::CanRename(const QLxContext&) const {
+  // TODO(PJDxRep::IsSubstituteRep): nothing is renamed while a substitute is the active state.
+  return !IsPrimary() && ZPxSceneDoc::Of(this) == QHxDocUtil::GetActiveDocument();
 }

@@ -27,6 +27,8 @@ class KQxModelStateEntry : public QLxFixedEntry {
   bool ShouldDisplay(const QLxContext& context) const override;
   bool CanExpand(const QLxContext& context) const override;
   bool ExpandsByDefault(const QLxContext&) const override { return true; }
+  /// Any state but the primary one, of the active document.
+  bool CanRename(const QLxContext& context) const override;
   uint32_t GetExpansionId() const override { return m_info.id; }
   std::u16string GetHowToHelp() const override { return u"KQ_ModelState"; }
 

@@ -2,6 +2,7 @@
 #include "host/Kernel/Representations/PJDxRep.h"
 #include "src/Main/Browser/ModelStates/KQxModelStateEntry.h"
 #include "src/Main/Browser/ModelStates/KQxModelStatesFolderEntry.h"
+#include "src/Main/Browser/SrvKQxBrowserFolderUtil.h"
 #include "tests/Support/BrowserOutline.h"
 #include "tests/Support/TestPart.h"
 
@@ -46,6 +47,14 @@ TEST_F(ModelStates, ListTheStatesInOrderAndNameTheActiveOne) {
   EXPECT_TRUE(active->IsActive());
   EXPECT_EQ(active->FontStyle({}), QLxEntry::EFontStyle::kBold);
   EXPECT_EQ(active->GetExpansionId(), light->RepID());
+  EXPECT_TRUE(active->CanRename({}));
+  EXPECT_FALSE(dynamic_cast<const KQxModelStateEntry*>(entries[0].Get())->CanRename({}));
+
+  QLxAbsPath path;
+  ASSERT_TRUE(SrvKQxBrowserFolderUtil::FindModelStateBrowserPath(part, PJDxRepInfo::Of(*light), path));
+  EXPECT_EQ(path.Entry(), entries[1]);
+  EXPECT_FALSE(SrvKQxBrowserFolderUtil::FindModelStateBrowserPath(part, PJDxRepInfo{99, u"Gone"}, path));
+  EXPECT_EQ(path.Entry(), entries[1]);
 }
 
 TEST_F(ModelStates, EntriesAreKeptWhenTheStatesChangeAndMadeAnewAfterOpening) {
