@@ -2,6 +2,9 @@
 
 #include "host/Utility/HBxContextHelpManager.h"
 #include "host/Utility/HBxUtil.h"
+#include "src/Main/Browser/ModelStates/KQxModelStateEntry.h"
+#include "src/Main/Browser/ModelStates/KQxModelStatesFolderEntry.h"
+#include "src/Main/Browser/ModelStates/KQxRepresentationFolderEntry.h"
 #include "src/Main/Browser/SrvKQxBrowserFolderUtil.h"
 #include "src/Main/Client/KQxDefaultServerClientContext.h"
 #include "src/Main/KQxMessages.h"
@@ -15,8 +18,10 @@ void Attach() {
   if (!HBxUtil::IsNovicor()) {
     KQxUnitUtil::Initialize();
     SrvKQxBrowserFolderUtil::GetFolderFixedEntryType();
-    // TODO(KQxModelStatesFolderEntry::GetModelStatesFolderFixedEntryType): then those of the model-states, substitutes
-    // and representations folders.
+    KQxModelStatesFolderEntry::GetModelStatesFolderFixedEntryType();
+    KQxModelStateEntry::GetModelStateFixedEntryType();
+    KQxRepresentationFolderEntry::GetRepresentationFolderEntryType();
+    KQxSubstitutesFolderEntry::GetSubstitutesFolderFixedEntryType();
   }
   if (HBxUtil::IsServer()) new KQxDefaultServerClientContext;  // It becomes the one that `Get` gives.
   HBxContextHelpManager::GetInstance().AppendContextHelpSection(kHelpSection);
