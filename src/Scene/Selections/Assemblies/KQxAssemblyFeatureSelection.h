@@ -55,6 +55,10 @@ class KQxAssemblyFeatureSelection : public GJxSelection {
   /// Around the outline, in the space of the top document; empty without one.
   BBox BoundingBox() const override;
 
+ protected:
+  /// As it was given, or as `GetHierPath` has worked it out.
+  const QLxAbsPath& StoredBrowserPath() const { return m_browserPath; }
+
  private:
   void FindOutline(const ZObRef<WNxAssembly>& assembly);
   /// The scene path up to the scene root of the feature's document.
@@ -65,10 +69,11 @@ class KQxAssemblyFeatureSelection : public GJxSelection {
   ZObRef<ZJxAssemblyFeatureOutline> m_outline;
 };
 
-/// One kind of assembly feature: it has its own identifier, and its kind test also accepts that of all of them.
-template <uint32_t Id, bool AddsParticipants>
+/// One kind of assembly feature: it has its own identifier and name, and its kind test also accepts that of all of
+/// them.
+template <uint32_t Id, bool AddsParticipants, const HBxMessageId& Name>
 class KQxAssemblyFeatureKindSelection : public KQxAssemblyFeatureSelection {
-  ZPX_SELECTION(KQxAssemblyFeatureSelection, Id);
+  ZPX_SELECTION(KQxAssemblyFeatureSelection, Id, Name);
 
  public:
   using KQxAssemblyFeatureSelection::KQxAssemblyFeatureSelection;
@@ -76,21 +81,29 @@ class KQxAssemblyFeatureKindSelection : public KQxAssemblyFeatureSelection {
   bool SupportsAddParticipant() const override { return AddsParticipants; }
 };
 
-using KQxAssemblyFeatureChamferSelection = KQxAssemblyFeatureKindSelection<526, false>;
-using KQxAssemblyFeatureCosmeticWeldSelection = KQxAssemblyFeatureKindSelection<527, false>;
-using KQxAssemblyFeatureExtrusionSelection = KQxAssemblyFeatureKindSelection<528, true>;
-using KQxAssemblyFeatureFaceOffsetSelection = KQxAssemblyFeatureKindSelection<529, true>;
-using KQxAssemblyFeatureFilletSelection = KQxAssemblyFeatureKindSelection<530, false>;
-using KQxAssemblyFeatureHoleSelection = KQxAssemblyFeatureKindSelection<531, true>;
-using KQxAssemblyFeatureMidSurfaceSelection = KQxAssemblyFeatureKindSelection<532, true>;
-using KQxAssemblyFeaturePatternSelection = KQxAssemblyFeatureKindSelection<535, true>;
-using KQxAssemblyFeatureProxyCosmeticWeldSelection = KQxAssemblyFeatureKindSelection<536, false>;
-using KQxAssemblyFeatureProxyWeldBeadSelection = KQxAssemblyFeatureKindSelection<537, false>;
-using KQxAssemblyFeaturePushFaceSelection = KQxAssemblyFeatureKindSelection<538, false>;
-using KQxAssemblyFeatureRevolutionSelection = KQxAssemblyFeatureKindSelection<539, true>;
-using KQxAssemblyFeatureSweepSelection = KQxAssemblyFeatureKindSelection<543, true>;
-using KQxAssemblyFeatureWeldBeadSelection = KQxAssemblyFeatureKindSelection<544, false>;
-using KQxAssemblyFeatureThreadSelection = KQxAssemblyFeatureKindSelection<661, false>;
+using KQxAssemblyFeatureChamferSelection = KQxAssemblyFeatureKindSelection<526, false, kAssemblyChamferSelectionName>;
+using KQxAssemblyFeatureCosmeticWeldSelection =
+    KQxAssemblyFeatureKindSelection<527, false, kAssemblyCosmeticWeldSelectionName>;
+using KQxAssemblyFeatureExtrusionSelection =
+    KQxAssemblyFeatureKindSelection<528, true, kAssemblyExtrusionSelectionName>;
+using KQxAssemblyFeatureFaceOffsetSelection = KQxAssemblyFeatureKindSelection<529, true, kAssemblyFeatureSelectionName>;
+using KQxAssemblyFeatureFilletSelection = KQxAssemblyFeatureKindSelection<530, false, kAssemblyFilletSelectionName>;
+using KQxAssemblyFeatureHoleSelection = KQxAssemblyFeatureKindSelection<531, true, kAssemblyHoleSelectionName>;
+using KQxAssemblyFeatureMidSurfaceSelection = KQxAssemblyFeatureKindSelection<532, true, kAssemblyFeatureSelectionName>;
+using KQxAssemblyFeaturePatternSelection =
+    KQxAssemblyFeatureKindSelection<535, true, kAssemblyFeaturePatternSelectionName>;
+using KQxAssemblyFeatureProxyCosmeticWeldSelection =
+    KQxAssemblyFeatureKindSelection<536, false, kAssemblyProxyCosmeticWeldSelectionName>;
+using KQxAssemblyFeatureProxyWeldBeadSelection =
+    KQxAssemblyFeatureKindSelection<537, false, kAssemblyProxyWeldBeadSelectionName>;
+using KQxAssemblyFeaturePushFaceSelection = KQxAssemblyFeatureKindSelection<538, false, kAssemblyPushFaceSelectionName>;
+using KQxAssemblyFeatureRevolutionSelection =
+    KQxAssemblyFeatureKindSelection<539, true, kAssemblyRevolutionSelectionName>;
+using KQxAssemblyFeatureSweepSelection = KQxAssemblyFeatureKindSelection<543, true, kAssemblySweepSelectionName>;
+using KQxAssemblyFeatureWeldBeadSelection = KQxAssemblyFeatureKindSelection<544, false, kAssemblyWeldBeadSelectionName>;
+using KQxAssemblyFeatureThreadSelection = KQxAssemblyFeatureKindSelection<661, false, kAssemblyThreadSelectionName>;
+using KQxAssemblyFeatureSketchSelection =
+    KQxAssemblyFeatureKindSelection<542, false, kAssemblyFeatureSketchSelectionName>;
 
 /// The browser folder of an assembly's feature pattern. It is known only by its place in the browser.
 class KQxAssemblyFeaturePatternFolderSelection : public ZPxSelection {

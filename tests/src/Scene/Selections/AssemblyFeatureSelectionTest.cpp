@@ -4,10 +4,14 @@
 #include "host/Framework/QHxUtil.h"
 #include "host/Kernel/Assemblies/WNxAssemblyFeature.h"
 #include "host/Kernel/Parts/WNxFeatureTemplates.h"
+#include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Outlines/ZJxAssemblyFeatureOutline.h"
+#include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Scene/Selections/Assemblies/KQxAssemblyFeatureSelection.h"
+#include "src/Scene/Selections/Assemblies/KQxCachedAssemblyFeatureSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
+#include "tests/Support/TestCachedScene.h"
 #include "tests/Support/TestSelections.h"
 
 namespace {
@@ -59,7 +63,7 @@ TEST_F(AssemblyFeatureSelection, AHolePickedInTheBrowserIsRebuiltFromItsTargetAn
   EXPECT_EQ(picked->GetSelectionType(), 531u);
   EXPECT_TRUE(picked->IsKindOf(540) && picked->IsKindOf(GJxSelection::SelectionTypeID()));
   EXPECT_TRUE(picked->SupportsAddParticipant());
-  EXPECT_EQ(ToUtf8(picked->GetTypeName()), "Assembly Feature");
+  EXPECT_EQ(ToUtf8(picked->GetTypeName()), "Assembly Hole");
   ASSERT_TRUE(picked->GetOutline());
 
   // The scene path leads through the occurrence that the hole cuts.
@@ -167,6 +171,41 @@ TEST(AssemblyFeatureGenerators, RebuildEveryKindInAssemblies) {
   }
   // A target whose object is no assembly feature gives nothing.
   EXPECT_FALSE(KQxAssemblyFeatureSelection::GenerateFromTarget(NZxPathedObject()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AssemblyFeatureSelection, ACachedHoleLiesAtTheOccurrenceItCutsAndFindsItsRealPathThere) {
+  ShowLightWeight(*assembly.Doc());
+  const KQxCachedAssemblyFeatureHoleSelection cached(hole, BrowserPathOf(hole));
+  EXPECT_TRUE(cached.IsKindOf(553) && cached.IsKindOf(531) && cached.IsKindOf(540));
+  EXPECT_EQ(ToUtf8(cached.GetTypeName()), "Assembly Hole");
+  EXPECT_TRUE(cached.SupportsAddParticipant());
+  const KQxAssemblyFeatureChamferSelection chamfer(hole, BrowserPathOf(hole));
+  EXPECT_TRUE(chamfer.IsKindOf(526) && chamfer.IsKindOf(540));
+  EXPECT_FALSE(chamfer.IsKindOf(549));
+  EXPECT_EQ(KQxAssemblyFeatureMidSurfaceSelection(hole, BrowserPathOf(hole)).GetTypeName(), u"Assembly Feature");
+
+  // Assembly, cached scene root, root component, the instance and the part that it places.
+  const GJxScenePath& selected = cached.GetSelectedPath();
+  ASSERT_EQ(selected.Size(), 5u);
+  EXPECT_TRUE(KQxPathUtil::IsCachePath(selected));
+  EXPECT_EQ(selected.Root(), assembly->GetSceneRoot());
+  const GJxScenePath& real = cached.GetPath();
+  ASSERT_EQ(real.Size(), 3u);
+  EXPECT_EQ(real[1], SceneOf<GJxSceneNode>(instance));
+  EXPECT_EQ(cached.HierPath<GJxScenePath>(), &real);
+  ASSERT_TRUE(cached.HierPath<QLxAbsPath>());
+  EXPECT_EQ(*cached.HierPath<QLxAbsPath>(), BrowserPathOf(hole));
+  EXPECT_FALSE(cached.GetHierPath(typeid(WNxOccurrencePath)));
+}
+
+TEST_F(AssemblyFeatureSelection, ACachedHoleOfAnAssemblyShownInFullHasNoCachedPath) {
+  const KQxCachedAssemblyFeatureHoleSelection cached(hole, BrowserPathOf(hole));
+  EXPECT_TRUE(cached.GetSelectedPath().IsEmpty());
+  EXPECT_FALSE(cached.HierPath<GJxScenePath>());
 }
 
 }  // namespace
