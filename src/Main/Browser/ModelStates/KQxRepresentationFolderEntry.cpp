@@ -8,6 +8,7 @@
 #include "host/Foundation/Selection/HBxSelection.h"
 #include "src/Main/Browser/KQxBrowserMessages.h"
 #include "src/Main/Client/KQxQHxClientContext.h"
+#include "src/Scene/Components/KQxSceneMigration.h"
 
 ZOB_DEFINE(KQxRepresentationFolderEntry, .revision = 5, .guid = "390F605A-46B3-78DE-82A0-D0858363F06E");
 ZOB_DEFINE(KQxSubstitutesFolderEntry, .guid = "3F0906F5-49B5-BF5E-9531-F98D55A5F1A5");
@@ -77,4 +78,5 @@ void KQxRepresentationFolderEntry::PostRestoreMigrate(ZObRestoreContext& context
   if (revision == 0) context.Queue(kAddModelStates, this, revision);
   if (revision <= 1) context.Queue(kReorganize, this, revision);
   if (revision <= 3) context.Queue(kMissingModelStateFolder, this, revision);
+  QueueLeakedRepresentationFolderEntry(this, Segment(), context);
 }
