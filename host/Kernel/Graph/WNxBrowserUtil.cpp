@@ -1,7 +1,5 @@
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 
-#include <cctype>
-
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
@@ -139,6 +137,7 @@ void WNxBrowserUtil::MakeBrowserVisible(ZObRef<WNxNode> node, ZObRef<WNxNode> re
   WNxFragment& fragment = *node->GetFragment();
   fragment.m_history.Insert(IndexAt(fragment.m_history, fragment.m_stopNode, reference, location), node);
   WNxBrowserInfoAttribute& info = WNxBrowserInfoAttribute::Of(*node);
+  fragment.CountLabel(info.GetLabel(), +1);
   info.m_shown = true;
   info.m_parent = ParentAt(reference, location);
   if (reference) SettleComas(fragment);
@@ -151,6 +150,7 @@ void WNxBrowserUtil::MakeBrowserInvisible(ZObRef<WNxNode> node) {
   for (const auto& child : GetBrowserChildren(node)) NestBrowserNode(info.m_parent, child);
   WNxFragment& fragment = *node->GetFragment();
   fragment.m_history.Remove(node);
+  fragment.CountLabel(info.GetLabel(), -1);
   info.m_shown = false;
   info.m_parent = nullptr;
   if (node->IsComatose()) node->MarkBehind();
@@ -241,23 +241,7 @@ bool WNxBrowserUtil::IsAnyNode1AboveAnyNode2(ZObRef<WNxNode> node1, ZObRef<WNxNo
 }
 
 bool WNxBrowserUtil::DoesBrowserLabelExist(ZObRef<WNxFragment> fragment, std::u16string_view label) {
-  // Every new node asks this of all nodes, so the labels are not copied, and are compared from their ends: labels made
-  // from one prefix, such as "Work Point12", differ there. Two ASCII characters need no locale to be told apart.
-  const auto differ = [](char16_t a, char16_t b) {
-    if (a == b) return false;
-    if (a < 0x80 && b < 0x80) return (a | 0x20) != (b | 0x20) || !std::isalpha(a) || !std::isalpha(b);
-    return !HBxString::EqualsNoCase(std::u16string_view(&a, 1), std::u16string_view(&b, 1));
-  };
-  static const std::u16string none;
-  return std::ranges::any_of(GetAllBrowserNodesInOrderNoDups(fragment), [&](const auto& node) {
-    const auto info = node->template FindAttribute<WNxBrowserInfoAttribute>();
-    const std::u16string_view other = info ? info->GetLabel() : none;
-    if (other.size() != label.size()) return false;
-    for (size_t i = other.size(); i-- > 0;) {
-      if (differ(other[i], label[i])) return false;
-    }
-    return true;
-  });
+  return fragment && fragment->HasLabel(label);
 }
 
 std::u16string WNxBrowserUtil::MakeUniqueLabel(ZObRef<WNxFragment> fragment, std::u16string_view prefix) {

@@ -13,7 +13,6 @@ class WNxBrowserInfoAttribute : public WNxAttribute {
   static WNxBrowserInfoAttribute& Of(WNxNode& node);
 
   const std::u16string& GetLabel() const { return m_label; }
-  void SetLabel(std::u16string label) { m_label = std::move(label); }
   bool IsShown() const { return m_shown; }
 
  protected:
@@ -21,7 +20,10 @@ class WNxBrowserInfoAttribute : public WNxAttribute {
 
  private:
   friend class WNxBrowserUtil;
+  friend WNxNode;
 
+  /// Through `WNxNode::SetBrowserLabel`, which keeps the fragment's count of labels in step.
+  void SetLabel(std::u16string label) { m_label = std::move(label); }
   void CloneFrom(const WNxBrowserInfoAttribute& source, ZObCloneCommander&) { m_label = source.m_label; }
 
   ZObField<std::u16string> m_label;

@@ -5,6 +5,7 @@
 #include "host/Kernel/Graph/WNxDesignUnit.h"
 #include "host/Kernel/Graph/WNxGraphMessages.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
+#include "host/Utility/HBxString.h"
 
 ZOB_DEFINE(WNxFragment);
 
@@ -20,6 +21,16 @@ void WNxFragment::OnDelete() {
   const WNxNodes nodes = GetNodes();
   std::for_each(nodes.rbegin(), nodes.rend(), ZOb::Delete);
   if (m_parent) m_parent->m_subFragments.Remove(ZObRefBase(this));
+}
+
+void WNxFragment::PostRestore() {
+  WNxObject::PostRestore();
+  CountAllLabels();
+}
+
+void WNxFragment::PostClone(const ZObVMeta& source, ZObCloneCommander& commander) {
+  WNxObject::PostClone(source, commander);
+  CountAllLabels();
 }
 
 void WNxFragment::Admit(WNxNode& node) {
@@ -95,6 +106,27 @@ uint32_t WNxFragment::GetCounter(const HBxGUID& key) {
   const uint32_t next = m_counters.ValueOf(key) + 1;
   m_counters.Set(key, next);
   return next;
+}
+
+void WNxFragment::CountLabel(std::u16string_view label, int change) {
+  std::u16string key = HBxString::ToLower(label);
+  const uint32_t count = m_labelCounts.ValueOf(key);
+  if (change > 0) {
+    m_labelCounts.Set(std::move(key), count + 1);
+  } else if (count > 1) {
+    m_labelCounts.Set(std::move(key), count - 1);
+  } else {
+    m_labelCounts.Erase(key);
+  }
+}
+
+bool WNxFragment::HasLabel(std::u16string_view label) const {
+  return m_labelCounts.Contains(HBxString::ToLower(label));
+}
+
+void WNxFragment::CountAllLabels() {
+  m_labelCounts.clear();
+  for (const auto& node : m_history) CountLabel(node->GetBrowserLabel(), +1);
 }
 
 /// Meets the nodes above or below one, breadth first.

@@ -151,6 +151,8 @@ class WNxFragment : public WNxObject {
  protected:
   WNxFragment() = default;
   void OnDelete() override;
+  void PostRestore() override;
+  void PostClone(const ZObVMeta& source, ZObCloneCommander& commander) override;
 
  private:
   friend WNxNode;
@@ -178,6 +180,10 @@ class WNxFragment : public WNxObject {
   std::u16string NextNameOf(const std::u16string& stem, uint32_t first) const;
   bool Encloses(const WNxFragment* other) const;
   void CollectBehind(std::vector<WNxNode*>& nodes) const;
+  /// A node with this label joins the history (+1) or leaves it (-1).
+  void CountLabel(std::u16string_view label, int change);
+  bool HasLabel(std::u16string_view label) const;
+  void CountAllLabels();
 
   ZObField<ZObRef<WNxDesignUnit>> m_container;
   ZObField<ZObRef<WNxFragment>> m_parent;
@@ -195,6 +201,10 @@ class WNxFragment : public WNxObject {
   ZObHashMap<std::u16string, ZObRef<WNxNode>> m_variables;
   ZObHashMap<std::u16string, uint32_t> m_nextSuffixes;
   ZObMap<HBxGUID, ZObRef<WNxNode>> m_documentVariables;
+  /// The labels of the nodes in the history, in lower case, with how many nodes have each. Every change of the history
+  /// or of a label in it counts here in the same transaction, so undo and redo keep it in step. Not saved: opening a
+  /// file counts it again.
+  ZObHashMap<std::u16string, uint32_t> m_labelCounts;
   ZOB_FIELDS(m_container, m_parent, m_progenitor, m_subFragments, m_lastNodeId, m_nodes, m_behind, m_history,
              m_stopNode, m_counters, m_variables, m_nextSuffixes, m_documentVariables);
 

@@ -58,8 +58,14 @@ void WNxNode::SetSuppressed(bool suppressed) {
 }
 
 void WNxNode::SetBrowserLabel(std::u16string label) {
-  WNxBrowserInfoAttribute::Of(*this).SetLabel(std::move(label));
-  if (IsBrowserVisible()) WNxNodeEvent::Post(this, WNxNodeEvent::kRelabelled);
+  WNxBrowserInfoAttribute& info = WNxBrowserInfoAttribute::Of(*this);
+  const bool shown = info.IsShown();
+  if (shown && m_fragment) {
+    m_fragment->CountLabel(info.GetLabel(), -1);
+    m_fragment->CountLabel(label, +1);
+  }
+  info.SetLabel(std::move(label));
+  if (shown) WNxNodeEvent::Post(this, WNxNodeEvent::kRelabelled);
 }
 
 uint32_t WNxNode::GetChronoId() const {

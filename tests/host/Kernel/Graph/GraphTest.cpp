@@ -3,6 +3,7 @@
 #include "host/Database/ZObCloneCommander.h"
 #include "host/Database/ZObDatabase.h"
 #include "host/Database/ZObDefine.h"
+#include "host/Database/ZObFile.h"
 #include "host/Database/ZObTxnMgr.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Graph/WNxComputeContext.h"
@@ -12,6 +13,8 @@
 #include "host/Kernel/Graph/WNxGraphMessages.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
 #include "host/Utility/HBxResultMessageParent.h"
+#include "host/Utility/HBxString.h"
+#include "host/Utility/HBxFile.h"
 #include "tests/Support/ExpectOk.h"
 
 using testing::ElementsAre;
@@ -273,6 +276,73 @@ TEST_F(Graph, TheHistoryKeepsDependenciesInOrderAndStopsAtTheStopNode) {
   EXPECT_OK(WNxBrowserUtil::DoReorderSurgery(stop, stop, nullptr, Location::kAtEnd));
   EXPECT_OK(unit->Update());
   EXPECT_EQ(d->value, 22);
+}
+
+/// What the count of labels answers must be what a search of the history finds, through every way the history or a
+/// label in it changes, and through undo, redo, abort and opening the file again.
+TEST_F(Graph, ALabelIsFoundWithoutRegardToCaseThroughEveryChangeAndItsUndo) {
+  const auto searched = [](const ZObRef<WNxFragment>& where, std::u16string_view label) {
+    return std::ranges::any_of(WNxBrowserUtil::GetAllBrowserNodesInOrderNoDups(where), [&](const auto& node) {
+      return HBxString::EqualsNoCase(node->GetBrowserLabel(), label);
+    });
+  };
+  const auto agree = [&](const ZObRef<WNxFragment>& where) {
+    for (const std::u16string_view label : {u"Hole1", u"HOLE2", u"hole3", u"Ärger", u"", u"Bolt\u212A"}) {
+      EXPECT_EQ(WNxBrowserUtil::DoesBrowserLabelExist(where, label), searched(where, label)) << ToUtf8(label);
+    }
+  };
+  a->SetBrowserLabel(u"Hole1");
+  EXPECT_FALSE(WNxBrowserUtil::DoesBrowserLabelExist(fragment, u"hole1"));  // Not in the browser yet.
+  ShowInBrowser({a, b});
+  b->SetBrowserLabel(u"ärger");
+  EXPECT_TRUE(WNxBrowserUtil::DoesBrowserLabelExist(fragment, u"HOLE1"));
+  EXPECT_TRUE(WNxBrowserUtil::DoesBrowserLabelExist(fragment, u"Ärger"));
+  EXPECT_FALSE(WNxBrowserUtil::DoesBrowserLabelExist(fragment, u"Hole"));
+  agree(fragment);
+
+  {
+    ZObTxn txn;
+    a->SetBrowserLabel(u"hole2");
+    const auto e = Add({b});
+    e->SetBrowserLabel(u"boltk");
+    ShowInBrowser({e, c});
+    ZOb::Delete(b);
+    EXPECT_TRUE(WNxBrowserUtil::DoesBrowserLabelExist(fragment, u"Hole2"));
+    EXPECT_TRUE(WNxBrowserUtil::DoesBrowserLabelExist(fragment, u"Bolt\u212A"));
+    EXPECT_FALSE(WNxBrowserUtil::DoesBrowserLabelExist(fragment, u"hole1"));
+    EXPECT_FALSE(WNxBrowserUtil::DoesBrowserLabelExist(fragment, u"ärger"));
+    agree(fragment);
+    txn.Commit();
+  }
+  {
+    ZObTxn txn;
+    WNxBrowserUtil::MakeBrowserInvisible(a);
+    c->SetBrowserLabel(u"Hole3");
+    EXPECT_OK(WNxBrowserUtil::Reorder({c}, nullptr, Location::kAtEnd));
+    agree(fragment);
+  }  // Aborted.
+  EXPECT_TRUE(WNxBrowserUtil::DoesBrowserLabelExist(fragment, u"hole2"));
+  agree(fragment);
+  ASSERT_TRUE(ZObTxnMgr::Undo());
+  EXPECT_TRUE(WNxBrowserUtil::DoesBrowserLabelExist(fragment, u"hole1"));
+  EXPECT_FALSE(WNxBrowserUtil::DoesBrowserLabelExist(fragment, u"boltk"));
+  agree(fragment);
+  ASSERT_TRUE(ZObTxnMgr::Redo());
+  EXPECT_TRUE(WNxBrowserUtil::DoesBrowserLabelExist(fragment, u"boltk"));
+  agree(fragment);
+
+  const HBxTemporaryFolder folder;
+  database.SetRoot(unit);
+  ASSERT_OK(ZObFile::Save(folder / "unit.qdb", {}, {&database}));
+  ZObFile file;
+  std::vector<std::unique_ptr<ZObDatabase>> opened;
+  ASSERT_OK(file.Open(folder / "unit.qdb"));
+  ASSERT_OK(file.Load(opened));
+  ASSERT_OK(file.Restore());
+  const auto copy = opened.front()->Root<WNxComponent>();
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(WNxBrowserUtil::DoesBrowserLabelExist(copy->GetFragment(), u"HOLE2"));
+  agree(copy->GetFragment());
 }
 
 }  // namespace
