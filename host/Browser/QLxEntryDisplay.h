@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// A tooltip made of texts and pictures, each under a key.
@@ -15,11 +16,15 @@ class QLxExtendedTooltip {
     std::vector<uint8_t> image;
   };
 
-  void AddText(std::u16string key, std::u16string text) { m_items.push_back({Item::kText, key, text}); }
-  void AddDirectImage(std::u16string key, std::vector<uint8_t> image) {
-    m_items.push_back({Item::kDirectImage, key, {}, std::move(image)});
+  void AddText(std::u16string key, std::u16string text) {
+    m_items.push_back({Item::kText, std::move(key), std::move(text)});
   }
-  void AddXAMLImage(std::u16string key, std::u16string name) { m_items.push_back({Item::kXamlImage, key, name}); }
+  void AddDirectImage(std::u16string key, std::vector<uint8_t> image) {
+    m_items.push_back({Item::kDirectImage, std::move(key), {}, std::move(image)});
+  }
+  void AddXAMLImage(std::u16string key, std::u16string name) {
+    m_items.push_back({Item::kXamlImage, std::move(key), std::move(name)});
+  }
 
   const std::vector<Item>& Items() const { return m_items; }
 
