@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Representations/PJDxRep.h"
 #include "host/Modeler/oqxGeometry.h"
@@ -61,10 +62,10 @@ class KQxCacheSketchSelection : public Base, public KQxCachedSelInterface {
   }
   /// The real node of the sketch, once the path leads there; null while it cannot be reached.
   ZObRef<Node> RealSketchNode() const {
-    // TODO(KQxCachedGraphicsComponentNode::LoadDocument): first let the cached node's component open its document
-    // and hand its display over, so that the real path can be made; until then it can be made only while the
-    // document is open.
     if (!GetCachedNode()) return nullptr;
+    // The real path needs the document of the component that the cached node lies in.
+    if (const auto component = GetCachedPath().template FindLast<KQxCachedGraphicsComponentNode>())
+      component->LoadDocument(false);
     return ZObRef<Node>::DynamicCast(GetPath().Top());
   }
   /// Whether the other is of the same class and was picked on the same path; `cached` is then its pick.
