@@ -12,9 +12,9 @@
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Kernel/Graph/WNxGraphMessages.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
+#include "host/Utility/HBxFile.h"
 #include "host/Utility/HBxResultMessageParent.h"
 #include "host/Utility/HBxString.h"
-#include "host/Utility/HBxFile.h"
 #include "tests/Support/ExpectOk.h"
 
 using testing::ElementsAre;
