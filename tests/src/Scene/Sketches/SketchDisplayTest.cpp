@@ -2,6 +2,8 @@
 
 #include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
 #include "host/Graphics/GJxTextureStyleManager.h"
+#include "host/Graphics/HWxRecordingDrawTarget.h"
+#include "host/Scene/GJxGraphicsContext.h"
 #include "host/Graphics/ZPxSketchPreferences.h"
 #include "host/Database/ZObTxnMgr.h"
 #include "host/Kernel/Sketch/WNxDimension2.h"
@@ -539,6 +541,22 @@ TEST_F(SketchFreedoms, TheFreedomNodeGoesWhenTheSketchIsNoLongerEdited) {
   node->Invalidate(false, GJxSceneNode::kGeometryChanged);
   EXPECT_FALSE(Freedoms());
   EXPECT_FALSE(node->IsGeometryInDOFMap(line));
+}
+
+TEST_F(SketchFreedoms, TheFreedomNodeDrawsItsGlyphsInFrontAndLeavesTheTargetAsItWas) {
+  Rebuild();
+  const auto freedoms = Freedoms();
+  ASSERT_TRUE(freedoms);
+  HWxRecordingDrawTarget target;
+  GJxGraphicsContext graphics{target};
+  GJxRenderContext context(graphics, {root, node, freedoms});
+  const int32_t before = target.State().depthPriority;
+  freedoms->Render(context);
+  const auto markers = target.Calls();
+  ASSERT_THAT(markers, SizeIs(2));
+  for (const auto& marker : markers) EXPECT_EQ(marker.state.depthPriority, 5);
+  EXPECT_EQ(target.State().depthPriority, before);
+  EXPECT_TRUE(target.IsBalanced());
 }
 
 TEST_F(SketchFreedoms, TheFreedomNodeIsSeenAsTheSketchNodeIs) {
