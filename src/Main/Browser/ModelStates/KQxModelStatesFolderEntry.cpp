@@ -1,11 +1,13 @@
 #include "src/Main/Browser/ModelStates/KQxModelStatesFolderEntry.h"
 
+#include "host/Browser/KQxBrowserHelper.h"
 #include "host/Browser/KQxBrowserUtil.h"
 #include "host/Browser/OZxBrowserUtil.h"
 #include "host/Database/ZObDefine.h"
 #include "host/Database/ZObInterface.h"
 #include "host/Database/ZObRepresentationEvent.h"
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
+#include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"
 #include "host/Kernel/Representations/PJDxRep.h"
@@ -108,6 +110,20 @@ bool KQxModelStatesFolderEntry::CanExpand(const QLxContext&) const {
 QLxEntries KQxModelStatesFolderEntry::Children(const QLxContext& context) {
   if (!m_populated) Populate();
   return QLxFixedEntry::Children(context);
+}
+
+std::vector<QLxAction> KQxModelStatesFolderEntry::GetActions(const QLxContext& context) {
+  const QLxAbsPath path = context.Path().Child(this);
+  ZPxSceneDoc* const doc = ZPxSceneDoc::Of(this);
+  if (path.RelPath().size() != 2 || !doc || QHxDocUtil::GetServerDocument(doc) != doc) return {};
+  const KQxBrowserHelper* const helper = KQxBrowserHelper::GetBrowserHelper(GetMeta());
+  return {{kAddModelStateAction, helper && helper->IsActionEnabled(path, kAddModelStateAction)}};
+}
+
+void KQxModelStatesFolderEntry::GetActionTooltip(const QLxContext&, uint32_t action,
+                                                 QLxExtendedTooltip& tooltip) const {
+  // TODO(PJDxRep::IsSubstituteRep): while a substitute is active, the tooltip says why no state can be added.
+  if (action == kAddModelStateAction) tooltip.AddText(u"", kAddModelStateTooltip.Text());
 }
 
 ZObEventSet KQxModelStatesFolderEntry::GetEventSet() const {

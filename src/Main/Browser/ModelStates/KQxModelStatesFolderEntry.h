@@ -12,6 +12,8 @@ class KQxModelStatesFolderEntry : public QLxFixedEntry {
   ZOB_CLASS(KQxModelStatesFolderEntry, QLxFixedEntry);
 
  public:
+  static constexpr uint32_t kAddModelStateAction = 0;
+
   KQxModelStatesFolderEntry(std::u16string name, const ZObRef<QLxEntry>& parent, const ZObRefBase& subject,
                             const ZObRef<QLxEntry>& sibling, QLxPlacement placement);
 
@@ -30,6 +32,9 @@ class KQxModelStatesFolderEntry : public QLxFixedEntry {
   QLxEntries Children(const QLxContext& context = {}) override;
   bool CanRename(const QLxContext&) const override { return false; }
   std::u16string GetHowToHelp() const override { return u"KQ_ModelStates_Folder"; }
+  /// Adding a model state, offered on a folder directly under the root of its own document's browser.
+  std::vector<QLxAction> GetActions(const QLxContext& context) override;
+  void GetActionTooltip(const QLxContext& context, uint32_t action, QLxExtendedTooltip& tooltip) const override;
   ZObEventSet GetEventSet() const override;
   bool OnEvent(const ZObEvent& event) override;
 

@@ -74,3 +74,22 @@ TEST_F(ModelStates, EntriesAreKeptWhenTheStatesChangeAndMadeAnewAfterOpening) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ModelStates, OfferToAddAStateDirectlyUnderTheRoot) {
+  const QLxContext root(part->GetBrowserMgr()->GetRoot());
+  const auto actions = folder->GetActions(root);
+  ASSERT_EQ(actions.size(), 1u);
+  EXPECT_EQ(actions[0].id, KQxModelStatesFolderEntry::kAddModelStateAction);
+  // No helper is there to enable it.
+  EXPECT_FALSE(actions[0].enabled);
+  QLxExtendedTooltip tooltip;
+  folder->GetActionTooltip(root, actions[0].id, tooltip);
+  ASSERT_EQ(tooltip.Items().size(), 1u);
+  EXPECT_EQ(tooltip.Items()[0].text, u"Add a model state to the document.");
+
+  EXPECT_TRUE(folder->GetActions(QLxContext(FolderPath())).empty());
+}
+
+}  // namespace
