@@ -10,8 +10,10 @@ class GJxCachedGraphicsSceneNode;
 class KQxCachedGraphicsComponentNode;
 class KQxCachedGraphicsSceneBuilder;
 class VYxBodyNode;
+class WNxAssembly;
 class WNxComponent;
 class WNxComponentInstance;
+class WNxNode;
 class ZJxAssmNode;
 class ZJxCachedGraphicsInstanceNode;
 class ZJxCachedGraphicsRootComponentNode;
@@ -93,6 +95,11 @@ bool GetOccurrencePath(const ZObRef<ZJxAssmNode>& assembly, const PJDxPassiveOcc
 bool LeafInActiveDatabase(const GJxScenePath& path);
 /// The design unit of the document of the path's root; null when there is none.
 ZObRef<WNxComponent> GetComponent(const GJxScenePath& path);
+/// The document node that the last node of a cache path stands for, in the component of the path's occurrence; the
+/// component is null when the occurrence's document is not loaded. True when a node was found.
+bool FindNodeFromCachePath(const GJxScenePath& cachePath, ZObRef<WNxComponent>& component, ZObRef<WNxNode>& node);
+/// The scene root of an assembly's document; null for none.
+ZObRef<GJxGroupNode> GetAssemblyScene(const ZObRef<WNxAssembly>& assembly);
 /// The override body that an assembly shows along the path, or null.
 ZObRef<VYxBodyNode> FindOverrideBodyAlongScenePath(const GJxScenePath& path);
 

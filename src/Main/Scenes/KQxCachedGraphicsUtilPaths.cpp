@@ -4,6 +4,7 @@
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Representations/PJDxRep.h"
 #include "host/Scene/Cached/GJxCachedGraphicsSceneNode.h"
 #include "host/Scene/Components/KqSmPathUtil.h"
@@ -101,6 +102,25 @@ bool LeafInActiveDatabase(const GJxScenePath& path) {
 ZObRef<WNxComponent> GetComponent(const GJxScenePath& path) {
   const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(path.Root());
   return doc ? ZObRef<WNxComponent>::DynamicCast(doc->GetDesignUnit()) : nullptr;
+}
+
+bool FindNodeFromCachePath(const GJxScenePath& cachePath, ZObRef<WNxComponent>& component, ZObRef<WNxNode>& node) {
+  component = nullptr;
+  node = nullptr;
+  const ZPxSceneDoc* const doc = cachePath.IsEmpty() ? nullptr : ZPxSceneDoc::Of(cachePath.Root());
+  if (!doc || !cachePath.Top()) return false;
+  const WNxOccurrencePath occurrence = KqSmPathUtil::PathToPath(cachePath).ActiveOccPath(doc->GetComponent());
+  if (occurrence.empty() && !KqSmPathUtil::PathToPath(cachePath).empty()) return false;
+  const auto rep = occurrence.empty() ? doc->GetPJDxRep() : occurrence.back()->RefdRep();
+  const ZPxSceneDoc* const owner = rep ? rep->SceneDoc() : nullptr;
+  component = owner ? ZObRef<WNxComponent>::DynamicCast(owner->GetDesignUnit()) : nullptr;
+  if (component) node = component->GetFragment()->GetNode(cachePath.Top()->GetNodeId());
+  return bool(node);
+}
+
+ZObRef<GJxGroupNode> GetAssemblyScene(const ZObRef<WNxAssembly>& assembly) {
+  const ZPxSceneDoc* const doc = assembly ? ZPxSceneDoc::Of(assembly) : nullptr;
+  return doc && doc->GetDocumentType() == OZxDocument::kAssembly ? doc->GetSceneRoot() : nullptr;
 }
 
 ZObRef<VYxBodyNode> FindOverrideBodyAlongScenePath(const GJxScenePath& path) {

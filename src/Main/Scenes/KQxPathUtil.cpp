@@ -163,7 +163,10 @@ bool KQxPathUtil::PathToPath(const GJxScenePath& path, WNxOccurrencePath& occurr
   for (const auto& node : path) {
     if (node.IsTargetUnresolved()) return false;
     if (!node || !node->IsPJDxInstancing()) continue;
-    if (const auto instance = ZObRef<WNxComponentInstance>::DynamicCast(node->Logical()))
+    // A cached instance outlives its document, so it keeps its instance apart from a logical object.
+    const auto cached = ZObRef<ZJxCachedGraphicsInstanceNode>::DynamicCast(node);
+    if (const auto instance =
+            cached ? cached->GetPJDxInstance() : ZObRef<WNxComponentInstance>::DynamicCast(node->Logical()))
       occurrence.push_back(instance);
   }
   return !occurrence.empty();

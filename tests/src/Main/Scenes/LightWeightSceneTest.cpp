@@ -110,6 +110,12 @@ TEST_F(LightWeightScene, ConvertsPathsBetweenTheRealAndTheCachedScene) {
   ASSERT_TRUE(GetScenePath(Doc(), real, scenePath, part.Doc()));
   EXPECT_EQ(scenePath, real);
 
+  WNxOccurrencePath fromCache;
+  EXPECT_TRUE(KQxPathUtil::PathToPath(deepCache, fromCache));
+  EXPECT_EQ(fromCache, (WNxOccurrencePath{nested, inner}));
+  EXPECT_EQ(GetAssemblyScene(assembly.Assembly()), SceneRoot());
+  EXPECT_FALSE(GetAssemblyScene(nullptr));
+
   WNxOccurrencePath occurrence;
   EXPECT_TRUE(
       GetOccurrencePath(ZObRef<ZJxAssmNode>::DynamicCast(SceneRoot()), {nested->GetId(), inner->GetId()}, occurrence));
@@ -128,6 +134,12 @@ TEST_F(LightWeightScene, EndsThePathOfWorkGeometryAtItsCachedCopy) {
   GJxScenePath back;
   ASSERT_TRUE(KQxPathUtil::CachePathToRealPath(cache, back));
   EXPECT_EQ(back, real);
+
+  ZObRef<WNxComponent> component;
+  ZObRef<WNxNode> node;
+  ASSERT_TRUE(FindNodeFromCachePath(cache, component, node));
+  EXPECT_EQ(component, part.Component());
+  EXPECT_EQ(node, plane);
 }
 
 TEST_F(LightWeightScene, ConvertsNothingOutsideTheLightWeightState) {
