@@ -92,6 +92,15 @@ TEST_F(Folders, NamesWithCommasQuotesAndBracketsStayWholeInAWrittenPath) {
   ASSERT_OK(part.Run(KQxRenameDesignNodeRequest(*c, u"C, D")));
   EXPECT_EQ(Paths::InitQLxAbsPathFromTranscript(line, u"Entry", read).Code(), kTranscriptFailed);
   EXPECT_TRUE(read == Path(name));
+
+  // A list that names the document alone, or nothing, is no path, and leaves the one read before.
+  for (const std::vector<std::u16string>& names :
+       {std::vector<std::u16string>{}, {QHxUtil::GetTranscriptMgr().GetDocumentId(*part.Doc())}}) {
+    std::u16string shortLine;
+    ASSERT_OK(QHxUtil::GetTranscriptMgr().Put(shortLine, u"Entry", names));
+    EXPECT_EQ(Paths::InitQLxAbsPathFromTranscript(shortLine, u"Entry", read).Code(), kTranscriptFailed);
+    EXPECT_TRUE(read == Path(name));
+  }
 }
 
 TEST_F(Folders, OfTheFirstRevisionAllowEverythingAndGetAnInternalName) {
