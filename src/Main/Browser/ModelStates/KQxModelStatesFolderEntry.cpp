@@ -84,9 +84,9 @@ PJDxDocument* KQxModelStatesFolderEntry::Document() const {
   return dynamic_cast<PJDxDocument*>(ZPxSceneDoc::Of(this));
 }
 
-// A level-of-detail factory names the model state of its own document instead.
+// The browser of the primary representation serves every model state, since activating one does not change the
+// database that is shown; so the folder names the active state rather than the one that holds it.
 ZObRef<PJDxRep> KQxModelStatesFolderEntry::GetActiveRep() const {
-  // TODO(PJDxRep::IsLODFactoryRep): the folder of a level-of-detail factory names the representation that owns it.
   const PJDxDocument* const doc = Document();
   return doc ? doc->GetActiveRep() : nullptr;
 }
