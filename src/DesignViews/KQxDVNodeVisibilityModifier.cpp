@@ -1,6 +1,8 @@
 #include "src/DesignViews/KQxDVNodeVisibilityModifier.h"
 
 #include "host/Database/ZObDefine.h"
+#include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
+#include "host/Framework/Cached/KqSmCachedGraphicsUtil.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Graph/WNxFragment.h"
@@ -13,6 +15,7 @@
 #include "host/Scene/WorkFeatures/KQxUCSNode.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
 #include "src/DesignViews/KQxDVNodeTarget.h"
+#include "src/Main/Scenes/KQxCachedGraphicsUtil.h"
 
 ZOB_DEFINE(KQxDVNodeVisibilityModifier, .revision = 1, .guid = "D9980532-4F68-F4F7-1ECA-DDB3FBC73DB2");
 ZOB_DEFINE(KQxDVBodiesVisibilityModifier, .guid = "77A0F7E6-4BA5-3D6A-D7A3-1A8136D431F2");
@@ -75,8 +78,13 @@ GJxAttributePriority KQxDVNodeVisibilityModifier::GetDefaultPriority(const GJxAt
   if (!occurrence || !occurrence->GetOccurrencePath().IsValid()) return kOccurrencePriority;
   const auto top = occurrence->GetOccurrencePath().Top();
   const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(top);
-  // TODO(KQxCachedGraphicsUtil::IsLWResolvedState): a node shown from cached graphics takes 5 in a cached part.
-  if (!doc || doc->GetDocumentType() != OZxDocument::kPart) return kOccurrencePriority;
+  if (!doc || doc->GetDocumentType() != OZxDocument::kPart) {
+    // A node of a part shown from cached graphics counts as one of the part.
+    const bool inCachedPart = !GetPassivePath().empty() && KQxCachedGraphicsUtil::IsLWResolvedState(doc) &&
+                              KqSmCachedGraphicsUtil::GetCachedGraphicsComponentNode(doc, GetPassivePath())
+                                  .IsKindOf<VYxCachedGraphicsPartNode>();
+    return inCachedPart ? kNodePriority : kOccurrencePriority;
+  }
   return top.IsKindOf<KVxRigidSetInstanceNode>() ? kBlockPriority : kNodePriority;
 }
 

@@ -10,6 +10,7 @@
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/Components/ZJxAssmNode.h"
 #include "host/Scene/GJxDataUtil.h"
+#include "src/DesignViews/KQxDVNodeVisibilityModifier.h"
 #include "src/Main/Scenes/KQxCachedGraphicsUtil.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
 #include "tests/Support/GeometryMatchers.h"
@@ -140,6 +141,21 @@ TEST_F(LightWeightScene, EndsThePathOfWorkGeometryAtItsCachedCopy) {
   ASSERT_TRUE(FindNodeFromCachePath(cache, component, node));
   EXPECT_EQ(component, part.Component());
   EXPECT_EQ(node, plane);
+}
+
+TEST_F(LightWeightScene, GivesTheNodesOfACachedPartThePriorityOfNodesInDesignViews) {
+  // An attribute aimed at a node of the assembly's own scene.
+  ZObSegment& segment = assembly.Database().TransientSegment();
+  const auto attribute = ZObNew<GJxSceneVisibilityAttr>(segment, false);
+  attribute->SetPendingPath(RealBodyPath({placed}).Trimmed(2));
+  const auto inPart = ZObNew<KQxDVNodeVisibilityModifier>(segment, part.Body(), WNxOccurrencePath{placed});
+  const auto inSub = ZObNew<KQxDVNodeVisibilityModifier>(segment, nullptr, WNxOccurrencePath{nested});
+  const auto atTop = ZObNew<KQxDVNodeVisibilityModifier>(segment, nullptr, WNxOccurrencePath{});
+  EXPECT_EQ(inPart->GetDefaultPriority(*attribute), KQxDVNodeVisibilityModifier::kNodePriority);
+  EXPECT_EQ(inSub->GetDefaultPriority(*attribute), KQxDVNodeVisibilityModifier::kOccurrencePriority);
+  EXPECT_EQ(atTop->GetDefaultPriority(*attribute), KQxDVNodeVisibilityModifier::kOccurrencePriority);
+  Doc()->SetLWResolvedState(false);
+  EXPECT_EQ(inPart->GetDefaultPriority(*attribute), KQxDVNodeVisibilityModifier::kOccurrencePriority);
 }
 
 TEST_F(LightWeightScene, ConvertsNothingOutsideTheLightWeightState) {
