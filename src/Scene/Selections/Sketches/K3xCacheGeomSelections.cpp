@@ -3,7 +3,6 @@
 #include "host/Kernel/Geometry/WNxCurve3.h"
 #include "host/Kernel/Geometry/WNxPoint3.h"
 #include "host/Scene/Sketches/KQxSketchModelProxies.h"
-#include "src/Scene/Selections/Sketches/KVxCacheSketchSelections.h"
 
 ZObRef<WNxGeometry3> K3xCacheCurveSelection::GetGeometry() const {
   const auto node = RealSketchNode();
@@ -43,10 +42,3 @@ K3xCachePointSelection::Sketch K3xCachePointSelection::GetSketch3d() const {
   return K3xPointSelection::GetSketch3d();
 }
 
-void K3xCachePointSelection::Draw(GJxGraphicsContext& context, bool highlight) {
-  const OQxGeometryType type = GetRenderItem().GeomType();
-  if (type == OQxGeometryType::kUnknown || type == GJxCachedRenderItem::kPointType) {
-    return KQxCacheSketchSelection::Draw(context, highlight);
-  }
-  KQxCacheSketchSelectionUtil::DrawPickedEnd(context, *this, ClosestPoint());
-}

@@ -35,5 +35,5 @@ class K3xCachePointSelection : public KQxCacheSketchSelection<K3xPointSelection,
   bool IsEqual(const ZPxSelection& other) const override { return IsSameItem(other, true); }
   uint32_t HashKey() const override { return 0; }
   /// An end of a curve is marked where it lies; a point item is highlighted itself.
-  void Draw(GJxGraphicsContext& context, bool highlight) override;
+  void Draw(GJxGraphicsContext& context, bool highlight) override { DrawPoint(context, highlight); }
 };

@@ -6,9 +6,17 @@
 #include "host/Modeler/oqxGeometry.h"
 #include "host/Scene/Cached/KQxCachedGraphicsGeometrySceneNode.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
+#include "host/Scene/GJxGraphicsContext.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Scene/Selections/KQxCachedSelInterface.h"
 #include "src/Scene/Selections/Sketches/KQxSketchSelectionBase.h"
+
+namespace KQxCacheSketchSelectionUtil {
+
+/// Light-weight points are marked with a symbol of their own.
+constexpr auto kCachedPointMarker = GJxMarkerStyle::EMarkerStyle{10};
+
+}  // namespace KQxCacheSketchSelectionUtil
 
 /// What the selections of the geometry of a sketch share when they were picked in a light-weight scene, where the
 /// node of the sketch is a `KQxCachedGraphicsGeometrySceneNode`. They draw and compare through the cached graphics.
@@ -79,6 +87,20 @@ class KQxCacheSketchSelection : public Base, public KQxCachedSelInterface {
     const KQxCachedSelInterface* cached = nullptr;
     if (!IsSamePick(other, cached)) return false;
     return cached->GetRenderItem().IsSameItem(GetRenderItem()) || (orSamePoint && IsGeomPointEqual(*cached));
+  }
+
+  /// The highlight of a point: a marker where the pick near an end of a curve item lies, or else the cached graphics.
+  void DrawPoint(GJxGraphicsContext& context, bool highlight) {
+    const OQxGeometryType type = GetRenderItem().GeomType();
+    if (type == OQxGeometryType::kUnknown || type == GJxCachedRenderItem::kPointType) {
+      return KQxCacheSketchSelection::Draw(context, highlight);
+    }
+    const auto picked = ApproxPoint(GetRenderItem(), this->ClosestPoint());
+    if (!picked) return;
+    HWxDrawTarget& target = context.GetDrawTarget();
+    const HWxStateScope state(target, GetNetXform());
+    context.UseDefaultMarkerStyles();
+    target.DrawMarker2D(picked->point, GJxMarkerStyle::kRingedDot, 1.0F);
   }
 
   /// The point of the real node's list that the pick stands for: that of the point item with the render item's

@@ -1,6 +1,5 @@
 #include "src/Scene/Selections/Sketches/KVxCacheSketchSelections.h"
 
-#include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/Sketches/KQxSketchModelProxies.h"
 
 namespace {
@@ -21,16 +20,6 @@ bool HasNodeId(const ZObRefBase& object, uint32_t id) {
 }
 
 }  // namespace
-
-void KQxCacheSketchSelectionUtil::DrawPickedEnd(GJxGraphicsContext& context, const KQxCachedSelInterface& pick,
-                                                const OgmPoint3d& closest) {
-  const auto picked = KQxCachedSelInterface::ApproxPoint(pick.GetRenderItem(), closest);
-  if (!picked) return;
-  HWxDrawTarget& target = context.GetDrawTarget();
-  const HWxStateScope state(target, pick.GetNetXform());
-  context.UseDefaultMarkerStyles();
-  target.DrawMarker2D(picked->point, GJxMarkerStyle::kRingedDot, 1.0F);
-}
 
 ZObRef<WNxGeometry2> KVxCacheCurveSelection::GetGeometry() const {
   if (const auto found = KVxCurveSelection::GetGeometry()) return found;
@@ -71,14 +60,6 @@ ZObRef<WNxGeometry2> KVxCachePointSelection::GetGeometry() const {
     SetGeometry(FindPoint<WNxPoint2, KQxPoint2ModelProxy, WNxCurve2, KQxCurve2ModelProxy>(node, inSketch, true));
   }
   return KVxPointSelection::GetGeometry();
-}
-
-void KVxCachePointSelection::Draw(GJxGraphicsContext& context, bool highlight) {
-  const OQxGeometryType type = GetRenderItem().GeomType();
-  if (type == OQxGeometryType::kUnknown || type == GJxCachedRenderItem::kPointType) {
-    return KQxCacheSketchSelection::Draw(context, highlight);
-  }
-  KQxCacheSketchSelectionUtil::DrawPickedEnd(context, *this, ClosestPoint());
 }
 
 ZObRef<WNxConstraint2> KVxCacheDimensionSelection::GetConstraint() const {

@@ -36,7 +36,7 @@ class KVxCachePointSelection : public KQxCacheSketchSelection<KVxPointSelection,
   /// Equal also to a pick of another item at the same point.
   bool IsEqual(const ZPxSelection& other) const override { return IsSameItem(other, true); }
   /// An end of a curve is marked where it lies; a point item is highlighted itself.
-  void Draw(GJxGraphicsContext& context, bool highlight) override;
+  void Draw(GJxGraphicsContext& context, bool highlight) override { DrawPoint(context, highlight); }
 };
 
 /// A dimension of a planar sketch, picked in a light-weight scene.
@@ -50,14 +50,3 @@ class KVxCacheDimensionSelection : public KQxCacheSketchSelection<KVxDimensionSe
   ZObRef<WNxConstraint2> GetConstraint() const override;
   bool IsEqual(const ZPxSelection& other) const override { return IsSameItem(other, false); }
 };
-
-namespace KQxCacheSketchSelectionUtil {
-
-/// Light-weight points are marked with a symbol of their own.
-constexpr auto kCachedPointMarker = GJxMarkerStyle::EMarkerStyle{10};
-
-/// A point of a sketch that a pick near an end of a curve item stands for, marked where it lies; nothing when it is
-/// in the middle of the curve, or the item has no ends.
-void DrawPickedEnd(GJxGraphicsContext& context, const KQxCachedSelInterface& pick, const OgmPoint3d& closest);
-
-}  // namespace KQxCacheSketchSelectionUtil
