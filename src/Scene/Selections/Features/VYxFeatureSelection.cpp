@@ -9,6 +9,7 @@
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/KQxCommandCtx.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
+#include "host/Kernel/Graph/WNxCollectorFeatures.h"
 #include "host/Kernel/Parts/OZxFeatureServices.h"
 #include "host/Kernel/Parts/WNxFeature.h"
 #include "host/Kernel/Parts/WNxFeatureTemplates.h"
@@ -110,11 +111,12 @@ bool VYxFeatureSelection::CanDelete() const {
   if (!m_feature) return false;
   const WNxFeature& feature = *m_feature;
   const auto* const extensions = GetStaticInterface<OZxFeatExtLibUtil>();
-  if (WNxBrowserUtil::GetBrowserCollectorParent(m_feature)) {
+  if (const auto collector = WNxBrowserUtil::GetBrowserCollectorParent(m_feature)) {
     // TODO(WNxImportFileObjectCollector): an imported surface directly below its import collector is the user's.
-    // TODO(WNxDirectFeature): so is a solid below a direct-edit feature.
+    // A solid below a direct-edit feature is the user's too; anything else below a collector goes with it.
+    const bool directSolid = collector.IsKindOf<WNxDirectFeature>() && !feature.IsSurfaceFeature();
     const auto* const derived = GetStaticInterface<OZxDerivedPartUtil>();
-    if (!derived || !derived->IsReleased(feature)) return false;
+    if (!directSolid && (!derived || !derived->IsReleased(feature))) return false;
   }
   if (extensions && (extensions->IsReleased(feature) || extensions->IsReleasedForEdit(feature))) return true;
   if (!WNxBrowserUtil::IsAnyNodeAboveStopNode(m_feature)) return false;

@@ -7,13 +7,21 @@
 #include "host/Scene/Outlines/VYxFeatureOutline.h"
 #include "src/Request/Browser/KQxRenameRequests.h"
 #include "src/Scene/Selections/Browser/VYxBrowserCollectorSelection.h"
+#include "host/Kernel/Graph/WNxCollectorFeatures.h"
+#include "src/Scene/Selections/Features/VYxCollectorFeatureSelections.h"
 #include "src/Scene/Selections/Features/VYxCompositeFeatureSelection.h"
+#include "src/Scene/Selections/Features/VYxFeatureSelection.h"
 #include "src/Scene/Selections/Parts/VYxPartSelection.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSelections.h"
 
 namespace {
+
+template <class T = VYxDirectFeatureSelection>
+SmartPtr<T> InterpretedAs(const SmartPtr<HBxSelection>& selection) {
+  return SmartPtr<T>(SelectionCast<T>(selection.Get()));
+}
 
 struct Editing : KQxCommandCtx {
   bool IsEnabled() const override { return true; }
@@ -120,6 +128,72 @@ TEST_F(CollectorSelections, ACompositeFeatureIsShownByTheOutlineOfItsMembers) {
   EXPECT_TRUE(bare.BoundingBox().IsEmpty());
   view.Highlight(const_cast<VYxCompositeFeatureSelection&>(bare));
   EXPECT_TRUE(view.target.Calls().empty());
+}
+
+/// The hole made by a direct edit, and collected by a direct feature.
+struct DirectFeatureSelection : testing::Test {
+  TestPart part;
+  TestBlock block = part.AddBlock();
+  TestFeature hole = part.AddHole();
+  ZObRef<WNxDirectFeature> direct = [this] {
+    ZObRef<WNxDirectFeature> made;
+    part.Edit([&] {
+      made = part.Fragment()->New<WNxDirectFeature>();
+      WNxBrowserUtil::MakeBrowserVisible(made);
+      WNxBrowserUtil::NestBrowserNode(made, hole.feature);
+      hole.feature->AddAttribute<WNxDirectFeatureChildAttr>(made);
+    });
+    return made;
+  }();
+  ZObRef<VYxPartNode> partNode = SceneOf<VYxPartNode>(part.Part());
+};
+
+TEST_F(DirectFeatureSelection, IsShownStoredAndRebuiltAsItsFeatures) {
+  const auto selection = MakeSmart<VYxDirectFeatureSelection>(direct, GJxScenePath{partNode}, OgmPoint3d());
+  EXPECT_EQ(selection->Feature(), direct);
+  EXPECT_THAT(selection->BoundingBox(), IsBox({3, 8, 0}, {7, 12, 30}));
+  TestView view;
+  view.Highlight(*selection);
+  EXPECT_FALSE(view.Calls(HWxPrimitive::kLineStrip).empty());
+
+  const NZxPathedObject target = selection->OnTarget();
+  EXPECT_EQ(target.Type(), 0x5023E00u);
+  const auto again = Regenerated<VYxDirectFeatureSelection>(*selection);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->IsEqual(*selection));
+  EXPECT_FALSE(selection->IsEqual(VYxBrowserCollectorSelection(direct, GJxScenePath{partNode}, {})));
+}
+
+TEST_F(DirectFeatureSelection, APickedFeatureOrCollectorIsTakenForItsDirectFeature) {
+  const SmartPtr<GJxSelection> feature =
+      MakeSmart<VYxFeatureSelection>(hole.feature, GJxScenePath{partNode, partNode}, OgmPoint3d(5, 10, 30));
+  const auto interpreted = InterpretedAs(VYxDirectFeatureSelection::InterpretSelection(feature));
+  ASSERT_TRUE(interpreted);
+  EXPECT_EQ(interpreted->Feature(), direct);
+  EXPECT_THAT(interpreted->ClosestPoint(), IsPoint(5, 10, 30));
+
+  const SmartPtr<GJxSelection> collector =
+      MakeSmart<VYxBrowserCollectorSelection>(direct, GJxScenePath{partNode}, OgmPoint3d());
+  EXPECT_TRUE(InterpretedAs(VYxDirectFeatureSelection::InterpretSelection(collector)));
+
+  // The block's own feature was not made by a direct edit, and a direct feature is no partition.
+  const SmartPtr<GJxSelection> base =
+      MakeSmart<VYxFeatureSelection>(block.feature, GJxScenePath{partNode, partNode}, OgmPoint3d());
+  EXPECT_FALSE(VYxDirectFeatureSelection::InterpretSelection(base));
+  EXPECT_FALSE(VYxPartitionFeatureSelection::InterpretSelection(feature));
+  EXPECT_FALSE(VYxPartitionFeatureSelection::InterpretSelection(collector));
+}
+
+TEST_F(DirectFeatureSelection, ASolidFeatureBelowItMayBeDeleted) {
+  EXPECT_TRUE(VYxFeatureSelection(hole.feature, GJxScenePath{partNode, partNode}, {}).CanDelete());
+  // Below a plain collector a feature goes only when the derived-part service lets it.
+  ZObRef<WNxBrowserCollector> plain;
+  part.Edit([&] {
+    plain = part.Fragment()->New<WNxBrowserCollector>();
+    WNxBrowserUtil::MakeBrowserVisible(plain);
+    WNxBrowserUtil::NestBrowserNode(plain, block.feature);
+  });
+  EXPECT_FALSE(VYxFeatureSelection(block.feature, GJxScenePath{partNode, partNode}, {}).CanDelete());
 }
 
 }  // namespace

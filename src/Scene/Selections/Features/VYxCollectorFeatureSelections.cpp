@@ -1,0 +1,151 @@
+#include "src/Scene/Selections/Features/VYxCollectorFeatureSelections.h"
+
+#include "host/Graphics/HWxDrawTarget.h"
+#include "host/Kernel/Graph/WNxCollectorFeatures.h"
+#include "host/Kernel/Parts/WNxFeature.h"
+#include "host/Kernel/Parts/WNxPart.h"
+#include "host/Kernel/Selection/WNxNZxObject.h"
+#include "host/Scene/Components/VYxPartNode.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/GJxGraphicsContext.h"
+#include "host/Scene/Outlines/VYxFeatureOutline.h"
+#include "src/Scene/Selections/Features/VYxFeatureSelection.h"
+#include "src/Scene/Selections/Features/VYxFeatureSelectionUtil.h"
+#include "src/Scene/Selections/KQxSelectionMessages.h"
+
+namespace {
+
+const NZxSelectionGenerator directFeatures{OZxDocument::kPart, {0x5023E00}, VYxDirectFeatureSelection::GenerateFromTarget};
+
+/// The outlines, in the scene of the collector's part, of the features that it collects.
+ZObRefVect<VYxFeatureOutline> OutlinesOf(const ZObRef<WNxBrowserCollector>& collector) {
+  ZObRefVect<VYxFeatureOutline> outlines;
+  const auto* const fragment = collector ? collector->GetFragment().Get() : nullptr;
+  const auto part = fragment ? ZObRef<WNxPart>::DynamicCast(fragment->GetContainer()) : nullptr;
+  const auto partNode = part ? SceneOf<VYxPartNode>(part) : nullptr;
+  if (!partNode) return outlines;
+  for (const auto& child : collector->GetChildren()) {
+    const auto feature = ZObRef<WNxFeature>::DynamicCast(child);
+    if (const auto outline = feature ? partNode->GetFeatureOutline(feature) : nullptr) outlines.push_back(outline);
+  }
+  return outlines;
+}
+
+void DrawOutlinesOf(const ZObRef<WNxBrowserCollector>& collector, GJxGraphicsContext& context,
+                    const OgmMatrix3d& netXform) {
+  HWxDrawTarget& target = context.GetDrawTarget();
+  const HWxStateScope state(target);
+  VYxFeatureSelectionUtil::SetOutlineStyle(target, netXform);
+  for (const auto& outline : OutlinesOf(collector)) outline->Draw(target);
+}
+
+BBox BoxOfOutlinesOf(const ZObRef<WNxBrowserCollector>& collector, const OgmMatrix3d& netXform) {
+  BBox box;
+  for (const auto& outline : OutlinesOf(collector)) box.Extend(outline->GetBox());
+  return box.Transformed(netXform);
+}
+
+/// The path of a stored collector, cut back to the part node.
+GJxScenePath UpToPartNode(const NZxPathedObject& target) {
+  GJxScenePath path(target.Path());
+  while (!path.IsEmpty() && !ZObRef<VYxPartNode>::DynamicCast(path.Top())) path.Pop();
+  return path;
+}
+
+/// The collector of `Feature` behind a picked feature, by the attribute that its feature carries, or behind a picked
+/// collector; rebuilt from a target on the picked path, at the picked point.
+template <class Selection, class Feature, class ChildAttr>
+SmartPtr<HBxSelection> Interpret(const SmartPtr<GJxSelection>& picked) {
+  ZObRef<Feature> owner;
+  if (const auto* const feature = SelectionCast<VYxFeatureSelection>(picked.Get())) {
+    for (WNxAttributeIterator<ChildAttr> attribute(feature->Feature()); attribute.Next();) {
+      owner = ZObRef<Feature>::DynamicCast(attribute.Current()->GetParent());
+      break;
+    }
+  } else if (const auto* const collector = SelectionCast<VYxBrowserCollectorSelection>(picked.Get())) {
+    owner = ZObRef<Feature>::DynamicCast(collector->Collector());
+  }
+  if (!owner) return nullptr;
+  NZxPath path(ZOb::DatabaseOf(owner));
+  if (const auto* const scenePath = picked->HierPath<GJxScenePath>()) scenePath->ConvertTo(path);
+  auto made = Selection::GenerateFromTarget(
+      NZxPathedObject(std::move(path), MakeSmart<WNxNZxObject>(owner, owner->GetObjectType())));
+  if (auto* const rebuilt = SelectionCast<Selection>(made.Get())) rebuilt->SetClosestPoint(picked->ClosestPoint());
+  return made;
+}
+
+}  // namespace
+
+// Direct features.
+
+VYxDirectFeatureSelection::VYxDirectFeatureSelection(const ZObRef<WNxDirectFeature>& feature,
+                                                     const QLxAbsPath& browserPath, const OgmPoint3d& point)
+    : VYxBrowserCollectorSelection(feature, browserPath, point) {}
+
+VYxDirectFeatureSelection::VYxDirectFeatureSelection(const ZObRef<WNxDirectFeature>& feature,
+                                                     const GJxScenePath& path, const OgmPoint3d& point)
+    : VYxBrowserCollectorSelection(feature, path, point) {}
+
+SmartPtr<HBxSelection> VYxDirectFeatureSelection::GenerateFromTarget(const NZxPathedObject& target) {
+  const auto feature = ZObRef<WNxDirectFeature>::DynamicCast(target.Referent());
+  if (!feature) return nullptr;
+  return MakeSmart<VYxDirectFeatureSelection>(feature, UpToPartNode(target), OgmPoint3d());
+}
+
+SmartPtr<HBxSelection> VYxDirectFeatureSelection::InterpretSelection(const SmartPtr<GJxSelection>& selection) {
+  return Interpret<VYxDirectFeatureSelection, WNxDirectFeature, WNxDirectFeatureChildAttr>(selection);
+}
+
+NZxPathedObject VYxDirectFeatureSelection::OnTarget() const { return MakeObjectTarget(Collector()); }
+
+ZObRef<WNxDirectFeature> VYxDirectFeatureSelection::Feature() const {
+  return ZObRef<WNxDirectFeature>::DynamicCast(Collector());
+}
+
+bool VYxDirectFeatureSelection::IsEqual(const ZPxSelection& other) const {
+  const auto* const same = SelectionCast<VYxDirectFeatureSelection>(&other);
+  return same && same->GetDocument() == GetDocument() && same->Feature() == Feature() && GJxSelection::IsEqual(other);
+}
+
+void VYxDirectFeatureSelection::Draw(GJxGraphicsContext& context, bool) {
+  DrawOutlinesOf(Collector(), context, NetXform());
+}
+
+BBox VYxDirectFeatureSelection::BoundingBox() const { return BoxOfOutlinesOf(Collector(), NetXform()); }
+
+// Partitions.
+
+VYxPartitionFeatureSelection::VYxPartitionFeatureSelection(const ZObRef<WNxPartitionFeature>& feature,
+                                                           const QLxAbsPath& browserPath, const OgmPoint3d& point)
+    : VYxBrowserCollectorSelection(feature, browserPath, point) {}
+
+VYxPartitionFeatureSelection::VYxPartitionFeatureSelection(const ZObRef<WNxPartitionFeature>& feature,
+                                                           const GJxScenePath& path, const OgmPoint3d& point)
+    : VYxBrowserCollectorSelection(feature, path, point) {}
+
+SmartPtr<HBxSelection> VYxPartitionFeatureSelection::GenerateFromTarget(const NZxPathedObject& target) {
+  const auto feature = ZObRef<WNxPartitionFeature>::DynamicCast(target.Referent());
+  if (!feature) return nullptr;
+  return MakeSmart<VYxPartitionFeatureSelection>(feature, UpToPartNode(target), OgmPoint3d());
+}
+
+SmartPtr<HBxSelection> VYxPartitionFeatureSelection::InterpretSelection(const SmartPtr<GJxSelection>& selection) {
+  return Interpret<VYxPartitionFeatureSelection, WNxPartitionFeature, WNxPartitionFeatureChildAttr>(selection);
+}
+
+NZxPathedObject VYxPartitionFeatureSelection::OnTarget() const { return MakeObjectTarget(Collector()); }
+
+ZObRef<WNxPartitionFeature> VYxPartitionFeatureSelection::Feature() const {
+  return ZObRef<WNxPartitionFeature>::DynamicCast(Collector());
+}
+
+bool VYxPartitionFeatureSelection::IsEqual(const ZPxSelection& other) const {
+  const auto* const same = SelectionCast<VYxPartitionFeatureSelection>(&other);
+  return same && same->GetDocument() == GetDocument() && same->Feature() == Feature() && GJxSelection::IsEqual(other);
+}
+
+void VYxPartitionFeatureSelection::Draw(GJxGraphicsContext& context, bool) {
+  DrawOutlinesOf(Collector(), context, NetXform());
+}
+
+BBox VYxPartitionFeatureSelection::BoundingBox() const { return BoxOfOutlinesOf(Collector(), NetXform()); }
