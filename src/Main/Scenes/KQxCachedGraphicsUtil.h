@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "host/Foundation/Selection/NZxPathedObject.h"
 #include "host/Kernel/Assemblies/WNxOccurrence.h"
 #include "host/Scene/GJxGroupNode.h"
+#include "host/Scene/GJxSelection.h"
 
 class GJxCachedGraphicsSceneNode;
 class KQxCachedGraphicsComponentNode;
@@ -98,6 +100,9 @@ ZObRef<WNxComponent> GetComponent(const GJxScenePath& path);
 /// The document node that the last node of a cache path stands for, in the component of the path's occurrence; the
 /// component is null when the occurrence's document is not loaded. True when a node was found.
 bool FindNodeFromCachePath(const GJxScenePath& cachePath, ZObRef<WNxComponent>& component, ZObRef<WNxNode>& node);
+/// What the selected path of a selection ends at, as a stored target: the node id of its last node in the
+/// representation of the path's occurrence. Empty when that representation is not there.
+NZxPathedObject GetPassiveNZxObject(const SmartPtr<GJxSelection>& selection, NZx::ObjectTypeEnum type);
 /// The scene root of an assembly's document; null for none.
 ZObRef<GJxGroupNode> GetAssemblyScene(const ZObRef<WNxAssembly>& assembly);
 /// The override body that an assembly shows along the path, or null.

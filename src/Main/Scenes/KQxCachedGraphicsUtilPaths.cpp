@@ -1,3 +1,5 @@
+#include "host/Foundation/Selection/NZxObject.h"
+#include "host/Foundation/Selection/NZxPathedObject.h"
 #include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
 #include "host/Framework/Cached/KqSmCachedGraphicsUtil.h"
 #include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
@@ -26,6 +28,16 @@ bool IsOwnedByTopDocument(const GJxScenePath& path) {
   constexpr GJxSceneNode::ENodeType kTypes[] = {kSketchNode, kWorkplaneNode, kWorkaxisNode,  kWorkpointNode,
                                                 kUCSNode,    kUnderlayNode,  kAnnotationNode};
   return KqSmPathUtil::PathToPath(path).empty() && path.Top() && std::ranges::count(kTypes, path.Top()->NodeType()) > 0;
+}
+
+/// The representation that the occurrence of a cache path shows: that of its last instance, or the top document's own.
+ZObRef<PJDxRep> RepOfCachePath(const GJxScenePath& cachePath) {
+  const ZPxSceneDoc* const doc = cachePath.IsEmpty() ? nullptr : ZPxSceneDoc::Of(cachePath.Root());
+  if (!doc) return nullptr;
+  const PJDxPassiveOccPath ids = KqSmPathUtil::PathToPath(cachePath);
+  if (ids.empty()) return doc->GetPJDxRep();
+  const WNxOccurrencePath occurrence = ids.ActiveOccPath(doc->GetComponent());
+  return occurrence.empty() ? nullptr : occurrence.back()->RefdRep();
 }
 
 }  // namespace
@@ -107,15 +119,21 @@ ZObRef<WNxComponent> GetComponent(const GJxScenePath& path) {
 bool FindNodeFromCachePath(const GJxScenePath& cachePath, ZObRef<WNxComponent>& component, ZObRef<WNxNode>& node) {
   component = nullptr;
   node = nullptr;
-  const ZPxSceneDoc* const doc = cachePath.IsEmpty() ? nullptr : ZPxSceneDoc::Of(cachePath.Root());
-  if (!doc || !cachePath.Top()) return false;
-  const WNxOccurrencePath occurrence = KqSmPathUtil::PathToPath(cachePath).ActiveOccPath(doc->GetComponent());
-  if (occurrence.empty() && !KqSmPathUtil::PathToPath(cachePath).empty()) return false;
-  const auto rep = occurrence.empty() ? doc->GetPJDxRep() : occurrence.back()->RefdRep();
+  const auto rep = cachePath.Top() ? RepOfCachePath(cachePath) : nullptr;
   const ZPxSceneDoc* const owner = rep ? rep->SceneDoc() : nullptr;
   component = owner ? ZObRef<WNxComponent>::DynamicCast(owner->GetDesignUnit()) : nullptr;
   if (component) node = component->GetFragment()->GetNode(cachePath.Top()->GetNodeId());
   return bool(node);
+}
+
+NZxPathedObject GetPassiveNZxObject(const SmartPtr<GJxSelection>& selection, NZx::ObjectTypeEnum type) {
+  const GJxScenePath& path = selection ? selection->GetSelectedPath() : GJxScenePath();
+  const auto rep = path.Top() ? RepOfCachePath(path) : nullptr;
+  if (!rep) return {};
+  NZxPath stored(rep->Database());
+  const PJDxPassiveOccPath ids = KqSmPathUtil::PathToPath(path);
+  stored.SetInstances(ZOb::DatabaseOf(path.Root()), std::vector<uint32_t>(ids.begin(), ids.end()));
+  return {stored, MakeSmart<NZxIntIDObject>(path.Top()->GetNodeId(), rep->Database(), type)};
 }
 
 ZObRef<GJxGroupNode> GetAssemblyScene(const ZObRef<WNxAssembly>& assembly) {

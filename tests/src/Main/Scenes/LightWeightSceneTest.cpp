@@ -13,6 +13,7 @@
 #include "src/DesignViews/KQxDVNodeVisibilityModifier.h"
 #include "src/Main/Scenes/KQxCachedGraphicsUtil.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
+#include "src/Scene/Selections/Browser/GJxCachedGraphicsSceneNodeSelection.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestSelections.h"
