@@ -19,10 +19,8 @@ bool KQxWorkGeomVectorSelection::IsEqual(const ZPxSelection& selection) const {
          GJxSelection::IsEqual(selection);
 }
 
-BBox KQxWorkGeomVectorSelection::BoundingBox() const {
-  const auto node = GetSceneNode();
-  return node ? node->BoxInComponent().Transformed(KQxWorkFeatureSelection::ComponentXformOf(GetPath())) : BBox();
-}
+// A direction has no extent of its own.
+BBox KQxWorkGeomVectorSelection::BoundingBox() const { return {}; }
 
 void KQxWorkGeomVectorSelection::DrawWithArrow(GJxGraphicsContext& context, KQxHighlightType type) const {
   const auto node = GetSceneNode();

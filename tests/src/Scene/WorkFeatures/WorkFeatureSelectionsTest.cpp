@@ -146,6 +146,11 @@ TEST_F(WorkFeatureSelections, DirectionsDrawArrowsOfFortyPixels) {
   view.Highlight(normal);
   EXPECT_THAT(ArrowTips(view), ElementsAre(IsPoint(2, 3, 31), testing::_));
   EXPECT_NEAR(ArrowTips(view).back().z, 31 + 8.0 / 3, 1e-6);
+
+  // A direction has no extent, though the feature it is on has one.
+  EXPECT_FALSE(Selected(plane)->BoundingBox().IsEmpty());
+  EXPECT_TRUE(normal.BoundingBox().IsEmpty());
+  EXPECT_TRUE(along.BoundingBox().IsEmpty());
 }
 
 TEST_F(WorkFeatureSelections, ATransientPlaneGivesItsRectangle) {
