@@ -305,3 +305,25 @@ TEST_F(SplineHandles, EachDimensionStateOfADimensionGetsAnItemOfItsOwnInTheSubLi
   EXPECT_FALSE(hidden->IsVisible());
   EXPECT_TRUE(node->LookUp(onHandle));
 }
+
+TEST_F(Sketch3dDisplay, APickOnACurveSnapsToItsEndsAndItsMiddle) {
+  const auto line = Line({0, 0, 0}, {10, 0, 0});
+  const struct {
+    double x;
+    double param;
+    bool snap;
+  } cases[] = {{0.05, 0, true}, {9.95, 1, true}, {4.96, 0.5, true}, {5.04, 0.5, true}, {3, 0.3, false}};
+  for (const auto& [x, param, snap] : cases) {
+    const K3xCurvePointSelection picked(space, line, Path(), OgmPoint3d(x, 0, 0));
+    EXPECT_NEAR(picked.GetLocalParam(), param, 1e-9) << x;
+    EXPECT_EQ(picked.IsSnapPoint(), snap) << x;
+  }
+  // A closed curve has no ends, so no place on it is a snap point, and it has no middle.
+  const auto circle = Circle({1, 2, 3}, 5);
+  const K3xCurvePointSelection onCircle(space, circle, Path(), OgmPoint3d(6, 2, 3));
+  EXPECT_FALSE(onCircle.IsSnapPoint());
+  const K3xMidPointSelection middle(space, circle, Path());
+  EXPECT_FALSE(middle.GetMidPosition());
+  EXPECT_FALSE(middle.AllocOgmRep());
+  EXPECT_THAT(middle.MakePoint(KQxSpace::kLocal), IsAt(OgmPoint3d(0, 0, 0)));
+}
