@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Browser/QLxAbsPath.h"
 #include "host/Foundation/Selection/NZxPathedObject.h"
 #include "host/Kernel/Assemblies/WNxOccurrence.h"
 #include "host/Scene/GJxGroupNode.h"
@@ -103,6 +104,10 @@ bool FindNodeFromCachePath(const GJxScenePath& cachePath, ZObRef<WNxComponent>& 
 /// What the selected path of a selection ends at, as a stored target: the node id of its last node in the
 /// representation of the path's occurrence. Empty when that representation is not there.
 NZxPathedObject GetPassiveNZxObject(const SmartPtr<GJxSelection>& selection, NZx::ObjectTypeEnum type);
+/// Looks below the entry of the browser path, and inside the folders there, for the entry of the document node with
+/// the node id, and ends the path at it. `inContext` lists the children as the browser shows them at the path. The
+/// path is as it was when nothing is found.
+bool FindBrowserNodeWithinDoc(QLxAbsPath& path, uint32_t nodeId, bool inContext);
 /// The scene root of an assembly's document; null for none.
 ZObRef<GJxGroupNode> GetAssemblyScene(const ZObRef<WNxAssembly>& assembly);
 /// The override body that an assembly shows along the path, or null.

@@ -1,3 +1,5 @@
+#include "host/Browser/OZxBrowserUtil.h"
+#include "host/Browser/QLxEntry.h"
 #include "host/Foundation/Selection/NZxObject.h"
 #include "host/Foundation/Selection/NZxPathedObject.h"
 #include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
@@ -38,6 +40,14 @@ ZObRef<PJDxRep> RepOfCachePath(const GJxScenePath& cachePath) {
   if (ids.empty()) return doc->GetPJDxRep();
   const WNxOccurrencePath occurrence = ids.ActiveOccPath(doc->GetComponent());
   return occurrence.empty() ? nullptr : occurrence.back()->RefdRep();
+}
+
+/// The entries that group nodes of their document: the origin and user folders, collectors, feature groups and
+/// coordinate systems.
+bool MayHoldNodesOfTheDocument(const ZObRef<QLxEntry>& entry) {
+  using enum QLxEntryKind;
+  constexpr QLxEntryKind kKinds[] = {kOriginFolder, kUserFolder, kCollector, kFeatureGroup, kCoordinateSystem};
+  return std::ranges::count(kKinds, OZxBrowserUtil::GetEntryType(entry)) > 0;
 }
 
 }  // namespace
@@ -134,6 +144,21 @@ NZxPathedObject GetPassiveNZxObject(const SmartPtr<GJxSelection>& selection, NZx
   const PJDxPassiveOccPath ids = KqSmPathUtil::PathToPath(path);
   stored.SetInstances(ZOb::DatabaseOf(path.Root()), std::vector<uint32_t>(ids.begin(), ids.end()));
   return {stored, MakeSmart<NZxIntIDObject>(path.Top()->GetNodeId(), rep->Database(), type)};
+}
+
+bool FindBrowserNodeWithinDoc(QLxAbsPath& path, uint32_t nodeId, bool inContext) {
+  const auto entry = path.Entry();
+  if (!entry) return false;
+  const QLxEntries children = inContext ? entry->Children(QLxContext(path)) : entry->Children();
+  for (const auto& child : children) {
+    if (!child) continue;
+    path = path.Child(child);
+    const auto node = ZObRef<WNxNode>::DynamicCast(child->Subject());
+    if (node && node->GetNodeId() == nodeId) return true;
+    if (MayHoldNodesOfTheDocument(child) && FindBrowserNodeWithinDoc(path, nodeId, inContext)) return true;
+    path.Pop();
+  }
+  return false;
 }
 
 ZObRef<GJxGroupNode> GetAssemblyScene(const ZObRef<WNxAssembly>& assembly) {

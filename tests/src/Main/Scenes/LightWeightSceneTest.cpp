@@ -1,3 +1,5 @@
+#include "host/Browser/QLxDocManager.h"
+#include "host/Browser/QLxEntry.h"
 #include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
 #include "host/Framework/Cached/KQxCachedGraphicsSceneBuilder.h"
 #include "host/Framework/Cached/KqSmCachedGraphicsUtil.h"
@@ -157,6 +159,20 @@ TEST_F(LightWeightScene, GivesTheNodesOfACachedPartThePriorityOfNodesInDesignVie
   EXPECT_EQ(atTop->GetDefaultPriority(*attribute), KQxDVNodeVisibilityModifier::kOccurrencePriority);
   Doc()->SetLWResolvedState(false);
   EXPECT_EQ(inPart->GetDefaultPriority(*attribute), KQxDVNodeVisibilityModifier::kOccurrencePriority);
+}
+
+TEST_F(LightWeightScene, FindsTheBrowserEntryOfANodeInsideTheFoldersOfADocument) {
+  const QLxAbsPath root = part->GetBrowserMgr()->GetRoot();
+  QLxAbsPath path = root;
+  ASSERT_TRUE(FindBrowserNodeWithinDoc(path, block.feature->GetNodeId(), false));
+  EXPECT_EQ(path.Entry()->Subject(), block.feature);
+  path = root;
+  ASSERT_TRUE(FindBrowserNodeWithinDoc(path, part.XYPlane()->GetNodeId(), true));
+  EXPECT_EQ(path.Entry()->Subject(), part.XYPlane());
+  EXPECT_GT(path.RelPath().size(), root.RelPath().size() + 1);  // inside the origin folder
+  path = root;
+  EXPECT_FALSE(FindBrowserNodeWithinDoc(path, kNoSuchInstance, false));
+  EXPECT_EQ(path, root);
 }
 
 TEST_F(LightWeightScene, ConvertsNothingOutsideTheLightWeightState) {
