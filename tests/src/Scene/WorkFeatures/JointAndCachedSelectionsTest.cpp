@@ -1,34 +1,17 @@
-#include "host/Database/ZObDefine.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
+#include "host/Scene/Cached/KQxCachedGraphicsGeometrySceneNode.h"
 #include "host/Scene/Components/KQxComponentNode.h"
+#include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Scene/Highlights/KQxSelDecorator.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxCacheWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxJointWorkFeatureSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
+#include "tests/Support/TestCachedScene.h"
 #include "tests/Support/TestSelections.h"
 #include "tests/Support/TestSketch.h"
 #include "tests/Support/TestWorkFeatures.h"
-
-/// A node of a light-weight scene that stands for `real`, or without one for the root.
-class TestLightNode : public GJxInstanceNode {
-  ZOB_CLASS(TestLightNode, GJxInstanceNode);
-
- public:
-  explicit TestLightNode(const ZObRef<GJxSceneNode>& real = {}) : m_real(real) {
-    if (real) SetNodeId(real->GetNodeId());
-  }
-
-  OgmMatrix3d Matrix(const GJxSceneContext*) const override { return m_real ? m_real->Matrix() : OgmMatrix3d(); }
-  bool IsCachedNode() const override { return true; }
-  bool IsPJDxInstancing() const override { return m_real && m_real->IsPJDxInstancing(); }
-  ENodeType NodeType() const override { return m_real ? m_real->NodeType() : GJxInstanceNode::NodeType(); }
-
- private:
-  ZObRef<GJxSceneNode> m_real;
-};
-ZOB_DEFINE_TRANSIENT(TestLightNode);
 
 namespace {
 
@@ -38,11 +21,12 @@ class WorkFeatureInOccurrence : public testing::Test {
     return PickOf(assembly, block.Top(), {placed}).path.UpToLast<KQxComponentNode>() + SceneOf<GJxSceneNode>(feature);
   }
 
+  /// A pick at `point` of the copy that the light-weight scene of the assembly keeps of the feature's node.
   KQxCachedPick CachedPickOf(const ZObRefBase& feature, const OgmPoint3d& point) const {
-    ZObSegment& segment = assembly.Database().TransientSegment();
-    const GJxScenePath real = PathTo(feature);
-    GJxScenePath path{real[0], ZObNew<TestLightNode>(segment), ZObNew<TestLightNode>(segment)};
-    for (size_t i = 1; i < real.Size(); ++i) path.Push(ZObNew<TestLightNode>(segment, real[i]));
+    ShowLightWeight(*assembly.Doc());
+    GJxScenePath path;
+    EXPECT_TRUE(KQxPathUtil::RealPathToCachePath(PathTo(feature), path));
+    EXPECT_TRUE(path.Top().IsKindOf<KQxCachedGraphicsGeometrySceneNode>()) << path;
     const GJxPickHit hit{.path = path, .item = {}, .point = point};
     const GJxSelectionContextBase ray({point, -OgmVector3d::kZAxis}, 0.1);
     return {GJxCachedRenderItem(hit), {ray, path.NetXform()}, path};
