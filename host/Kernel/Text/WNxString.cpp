@@ -5,6 +5,7 @@
 #include "host/Foundation/Styles/ZPxStyle.h"
 #include "host/Kernel/Sketch/WNxSketch.h"
 #include "host/Kernel/Text/WNxEmbeddedParameter.h"
+#include "host/Text/QTVxParser.h"
 
 ZOB_DEFINE(WNxBaseString);
 ZOB_DEFINE(WNxString);
@@ -53,6 +54,9 @@ void WNxString::Assign(const WNxString& source) {
   m_textType = source.m_textType;
   m_fitText = source.m_fitText;
   m_curvature = source.m_curvature;
+  m_boxLL = source.m_boxLL;
+  m_boxUR = source.m_boxUR;
+  m_textBoxGeom = source.m_textBoxGeom;
   m_style = source.m_style;
   m_layer = source.m_layer;
 
@@ -68,6 +72,10 @@ void WNxString::Assign(const WNxString& source) {
   for (const auto& link : source.m_links) {
     m_links.push_back(link ? ZObNew<WNxHyperlinkParameter>(Segment(), link->GetInfo()) : nullptr);
   }
+}
+
+bool WNxString::IsSingleLineText() const {
+  return QTVxParser::SplitLines(m_value.Get(), QTVxParser::Breaks::kAll).size() == 1;
 }
 
 void WNxString::SetFormattedValue(std::u16string value) {

@@ -142,6 +142,19 @@ class WNxString : public WNxBaseString {
   /// Fit text is stretched to the width of its box.
   bool IsFitText() const { return m_fitText; }
   void SetFitText(bool fit) { m_fitText = fit; }
+  /// Whether the text, with its tokens, breaks into no second line.
+  bool IsSingleLineText() const;
+  /// The lower left and upper right corners of the box that the text was laid out in, in its plane; the two are equal
+  /// for a text that was placed at a point.
+  const OgmPoint3d& GetBoxLL() const { return m_boxLL; }
+  const OgmPoint3d& GetBoxUR() const { return m_boxUR; }
+  void SetBox(const OgmPoint3d& lowerLeft, const OgmPoint3d& upperRight) {
+    m_boxLL = lowerLeft;
+    m_boxUR = upperRight;
+  }
+  /// Whether sketch geometry frames the text, and so gives it its grips.
+  bool HasTextBoxGeom() const { return m_textBoxGeom; }
+  void SetTextBoxGeom(bool framed) { m_textBoxGeom = framed; }
   /// Geometry text runs along an arc that starts at the position, in the direction of the text. A positive curvature
   /// turns it to the left; with 0 it is straight.
   double GetCurvature() const { return m_curvature; }
@@ -181,6 +194,9 @@ class WNxString : public WNxBaseString {
   ZObField<ETextType> m_textType;
   ZObField<bool> m_fitText;
   ZObField<double> m_curvature;
+  ZObField<OgmPoint3d> m_boxLL;
+  ZObField<OgmPoint3d> m_boxUR;
+  ZObField<bool> m_textBoxGeom;
   ZObField<ZObRef<WNxSketch>> m_sketch;
   ZObField<ZObRef<ZPxStyle>> m_style;
   ZObField<ZObRef<ZPxStyle>> m_layer;
@@ -188,5 +204,6 @@ class WNxString : public WNxBaseString {
   ZObVector<ZObOwnedRef<WNxHyperlinkParameter>> m_links;
   ZObVector<ZObOwnedRef<WNxState>> m_textParameters;
   ZOB_FIELDS(m_value, m_paraValue, m_paraValid, m_font, m_tab, m_horizontalJust, m_verticalJust, m_textType, m_fitText,
-             m_curvature, m_sketch, m_style, m_layer, m_parameters, m_links, m_textParameters);
+             m_curvature, m_boxLL, m_boxUR, m_textBoxGeom, m_sketch, m_style, m_layer, m_parameters, m_links,
+             m_textParameters);
 };

@@ -19,6 +19,7 @@
 #include "host/Kernel/Sketch/WNxSketchBlock.h"
 #include "host/Kernel/Sketch/WNxSketchUtil.h"
 #include "host/Kernel/Sketch/WNxSpline2.h"
+#include "host/Framework/Text/QTVxStringUtil.h"
 #include "host/Kernel/Text/WNxString.h"
 #include "host/Scene/DisplayLists/GJxDisplayListBuilder.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
@@ -37,8 +38,10 @@
 #include "src/Main/Sketch/KQxSketchUtil.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
 #include "src/Main/Sketch/ProjectionPreviewData.h"
+#include "src/Main/Text/KQxStringUtil.h"
 #include "src/Scene/Sketches/KQxConstraintGlyphState.h"
 #include "src/Scene/Sketches/KQxDisplayListBuilder.h"
+#include "src/Scene/Sketches/KQxSceneUtilities.h"
 #include "src/Scene/Sketches/KVxShowDOFDLUtil.h"
 
 namespace {
@@ -474,6 +477,69 @@ void SettleCreationFlags(const KVxSketchNode& node, const BuildState& build, WNx
   }
 }
 
+/// While a sketch placed at another scale draws its text, the text's fonts are scaled back so that it keeps its size on
+/// screen; its value, paragraph value and font are given back afterwards.
+class CompensatedFonts {
+ public:
+  CompensatedFonts(const ZObRef<WNxString>& text, double scale, ZPxSceneDoc* doc)
+      : m_text(text),
+        m_scaled(std::abs(scale - 1.0) > kFontScaleTolerance && scale != 0),
+        m_value(text->GetOriginalValue()),
+        m_paraValue(text->GetParaValue()),
+        m_paraValid(text->IsParaStringValid()),
+        m_font(text->GetFont()) {
+    if (m_scaled) QTVxStringUtil::ScaleFonts(text, static_cast<float>(1.0 / scale), doc);
+  }
+  ~CompensatedFonts() {
+    if (!m_scaled) return;
+    m_text->SetFormattedValue(m_value);
+    m_text->SetParaValue(m_paraValue);
+    m_text->SetParaStringValid(m_paraValid);
+    m_text->SetFont(m_font);
+  }
+  CompensatedFonts(const CompensatedFonts&) = delete;
+  CompensatedFonts& operator=(const CompensatedFonts&) = delete;
+
+ private:
+  /// A scale this close to 1 leaves the fonts as they are.
+  static constexpr double kFontScaleTolerance = 0.0001;
+  ZObRef<WNxString> m_text;
+  bool m_scaled;
+  std::u16string m_value;
+  std::u16string m_paraValue;
+  bool m_paraValid;
+  int32_t m_font;
+};
+
+/// The item of a text of the sketch: boxed and point texts laid out in their box, with their grips unless sketch geometry
+/// frames them, and geometry texts along their arc. Null for a text of another kind. A boxed text's background lies in
+/// its item, and so goes with it.
+Item GenTextItem(GJxDisplayList& list, const WNxPlanarSketch& sketch, const ZObRef<WNxString>& text, bool inDrawing) {
+  ZPxSceneDoc* const doc = QHxDocUtil::DocumentOf(text);
+  if (inDrawing && !text->GetTextParameters().empty()) {
+    text->SetParaStringValid(false);
+    KQxStringUtil::RebuildParaString(text, doc);
+  }
+  const CompensatedFonts fonts(text, sketch.GetMatrix().scale(), doc);
+  const OgmPoint3d lowerLeft = text->GetBoxLL();
+  const OgmPoint3d upperRight = text->GetBoxUR();
+  switch (text->GetTextType()) {
+    case WNxString::kBoxedText:
+    case WNxString::kPointText: {
+      const Item item = KQxSceneUtilities::GenItemText(&list, text, lowerLeft, upperRight, doc);
+      // TODO(XLxSceneUtil::DLItemSetLayerStyle): in a drawing a text with a style takes the layer of that style.
+      if (!text->HasTextBoxGeom()) {
+        KQxSceneUtilities::GenTextHotPoints(ZObRef<GJxDisplayList>::DynamicCast(item), text, lowerLeft, upperRight,
+                                            doc);
+      }
+      return item;
+    }
+    case WNxString::kGeometryText:
+      return KQxSceneUtilities::GenItemText(&list, text, doc);
+  }
+  return nullptr;
+}
+
 /// Appends an item for every entity that has none, and enters the new ones into the index when asked to. Gives the
 /// items it made.
 std::vector<Item> AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geometries,
@@ -531,7 +597,7 @@ std::vector<Item> AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geo
   for (const auto& text : texts) {
     ClearStale(*text);
     if (node.LookUp(text)) continue;
-    if (const Item item = KQxDisplayListBuilder::GenItemText(&list, text, true)) {
+    if (const Item item = GenTextItem(list, *sketch, text, build.inDrawing)) {
       node.GeomMapSet(text, item);
       made.push_back(item);
     }
@@ -623,7 +689,9 @@ void RemakeAnchoredTexts(KVxSketchNode& node, GJxDisplayList& list, const WNxPoi
     const auto text = anchor ? anchor->GetString() : nullptr;
     if (!text || !node.LookUp(text)) continue;
     RemoveItem(node, text);
-    if (const Item item = KQxDisplayListBuilder::GenItemText(&list, text, true)) {
+    const auto sketch = node.GetSketch();
+    if (const Item item = sketch ? GenTextItem(list, *sketch, text, KQxDisplayListBuilder::IsDocumentOfType4(sketch))
+                                 : nullptr) {
       node.GeomMapSet(text, item);
       Enter(node.GetSpatialDB(), item);
     }

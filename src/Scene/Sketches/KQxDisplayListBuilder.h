@@ -25,7 +25,6 @@ class WNxPlanarSketch;
 class WNxPoint2;
 class WNxRefSpline;
 class WNxSpline2;
-class WNxString;
 
 
 namespace KQxDisplayListBuilder {
@@ -65,7 +64,6 @@ Item GenItemEllipse2(const List& list, const ZObRef<WNxEllipticArc2>& arc, bool 
 Item GenItemSpline2(const List& list, const ZObRef<WNxSpline2>& spline, bool bindProxy);
 Item GenItemSpline2(const List& list, const ZObRef<WNxRefSpline>& spline, bool bindProxy);
 Item GenItemOffsetCurve2(const List& list, const ZObRef<WNxOffsetCurve2>& curve, bool bindProxy);
-Item GenItemText(const List& list, const ZObRef<WNxString>& text, bool bindProxy);
 /// Lets the geometry's own graphics attribute win over the colour scheme: its colour, then its line style in the aspects
 /// that it sets, pushed on the item. Nothing without such an attribute.
 void ApplyGraphicsOverride(GJxDisplayListItem& item, const WNxObject& geometry);

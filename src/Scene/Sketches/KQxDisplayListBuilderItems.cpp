@@ -4,11 +4,9 @@
 #include "host/Kernel/Sketch/WNxPlanarSketch.h"
 #include "host/Kernel/Sketch/WNxSketchAttributes.h"
 #include "host/Kernel/Sketch/WNxSpline2.h"
-#include "host/Kernel/Text/WNxString.h"
 #include "host/Scene/DisplayLists/GJxDisplayList.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
-#include "host/Scene/DisplayLists/GJxDisplayListText.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/Sketches/KQxSketchModelProxies.h"
 #include "src/Scene/Sketches/KQxDisplayListBuilder.h"
@@ -182,13 +180,6 @@ ZObRef<WNxConstraint2> FindRadiusDimension2(const ZObRef<WNxGeometry2>& geometry
   if (!sketch) return nullptr;
   const auto radii = sketch->GetRelatedConstraints<WNxRadius2>(geometry);
   return radii.empty() ? nullptr : ZObRef<WNxConstraint2>(radii.front());
-}
-
-Item GenItemText(const List& list, const ZObRef<WNxString>& text, bool bindProxy) {
-  if (!list || !text) return nullptr;
-  const auto item = ZObNew<GJxDisplayListText>(list->Segment(), text->GetOriginalValue(), text->GetPosition(),
-                                               OgmVector3d());
-  return AddItem<KQxStringProxy>(list, item, text, bindProxy);
 }
 
 }  // namespace KQxDisplayListBuilder
