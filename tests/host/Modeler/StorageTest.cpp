@@ -1,11 +1,10 @@
 #include "host/Database/ZObCloneCommander.h"
 #include "host/Database/ZObDatabase.h"
-#include "host/Database/ZObFile.h"
 #include "host/Database/ZObTxnMgr.h"
 #include "host/Modeler/OQxPartition.h"
 #include "host/Modeler/ZObShapeEntityWrapper.h"
 #include "host/Modeler/oqxAttributes.h"
-#include "host/Utility/HBxFile.h"
+#include "tests/Support/Reopened.h"
 #include "tests/host/Modeler/Solids.h"
 
 using namespace oqx;
@@ -39,16 +38,8 @@ TEST_F(Storage, BodyIsTheSameAfterSaveAndOpen) {
   CreateGenericIntAttribute(body, u"BodyId", -3);
   wrapper->SetEntity(body);
   database.SetRoot(wrapper);
-  const HBxTemporaryFolder folder;
-  ASSERT_OK(ZObFile::Save(folder / "body", {}, {&database}));
-
-  ZObFile file;
-  std::vector<std::unique_ptr<ZObDatabase>> opened;
-  ASSERT_OK(file.Open(folder / "body"));
-  ASSERT_OK(file.Load(opened));
-  ASSERT_OK(file.Restore());
-  EXPECT_EQ(opened[0]->Dump(), database.Dump());
-  const OQxBODY twin = opened[0]->Root<ZObShapeEntityWrapper>()->GetEntity();
+  const auto opened = Reopened(database);
+  const OQxBODY twin = opened->Root<ZObShapeEntityWrapper>()->GetEntity();
   EXPECT_NEAR(body_volume(twin), 6000 - 120 * kPi, kClose);
   EXPECT_EQ(GetGenericIntAttributeValue(QFxName(top).Match(twin).at(0), u"Finish"), 7);
   EXPECT_EQ(GetGenericIntAttributeValue(twin, u"BodyId"), -3);

@@ -3,7 +3,6 @@
 #include "host/Database/ZObCloneCommander.h"
 #include "host/Database/ZObDatabase.h"
 #include "host/Database/ZObDefine.h"
-#include "host/Database/ZObFile.h"
 #include "host/Database/ZObTxnMgr.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Graph/WNxComputeContext.h"
@@ -12,10 +11,10 @@
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Kernel/Graph/WNxGraphMessages.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
-#include "host/Utility/HBxFile.h"
 #include "host/Utility/HBxResultMessageParent.h"
 #include "host/Utility/HBxString.h"
 #include "tests/Support/ExpectOk.h"
+#include "tests/Support/Reopened.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -331,15 +330,9 @@ TEST_F(Graph, ALabelIsFoundWithoutRegardToCaseThroughEveryChangeAndItsUndo) {
   EXPECT_TRUE(WNxBrowserUtil::DoesBrowserLabelExist(fragment, u"boltk"));
   agree(fragment);
 
-  const HBxTemporaryFolder folder;
   database.SetRoot(unit);
-  ASSERT_OK(ZObFile::Save(folder / "unit.qdb", {}, {&database}));
-  ZObFile file;
-  std::vector<std::unique_ptr<ZObDatabase>> opened;
-  ASSERT_OK(file.Open(folder / "unit.qdb"));
-  ASSERT_OK(file.Load(opened));
-  ASSERT_OK(file.Restore());
-  const auto copy = opened.front()->Root<WNxComponent>();
+  const auto opened = Reopened(database);
+  const auto copy = opened->Root<WNxComponent>();
   ASSERT_TRUE(copy);
   EXPECT_TRUE(WNxBrowserUtil::DoesBrowserLabelExist(copy->GetFragment(), u"HOLE2"));
   agree(copy->GetFragment());
