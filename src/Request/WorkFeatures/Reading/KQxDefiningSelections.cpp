@@ -4,12 +4,16 @@
 
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Graph/WNxFragment.h"
+#include "host/Kernel/Identifiers/WNxMeshIds.h"
+#include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Selection/WNxNZxSketchOccPathObject.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Kernel/Sketch/WNxSketchCopies.h"
 #include "host/Modeler/oqxMeasure.h"
+#include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
@@ -56,6 +60,19 @@ Selection SelectEntity(VYxEntityPick pick, const OQxENTITY& entity, bool asDirec
   return MakeSmart<VYxEdgeAxisVectorSelection>(pick);
 }
 
+/// The face of a mesh that a plane was fitted to, while the mesh body is shown in the component.
+Selection MeshFaceOf(const WNxMeshFacePlaneId& id, const GJxScenePath& component) {
+  const auto body = id.GetMeshBody();
+  if (!body || !body->GetFragment()->GetContainer().IsKindOf<WNxPart>()) return nullptr;
+  const auto node = GJxSceneTagMap::Get().GetScene<GJxMeshBodyNode>(body);
+  if (!node) return nullptr;
+  const BBox& box = id.GetBoundingBox();
+  const auto plane = id.GetPlane();
+  const auto surface = plane ? plane->GetSurface() : nullptr;
+  return MakeSmart<KQxMeshFaceSelection>(node, id.GetMeshData(), surface.get(), component + node,
+                                         box.Center(), OgmPoint3d(), -OgmVector3d::kZAxis, box);
+}
+
 Selection Generate(const ZObRefBase& referent, SmartPtr<NZxObject> object, const GJxScenePath& component) {
   NZxPath path(ZOb::DatabaseOf(referent));
   component.ConvertTo(path);
@@ -65,8 +82,12 @@ Selection Generate(const ZObRefBase& referent, SmartPtr<NZxObject> object, const
 }  // namespace
 
 Selection MakeSelectionFromMatchedGeom(const ZObRef<WNxGeometry3>& geometry, const GJxScenePath& component) {
-  // TODO(KQxMeshFaceSelection): the selections of the faces and edges of a mesh, from its `WNxMeshObjectId`.
-  const auto id = geometry ? WNxFragment::GetImmediateKindOfPredecessor<WNxBrepId>(geometry) : nullptr;
+  if (!geometry) return nullptr;
+  if (const auto mesh = WNxFragment::GetImmediateKindOfPredecessor<WNxMeshFacePlaneId>(geometry)) {
+    return MeshFaceOf(*mesh, component);
+  }
+  // TODO(KQxGeomUtil::MakeMeshEdgeSelection): the edge of a mesh that a line was fitted to.
+  const auto id = WNxFragment::GetImmediateKindOfPredecessor<WNxBrepId>(geometry);
   if (!id) return nullptr;
   for (const GJxScenePath& path : BodyPaths(*id, component)) {
     const auto node = ZObRef<VYxBodyNode>::DynamicCast(path.Top());

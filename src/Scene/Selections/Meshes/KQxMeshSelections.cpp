@@ -196,6 +196,16 @@ KQxMeshFaceSelectionBase::KQxMeshFaceSelectionBase(const ZObRef<GJxMeshBodyNode>
   InitFaceType();
 }
 
+KQxMeshFaceSelectionBase::KQxMeshFaceSelectionBase(const ZObRef<GJxMeshBodyNode>& node, const OQxMeshData& mesh,
+                                                   const GJxScenePath& path, const OgmPoint3d& pickPoint,
+                                                   const OgmPoint3d& rayPoint, const OgmVector3d& rayDirection,
+                                                   const BBox& box)
+    : KQxMeshBodyNodeSelection(node, mesh, path, pickPoint, box), m_rayPoint(rayPoint), m_rayDirection(rayDirection) {
+  // The first fit takes over the seeds of the data, which the face type is found from.
+  KQxMeshBodyNodeSelection::Face();
+  InitFaceType();
+}
+
 void KQxMeshFaceSelectionBase::InitFaceType() {
   RenderUsingTwoPasses(true);
   if (!GetBodyNode() || GetSelectedMeshIndexVec().empty()) return;
@@ -279,6 +289,15 @@ KQxMeshFaceSelection::KQxMeshFaceSelection(const ZObRef<GJxMeshBodyNode>& node, 
   KQxMeshFaceSelection::SetTypes();
 }
 
+KQxMeshFaceSelection::KQxMeshFaceSelection(const ZObRef<GJxMeshBodyNode>& node, const OQxMeshData& mesh,
+                                           const OgmSurface* surface, const GJxScenePath& path,
+                                           const OgmPoint3d& pickPoint, const OgmPoint3d& rayPoint,
+                                           const OgmVector3d& rayDirection, const BBox& box)
+    : KQxMeshFaceSelectionBase(node, mesh, path, pickPoint, rayPoint, rayDirection, box) {
+  if (surface) m_surface = OgmCopy(*surface);
+  KQxMeshFaceSelection::SetTypes();
+}
+
 SmartPtr<HBxSelection> KQxMeshFaceSelection::GenerateFromTarget(const NZxPathedObject& target) {
   const auto resolved = Resolve(target);
   if (!resolved) return nullptr;
@@ -325,7 +344,13 @@ OQxBODY KQxMeshFaceSelection::MakeBody() const {
   return sheet;
 }
 
+std::unique_ptr<OgmEntity3d> KQxMeshFaceSelection::AllocOgmRep() const {
+  if (m_surface) return OgmCopy(*m_surface);
+  return KQxMeshFaceSelectionBase::AllocOgmRep();
+}
+
 std::unique_ptr<OgmSurface> KQxMeshFaceSelection::AllocOgmSurface() const {
+  if (m_surface) return OgmCopy(*m_surface);
   const OQxFACE face = Face();
   return face ? oqx::make_surface(face) : nullptr;
 }

@@ -146,6 +146,10 @@ class KQxMeshFaceSelectionBase : public KQxMeshBodyNodeSelection {
   KQxMeshFaceSelectionBase(const ZObRef<GJxMeshBodyNode>& node, Seeds seeds, const GJxScenePath& path,
                            const OgmPoint3d& pickPoint, double tolerance, const OgmPoint3d& rayPoint,
                            const OgmVector3d& rayDirection, const BBox& box);
+  /// Takes over how the mesh data was picked, and fits it at once.
+  KQxMeshFaceSelectionBase(const ZObRef<GJxMeshBodyNode>& node, const OQxMeshData& mesh, const GJxScenePath& path,
+                           const OgmPoint3d& pickPoint, const OgmPoint3d& rayPoint, const OgmVector3d& rayDirection,
+                           const BBox& box);
 
   /// Classifies the fitted face, and keeps its normal, axis or centre.
   void InitFaceType();
@@ -168,6 +172,11 @@ class KQxMeshFaceSelection : public KQxMeshFaceSelectionBase {
   KQxMeshFaceSelection(const ZObRef<GJxMeshBodyNode>& node, Seeds seeds, const GJxScenePath& path,
                        const OgmPoint3d& pickPoint, double tolerance, const OgmPoint3d& rayPoint,
                        const OgmVector3d& rayDirection, const BBox& box);
+  /// The face of the picked mesh data; `surface`, which may be null, is the one fitted to it when the data was
+  /// picked, and is kept as its geometry.
+  KQxMeshFaceSelection(const ZObRef<GJxMeshBodyNode>& node, const OQxMeshData& mesh, const OgmSurface* surface,
+                       const GJxScenePath& path, const OgmPoint3d& pickPoint, const OgmPoint3d& rayPoint,
+                       const OgmVector3d& rayDirection, const BBox& box);
 
   /// Null when the target's mesh body or its node is gone.
   static SmartPtr<HBxSelection> GenerateFromTarget(const NZxPathedObject& target);
@@ -176,9 +185,14 @@ class KQxMeshFaceSelection : public KQxMeshFaceSelectionBase {
   bool IsEqual(const ZPxSelection& other) const override;
   void SetTypes() override;
   OQxBODY MakeBody() const override;
+  /// The kept surface, when it was made with one.
+  std::unique_ptr<OgmEntity3d> AllocOgmRep() const override;
   std::unique_ptr<OgmSurface> AllocOgmSurface() const;
   /// Where the pick ray meets the fitted face, in the space of the node; false, with the origin, when it misses.
   bool PrecisePoint(OgmPoint3d& point) const;
+
+ private:
+  OgmShared<OgmSurface> m_surface;
 };
 
 /// The base of the picks of an edge fitted to a mesh, or of a curve found on one.
