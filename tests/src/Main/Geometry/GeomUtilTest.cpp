@@ -17,9 +17,9 @@
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxGroupSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
-#include "host/Scene/Components/KQxComponentNode.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestMesh.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSelections.h"
@@ -275,17 +275,11 @@ TEST(GeomUtilMesh, AStoredMeshPickGivesTheFaceFittedToItsFacets) {
 TEST(GeomUtilMesh, APickedFaceOrVertexOfAMeshGivesGeometryOnTheMeshBody) {
   TestPart part;
   part.AddBlock();
-  ZObRef<WNxMeshBody> mesh;
-  part.Edit([&] { mesh = part.Fragment()->New<WNxMeshBody>(OQxMeshUtil::Tessellate(part.Shape(), 0.1)); });
-  uint32_t top = 0;
-  for (uint32_t facet = 0; facet < mesh->GetMeshData().TriangleCount(); ++facet)
-    if (OQxMeshUtil::GetNormal(mesh->GetMeshData(), facet).z > 0.5) top = facet;
-  const auto root = ZObRef<KQxComponentNode>::DynamicCast(part->GetSceneRoot());
-  ASSERT_TRUE(root);
-  KQxSceneBuilder::BuildIfMissing(*root, mesh);
-  const auto node = root->FindChildOfKind<GJxMeshBodyNode>();
-  ASSERT_TRUE(node);
-  const GJxScenePath path{root, node};
+  const TestMesh mesh(part);
+  ASSERT_TRUE(mesh.node);
+  const auto& node = mesh.node;
+  const uint32_t top = mesh.FacetFacing(OgmVector3d::kZAxis);
+  const GJxScenePath path = mesh.Path();
   const auto make = [&](const SmartPtr<GJxSelection>& selection) {
     ZObRef<WNxGeometry3> made;
     part.Edit([&] { made = KQxGeomUtil::MakeGeometry(part.Component(), selection, {}); });

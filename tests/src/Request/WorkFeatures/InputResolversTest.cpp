@@ -15,6 +15,7 @@
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestBuilders.h"
+#include "tests/Support/TestMesh.h"
 #include "tests/Support/TestWorkFeatures.h"
 
 namespace {
@@ -97,16 +98,10 @@ TEST_F(InputResolvers, AVertexOfAMeshGivesAHiddenPointOnItsBody) {
 
 // The top of a mesh of the block, picked, gives a hidden plane and a hidden surface on the facets of that face.
 TEST_F(InputResolvers, AFaceOfAMeshGivesAHiddenPlaneAndSurfaceOnItsFacets) {
-  ZObRef<WNxMeshBody> mesh;
-  part.Edit([&] { mesh = part.Fragment()->New<WNxMeshBody>(OQxMeshUtil::Tessellate(part.Shape(), 0.1)); });
-  uint32_t top = 0;
-  for (uint32_t facet = 0; facet < mesh->GetMeshData().TriangleCount(); ++facet)
-    if (OQxMeshUtil::GetNormal(mesh->GetMeshData(), facet).z > 0.5) top = facet;
-  const auto root = ZObRef<KQxComponentNode>::DynamicCast(part->GetSceneRoot());
-  ASSERT_TRUE(root);
-  KQxSceneBuilder::BuildIfMissing(*root, mesh);
-  const auto node = root->FindChildOfKind<GJxMeshBodyNode>();
-  ASSERT_TRUE(node);
+  const TestMesh mesh(part);
+  ASSERT_TRUE(mesh.node);
+  const auto& [body, root, node] = mesh;
+  const uint32_t top = mesh.FacetFacing(OgmVector3d::kZAxis);
   const SmartPtr<ZPxSelection> pick =
       MakeSmart<KQxMeshFaceSelection>(node, std::vector<uint32_t>{top}, GJxScenePath{root, node},
                                       OgmPoint3d(2, 3, 30), 1e-3, OgmPoint3d(2, 3, 100), OgmVector3d(0, 0, -1), BBox());
