@@ -3,6 +3,7 @@
 #include "host/Database/ZObDefine.h"
 ZOB_DEFINE(WNxClientObject);
 ZOB_DEFINE(WNxClientFeature);
+ZOB_DEFINE(WNxBrowserClientFeatureChildAttribute);
 
 bool WNxClientFeature::IsNonEditableElement(const ZObRef<WNxNode>& node) {
   const ZObRef<WNxBrowserCollector> owner = node ? WNxBrowserUtil::GetBrowserCollectorParent(node) : nullptr;

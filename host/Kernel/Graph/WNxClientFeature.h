@@ -28,6 +28,8 @@ class WNxClientFeature : public WNxClientObject {
  public:
   using WNxClientObject::WNxClientObject;
 
+  uint32_t GetObjectType() const override { return 0x5019100; }
+
   WNxNodes GetConsumedNodes() const { return GetChildren(); }
 
   void SetElementsEditable(bool editable) { m_elementsLocked = !editable; }
@@ -41,4 +43,20 @@ class WNxClientFeature : public WNxClientObject {
   ZObField<bool> m_elementsLocked;
   ZObField<bool> m_highlightsGraphics;
   ZOB_FIELDS(m_elementsLocked, m_highlightsGraphics);
+};
+
+/// On an element of a client feature: whether it is highlighted with the feature.
+class WNxBrowserClientFeatureChildAttribute : public WNxAttribute {
+  ZOB_CLASS(WNxBrowserClientFeatureChildAttribute, WNxAttribute);
+
+ public:
+  explicit WNxBrowserClientFeatureChildAttribute(ZObRef<WNxObject> owner = nullptr, bool highlightWithFeature = true)
+      : WNxAttribute(owner), m_highlightWithFeature(highlightWithFeature) {}
+
+  bool IsHighlightWithFeature() const { return m_highlightWithFeature; }
+  void SetHighlightWithFeature(bool highlight) { m_highlightWithFeature = highlight; }
+
+ private:
+  ZObField<bool> m_highlightWithFeature;
+  ZOB_FIELDS(m_highlightWithFeature);
 };

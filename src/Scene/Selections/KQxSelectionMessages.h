@@ -37,6 +37,7 @@ HBX_MESSAGE(kBrowserCollectorSelectionName, 0x604B2ED8, u"Browser Collector");
 HBX_MESSAGE(kFeatureSelectionName, 0x604B2EF0, u"Feature");
 HBX_MESSAGE(kPatternOccurrenceSelectionName, 0x604B2EF2, u"Pattern Occurrence");
 HBX_MESSAGE(kCompositeFeatureSelectionName, 0x604B2EF1, u"Composite Feature");
+HBX_MESSAGE(kClientFeatureSelectionName, 0x604B2EF3, u"Client Feature");
 HBX_MESSAGE(kDirectFeatureSelectionName, 0x604B2F49, u"Direct Edit");
 HBX_MESSAGE(kPartitionFeatureSelectionName, 0x604B2F61, u"Partition");
 HBX_MESSAGE(kBodySelectionName, 0x604B2ED5, u"Body");

@@ -1,6 +1,8 @@
 #include "src/Scene/Selections/Features/VYxCollectorFeatureSelections.h"
 
 #include "host/Graphics/HWxDrawTarget.h"
+#include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Kernel/Graph/WNxClientFeature.h"
 #include "host/Kernel/Graph/WNxCollectorFeatures.h"
 #include "host/Kernel/Parts/WNxFeature.h"
 #include "host/Kernel/Parts/WNxPart.h"
@@ -16,6 +18,7 @@
 namespace {
 
 const NZxSelectionGenerator directFeatures{OZxDocument::kPart, {0x5023E00}, VYxDirectFeatureSelection::GenerateFromTarget};
+const NZxSelectionGenerator clientFeatures{OZxDocument::kPart, {0x5019100}, VYxClientFeatureSelection::GenerateFromTarget};
 
 /// The outlines, in the scene of the collector's part, of the features that it collects.
 ZObRefVect<VYxFeatureOutline> OutlinesOf(const ZObRef<WNxBrowserCollector>& collector) {
@@ -149,3 +152,66 @@ void VYxPartitionFeatureSelection::Draw(GJxGraphicsContext& context, bool) {
 }
 
 BBox VYxPartitionFeatureSelection::BoundingBox() const { return BoxOfOutlinesOf(Collector(), NetXform()); }
+
+// Client features.
+
+VYxClientFeatureSelection::VYxClientFeatureSelection(const ZObRef<WNxClientFeature>& feature,
+                                                     const QLxAbsPath& browserPath, const OgmPoint3d& point,
+                                                     bool mesh)
+    : VYxBrowserCollectorSelection(feature, browserPath, point), m_mesh(mesh) {
+  CollectChildSelections();
+}
+
+VYxClientFeatureSelection::VYxClientFeatureSelection(const ZObRef<WNxClientFeature>& feature,
+                                                     const GJxScenePath& path, const OgmPoint3d& point, bool mesh)
+    : VYxBrowserCollectorSelection(feature, path, point), m_mesh(mesh) {
+  CollectChildSelections();
+}
+
+void VYxClientFeatureSelection::CollectChildSelections() {
+  const auto feature = ZObRef<WNxClientFeature>::DynamicCast(Collector());
+  if (!feature) return;
+  NZxPath path(ZOb::DatabaseOf(feature));
+  if (const auto* const scenePath = HierPath<GJxScenePath>()) scenePath->ConvertTo(path);
+  for (const auto& child : feature->GetChildren()) {
+    const auto attribute = child->FindAttribute<WNxBrowserClientFeatureChildAttribute>();
+    if (!attribute || !attribute->IsHighlightWithFeature()) continue;
+    const auto made =
+        HBxSelection::Generate(NZxPathedObject(path, MakeSmart<WNxNZxObject>(child, child->GetObjectType())));
+    if (auto* const shown = SelectionCast<GJxSelection>(made.Get())) m_children.emplace_back(shown);
+  }
+  // TODO(GJxCustomGraphicsNode): with its client graphics highlighted too, the groups of the custom graphics below
+  // its node, when that is shown to the user or the feature is no mesh.
+}
+
+SmartPtr<HBxSelection> VYxClientFeatureSelection::GenerateFromTarget(const NZxPathedObject& target) {
+  const auto feature = ZObRef<WNxClientFeature>::DynamicCast(target.Referent());
+  if (!feature) return nullptr;
+  // TODO(WNxMeshFeature): a client feature that is also a mesh feature is picked as a mesh.
+  return MakeSmart<VYxClientFeatureSelection>(feature, UpToPartNode(target), OgmPoint3d(), false);
+}
+
+NZxPathedObject VYxClientFeatureSelection::OnTarget() const { return MakeObjectTarget(Collector()); }
+
+bool VYxClientFeatureSelection::IsEqual(const ZPxSelection& other) const {
+  const auto* const same = SelectionCast<VYxClientFeatureSelection>(&other);
+  return same && same->GetDocument() == GetDocument() && same->Collector() == Collector() &&
+         GJxSelection::IsEqual(other);
+}
+
+bool VYxClientFeatureSelection::CanDelete() const {
+  const auto feature = ZObRef<WNxClientFeature>::DynamicCast(Collector());
+  if (!feature) return true;
+  // TODO(ZPxSceneDoc::Is3DPrintDoc): in a document for 3-D printing, only what the add-in does not protect.
+  return VYxFeatureSelectionUtil::IsWorkedOn(QHxDocUtil::DocumentOf(feature));
+}
+
+void VYxClientFeatureSelection::Draw(GJxGraphicsContext& context, bool highlight) {
+  for (const auto& child : m_children) child->Draw(context, highlight);
+}
+
+BBox VYxClientFeatureSelection::BoundingBox() const {
+  BBox box;
+  for (const auto& child : m_children) box.Extend(child->BoundingBox());
+  return box;
+}

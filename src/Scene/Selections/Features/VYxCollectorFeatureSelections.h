@@ -1,7 +1,10 @@
 #pragma once
 
+#include <list>
+
 #include "src/Scene/Selections/Browser/VYxBrowserCollectorSelection.h"
 
+class WNxClientFeature;
 class WNxDirectFeature;
 class WNxPartitionFeature;
 
@@ -51,4 +54,36 @@ class VYxPartitionFeatureSelection : public VYxBrowserCollectorSelection {
   bool IsEqual(const ZPxSelection& other) const override;
   void Draw(GJxGraphicsContext& context, bool highlight) override;
   BBox BoundingBox() const override;
+};
+
+/// A feature that an add-in put together. It shows itself by the selections of the elements that it highlights
+/// with it, which it collects once, when it is made.
+class VYxClientFeatureSelection : public VYxBrowserCollectorSelection {
+  ZPX_SELECTION(VYxBrowserCollectorSelection, 350, kClientFeatureSelectionName);
+
+ public:
+  VYxClientFeatureSelection(const ZObRef<WNxClientFeature>& feature, const QLxAbsPath& browserPath,
+                            const OgmPoint3d& point, bool mesh);
+  VYxClientFeatureSelection(const ZObRef<WNxClientFeature>& feature, const GJxScenePath& path,
+                            const OgmPoint3d& point, bool mesh);
+
+  /// Null unless the target names a client feature.
+  static SmartPtr<HBxSelection> GenerateFromTarget(const NZxPathedObject& target);
+  NZxPathedObject OnTarget() const override;
+
+  bool IsMeshSelection() const { return m_mesh; }
+  const std::list<SmartPtr<GJxSelection>>& GetChildSelections() const { return m_children; }
+
+  bool IsEqual(const ZPxSelection& other) const override;
+  bool CanDelete() const override;
+  /// Each of its elements draws itself.
+  void Draw(GJxGraphicsContext& context, bool highlight) override;
+  /// Around its elements.
+  BBox BoundingBox() const override;
+
+ private:
+  void CollectChildSelections();
+
+  std::list<SmartPtr<GJxSelection>> m_children;
+  bool m_mesh;
 };

@@ -7,6 +7,7 @@
 #include "host/Scene/Outlines/VYxFeatureOutline.h"
 #include "src/Request/Browser/KQxRenameRequests.h"
 #include "src/Scene/Selections/Browser/VYxBrowserCollectorSelection.h"
+#include "host/Kernel/Graph/WNxClientFeature.h"
 #include "host/Kernel/Graph/WNxCollectorFeatures.h"
 #include "src/Scene/Selections/Features/VYxCollectorFeatureSelections.h"
 #include "src/Scene/Selections/Features/VYxCompositeFeatureSelection.h"
@@ -194,6 +195,41 @@ TEST_F(DirectFeatureSelection, ASolidFeatureBelowItMayBeDeleted) {
     WNxBrowserUtil::NestBrowserNode(plain, block.feature);
   });
   EXPECT_FALSE(VYxFeatureSelection(block.feature, GJxScenePath{partNode, partNode}, {}).CanDelete());
+}
+
+/// The block and a hole put together by an add-in, which highlights the hole with its feature.
+TEST(ClientFeatureSelection, ListsTheElementsThatItHighlightsAndIsShownByThem) {
+  TestPart part;
+  const TestBlock block = part.AddBlock();
+  const TestFeature hole = part.AddHole();
+  ZObRef<WNxClientFeature> client;
+  part.Edit([&] {
+    client = part.Fragment()->New<WNxClientFeature>(u"Drilling");
+    WNxBrowserUtil::MakeBrowserVisible(client);
+    WNxBrowserUtil::NestBrowserNode(client, block.feature);
+    WNxBrowserUtil::NestBrowserNode(client, hole.feature);
+    hole.feature->AddAttribute<WNxBrowserClientFeatureChildAttribute>(true);
+    block.feature->AddAttribute<WNxBrowserClientFeatureChildAttribute>(false);
+  });
+  const auto partNode = SceneOf<VYxPartNode>(part.Part());
+  const auto selection = MakeSmart<VYxClientFeatureSelection>(client, GJxScenePath{partNode}, OgmPoint3d(), false);
+  ASSERT_EQ(selection->GetChildSelections().size(), 1u);
+  const auto* const element = SelectionCast<VYxFeatureSelection>(selection->GetChildSelections().front().Get());
+  ASSERT_TRUE(element);
+  EXPECT_EQ(element->Feature(), hole.feature);
+  EXPECT_THAT(selection->BoundingBox(), IsBox({3, 8, 0}, {7, 12, 30}));
+  TestView view;
+  view.Highlight(*selection);
+  EXPECT_FALSE(view.Calls(HWxPrimitive::kLineStrip).empty());
+  EXPECT_FALSE(selection->IsMeshSelection());
+  EXPECT_TRUE(selection->CanDelete());
+
+  EXPECT_EQ(selection->OnTarget().Type(), 0x5019100u);
+  const auto again = Regenerated<VYxClientFeatureSelection>(*selection);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->IsEqual(*selection));
+  EXPECT_EQ(again->GetChildSelections().size(), 1u);
+  EXPECT_FALSE(selection->IsEqual(VYxBrowserCollectorSelection(client, GJxScenePath{partNode}, {})));
 }
 
 }  // namespace
