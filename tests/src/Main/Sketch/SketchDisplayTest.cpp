@@ -7,6 +7,7 @@
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/Spatial/CRTree.h"
 #include "src/Main/Sketch/KVxSketchNodeEx.h"
+#include "src/Scene/Sketches/KVxShowDOFDLUtil.h"
 #include "tests/src/Main/Sketch/SketchedPart.h"
 
 namespace {
@@ -178,6 +179,28 @@ TEST_F(SketchDisplay, AChangedDimensionKeepsItsOneItemAndFollowsItsLine) {
   ASSERT_TRUE(all.contains(item.Get()));
   EXPECT_EQ(all.at(item.Get()), item->BoundingBox());
   EXPECT_LE(item->BoundingBox().min.y, -4);
+}
+
+TEST_F(SketchDisplay, TheFreedomGlyphsOfAMovedLineFollowItInTheirLists) {
+  sketch->SetActive(true);
+  const auto line = sketch.Line({30, 0}, {34, 0});
+  line->AddAttribute<KVxShowDOFAttr>();
+  const auto node = Node();
+  node->GetDisplayList();
+  const auto freedoms = node->LookUpDOF(line);
+  ASSERT_TRUE(freedoms);
+  const auto glyphs = freedoms->GetItemsOfKind<KVxShowDOFDisplayList>();
+  const auto turn = std::ranges::find_if(glyphs, [](const auto& glyph) { return glyph->GetType() == DOFTypes::kRotate; });
+  ASSERT_NE(turn, glyphs.end());
+  ASSERT_TRUE((*turn)->GetTransform());
+  EXPECT_THAT(OgmPoint3d() + (*turn)->GetTransform()->xAxis(), IsAt(OgmPoint3d(1, 0, 0)));
+
+  line->GetEndPoint()->SetPosition({30, 4});
+  KVxSketchNodeEx::UpdateNodes(*node);
+
+  // The same lists, turned with the line.
+  EXPECT_EQ(node->LookUpDOF(line), freedoms);
+  EXPECT_THAT(OgmPoint3d() + (*turn)->GetTransform()->xAxis(), IsAt(OgmPoint3d(0, 1, 0)));
 }
 
 TEST_F(SketchDisplay, AMovedCentrePointMovesItsWholeMark) {
