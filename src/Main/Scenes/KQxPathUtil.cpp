@@ -248,7 +248,8 @@ bool KQxPathUtil::RealPathToCachePath(const GJxScenePath& realPath, GJxScenePath
       if (found == cached.end()) return false;
       cachePath.Push(*found);
       if (index + 1 == realPath.Size()) return true;
-      // The cached component stands in for the real one that follows.
+      // The cached component stands in for the real one that follows; an instance that had no component has none.
+      if (!(*found)->InstancedNode()) return false;
       cachePath.Push((*found)->InstancedNode());
       ++index;
     } else if (real.IsKindOf<ZJxComponentPatternNode>() || real.IsKindOf<ZJxComponentPatternElementNode>()) {

@@ -175,6 +175,16 @@ TEST_F(LightWeightScene, FindsTheBrowserEntryOfANodeInsideTheFoldersOfADocument)
   EXPECT_EQ(path, root);
 }
 
+TEST_F(LightWeightScene, ConvertsNoPathThroughACachedInstanceThatPlacesNothing) {
+  GetCachedGraphicsInstanceNode(SceneRoot(), {placed->GetId()})->SetInstancedNode(nullptr);
+  GJxScenePath cache;
+  EXPECT_FALSE(KQxPathUtil::RealPathToCachePath(RealBodyPath({placed}), cache));
+  // Refreshing what changed brings the part back.
+  InvalidateCachedScene(Doc(), {placed->GetId()}, true);
+  GJxScenePath again;
+  EXPECT_TRUE(KQxPathUtil::RealPathToCachePath(RealBodyPath({placed}), again));
+}
+
 TEST_F(LightWeightScene, ConvertsNothingOutsideTheLightWeightState) {
   Doc()->SetLWResolvedState(false);
   GJxScenePath cache;
