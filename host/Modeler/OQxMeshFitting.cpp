@@ -48,6 +48,13 @@ class Sides {
   std::map<std::pair<uint32_t, uint32_t>, std::vector<uint32_t>> m_facets;
 };
 
+double DistanceToSide(const OgmPoint3d& point, const OgmPoint3d& from, const OgmPoint3d& to) {
+  const OgmVector3d side = to - from;
+  const double length2 = side.dotProduct(side);
+  const double t = length2 > 0 ? std::clamp((point - from).dotProduct(side) / length2, 0.0, 1.0) : 0.0;
+  return point.distanceTo(from + side * t);
+}
+
 }  // namespace
 
 std::optional<PlaneFit> FitPlane(std::span<const OgmPoint3d> points, const OgmVector3d& towards) {
@@ -195,6 +202,82 @@ OQxFACE MakePlanarFace(const OQxMeshData& mesh, const PlanarRegion& region) {
   if (wires.empty() || oqx::cover_wires(wires, sheet).Failed()) return {};
   const std::vector<OQxFACE> faces = oqx::get_all_faces(sheet);
   return faces.size() == 1 ? faces.front() : OQxFACE();
+}
+
+std::optional<OgmLineSeg3d> FitStraightEdge(const OQxMeshData& mesh, std::span<const uint32_t> seeds,
+                                            const OgmPoint3d& point, double tolerance) {
+  const std::optional<PlanarRegion> first = GrowPlanarRegion(mesh, seeds, tolerance);
+  if (!first) return std::nullopt;
+  // Each side as its facet runs round it; the facet across runs it the other way.
+  std::map<std::pair<uint32_t, uint32_t>, uint32_t> facetOfSide;
+  for (uint32_t facet = 0; facet < mesh.TriangleCount(); ++facet) {
+    const auto c = mesh.Corners(facet);
+    for (int i = 0; i < 3; ++i) facetOfSide.emplace(std::pair(c[i], c[(i + 1) % 3]), facet);
+  }
+  const std::set<uint32_t> inFirst(first->facets.begin(), first->facets.end());
+  std::vector<std::pair<std::pair<uint32_t, uint32_t>, uint32_t>> outline;  // A side of the region, and the facet across.
+  for (uint32_t facet : first->facets) {
+    const auto c = mesh.Corners(facet);
+    for (int i = 0; i < 3; ++i) {
+      const auto across = facetOfSide.find({c[(i + 1) % 3], c[i]});
+      if (across != facetOfSide.end() && !inFirst.contains(across->second))
+        outline.push_back({{c[i], c[(i + 1) % 3]}, across->second});
+    }
+  }
+  if (outline.empty()) return std::nullopt;
+  const auto nearest = std::ranges::min_element(outline, {}, [&](const auto& side) {
+    return DistanceToSide(point, mesh.Vertex(side.first.first), mesh.Vertex(side.first.second));
+  });
+  const uint32_t acrossSeed[] = {nearest->second};
+  const std::optional<PlanarRegion> second = GrowPlanarRegion(mesh, acrossSeed, tolerance);
+  if (!second) return std::nullopt;
+
+  const OgmVector3d& n1 = first->plane.normal;
+  const OgmVector3d& n2 = second->plane.normal;
+  const OgmVector3d direction = n1.crossProduct(n2);
+  if (direction.length() <= 1e-6) return std::nullopt;
+  const std::set<uint32_t> inSecond(second->facets.begin(), second->facets.end());
+  std::vector<OgmPoint3d> shared;
+  for (const auto& [side, across] : outline) {
+    if (!inSecond.contains(across)) continue;
+    shared.push_back(mesh.Vertex(side.first));
+    shared.push_back(mesh.Vertex(side.second));
+  }
+  // The point of the line where the planes cross that lies nearest to the middle of the shared sides.
+  OgmVector3d sum;
+  for (const OgmPoint3d& p : shared) sum += p - OgmPoint3d();
+  const OgmPoint3d middle = OgmPoint3d() + sum / double(shared.size());
+  const double k = n1.dotProduct(n2);
+  const double r1 = (first->plane.origin - middle).dotProduct(n1);
+  const double r2 = (second->plane.origin - middle).dotProduct(n2);
+  const double det = 1 - k * k;
+  const OgmPoint3d onLine = middle + n1 * ((r1 - k * r2) / det) + n2 * ((r2 - k * r1) / det);
+  const OgmVector3d along = direction / direction.length();
+  double low = 0, high = 0;
+  for (const OgmPoint3d& p : shared) {
+    const double t = (p - onLine).dotProduct(along);
+    low = std::min(low, t);
+    high = std::max(high, t);
+  }
+  if (high - low <= tolerance) return std::nullopt;
+  return OgmLineSeg3d(onLine + along * low, onLine + along * high);
+}
+
+std::optional<uint32_t> NearestCorner(const OQxMeshData& mesh, std::span<const uint32_t> seeds,
+                                      const OgmPoint3d& point) {
+  std::optional<uint32_t> nearest;
+  double distance = 0;
+  for (uint32_t facet : seeds) {
+    if (facet >= mesh.TriangleCount()) return std::nullopt;
+    for (uint32_t corner : mesh.Corners(facet)) {
+      const double d = point.distanceTo(mesh.Vertex(corner));
+      if (!nearest || d < distance) {
+        nearest = corner;
+        distance = d;
+      }
+    }
+  }
+  return nearest;
 }
 
 }  // namespace OQxMeshFitting

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "host/Geometry/OgmLine3d.h"
 #include "host/Modeler/OQxENTITY.h"
 #include "host/Modeler/OQxMeshData.h"
 
@@ -53,5 +54,16 @@ std::vector<std::vector<OgmPoint3d>> BoundaryLoops(const OQxMeshData& mesh, std:
 /// A planar face bounded by the outlines of the region's facets, on the fitted plane. Empty when the outlines do not
 /// make a face.
 OQxFACE MakePlanarFace(const OQxMeshData& mesh, const PlanarRegion& region);
+
+/// The straight edge where the planar region around the seeds meets the planar region across its outline side nearest
+/// to `point`: the stretch of the line where their two planes cross that the sides they share span. Nothing when the
+/// seeds make no planar region, no facet lies across that side, or the two regions lie in one plane.
+std::optional<OgmLineSeg3d> FitStraightEdge(const OQxMeshData& mesh, std::span<const uint32_t> seeds,
+                                            const OgmPoint3d& point, double tolerance);
+
+/// The index of the corner of the seed facets nearest to `point`; nothing without seeds, or for a seed that is not in
+/// the mesh.
+std::optional<uint32_t> NearestCorner(const OQxMeshData& mesh, std::span<const uint32_t> seeds,
+                                      const OgmPoint3d& point);
 
 }  // namespace OQxMeshFitting

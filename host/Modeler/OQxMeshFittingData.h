@@ -13,7 +13,9 @@ class OQxMeshFittingData {
   /// What to fit.
   enum class EKind : uint8_t { kFace = 0, kEdge = 1, kVertex = 2 };
 
-  /// Fits anew. False, and the data left empty, when the facets around the seeds make no such entity.
+  /// Fits anew. False, and the data left empty, when the facets around the seeds make no such entity. A face is the
+  /// planar region around the seeds; an edge the straight one where that region meets the next nearest to `point`; a
+  /// vertex the corner of the seeds nearest to `point`. An edge or a vertex keeps the seeds as its facets.
   bool Fit(const OQxMeshData& mesh, EKind kind, std::span<const uint32_t> seeds, const OgmPoint3d& point,
            double tolerance);
 

@@ -19,6 +19,18 @@ OQxFACE CreateFaceFromMeshFacet(ZObRef<WNxMeshBody> body, const std::vector<uint
   return service ? service->CreateFaceFromMeshFacet(body, triangleIds, point, tolerance) : OQxFACE();
 }
 
+OQxEDGE CreateEdgeFromMeshFacet(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds,
+                                const OgmPoint3d& point, double tolerance) {
+  OZxMeshUtil* const service = GetOZxMeshUtil();
+  return service ? service->CreateEdgeFromMeshFacet(body, triangleIds, point, tolerance) : OQxEDGE();
+}
+
+OQxVERTEX CreateVertexFromMeshFacet(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds,
+                                    const OgmPoint3d& point, double tolerance) {
+  OZxMeshUtil* const service = GetOZxMeshUtil();
+  return service ? service->CreateVertexFromMeshFacet(body, triangleIds, point, tolerance) : OQxVERTEX();
+}
+
 bool GetMeshFace(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds, const OgmPoint3d& point,
                  double tolerance, OQxFACE& face, OQxMeshData& meshData) {
   OZxMeshUtil* const service = GetOZxMeshUtil();

@@ -15,6 +15,13 @@ class OZxMeshUtil : public OZxInterfaceFor<HBxGuidForOZxMeshUtil> {
   /// The planar face that the facets around `triangleIds` make, within `tolerance`; empty when they make none.
   virtual OQxFACE CreateFaceFromMeshFacet(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds,
                                           const OgmPoint3d& point, double tolerance) = 0;
+  /// The straight edge where the planar region around the facets meets its neighbour nearest to `point`; empty when
+  /// there is none.
+  virtual OQxEDGE CreateEdgeFromMeshFacet(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds,
+                                          const OgmPoint3d& point, double tolerance) = 0;
+  /// The corner of the facets nearest to `point`; empty without facets, or for one the body lacks.
+  virtual OQxVERTEX CreateVertexFromMeshFacet(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds,
+                                              const OgmPoint3d& point, double tolerance) = 0;
   /// The same face, and the facets that it covers with the pick that found them; false, and both left as they
   /// were, when the facets make no face.
   virtual bool GetMeshFace(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds,

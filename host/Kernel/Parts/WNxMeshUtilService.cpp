@@ -1,9 +1,10 @@
 #include "host/Kernel/Parts/OZxMeshUtil.h"
 #include "host/Modeler/OQxMeshFitting.h"
+#include "host/Modeler/OQxMeshFittingData.h"
 
 namespace {
 
-/// Fits planes to the facets of mesh bodies.
+/// Fits faces, edges and vertices to the facets of mesh bodies.
 class WNxMeshUtilService final : public ZObStaticInterface<OZxMeshUtil> {
  public:
   OQxFACE CreateFaceFromMeshFacet(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds,
@@ -12,6 +13,16 @@ class WNxMeshUtilService final : public ZObStaticInterface<OZxMeshUtil> {
     OQxMeshData meshData;
     GetMeshFace(body, triangleIds, point, tolerance, face, meshData);
     return face;
+  }
+
+  OQxEDGE CreateEdgeFromMeshFacet(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds,
+                                  const OgmPoint3d& point, double tolerance) override {
+    return OQxEDGE(Fit(body, OQxMeshFittingData::EKind::kEdge, triangleIds, point, tolerance));
+  }
+
+  OQxVERTEX CreateVertexFromMeshFacet(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds,
+                                      const OgmPoint3d& point, double tolerance) override {
+    return OQxVERTEX(Fit(body, OQxMeshFittingData::EKind::kVertex, triangleIds, point, tolerance));
   }
 
   bool GetMeshFace(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds, const OgmPoint3d& point,
@@ -26,6 +37,14 @@ class WNxMeshUtilService final : public ZObStaticInterface<OZxMeshUtil> {
     meshData = OQxMeshUtil::GetMeshData(mesh, region->facets);
     meshData.pick = {triangleIds, point, tolerance};
     return true;
+  }
+
+ private:
+  static OQxENTITY Fit(const ZObRef<WNxMeshBody>& body, OQxMeshFittingData::EKind kind,
+                       const std::vector<uint32_t>& triangleIds, const OgmPoint3d& point, double tolerance) {
+    OQxMeshFittingData data;
+    if (!body || !data.Fit(body->GetMeshData(), kind, triangleIds, point, tolerance)) return {};
+    return data.GetEntity();
   }
 };
 

@@ -3,6 +3,9 @@
 
 #include "host/Modeler/OQxMeshData.h"
 #include "host/Modeler/OQxMeshFitting.h"
+#include "host/Modeler/OQxMeshFittingData.h"
+#include "host/Modeler/oqxGeometry.h"
+#include "tests/Support/GeometryMatchers.h"
 #include "tests/host/Modeler/Solids.h"
 
 namespace {
@@ -76,6 +79,47 @@ TEST(MeshFitting, UnsuitableSeedsGiveNothing) {
       {"seeds on two faces", {top, side}},
   };
   for (const auto& c : cases) EXPECT_FALSE(GrowPlanarRegion(mesh, c.seeds, 1e-3)) << c.what;
+}
+
+TEST(MeshFitting, AnEdgeIsWhereTheRegionMeetsTheNeighbourNearestThePick) {
+  const OQxMeshData mesh = OQxMeshUtil::Tessellate(Block(), 0.1);
+  const std::vector<uint32_t> top{FacetFacing(mesh, {0, 0, 1})};
+  const auto right = OQxMeshFitting::FitStraightEdge(mesh, top, {9.9, 10, 30}, 1e-3);
+  ASSERT_TRUE(right);
+  EXPECT_THAT(*right, testing::AnyOf(IsSegment({10, 0, 30}, {10, 20, 30}), IsSegment({10, 20, 30}, {10, 0, 30})));
+  const auto front = OQxMeshFitting::FitStraightEdge(mesh, top, {5, 0.1, 30}, 1e-3);
+  ASSERT_TRUE(front);
+  EXPECT_THAT(*front, testing::AnyOf(IsSegment({0, 0, 30}, {10, 0, 30}), IsSegment({10, 0, 30}, {0, 0, 30})));
+
+  // A plate of one planar region has no neighbour to meet; seeds that are no region give nothing either.
+  OQxMeshData plate;
+  ASSERT_TRUE(plate.SetMeshData({0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0}, {0, 1, 2, 0, 2, 3}));
+  EXPECT_FALSE(OQxMeshFitting::FitStraightEdge(plate, std::vector<uint32_t>{0}, {1, 0.5, 0}, 1e-3));
+  EXPECT_FALSE(OQxMeshFitting::FitStraightEdge(mesh, std::vector<uint32_t>{99}, {}, 1e-3));
+}
+
+TEST(MeshFitting, AVertexIsTheCornerOfTheSeedsNearestThePick) {
+  const OQxMeshData mesh = OQxMeshUtil::Tessellate(Block(), 0.1);
+  const uint32_t top = FacetFacing(mesh, {0, 0, 1});
+  const auto corners = mesh.Corners(top);
+  for (uint32_t corner : corners) {
+    const OgmPoint3d near = mesh.Vertex(corner) + OgmVector3d(0.1, -0.1, 0.1);
+    EXPECT_EQ(OQxMeshFitting::NearestCorner(mesh, std::vector<uint32_t>{top}, near), corner);
+  }
+  EXPECT_FALSE(OQxMeshFitting::NearestCorner(mesh, std::vector<uint32_t>{}, {}));
+  EXPECT_FALSE(OQxMeshFitting::NearestCorner(mesh, std::vector<uint32_t>{top, 99}, {}));
+
+  OQxMeshFittingData fit;
+  ASSERT_TRUE(fit.Fit(mesh, OQxMeshFittingData::EKind::kVertex, std::vector<uint32_t>{top}, mesh.Vertex(corners[1]),
+                      1e-3));
+  const OgmPoint3d picked = mesh.Vertex(corners[1]);
+  EXPECT_THAT(oqx::get_position(OQxVERTEX(fit.GetEntity())), IsAt(picked.x, picked.y, picked.z));
+  EXPECT_EQ(fit.GetTriangleIndices(), std::vector<uint32_t>{top});
+  ASSERT_TRUE(fit.Fit(mesh, OQxMeshFittingData::EKind::kEdge, std::vector<uint32_t>{top}, {9.9, 10, 30}, 1e-3));
+  EXPECT_TRUE(oqx::is_LinearEdge(fit.GetEntity()));
+  EXPECT_EQ(fit.GetGeomType(), OQxGeometryType::kLine);
+  EXPECT_FALSE(fit.Fit(mesh, OQxMeshFittingData::EKind::kEdge, std::vector<uint32_t>{top}, {}, 0));
+  EXPECT_TRUE(fit.IsEmpty());
 }
 
 TEST(MeshFitting, PlaneFitsNeedThreePointsOffOneLine) {

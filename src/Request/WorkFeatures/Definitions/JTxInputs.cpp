@@ -17,6 +17,8 @@ HBxResult RequireEntity(const WNxPicked<Entity>& picked, const HBxRaisedCode& ot
   return Require(static_cast<bool>(picked.entity), otherwise);
 }
 
+HBxResult RequireMesh(const MeshPick& pick) { return Require(pick.body.IsLoaded(), kInputBodyMissing); }
+
 }  // namespace
 
 HBxResult JTxIdentify(const ZObRef<WNxComponent>& component, const ZObRef<WNxBody>& body, const OQxENTITY& entity) {
@@ -44,6 +46,11 @@ ZObRef<WNxPoint3> JTxPointRole::Make(const Target& target, const WNxSketchOccGeo
   return CreatePointFromSketchPoint(target, point);
 }
 
+HBxResult JTxPointRole::Validate(const MeshPick& vertex) { return RequireMesh(vertex); }
+ZObRef<WNxPoint3> JTxPointRole::Make(const Target& target, const MeshPick& vertex) {
+  return CreatePointFromMeshVertex(target, vertex);
+}
+
 HBxResult JTxLineRole::Validate(Line line) { return Require(line.IsLoaded(), kInputWorkAxisMissing); }
 HBxResult JTxLineRole::Validate(const WNxPickedEdge& edge) {
   HBX_TRY(RequireEntity(edge, kInputEdgeMissing));
@@ -62,6 +69,11 @@ ZObRef<WNxLine3> JTxLineRole::Make(const Target& target, const WNxPickedEdge& ed
 }
 ZObRef<WNxLine3> JTxLineRole::Make(const Target& target, const WNxSketchOccGeom& line) {
   return CreateAxisFromSketchLine(target, line);
+}
+
+HBxResult JTxLineRole::Validate(const MeshPick& edge) { return RequireMesh(edge); }
+ZObRef<WNxLine3> JTxLineRole::Make(const Target& target, const MeshPick& edge) {
+  return CreateAxisFromMeshEdge(target, edge);
 }
 
 HBxResult JTxCurveRole::Validate(Curve curve) { return Require(curve.IsLoaded(), kInputCurve3Missing); }
@@ -91,6 +103,11 @@ ZObRef<WNxPlane> JTxPlaneRole::Make(const Target& target, const WNxPickedFace& f
 }
 ZObRef<WNxPlane> JTxPlaneRole::Make(const Target& target, const ZObRef<WNxPlanarSketch>& sketch) {
   return CreatePlaneFromPlanarSketch(target.component, sketch);
+}
+
+HBxResult JTxPlaneRole::Validate(const MeshPick& face) { return RequireMesh(face); }
+ZObRef<WNxPlane> JTxPlaneRole::Make(const Target& target, const MeshPick& face) {
+  return CreatePlaneFromMeshFace(target.component, face);
 }
 
 HBxResult JTxSurfaceRole::Validate(const WNxPickedFace& face) { return RequireEntity(face, kInputFaceMissing); }

@@ -9,12 +9,8 @@
 
 // A role says what an input stands for. For each form that the input may take it has a `Validate`, and a `Make` that
 // gives the geometry. `kMissing` is the error of an input that is not set, and `kUnresolved` that of one which gives no
-// geometry; without the latter, the request fails with its own code.
-//
-// TODO(KQxMeshUtil::CreateEdgeFromMeshFacet): the vertex, edge and face of a mesh are forms too, for
-// JTxPointFromPointReq, JTxAxisFromLineReq and JTxOffsetPlane (CreatePointFromMeshVertex, CreateAxisFromMeshEdge,
-// CreatePlaneFromMeshFace); the geometry then comes from the mesh forms of `WNxGeomUtil`. Only a face can be fitted to
-// facets so far; the three forms come together once edges and vertices can be too.
+// geometry; without the latter, the request fails with its own code. Facets of a mesh are a form only where a request
+// takes them; they need a mesh body, and facets that give no entity fail as geometry that is not given.
 
 struct JTxPointRole {
   using Geometry = WNxPoint3;
@@ -30,6 +26,8 @@ struct JTxPointRole {
   static ZObRef<WNxPoint3> Make(const Target& target, const WNxPickedVertex& vertex);
   static ZObRef<WNxPoint3> Make(const Target& target, const WNxPickedEdge& edge);
   static ZObRef<WNxPoint3> Make(const Target& target, const WNxSketchOccGeom& point);
+  static HBxResult Validate(const JTxWorkGeomUtil::MeshPick& vertex);
+  static ZObRef<WNxPoint3> Make(const Target& target, const JTxWorkGeomUtil::MeshPick& vertex);
 };
 
 struct JTxLineRole {
@@ -44,6 +42,8 @@ struct JTxLineRole {
   static ZObRef<WNxLine3> Make(const Target& target, const ZObRef<WNxLine3>& line);
   static ZObRef<WNxLine3> Make(const Target& target, const WNxPickedEdge& edge);
   static ZObRef<WNxLine3> Make(const Target& target, const WNxSketchOccGeom& line);
+  static HBxResult Validate(const JTxWorkGeomUtil::MeshPick& edge);
+  static ZObRef<WNxLine3> Make(const Target& target, const JTxWorkGeomUtil::MeshPick& edge);
 };
 
 struct JTxCurveRole {
@@ -72,6 +72,8 @@ struct JTxPlaneRole {
   static ZObRef<WNxPlane> Make(const Target&, const ZObRef<WNxPlane>& plane) { return plane; }
   static ZObRef<WNxPlane> Make(const Target& target, const WNxPickedFace& face);
   static ZObRef<WNxPlane> Make(const Target& target, const ZObRef<WNxPlanarSketch>& sketch);
+  static HBxResult Validate(const JTxWorkGeomUtil::MeshPick& face);
+  static ZObRef<WNxPlane> Make(const Target& target, const JTxWorkGeomUtil::MeshPick& face);
 };
 
 /// A face of any shape, or a work plane.
@@ -128,6 +130,11 @@ class JTxInput {
   template <class Entity>
   void Set(const ZObRef<WNxBody>& body, const Entity& entity) {
     m_form.emplace(std::in_place_type<WNxPicked<Entity>>, body, entity);
+  }
+
+  /// Facets of a mesh body, where they were picked, and the value to fit them with.
+  void Set(const ZObRef<WNxMeshBody>& body, std::vector<uint32_t> facets, const OgmPoint3d& point, double value) {
+    m_form.emplace(std::in_place_type<JTxWorkGeomUtil::MeshPick>, body, std::move(facets), point, value);
   }
 
   /// Null unless the input has that form.

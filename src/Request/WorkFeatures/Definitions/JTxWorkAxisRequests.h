@@ -87,7 +87,7 @@ struct JTxBareLineRole : JTxLineRole {
   static HBxResult Validate(const ZObRef<WNxLine3>& line);
 };
 
-/// On a straight edge, or on a line of a sketch.
+/// On a straight edge, on a line of a sketch, or on a straight edge of a mesh.
 class JTxAxisFromLineReq : public JTxAxisRequest<> {
  public:
   explicit JTxAxisFromLineReq(const ZObRef<WNxPart>& part = {}, bool workFeature = true);
@@ -97,7 +97,7 @@ class JTxAxisFromLineReq : public JTxAxisRequest<> {
   HBxResult ValidateValues() const override { return m_line.Validate(); }
   HBxResult Define() override;
 
-  JTxInput<JTxBareLineRole, WNxPickedEdge, WNxSketchOccGeom, ZObRef<WNxLine3>> m_line;
+  JTxInput<JTxBareLineRole, WNxPickedEdge, WNxSketchOccGeom, ZObRef<WNxLine3>, JTxWorkGeomUtil::MeshPick> m_line;
 };
 
 struct JTxCurvedEdgeRole : JTxCurveRole {

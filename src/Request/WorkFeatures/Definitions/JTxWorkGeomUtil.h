@@ -5,6 +5,7 @@
 #include "host/Kernel/Geometry/WNxSurface.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"
 #include "host/Kernel/Identifiers/WNxBrepId.h"
+#include "host/Kernel/Parts/WNxMeshBody.h"
 #include "host/Kernel/Sketch/WNxSketchOccGeom.h"
 
 /// Defines work axes, planes and points. Each `Create` function gives its target one definition and returns the
@@ -38,6 +39,15 @@ using Plane = const ZObRef<WNxPlane>&;
 using Curve = const ZObRef<WNxCurve3>&;
 using Surface = const ZObRef<WNxSurface>&;
 
+/// Facets picked on a mesh body, where it was picked, and the value that the mesh utility fits with: from these the
+/// utility rebuilds a face, an edge or a vertex of the mesh.
+struct MeshPick {
+  ZObRef<WNxMeshBody> body;
+  std::vector<uint32_t> facets;
+  OgmPoint3d point;
+  double value = 0;
+};
+
 // Intermediate geometry that follows a face, an edge or a sketch.
 
 ZObRef<WNxCurve3> CreateCurveFromEdge(const ZObRef<WNxComponent>& part, const WNxPickedEdge& edge);
@@ -45,6 +55,8 @@ ZObRef<WNxCurve3> CreateCurveFromSketchCurve(const ZObRef<WNxComponent>& part, c
 ZObRef<WNxSurface> CreateSurfaceFromFace(const ZObRef<WNxComponent>& part, const WNxPickedFace& face);
 ZObRef<WNxPlane> CreatePlaneFromPlanarFace(const ZObRef<WNxComponent>& part, const WNxPickedFace& face);
 ZObRef<WNxPlane> CreatePlaneFromPlanarSketch(const ZObRef<WNxComponent>& part, const ZObRef<WNxPlanarSketch>& sketch);
+/// Null when the facets make no planar face.
+ZObRef<WNxPlane> CreatePlaneFromMeshFace(const ZObRef<WNxComponent>& part, const MeshPick& face);
 
 // Points. Of several crossings, that nearest to the pick point is taken.
 
@@ -52,6 +64,8 @@ ZObRef<WNxPoint3> CreatePointFromVertex(const PointTarget& target, const WNxPick
 ZObRef<WNxPoint3> CreatePointFromEdgeMidpoint(const PointTarget& target, const WNxPickedEdge& edge);
 ZObRef<WNxPoint3> CreatePointFromSketchPoint(const PointTarget& target, const WNxSketchOccGeom& point);
 ZObRef<WNxPoint3> CreatePointFromSketch3dPoint(const PointTarget& target, Point point);
+/// Null when the facets give no vertex.
+ZObRef<WNxPoint3> CreatePointFromMeshVertex(const PointTarget& target, const MeshPick& vertex);
 ZObRef<WNxPoint3> CreatePointFrom2Lines(const PointTarget& target, Line first, Line second);
 ZObRef<WNxPoint3> CreatePointFrom3Planes(const PointTarget& target, Plane first, Plane second, Plane third);
 ZObRef<WNxPoint3> CreatePointFromCurvePlane(const PointTarget& target, Curve curve, Plane plane,
@@ -68,6 +82,8 @@ ZObRef<WNxPoint3> CreatePointFromTorusCenter(const PointTarget& target, Surface 
 ZObRef<WNxLine3> CreateAxisFromEdge(const AxisTarget& target, const WNxPickedEdge& edge);
 ZObRef<WNxLine3> CreateAxisFromSketchLine(const AxisTarget& target, const WNxSketchOccGeom& line);
 ZObRef<WNxLine3> CreateAxisFromSketch3dLine(const AxisTarget& target, Line line);
+/// Null when the facets give no straight edge.
+ZObRef<WNxLine3> CreateAxisFromMeshEdge(const AxisTarget& target, const MeshPick& edge);
 /// Of a circle or an ellipse.
 ZObRef<WNxLine3> CreateAxisFromAnalyticCurve(const AxisTarget& target, Curve curve);
 ZObRef<WNxLine3> CreateAxisFromRevolvedFace(const AxisTarget& target, Surface surface);

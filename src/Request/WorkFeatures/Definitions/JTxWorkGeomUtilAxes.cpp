@@ -1,8 +1,10 @@
+#include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Geometry/WNxLineConstraints.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
 #include "host/Kernel/Sketch/WNxSketchCopies.h"
 #include "host/Modeler/oqxGeometry.h"
 #include "host/Modeler/oqxTopology.h"
+#include "src/Main/KQxMeshUtil.h"
 #include "src/Request/WorkFeatures/Definitions/JTxDefining.h"
 
 namespace JTxWorkGeomUtil {
@@ -31,6 +33,15 @@ ZObRef<WNxLine3> CreateAxisFromSketchLine(const AxisTarget& target, const WNxSke
 
 ZObRef<WNxLine3> CreateAxisFromSketch3dLine(const AxisTarget& target, Line line) {
   return Finish(target, Define<WNxLineCopyLine>(target, line));
+}
+
+ZObRef<WNxLine3> CreateAxisFromMeshEdge(const AxisTarget& target, const MeshPick& edge) {
+  const OQxEDGE rebuilt = KQxMeshUtil::CreateEdgeFromMeshFacet(edge.body, edge.facets, edge.point, edge.value);
+  if (!rebuilt || !oqx::is_LinearEdge(rebuilt)) return nullptr;
+  const std::unique_ptr<OgmCurve3d> curve = oqx::make_curve3d(rebuilt);
+  if (!curve) return nullptr;
+  const auto onMesh = WNxGeomUtil::MakeLine(target.component->GetFragment(), {}, edge.body, *curve, {});
+  return onMesh ? Finish(target, Define<WNxLineCopyLine>(target, onMesh)) : nullptr;
 }
 
 ZObRef<WNxLine3> CreateAxisFromAnalyticCurve(const AxisTarget& target, Curve curve) {

@@ -1,8 +1,12 @@
 #include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Geometry/WNxPlaneConstraints.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
 #include "host/Kernel/Parameters/WNxUnitUtil.h"
 #include "host/Kernel/Sketch/WNxPlanarSketch.h"
+#include "host/Modeler/oqxGeometry.h"
+#include "host/Modeler/oqxTopology.h"
+#include "src/Main/KQxMeshUtil.h"
 #include "src/Request/WorkFeatures/Definitions/JTxDefining.h"
 #include "src/Request/WorkFeatures/KQxCGUtil.h"
 
@@ -48,6 +52,18 @@ ZObRef<WNxPlane> CreatePlaneFromPlanarFace(const ZObRef<WNxComponent>& part, con
 
 ZObRef<WNxPlane> CreatePlaneFromPlanarSketch(const ZObRef<WNxComponent>& part, const ZObRef<WNxPlanarSketch>& sketch) {
   return sketch ? Define<WNxTransformPlane>(PlaneTarget{part}, sketch->GetTransform()) : nullptr;
+}
+
+ZObRef<WNxPlane> CreatePlaneFromMeshFace(const ZObRef<WNxComponent>& part, const MeshPick& face) {
+  OQxFACE rebuilt;
+  OQxMeshData facets;
+  if (!KQxMeshUtil::GetMeshFace(face.body, face.facets, face.point, face.value, rebuilt, facets) ||
+      !oqx::is_PlanarFace(rebuilt)) {
+    return nullptr;
+  }
+  const OgmPlane geometry(oqx::plane_point(rebuilt), oqx::plane_normal(rebuilt));
+  const auto onMesh = WNxGeomUtil::MakePlane(part->GetFragment(), {}, face.body, facets, geometry, {});
+  return onMesh ? Define<WNxPlaneCopyPlane>(PlaneTarget{part}, onMesh) : nullptr;
 }
 
 ZObRef<WNxPlane> CreateOffsetPlane(const PlaneTarget& target, Plane base, std::u16string_view offset) {

@@ -1,7 +1,9 @@
+#include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Geometry/WNxPointConstraints.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
 #include "host/Kernel/Sketch/WNxSketchCopies.h"
 #include "host/Modeler/oqxGeometry.h"
+#include "src/Main/KQxMeshUtil.h"
 #include "src/Request/WorkFeatures/Definitions/JTxDefining.h"
 
 namespace JTxWorkGeomUtil {
@@ -31,6 +33,14 @@ ZObRef<WNxPoint3> CreatePointFromSketchPoint(const PointTarget& target, const WN
 }
 
 ZObRef<WNxPoint3> CreatePointFromSketch3dPoint(const PointTarget& target, Point point) { return Copy(target, point); }
+
+ZObRef<WNxPoint3> CreatePointFromMeshVertex(const PointTarget& target, const MeshPick& vertex) {
+  const OQxVERTEX rebuilt = KQxMeshUtil::CreateVertexFromMeshFacet(vertex.body, vertex.facets, vertex.point, vertex.value);
+  if (!rebuilt) return nullptr;
+  const auto onMesh =
+      WNxGeomUtil::MakePoint(target.component->GetFragment(), {}, vertex.body, oqx::get_position(rebuilt));
+  return onMesh ? Copy(target, onMesh) : nullptr;
+}
 
 ZObRef<WNxPoint3> CreatePointFrom2Lines(const PointTarget& target, Line first, Line second) {
   return Finish(target, Define<WNxCurveCurveIntersectionPoint>(target, first, second), {first, second});

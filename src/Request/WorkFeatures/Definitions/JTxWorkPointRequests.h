@@ -88,7 +88,7 @@ struct JTxBarePointRole : JTxPointRole {
   static HBxResult Validate(const WNxPickedEdge& edge);
 };
 
-/// On a vertex, the middle of an open edge, or a point of a sketch.
+/// On a vertex, the middle of an open edge, a point of a sketch, or a vertex of a mesh.
 class JTxPointFromPointReq : public JTxPointRequest<> {
  public:
   explicit JTxPointFromPointReq(const ZObRef<WNxPart>& part = {}, bool workFeature = true);
@@ -99,7 +99,9 @@ class JTxPointFromPointReq : public JTxPointRequest<> {
   HBxResult ValidateValues() const override { return m_point.Validate(); }
   HBxResult Define() override;
 
-  JTxInput<JTxBarePointRole, WNxPickedEdge, WNxPickedVertex, WNxSketchOccGeom, ZObRef<WNxPoint3>> m_point;
+  JTxInput<JTxBarePointRole, WNxPickedEdge, WNxPickedVertex, WNxSketchOccGeom, ZObRef<WNxPoint3>,
+           JTxWorkGeomUtil::MeshPick>
+      m_point;
 };
 
 class JTxPointFromSphereCenterPoint : public JTxPointRequest<JTxFaceInput<JTxFaceShape::Spherical>> {

@@ -2,7 +2,9 @@
 
 #include "host/Framework/Documents/ZPxInPlaceEditor.h"
 #include "host/Kernel/Parts/OZxMeshUtil.h"
+#include "host/Modeler/oqxCurves.h"
 #include "host/Modeler/oqxGeometry.h"
+#include "host/Modeler/oqxTopology.h"
 #include "src/Main/KQxMeshUtil.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
@@ -38,6 +40,24 @@ TEST_F(MeshUtil, OneTopTriangleGivesTheTopFaceAndItsTwoFacets) {
   EXPECT_THAT(oqx::plane_normal(same), IsVector(0, 0, 1));
 }
 
+TEST_F(MeshUtil, ATopTriangleGivesTheEdgeAndTheCornerNearestThePick) {
+  const OQxEDGE edge = KQxMeshUtil::CreateEdgeFromMeshFacet(mesh, {top}, {9.9, 10, 30}, 1e-3);
+  ASSERT_TRUE(oqx::is_LinearEdge(edge));
+  const auto line = oqx::make_line(edge);
+  ASSERT_TRUE(line);
+  EXPECT_THAT(*line, IsLine({10, 0, 30}, OgmVector3d(0, 1, 0)));
+
+  std::vector<uint32_t> tops;
+  for (uint32_t facet = 0; facet < mesh->GetMeshData().TriangleCount(); ++facet)
+    if (OQxMeshUtil::GetNormal(mesh->GetMeshData(), facet).z > 0.5) tops.push_back(facet);
+  const OQxVERTEX vertex = KQxMeshUtil::CreateVertexFromMeshFacet(mesh, tops, {9.8, 19.9, 30.1}, 1e-3);
+  ASSERT_TRUE(vertex);
+  EXPECT_THAT(oqx::get_position(vertex), IsPoint(10, 20, 30));
+
+  EXPECT_FALSE(KQxMeshUtil::CreateEdgeFromMeshFacet({}, {top}, {}, 1e-3));
+  EXPECT_FALSE(KQxMeshUtil::CreateVertexFromMeshFacet(mesh, {99}, {}, 1e-3));
+}
+
 TEST_F(MeshUtil, FacetsThatMakeNoFaceGiveNothingAndChangeNothing) {
   const struct {
     const char* what;
@@ -68,9 +88,13 @@ TEST_F(MeshUtil, WithoutTheMeshServiceNothingIsMade) {
   OQxMeshData picked;
   const bool made = KQxMeshUtil::GetMeshFace(mesh, {top}, {}, 1e-3, face, picked);
   const OQxFACE created = KQxMeshUtil::CreateFaceFromMeshFacet(mesh, {top}, {}, 1e-3);
+  const OQxEDGE edge = KQxMeshUtil::CreateEdgeFromMeshFacet(mesh, {top}, {}, 1e-3);
+  const OQxVERTEX vertex = KQxMeshUtil::CreateVertexFromMeshFacet(mesh, {top}, {}, 1e-3);
   ZOb::StaticInterfaceSet().Register(*service);
   EXPECT_FALSE(made);
   EXPECT_FALSE(created);
+  EXPECT_FALSE(edge);
+  EXPECT_FALSE(vertex);
   EXPECT_TRUE(KQxMeshUtil::GetMeshFace(mesh, {top}, {}, 1e-3, face, picked));
 }
 

@@ -4,6 +4,8 @@
 #include "host/Kernel/Assemblies/WNxAssyConstrGroupForWorkFeature.h"
 #include "host/Kernel/Geometry/WNxLineConstraints.h"
 #include "host/Kernel/Geometry/WNxPlaneConstraints.h"
+#include "host/Kernel/Identifiers/WNxMeshIds.h"
+#include "host/Kernel/Parts/WNxMeshBody.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Modeler/oqxTopology.h"
 #include "tests/Support/GeometryMatchers.h"
@@ -423,6 +425,85 @@ TEST_F(OnBlock, RefusesBadInputs) {
   JTxAxisFrom2Planes noAxis(owner);
   noAxis.SetEditAxis(nullptr);
   ExpectRefused(part, noAxis, kEditedWorkAxisMissing);
+}
+
+/// The block again as a mesh body of the part, beside its solid.
+class OnAMesh : public OnBlock {
+ protected:
+  OnAMesh() {
+    part.Edit([&] { mesh = part.Fragment()->New<WNxMeshBody>(OQxMeshUtil::Tessellate(part.Shape(), 0.1)); });
+    for (uint32_t facet = 0; facet < mesh->GetMeshData().TriangleCount(); ++facet)
+      if (OQxMeshUtil::GetNormal(mesh->GetMeshData(), facet).z > 0.5) top.push_back(facet);
+  }
+
+  /// The mesh geometry that the feature copies.
+  template <class Id>
+  ZObRef<Id> MeshIdUnder(const ZObRef<WNxGeometry3>& feature) {
+    const auto source = ZObRef<WNxGeometry3>::DynamicCast(feature->GetDefiningConstraint()->Inputs().front());
+    return ZObRef<Id>::DynamicCast(source->GetDefiningConstraint());
+  }
+
+  ZObRef<WNxMeshBody> mesh;
+  std::vector<uint32_t> top;
+};
+
+TEST_F(OnAMesh, AnAxisAPointAndAnOffsetPlaneFollowTheFacetsOfAMesh) {
+  JTxAxisFromLineReq axis(owner);
+  axis.SetInputLine(mesh, std::vector{top[0]}, OgmPoint3d(10, 10, 30), 1e-3);
+  EXPECT_THAT(Made(axis), IsLineAlong({10, 0, 30}, kY));
+  ASSERT_TRUE(MeshIdUnder<WNxMeshEdgeLineId>(axis.GetAxis()));
+  EXPECT_TRUE(SceneOf<KQxWorkaxisNode>(axis.GetAxis()));
+
+  JTxPointFromPointReq corner(owner);
+  corner.SetInputPoint(mesh, top, OgmPoint3d(9.8, 19.9, 30), 1e-3);
+  EXPECT_THAT(Made(corner), IsPoint(10, 20, 30));
+  EXPECT_TRUE(MeshIdUnder<WNxMeshVertexId>(corner.GetPoint()));
+
+  JTxOffsetPlane offset(owner, u"5 cm");
+  offset.SetInputPlane(mesh, std::vector{top[0]}, OgmPoint3d(2, 3, 30), 1e-3);
+  EXPECT_THAT(Made(offset), IsPlane({0, 0, 35}, kZ));
+  const auto base = ZObRef<WNxPlaneOffsetPlane>::DynamicCast(offset.GetPlane()->GetDefiningConstraint())->GetRefPlane();
+  EXPECT_TRUE(MeshIdUnder<WNxMeshFacePlaneId>(base));
+
+  // Redefined on another edge of the mesh, the axis keeps its identity.
+  JTxAxisFromLineReq moved(owner);
+  moved.SetInputLine(mesh, std::vector{top[0]}, OgmPoint3d(5, 0, 30), 1e-3);
+  moved.SetEditAxis(axis.GetAxis());
+  EXPECT_THAT(Made(moved), IsLineAlong({0, 0, 30}, kX));
+  EXPECT_EQ(moved.GetAxis(), axis.GetAxis());
+}
+
+TEST_F(OnAMesh, FacetsThatGiveNothingAreRefusedWithTheRequestsCode) {
+  const struct {
+    const char* what;
+    ZObRef<WNxMeshBody> body;
+    std::vector<uint32_t> facets;
+    HBxResultCode axis, point, plane;
+  } cases[] = {
+      {"no mesh body", {}, top, kInputBodyMissing, kInputBodyMissing, kInputBodyMissing},
+      {"no facets", mesh, {}, kAxisFromLineFailed, kPointFromPointFailed, kPlaneInputMissing},
+      {"a facet the mesh lacks", mesh, {top[0], 999}, kAxisFromLineFailed, kPointFromPointFailed, kPlaneInputMissing},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JTxAxisFromLineReq axis(owner);
+    axis.SetInputLine(c.body, c.facets, OgmPoint3d(10, 10, 30), 1e-3);
+    ExpectRefused(part, axis, c.axis);
+    JTxPointFromPointReq point(owner);
+    point.SetInputPoint(c.body, c.facets, OgmPoint3d(10, 20, 30), 1e-3);
+    ExpectRefused(part, point, c.point);
+    JTxOffsetPlane plane(owner, u"5 cm");
+    plane.SetInputPlane(c.body, c.facets, OgmPoint3d(2, 3, 30), 1e-3);
+    ExpectRefused(part, plane, c.plane);
+  }
+
+  // Redefining a point on facets that give no vertex leaves the point as it was.
+  const auto fixed = AddFixedPoint(part, {1, 2, 3});
+  JTxPointFromPointReq onNothing(owner);
+  onNothing.SetInputPoint(mesh, std::vector<uint32_t>{999}, OgmPoint3d(), 1e-3);
+  onNothing.SetEditPoint(fixed);
+  ExpectRefused(part, onNothing, kRedefinePointFromPointFailed);
+  EXPECT_THAT(fixed->GetPoint(), IsPoint(1, 2, 3));
 }
 
 TEST(DefinitionRequest, HasNoRecord) {

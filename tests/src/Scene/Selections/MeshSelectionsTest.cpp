@@ -159,12 +159,16 @@ TEST_F(MeshSelections, AVertexAtAPointMeasuresItAndRoundTrips) {
   EXPECT_EQ(vertex->Classify(), GJxSelection::EClass::kPoint);
   EXPECT_FALSE(vertex->Face());
 
-  // With seeds it is the fitted vertex, and the host fits none yet: nothing is measured.
+  // With seeds it is the fitted vertex: the corner of the seeds nearest to the pick.
   const auto fitted =
       MakeSmart<KQxMeshVertexSelection>(node, std::vector<uint32_t>{top}, path, OgmPoint3d(10, 20, 30), 1e-3, BBox());
-  EXPECT_FALSE(fitted->Vertex());
-  EXPECT_EQ(fitted->MakePoint(KQxSpace::kLocal), OgmPoint3d::kOrigin);
+  EXPECT_TRUE(fitted->Vertex());
+  EXPECT_EQ(fitted->MakePoint(KQxSpace::kLocal), OgmPoint3d(10, 20, 30));
   EXPECT_FALSE(fitted->IsEqual(*vertex));
+  const auto nowhere = MakeSmart<KQxMeshVertexSelection>(node, std::vector<uint32_t>{999}, path,
+                                                         OgmPoint3d(10, 20, 30), 1e-3, BBox());
+  EXPECT_FALSE(nowhere->Vertex());
+  EXPECT_EQ(nowhere->MakePoint(KQxSpace::kLocal), OgmPoint3d::kOrigin);
 }
 
 TEST_F(MeshSelections, AFaceFitGivesItsFacetsAndItsMeshData) {
@@ -273,11 +277,20 @@ TEST_F(MeshSelections, AnEdgePickMadeWithACurveHasItsEdgeWithoutANode) {
   const auto round = MakeSmart<EdgePick>(nullptr, circle);
   EXPECT_EQ(round->GetGeomType(), OQxGeometryType::kCircle);
 
-  // The host fits no edges to a mesh yet: an edge pick from seeds has no edge, no curve and no type.
+  // An edge pick from seeds has the straight edge of the top face nearest to the pick, at the origin; seeds that
+  // the mesh lacks give no edge, no curve and no type.
   const auto fitted = MakeSmart<EdgePick>(node, std::vector<uint32_t>{top});
-  EXPECT_FALSE(fitted->Edge());
-  EXPECT_FALSE(fitted->MakeCurve());
-  EXPECT_EQ(fitted->GetGeomType(), OQxGeometryType::kUnknown);
+  EXPECT_TRUE(fitted->Edge());
+  EXPECT_EQ(fitted->GetGeomType(), OQxGeometryType::kLine);
+  const auto fittedCurve = fitted->MakeCurve();
+  ASSERT_TRUE(fittedCurve);
+  EXPECT_TRUE(fittedCurve->isOn({0, 0, 30}));
+  EXPECT_DOUBLE_EQ(fittedCurve->startPoint().z, 30);
+  EXPECT_DOUBLE_EQ(fittedCurve->endPoint().z, 30);
+  const auto unfitted = MakeSmart<EdgePick>(node, std::vector<uint32_t>{999});
+  EXPECT_FALSE(unfitted->Edge());
+  EXPECT_FALSE(unfitted->MakeCurve());
+  EXPECT_EQ(unfitted->GetGeomType(), OQxGeometryType::kUnknown);
 
   const struct {
     const char* what;
