@@ -296,10 +296,16 @@ TEST(GeomUtilMesh, APickedFaceOrVertexOfAMeshGivesGeometryOnTheMeshBody) {
   ASSERT_TRUE(point);
   EXPECT_THAT(point->GetPoint(), IsPoint(10, 20, 30));
 
+  // A vertex from seeds is the corner of the seeds nearest to the pick.
+  const auto corner = ZObRef<WNxPoint3>::DynamicCast(make(MakeSmart<KQxMeshVertexSelection>(
+      node, std::vector<uint32_t>{top}, path, OgmPoint3d(10, 20, 31), 1e-3, BBox())));
+  ASSERT_TRUE(corner);
+  EXPECT_THAT(corner->GetPoint(), IsPoint(10, 20, 30));
+
   // A face that fits nothing gives nothing, and so does a vertex whose seeds fit none.
   EXPECT_FALSE(make(MakeSmart<KQxMeshFaceSelection>(node, std::vector<uint32_t>{99}, path, OgmPoint3d(), 1e-3,
                                                     OgmPoint3d(), OgmVector3d(), BBox())));
-  EXPECT_FALSE(make(MakeSmart<KQxMeshVertexSelection>(node, std::vector<uint32_t>{top}, path, OgmPoint3d(), 1e-3,
+  EXPECT_FALSE(make(MakeSmart<KQxMeshVertexSelection>(node, std::vector<uint32_t>{99}, path, OgmPoint3d(), 1e-3,
                                                       BBox())));
 }
 
