@@ -91,8 +91,6 @@ TEST(StartupRegistrations, MigrateOldFilesByName) {
 /// targets that they leave to nobody.
 // TODO(GJxCustomGraphicsSelection): group 0x3006100 in documents of every kind, and 0x3015600, 0x3015400 and 0x301C400
 // in parts, assemblies and drawings.
-// TODO(VYxClientFeatureSelection): 0x5019100 in parts.
-// TODO(VYxDirectFeatureSelection): 0x5023E00 in parts.
 TEST(StartupRegistrations, RebuildStoredTargetsOfPartAndAssemblySelections) {
   constexpr uint32_t kPart = OZxDocument::kPart, kAssembly = OZxDocument::kAssembly, kDrawing = OZxDocument::kDrawing,
                      kBoth = kPart | kAssembly;
@@ -119,6 +117,7 @@ TEST(StartupRegistrations, RebuildStoredTargetsOfPartAndAssemblySelections) {
                0x501E900, 0x501FC00, 0x5028700, 0x502E700, 0x502F800, 0x9000800, 0x9000A00, 0x9000C00,
                0x9000E00, 0x9001100, 0x9001300, 0x9001500, 0x9006200, 0x9006500, 0x9006900}},  // features of parts
       {kPart, {0x5009400}},                                                                    // pattern occurrences
+      {kPart, {0x5019100, 0x5023E00}},  // client and direct features
   };
   for (const auto& [kinds, types] : rows) {
     for (const NZx::ObjectTypeEnum type : types) {
@@ -135,6 +134,8 @@ TEST(StartupRegistrations, RebuildStoredTargetsOfPartAndAssemblySelections) {
   EXPECT_FALSE(rebuilt(OZxDocument::kDrawing, 0x5005A00));
   EXPECT_FALSE(rebuilt(OZxDocument::kPresentation, 0x4002930));
   EXPECT_FALSE(rebuilt(OZxDocument::kPresentation, 0x5005E00));
+  EXPECT_FALSE(rebuilt(OZxDocument::kAssembly, 0x5019100));
+  EXPECT_FALSE(rebuilt(OZxDocument::kAssembly, 0x5023E00));
   for (const auto kind :
        {OZxDocument::kPart, OZxDocument::kAssembly, OZxDocument::kDrawing, OZxDocument::kPresentation}) {
     EXPECT_FALSE(rebuilt(kind, 0x3015100)) << kind;  // custom body nodes
