@@ -1,9 +1,12 @@
 #include "host/Kernel/Assemblies/WNxAssyConstraint.h"
 
+#include <algorithm>
+
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Assemblies/WNxAdaptiveWorkGeometryGuidAttr.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Assemblies/WNxAssemblyMessages.h"
+#include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Parameters/WNxReal.h"
@@ -102,6 +105,11 @@ void WNxAssyConstraint::MoveWorkFeature() {
   if (operand != feature) operand->TransformBy(nativeMotion);
   feature->TransformBy(nativeMotion);
   feature->MarkEdited();
+}
+
+bool WNxAssyConstraint::IsInterfaceResult() const {
+  return std::ranges::any_of(GetFragment()->GetNodes<WNxAtomicInterfaceArbitrator>(),
+                             [&](const auto& match) { return match->GetAssyConstraint().Get() == this; });
 }
 
 HBxResult WNxAssyConstraint::Compute(WNxComputeContext&) {

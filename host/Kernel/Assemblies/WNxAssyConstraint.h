@@ -96,6 +96,8 @@ class WNxAssyConstraint : public WNxUndirectedConstraint {
   /// Made to hold a work feature of the assembly, and not by the user.
   bool IsInternallyCreated() const { return m_internallyCreated; }
   void SetInternallyCreated(bool internal) { m_internallyCreated = internal; }
+  /// Whether it carries out a match of two component interfaces, which then owns it.
+  bool IsInterfaceResult() const;
 
   HBxResult Compute(WNxComputeContext& context) override;
 

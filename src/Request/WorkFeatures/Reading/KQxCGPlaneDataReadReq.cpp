@@ -12,6 +12,7 @@
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Request/WorkFeatures/Reading/KQxDefiningSelections.h"
+#include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 
 namespace {
@@ -183,8 +184,12 @@ bool KQxAssmCGPlaneDataReadReq::ReadAngleWorkplaneData(const ZObRef<WNxAssyConst
   const auto normal = SelectInput<WNxVector3>(*angle);
   m_data->SetFaceSelection(normal ? SurfaceOfNormal(normal) : SelectInput<WNxPlane>(*angle));
   m_data->SetRefVectorSelection(m_data->MakeSelection(angle->GetOperand(2).GetGeom()));
-  // TODO(KQxCompInterfaceSelection): a line of a component interface gives the selection of its geometry.
-  m_data->SetLineSelection(SelectInput<WNxLine3>(*mate));
+  auto line = SelectInput<WNxLine3>(*mate);
+  // A mate that matches interfaces stands on the interface's glyph: the line is the geometry that it is on.
+  if (const auto* const glyph = SelectionCast<KQxCompInterfaceSelection>(line); glyph && mate->IsInterfaceResult()) {
+    line = glyph->MakeGeometrySelection(nullptr);
+  }
+  m_data->SetLineSelection(line);
   if (!m_data->GetFaceSelection() || !m_data->GetLineSelection()) return false;
   m_data->SetType(KQxCGPlaneData::kAngle);
   m_data->SetConstraint(angle);

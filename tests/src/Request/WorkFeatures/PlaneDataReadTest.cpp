@@ -1,15 +1,18 @@
 #include <numbers>
 
 #include "host/Kernel/Assemblies/WNxAssyConstrGroupForWorkFeature.h"
+#include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Geometry/WNxPlaneConstraints.h"
 #include "host/Kernel/Parts/WNxMeshBody.h"
 #include "host/Modeler/oqxMeasure.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Meshes/GJxMeshBodyNode.h"
+#include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Main/KQxMeshUtil.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGFacePlaneRequests.h"
 #include "src/Request/WorkFeatures/Reading/KQxCGPlaneDataReadReq.h"
+#include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
@@ -194,6 +197,37 @@ TEST_F(PlaneDataReadInAssembly, TheAngleMayComeBeforeTheMate) {
   EXPECT_FALSE(data.GetRefVectorSelection());
   EXPECT_TRUE(data.IsInputWorkplaneSel(data.Get1stSelection()));
   EXPECT_TRUE(SelectionCast<VYxFaceNormalSelection>(data.Get2ndSelection()));
+}
+
+TEST_F(PlaneDataReadInAssembly, AMateThatMatchesInterfacesGivesTheEdgeThatTheInterfaceIsOn) {
+  using namespace WNxGeomUtil;
+  const WNxInterfaceId id{HBxGUID::FromName("Hinge")};
+  const OQxEDGE edge = part.EdgeAt({5, 20, 0});
+  ZObRef<WNxCompInterfaceDef> hinge;
+  part.Edit([&] {
+    const auto line = KQxGeomUtil::MakeGeometry(part.Component(), Select(part, edge), {});
+    hinge = part.Fragment()->New<WNxCompInterfaceDef>(id, 0, OgmPoint3d(5, 20, 0), line);
+  });
+  const auto* const query = GetInterface<OZxQueryCompInterface>(hinge);
+  ASSERT_TRUE(query);
+  ZObRef<WNxAssyConstraint> mate;
+  assembly.Edit([&] {
+    mate = Constrain(Type::kMate, plane, WNxInterfaceGeom::MakeGeometry(fragment, placed, *query, id), 0);
+    CreateAssyConstrGroupForWorkFeature(
+        plane, {mate, Constrain(Type::kAngle, MakeVector(fragment, {}, plane), MakeVector(fragment, top), 0)});
+  });
+  ASSERT_TRUE(Read(assembly, plane));
+  EXPECT_FALSE(mate->IsInterfaceResult());
+  EXPECT_TRUE(SelectionCast<KQxCompInterfaceSelection>(data.GetLineSelection()));
+
+  assembly.Edit([&] {
+    fragment->New<WNxAtomicInterfaceArbitrator>(WNxInterfaceKey{placed, id}, WNxInterfaceKey{placed, id}, mate);
+  });
+  ASSERT_TRUE(mate->IsInterfaceResult());
+  ASSERT_TRUE(Read(assembly, plane));
+  const auto* const line = SelectionCast<VYxEdgeSelection>(data.GetLineSelection());
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->Edge(), edge);
 }
 
 }  // namespace
