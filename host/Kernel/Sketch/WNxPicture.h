@@ -26,6 +26,15 @@ class WNxPicture : public WNxState {
   void TransformBy(const OgmMatrix3d& matrix) { Place(matrix * *m_alignment, m_width, m_height); }
   void Place(const OgmMatrix3d& alignment, double width, double height);
 
+  /// How its transparency is drawn: `kUnsetTransparency` until decided, then 0 not at all, 1 by the mask colour, 2 by
+  /// the image's own alpha.
+  static constexpr uint32_t kUnsetTransparency = 0xFFFFFFFF;
+  uint32_t GetTransparencyMode() const { return m_transparencyMode; }
+  void SetTransparencyMode(uint32_t mode) { m_transparencyMode = mode; }
+  /// As 0xRRGGBB; `kUnsetTransparency` until one is chosen.
+  uint32_t GetTransparencyMaskColor() const { return m_maskColor; }
+  void SetTransparencyMaskColor(uint32_t color) { m_maskColor = color; }
+
  private:
   WNxPicture() = default;
 
@@ -34,7 +43,9 @@ class WNxPicture : public WNxState {
   ZObField<double> m_width;
   ZObField<double> m_height;
   ZObField<OgmMatrix3d> m_alignment;
-  ZOB_FIELDS(m_source, m_item, m_width, m_height, m_alignment);
+  ZObField<uint32_t> m_transparencyMode{kUnsetTransparency};
+  ZObField<uint32_t> m_maskColor{kUnsetTransparency};
+  ZOB_FIELDS(m_source, m_item, m_width, m_height, m_alignment, m_transparencyMode, m_maskColor);
 };
 
 /// Lays a picture on the bottom line of its frame. The picture is its first input, and the frame's lines the others.

@@ -2,6 +2,7 @@
 
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Sketch/WNxPicture.h"
+#include "host/Kernel/Sketch/WNxPlanarSketch.h"
 #include "host/Scene/GJxSceneTagMap.h"
 
 ZOB_DEFINE(KVxImageNode);
@@ -15,6 +16,16 @@ KVxImageNode::KVxImageNode(const ZObRef<WNxPicture>& picture)
 }
 
 ZObRef<WNxPicture> KVxImageNode::GetPicture() const { return ZObRef<WNxPicture>::DynamicCast(Logical()); }
+
+ZObRef<WNxPlanarSketch> KVxImageNode::GetSketch() const {
+  const auto picture = GetPicture();
+  return picture ? picture->GetSketch() : nullptr;
+}
+
+void KVxImageNode::BuildDisplayList(GJxDisplayList& list) {
+  Extra::Head().BuildDisplayList(*this);
+  GJxImageNode::BuildDisplayList(list);
+}
 
 OgmMatrix3d KVxImageNode::Matrix(const GJxSceneContext*) const {
   const auto picture = GetPicture();

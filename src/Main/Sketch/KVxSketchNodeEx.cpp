@@ -27,6 +27,7 @@
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Graphics/ZPxSketchPreferences.h"
 #include "host/Scene/Sketches/GJxConstraintBarDL.h"
+#include "host/Scene/Sketches/KVxImageNode.h"
 #include "host/Scene/Sketches/KVxInactiveSplineHandle.h"
 #include "host/Scene/Sketches/KQxSketchModelProxies.h"
 #include "host/Scene/Components/KQxComponentNode.h"
@@ -602,8 +603,12 @@ std::vector<Item> AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geo
       made.push_back(item);
     }
   }
-  // TODO(KVxImageNodeEx): each picture gets an image node of its own, or has its node moved to the
-  // picture's place.
+  for (const auto& picture : sketch->GetPictures()) {
+    if (const auto image = KVxImageNode::BuildSceneNode(picture, QHxDocUtil::DocumentOf(picture), true)) {
+      image->SetMatrix(picture->GetAlignment());
+      image->Invalidate(false, GJxSceneNode::kGeometryChanged);
+    }
+  }
   RefreshIntersectedBars(node, sketch);
   if (addToIndex) {
     for (const Item& item : made) Enter(node.GetSpatialDB(), item);

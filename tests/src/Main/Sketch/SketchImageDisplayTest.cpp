@@ -1,0 +1,101 @@
+#include "host/Framework/Links/ZPxCntrItemUtil.h"
+#include "host/Framework/Links/ZPxOleImages.h"
+#include "host/Graphics/HWxImage.h"
+#include "host/Kernel/Sketch/WNxPicture.h"
+#include "host/Scene/GJxSceneAttributes.h"
+#include "host/Scene/Sketches/KVxImageNode.h"
+#include "host/Scene/Sketches/KVxSketchNode.h"
+#include "tests/src/Main/Sketch/SketchedPart.h"
+
+namespace {
+
+/// A sketch with its node, and a picture of a linked image file in it.
+struct SketchImageDisplay : SketchedPart {
+  /// A picture of a file of 4 x 2 pixels, each of this alpha.
+  ZObRef<WNxPicture> Picture(float alpha, WNxPicture::Source source = WNxPicture::Source::kImageFile) {
+    const auto file = part.Folder() / (alpha < 1 ? "clear.png" : "solid.png");
+    EXPECT_OK(HWxImage(4, 2, {1, 0, 0, alpha}).SavePng(file));
+    const auto item = ZPxCntrItemUtil::CreateNonOLECntr(*part, file, ZPxOleClientItem::EType::kLinked);
+    EXPECT_TRUE(item);
+    const auto picture = part.Fragment()->New<WNxPicture>(source, item ? item->GetItemNumber() : 0, 4, 2);
+    EXPECT_OK(sketch->AddPicture(picture));
+    return picture;
+  }
+  ZObRef<KVxImageNode> Build(const ZObRef<WNxPicture>& picture, bool existingOnly = false) const {
+    return KVxImageNode::BuildSceneNode(picture, part.Doc(), existingOnly);
+  }
+
+  ZObRef<KVxSketchNode> sketchNode = KQxSketchUtil::AddSketchGraphics(root, sketch.Sketch());
+};
+
+TEST_F(SketchImageDisplay, AnImageWithAlphaAndNoModeIsDrawnByItsAlphaOnNodeAndPicture) {
+  const auto picture = Picture(0.5f);
+  ASSERT_EQ(picture->GetTransparencyMode(), WNxPicture::kUnsetTransparency);
+  const auto node = Build(picture);
+  ASSERT_TRUE(node);
+  EXPECT_EQ(node->GetTransparencyMode(), GJxImageNode::kAlpha);
+  EXPECT_EQ(picture->GetTransparencyMode(), GJxImageNode::kAlpha);
+  ASSERT_TRUE(node->GetImageProvider());
+  EXPECT_TRUE(node->GetImageProvider()->IsAlphaTransparent());
+  EXPECT_TRUE(node->IsImageFile());
+  EXPECT_EQ(node->GetCntrItemID(), picture->GetCntrItemID());
+  EXPECT_EQ(sketchNode->FindChildOfKind<KVxImageNode>(), node);
+  EXPECT_EQ(Build(picture, true), node);
+}
+
+TEST_F(SketchImageDisplay, AnOpaqueImageWithNoModeIsDrawnOpaque) {
+  const auto picture = Picture(1);
+  const auto node = Build(picture);
+  ASSERT_TRUE(node && node->GetImageProvider());
+  EXPECT_EQ(picture->GetTransparencyMode(), GJxImageNode::kOpaque);
+  EXPECT_EQ(node->GetTransparencyMode(), GJxImageNode::kOpaque);
+  EXPECT_FALSE(node->GetImageProvider()->IsAlphaTransparent());
+}
+
+TEST_F(SketchImageDisplay, AskingForAnExistingNodeNeverMakesOne) {
+  const auto picture = Picture(1);
+  EXPECT_FALSE(Build(picture, true));
+  EXPECT_FALSE(sketchNode->FindChildOfKind<KVxImageNode>());
+}
+
+TEST_F(SketchImageDisplay, APictureOfAHiddenSketchIsHidden) {
+  for (const bool visible : {true, false}) {
+    const auto picture = Picture(1);
+    if (!visible) sketch->MakeSceneInvisible();
+    const auto node = Build(picture);
+    ASSERT_TRUE(node);
+    const auto attribute = node->FindAttribute<KQxUserVisibilityAttr>();
+    ASSERT_TRUE(attribute);
+    EXPECT_EQ(attribute->IsVisible(), visible);
+  }
+}
+
+TEST_F(SketchImageDisplay, AnObjectWhoseItemIsGoneKeepsItsPicture) {
+  const auto picture = Picture(1, WNxPicture::Source::kOleItem);
+  const auto node = Build(picture);
+  ASSERT_TRUE(node);
+  const HWxImageProvider* const provider = node->GetImageProvider();
+  ASSERT_TRUE(provider);
+  node->SetCntrItem(picture->GetCntrItemID() + 100);
+  EXPECT_EQ(node->GetImageProvider(), provider);
+}
+
+TEST_F(SketchImageDisplay, TheNodeTakesThePictureSizeWhenDrawnAndGoesWithThePicture) {
+  const auto picture = Picture(1);
+  const auto node = Build(picture);
+  ASSERT_TRUE(node);
+  picture->Place(OgmMatrix3d::translation({3, 1, 0}), 6, 3);
+  sketchNode->Invalidate(true, GJxSceneNode::kGeometryChanged);
+  sketchNode->GetDisplayList();
+  node->GetDisplayList();
+  EXPECT_EQ(node->GetWidth(), 6);
+  EXPECT_EQ(node->GetHeight(), 3);
+  EXPECT_EQ(node->GetPriority(), 2);
+  EXPECT_THAT(node->Matrix().origin(), IsAt(OgmPoint3d(3, 1, 0)));
+
+  ZOb::Delete(picture);
+  EXPECT_FALSE(node);
+  EXPECT_FALSE(sketchNode->FindChildOfKind<KVxImageNode>());
+}
+
+}  // namespace
