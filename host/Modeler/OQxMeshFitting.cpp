@@ -215,7 +215,8 @@ std::optional<OgmLineSeg3d> FitStraightEdge(const OQxMeshData& mesh, std::span<c
     for (int i = 0; i < 3; ++i) facetOfSide.emplace(std::pair(c[i], c[(i + 1) % 3]), facet);
   }
   const std::set<uint32_t> inFirst(first->facets.begin(), first->facets.end());
-  std::vector<std::pair<std::pair<uint32_t, uint32_t>, uint32_t>> outline;  // A side of the region, and the facet across.
+  // Each side of the region's outline, and the facet across it.
+  std::vector<std::pair<std::pair<uint32_t, uint32_t>, uint32_t>> outline;
   for (uint32_t facet : first->facets) {
     const auto c = mesh.Corners(facet);
     for (int i = 0; i < 3; ++i) {

@@ -1,10 +1,10 @@
 #include "host/Modeler/OQxMeshFittingData.h"
 
+#include <algorithm>
+
 #include "host/Modeler/OQxMeshFitting.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxTopology.h"
-
-#include <algorithm>
 
 bool OQxMeshFittingData::Fit(const OQxMeshData& mesh, EKind kind, std::span<const uint32_t> seeds,
                              const OgmPoint3d& point, double tolerance) {

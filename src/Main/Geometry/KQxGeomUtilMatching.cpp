@@ -149,9 +149,12 @@ OQxFACE KQxGeomUtil::GetBestFaceFromCandidates(const QFxFaceMatch& match, const 
 }
 
 OQxEDGE KQxGeomUtil::GetEdgeFromNZxPathedObject(const NZxPathedObject& target) {
-  // TODO(KQxMeshUtil::CreateEdgeFromMeshFacet): the edge of the facets that were picked on a mesh.
-  const auto* const object = dynamic_cast<const OQxNZxObject*>(target.Object().Get());
-  return object ? OQxEDGE(object->Entity()) : OQxEDGE();
+  if (const auto* const object = target.OQxObj()) return OQxEDGE(object->Entity());
+  // A pick on a mesh keeps the facets it hit: the edge is fitted to them again.
+  const auto* const mesh = dynamic_cast<const WNxMeshNZxObject*>(target.WNxObj());
+  if (!mesh || !mesh->GetMeshBody()) return {};
+  return KQxMeshUtil::CreateEdgeFromMeshFacet(mesh->GetMeshBody(), mesh->GetSeeds(), mesh->GetPoint(),
+                                              mesh->GetTolerance());
 }
 
 OQxFACE KQxGeomUtil::GetFaceFromNZxPathedObject(const NZxPathedObject& target) {

@@ -110,8 +110,8 @@ TEST(MeshFitting, AVertexIsTheCornerOfTheSeedsNearestThePick) {
   EXPECT_FALSE(OQxMeshFitting::NearestCorner(mesh, std::vector<uint32_t>{top, 99}, {}));
 
   OQxMeshFittingData fit;
-  ASSERT_TRUE(fit.Fit(mesh, OQxMeshFittingData::EKind::kVertex, std::vector<uint32_t>{top}, mesh.Vertex(corners[1]),
-                      1e-3));
+  ASSERT_TRUE(
+      fit.Fit(mesh, OQxMeshFittingData::EKind::kVertex, std::vector<uint32_t>{top}, mesh.Vertex(corners[1]), 1e-3));
   const OgmPoint3d picked = mesh.Vertex(corners[1]);
   EXPECT_THAT(oqx::get_position(OQxVERTEX(fit.GetEntity())), IsAt(picked.x, picked.y, picked.z));
   EXPECT_EQ(fit.GetTriangleIndices(), std::vector<uint32_t>{top});

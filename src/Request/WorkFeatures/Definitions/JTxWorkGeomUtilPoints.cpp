@@ -35,7 +35,8 @@ ZObRef<WNxPoint3> CreatePointFromSketchPoint(const PointTarget& target, const WN
 ZObRef<WNxPoint3> CreatePointFromSketch3dPoint(const PointTarget& target, Point point) { return Copy(target, point); }
 
 ZObRef<WNxPoint3> CreatePointFromMeshVertex(const PointTarget& target, const MeshPick& vertex) {
-  const OQxVERTEX rebuilt = KQxMeshUtil::CreateVertexFromMeshFacet(vertex.body, vertex.facets, vertex.point, vertex.value);
+  const OQxVERTEX rebuilt =
+      KQxMeshUtil::CreateVertexFromMeshFacet(vertex.body, vertex.facets, vertex.point, vertex.value);
   if (!rebuilt) return nullptr;
   const auto onMesh =
       WNxGeomUtil::MakePoint(target.component->GetFragment(), {}, vertex.body, oqx::get_position(rebuilt));

@@ -7,8 +7,8 @@
 /// Along the normal of a plane, by an expression that becomes a parameter. Its base may also be the planar face that
 /// facets of a mesh make.
 class JTxOffsetPlane
-    : public JTxPlaneRequest<JTxInput<JTxPlaneRole, ZObRef<WNxPlane>, WNxPickedFace, ZObRef<WNxPlanarSketch>,
-                                      JTxWorkGeomUtil::MeshPick>> {
+    : public JTxPlaneRequest<
+          JTxInput<JTxPlaneRole, ZObRef<WNxPlane>, WNxPickedFace, ZObRef<WNxPlanarSketch>, JTxWorkGeomUtil::MeshPick>> {
  public:
   explicit JTxOffsetPlane(const ZObRef<WNxPart>& part = {}, std::u16string offset = {}, bool workFeature = true);
   void SetInputPlane(const auto&... form) { Input<0>().Set(form...); }

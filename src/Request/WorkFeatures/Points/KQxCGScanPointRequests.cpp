@@ -6,7 +6,9 @@
 #include "host/Kernel/Geometry/WNxPointConstraints.h"
 #include "host/Kernel/Identifiers/WNxMeshIds.h"
 #include "host/Kernel/Parts/WNxPart.h"
+#include "host/Modeler/oqxGeometry.h"
 #include "host/Scene/GJxDataUtil.h"
+#include "src/Main/KQxMeshUtil.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
@@ -80,8 +82,12 @@ HBxResult MeshEdgeMidpointPointReq::Script(ZPxSceneDoc* doc) {
 HBxResult MeshEdgeMidpointPointReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
   HBX_TRY(KQxCGPointRequest::InitFromTranscript(doc, line));
   HBX_TRY(ZPxRecordReader(line).Get(u"Part", m_part).Get(u"Mesh Body", m_body).Result());
-  // TODO(KQxMeshUtil::CreateEdgeFromMeshFacet): the curve is then that of the edge fitted to these facets again.
-  return Util::GetMeshEdgeParam(line, m_edge.facets, m_edge.hitPoint, m_edge.fitTolerance);
+  HBX_TRY(Util::GetMeshEdgeParam(line, m_edge.facets, m_edge.hitPoint, m_edge.fitTolerance));
+  // The curve is that of the edge fitted to these facets again; without one there is no midpoint.
+  const OQxEDGE edge =
+      KQxMeshUtil::CreateEdgeFromMeshFacet(m_body, m_edge.facets, m_edge.hitPoint, m_edge.fitTolerance);
+  m_curve = edge ? OgmShared<OgmCurve3d>(oqx::make_curve3d(edge)) : nullptr;
+  return {};
 }
 
 // Centres of their spheres.

@@ -7,20 +7,21 @@
 #include "host/Kernel/Parts/WNxMeshBody.h"
 #include "host/Kernel/Selection/WNxMeshNZxObject.h"
 #include "host/Kernel/Sketch/WNxSketchReferences.h"
+#include "host/Modeler/oqxCurves.h"
 #include "host/Modeler/oqxGeometry.h"
 #include "host/Modeler/oqxTopology.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxGroupSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
-#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "tests/Support/GeometryMatchers.h"
-#include "tests/Support/TestMesh.h"
 #include "tests/Support/TestAssembly.h"
+#include "tests/Support/TestMesh.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSelections.h"
 #include "tests/src/Main/Sketch/SketchedPart.h"
@@ -250,7 +251,7 @@ TEST(EdgeChain, AnEdgeRunsAlongItsChainWhenItMeetsItsNeighbourWithTheRightEnd) {
   EXPECT_TRUE(KQxGeomUtil::IsEdgeDirectionSameAsEdgeChain({bottom}, {}, bottom));
 }
 
-TEST(GeomUtilMesh, AStoredMeshPickGivesTheFaceFittedToItsFacets) {
+TEST(GeomUtilMesh, AStoredMeshPickGivesTheFaceAndTheEdgeFittedToItsFacets) {
   TestPart part;
   part.AddBlock();
   ZObRef<WNxMeshBody> mesh;
@@ -269,6 +270,14 @@ TEST(GeomUtilMesh, AStoredMeshPickGivesTheFaceFittedToItsFacets) {
   EXPECT_FALSE(KQxGeomUtil::GetFaceFromNZxPathedObject(stored({}, {top})));
   EXPECT_FALSE(KQxGeomUtil::GetFaceFromNZxPathedObject(stored(mesh, {})));
   EXPECT_FALSE(KQxGeomUtil::GetFaceFromNZxPathedObject(NZxPathedObject()));
+
+  // The edge is that of the top face nearest to the pick point.
+  const auto edge = oqx::make_line(KQxGeomUtil::GetEdgeFromNZxPathedObject(stored(mesh, {top})));
+  ASSERT_TRUE(edge);
+  EXPECT_THAT(*edge,
+              testing::AnyOf(IsLine({0, 0, 30}, OgmVector3d(0, 1, 0)), IsLine({0, 0, 30}, OgmVector3d(0, -1, 0))));
+  EXPECT_FALSE(KQxGeomUtil::GetEdgeFromNZxPathedObject(stored({}, {top})));
+  EXPECT_FALSE(KQxGeomUtil::GetEdgeFromNZxPathedObject(stored(mesh, {})));
 }
 
 // The top of a mesh of the block gives a plane on its facets, and a corner of the mesh a point there.
@@ -297,16 +306,16 @@ TEST(GeomUtilMesh, APickedFaceOrVertexOfAMeshGivesGeometryOnTheMeshBody) {
   EXPECT_THAT(point->GetPoint(), IsPoint(10, 20, 30));
 
   // A vertex from seeds is the corner of the seeds nearest to the pick.
-  const auto corner = ZObRef<WNxPoint3>::DynamicCast(make(MakeSmart<KQxMeshVertexSelection>(
-      node, std::vector<uint32_t>{top}, path, OgmPoint3d(10, 20, 31), 1e-3, BBox())));
+  const auto corner = ZObRef<WNxPoint3>::DynamicCast(make(
+      MakeSmart<KQxMeshVertexSelection>(node, std::vector<uint32_t>{top}, path, OgmPoint3d(10, 20, 31), 1e-3, BBox())));
   ASSERT_TRUE(corner);
   EXPECT_THAT(corner->GetPoint(), IsPoint(10, 20, 30));
 
   // A face that fits nothing gives nothing, and so does a vertex whose seeds fit none.
   EXPECT_FALSE(make(MakeSmart<KQxMeshFaceSelection>(node, std::vector<uint32_t>{99}, path, OgmPoint3d(), 1e-3,
                                                     OgmPoint3d(), OgmVector3d(), BBox())));
-  EXPECT_FALSE(make(MakeSmart<KQxMeshVertexSelection>(node, std::vector<uint32_t>{99}, path, OgmPoint3d(), 1e-3,
-                                                      BBox())));
+  EXPECT_FALSE(
+      make(MakeSmart<KQxMeshVertexSelection>(node, std::vector<uint32_t>{99}, path, OgmPoint3d(), 1e-3, BBox())));
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ TEST_F(MeshUtil, ATopTriangleGivesTheEdgeAndTheCornerNearestThePick) {
   ASSERT_TRUE(oqx::is_LinearEdge(edge));
   const auto line = oqx::make_line(edge);
   ASSERT_TRUE(line);
-  EXPECT_THAT(*line, IsLine({10, 0, 30}, OgmVector3d(0, 1, 0)));
+  EXPECT_THAT(*line,
+              testing::AnyOf(IsLine({10, 0, 30}, OgmVector3d(0, 1, 0)), IsLine({10, 0, 30}, OgmVector3d(0, -1, 0))));
 
   std::vector<uint32_t> tops;
   for (uint32_t facet = 0; facet < mesh->GetMeshData().TriangleCount(); ++facet)

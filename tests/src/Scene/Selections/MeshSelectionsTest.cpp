@@ -165,8 +165,8 @@ TEST_F(MeshSelections, AVertexAtAPointMeasuresItAndRoundTrips) {
   EXPECT_TRUE(fitted->Vertex());
   EXPECT_EQ(fitted->MakePoint(KQxSpace::kLocal), OgmPoint3d(10, 20, 30));
   EXPECT_FALSE(fitted->IsEqual(*vertex));
-  const auto nowhere = MakeSmart<KQxMeshVertexSelection>(node, std::vector<uint32_t>{999}, path,
-                                                         OgmPoint3d(10, 20, 30), 1e-3, BBox());
+  const auto nowhere =
+      MakeSmart<KQxMeshVertexSelection>(node, std::vector<uint32_t>{999}, path, OgmPoint3d(10, 20, 30), 1e-3, BBox());
   EXPECT_FALSE(nowhere->Vertex());
   EXPECT_EQ(nowhere->MakePoint(KQxSpace::kLocal), OgmPoint3d::kOrigin);
 }

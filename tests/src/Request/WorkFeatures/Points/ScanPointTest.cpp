@@ -77,6 +77,17 @@ TEST_F(ScanPoint, PointsOnAMeshNeedTheirBody) {
   ExpectRefused(part, MeshVertexPointReq(part.Part(), mesh), kOperationFailed);
 }
 
+TEST_F(ScanPoint, AReplayedMidpointOfAMeshEdgeFitsTheEdgeAgain) {
+  std::vector<uint32_t> top;
+  for (uint32_t facet = 0; facet < mesh->GetMeshData().TriangleCount(); ++facet)
+    if (OQxMeshUtil::GetNormal(mesh->GetMeshData(), facet).z > 0.5) top.push_back(facet);
+  MeshEdgeMidpointPointReq middle(part.Part(), mesh,
+                                  std::make_shared<OgmLineSeg3d>(OgmPoint3d(10, 0, 30), OgmPoint3d(10, 20, 30)),
+                                  {top, {9.9, 10, 30}, 1e-3});
+  ExpectRoundTrip(part, middle);
+  EXPECT_THAT(middle.GetPoint()->GetPoint(), IsPoint(10, 10, 30));
+}
+
 TEST_F(ScanPoint, AMeshSphereGivesTheCenterOfItsFittedSurface) {
   ZObRef<WNxSphere> sphere;
   part.Edit([&] { sphere = part.Fragment()->New<WNxSphere>(OgmSphere(2, {1, 2, 3})); });
