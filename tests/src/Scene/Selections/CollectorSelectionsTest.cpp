@@ -1,4 +1,5 @@
 #include "host/Browser/QLxEntry.h"
+#include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/KQxCommandCtx.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
@@ -14,6 +15,7 @@
 #include "src/Scene/Selections/Features/VYxFeatureSelection.h"
 #include "src/Scene/Selections/Parts/VYxPartSelection.h"
 #include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSelections.h"
 
@@ -78,6 +80,17 @@ TEST_F(CollectorSelections, ACollectorIsDeletableOnlyOutsideTheEnvironmentsAndAb
   }
   EXPECT_TRUE(selection.CanDelete());
   EXPECT_FALSE(VYxBrowserCollectorSelection(nullptr, GJxScenePath{partNode}, {}).CanDelete());
+}
+
+TEST_F(CollectorSelections, ACollectorOfAnotherDocumentIsDeletableOnlyWhileThatIsEditedInPlace) {
+  const VYxBrowserCollectorSelection selection(collector, GJxScenePath{partNode}, {});
+  const TestAssembly assembly;
+  ASSERT_EQ(QHxDocUtil::GetActiveDocument(), assembly.operator->());
+  EXPECT_FALSE(selection.CanDelete());
+  assembly.EditInPlace({assembly.Place(part)});
+  EXPECT_TRUE(selection.CanDelete());
+  assembly.EditInPlace({});
+  EXPECT_FALSE(selection.CanDelete());
 }
 
 TEST_F(CollectorSelections, CollectorsAreEqualInTheSameDocumentOnly) {
