@@ -5,7 +5,9 @@
 #include "host/Kernel/Geometry/WNxLineConstraints.h"
 #include "host/Kernel/Geometry/WNxPlaneConstraints.h"
 #include "host/Kernel/Identifiers/WNxMeshIds.h"
+#include "host/Kernel/Parts/OZxMeshUtil.h"
 #include "host/Kernel/Parts/WNxMeshBody.h"
+#include "host/Modeler/oqxBuild.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Modeler/oqxTopology.h"
 #include "tests/Support/GeometryMatchers.h"
@@ -504,6 +506,40 @@ TEST_F(OnAMesh, FacetsThatGiveNothingAreRefusedWithTheRequestsCode) {
   onNothing.SetEditPoint(fixed);
   ExpectRefused(part, onNothing, kRedefinePointFromPointFailed);
   EXPECT_THAT(fixed->GetPoint(), IsPoint(1, 2, 3));
+}
+
+/// A mesh service that finds a circle wherever an edge is picked, and nothing else.
+class CircularEdges final : public ZObStaticInterface<OZxMeshUtil> {
+ public:
+  OQxFACE CreateFaceFromMeshFacet(ZObRef<WNxMeshBody>, const std::vector<uint32_t>&, const OgmPoint3d&,
+                                  double) override {
+    return {};
+  }
+  OQxEDGE CreateEdgeFromMeshFacet(ZObRef<WNxMeshBody>, const std::vector<uint32_t>&, const OgmPoint3d&,
+                                  double) override {
+    return oqx::make_edge(OgmCircArc3d({5, 10, 30}, kZ, 3));
+  }
+  OQxVERTEX CreateVertexFromMeshFacet(ZObRef<WNxMeshBody>, const std::vector<uint32_t>&, const OgmPoint3d&,
+                                      double) override {
+    return {};
+  }
+  bool GetMeshFace(ZObRef<WNxMeshBody>, const std::vector<uint32_t>&, const OgmPoint3d&, double, OQxFACE&,
+                   OQxMeshData&) override {
+    return false;
+  }
+};
+
+TEST_F(OnAMesh, AMeshEdgeThatIsNotStraightGivesNoAxis) {
+  OZxMeshUtil* const fitting = GetStaticInterface<OZxMeshUtil>();
+  ASSERT_TRUE(fitting);
+  ZOb::StaticInterfaceSet().Unregister(*fitting);
+  {
+    const CircularEdges circles;
+    JTxAxisFromLineReq axis(owner);
+    axis.SetInputLine(mesh, top, OgmPoint3d(10, 10, 30), 1e-3);
+    ExpectRefused(part, axis, kAxisFromLineFailed);
+  }
+  ZOb::StaticInterfaceSet().Register(*fitting);
 }
 
 TEST(DefinitionRequest, HasNoRecord) {
