@@ -4,12 +4,20 @@
 #include "host/Kernel/Sketch/WNxPlanarSketch.h"
 #include "host/Kernel/Text/WNxString.h"
 
-ZOB_DEFINE(WNxPicture);
+ZOB_DEFINE(WNxPicture, .revision = 1);
 ZOB_DEFINE(WNxPictureFrameConstraint);
 ZOB_DEFINE(WNxTextPointConstraint);
 
 ZObRef<WNxPlanarSketch> WNxPicture::GetSketch() const {
   return WNxFragment::GetImmediateKindOfSuccessor<WNxPlanarSketch>(this);
+}
+
+void WNxPicture::LoadMigrate(ZObStream& stream, uint32_t) {
+  stream.Read(m_source);
+  stream.Read(m_item);
+  stream.Read(m_width);
+  stream.Read(m_height);
+  stream.Read(m_alignment);
 }
 
 void WNxPicture::SetAspect(double aspect) {

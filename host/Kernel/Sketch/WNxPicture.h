@@ -37,6 +37,8 @@ class WNxPicture : public WNxState {
 
  private:
   WNxPicture() = default;
+  /// Revision 0 had no transparency.
+  void LoadMigrate(ZObStream& stream, uint32_t revision);
 
   ZObField<Source> m_source;
   ZObField<uint32_t> m_item;

@@ -8,7 +8,7 @@
 #include "host/Text/QTVxParser.h"
 
 ZOB_DEFINE(WNxBaseString);
-ZOB_DEFINE(WNxString);
+ZOB_DEFINE(WNxString, .revision = 1);
 
 namespace {
 
@@ -72,6 +72,25 @@ void WNxString::Assign(const WNxString& source) {
   for (const auto& link : source.m_links) {
     m_links.push_back(link ? ZObNew<WNxHyperlinkParameter>(Segment(), link->GetInfo()) : nullptr);
   }
+}
+
+void WNxString::LoadMigrate(ZObStream& stream, uint32_t) {
+  stream.Read(m_value);
+  stream.Read(m_paraValue);
+  stream.Read(m_paraValid);
+  stream.Read(m_font);
+  stream.Read(m_tab);
+  stream.Read(m_horizontalJust);
+  stream.Read(m_verticalJust);
+  stream.Read(m_textType);
+  stream.Read(m_fitText);
+  stream.Read(m_curvature);
+  stream.Read(m_sketch);
+  stream.Read(m_style);
+  stream.Read(m_layer);
+  stream.Read(m_parameters);
+  stream.Read(m_links);
+  stream.Read(m_textParameters);
 }
 
 bool WNxString::IsSingleLineText() const {

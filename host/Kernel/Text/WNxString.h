@@ -184,6 +184,9 @@ class WNxString : public WNxBaseString {
   bool IsKeptWhenUnused() const override { return m_sketch || WNxBaseString::IsKeptWhenUnused(); }
 
  private:
+  /// Revision 0 had no box and no frame.
+  void LoadMigrate(ZObStream& stream, uint32_t revision);
+
   ZObField<std::u16string> m_value;
   ZObField<std::u16string> m_paraValue;
   ZObField<bool> m_paraValid;

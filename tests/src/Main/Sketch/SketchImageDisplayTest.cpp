@@ -1,3 +1,5 @@
+#include "host/Database/ZObFile.h"
+#include "host/Database/ZObStream.h"
 #include "host/Framework/Links/ZPxCntrItemUtil.h"
 #include "host/Framework/Links/ZPxOleImages.h"
 #include "host/Graphics/HWxImage.h"
@@ -96,6 +98,32 @@ TEST_F(SketchImageDisplay, TheNodeTakesThePictureSizeWhenDrawnAndGoesWithThePict
   ZOb::Delete(picture);
   EXPECT_FALSE(node);
   EXPECT_FALSE(sketchNode->FindChildOfKind<KVxImageNode>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SketchImageDisplay, APictureOfTheRevisionBeforeTransparencyLoadsWithItUnset) {
+  const auto picture = Picture(1);
+  picture->SetTransparencyMode(GJxImageNode::kAlpha);
+  picture->SetTransparencyMaskColor(0x00FF00);
+  {
+    const auto old = ZObOldRevision::Of<WNxPicture>(0, [](const WNxPicture& written, ZObStream& stream) {
+      stream.Write(written.IsImageFile() ? WNxPicture::Source::kImageFile : WNxPicture::Source::kOleItem);
+      stream.Write(written.GetCntrItemID());
+      stream.Write(written.GetWidth());
+      stream.Write(written.GetHeight());
+      stream.Write(written.GetAlignment());
+    });
+    part.Reopen();
+  }
+  const auto pictures = part.Fragment()->GetNodes<WNxPicture>();
+  ASSERT_THAT(pictures, SizeIs(1));
+  EXPECT_TRUE(pictures[0]->IsImageFile());
+  EXPECT_EQ(pictures[0]->GetWidth(), 4);
+  EXPECT_EQ(pictures[0]->GetTransparencyMode(), WNxPicture::kUnsetTransparency);
+  EXPECT_EQ(pictures[0]->GetTransparencyMaskColor(), WNxPicture::kUnsetTransparency);
 }
 
 }  // namespace
