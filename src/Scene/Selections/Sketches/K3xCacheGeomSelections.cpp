@@ -3,6 +3,7 @@
 #include "host/Kernel/Geometry/WNxCurve3.h"
 #include "host/Kernel/Geometry/WNxPoint3.h"
 #include "host/Scene/Sketches/KQxSketchModelProxies.h"
+#include "src/Main/Scenes/KQxCachedGraphicsUtil.h"
 
 ZObRef<WNxGeometry3> K3xCacheCurveSelection::GetGeometry() const {
   const auto node = RealSketchNode();
@@ -19,7 +20,19 @@ ZObRef<WNxGeometry3> K3xCacheCurveSelection::GetGeometry() const {
 }
 
 K3xCacheCurveSelection::Sketch K3xCacheCurveSelection::GetSketch3d() const {
-  if (!StoredSketch()) GetPath();
+  if (StoredSketch() || !GetCachedPath().IsValid()) return K3xCurveSelection::GetSketch3d();
+  // The light-weight node names the sketch by its node id, which is found without making the real path.
+  if (const auto node = GetCachedNode(); node && node->NodeType() == GJxSceneNode::kSketch3dNode) {
+    ZObRef<WNxComponent> component;
+    ZObRef<WNxNode> found;
+    if (KQxCachedGraphicsUtil::FindNodeFromCachePath(GetCachedPath(), component, found)) {
+      if (const auto sketch = Sketch::DynamicCast(found)) {
+        SetStoredSketch(sketch);
+        return sketch;
+      }
+    }
+  }
+  GetPath();
   return K3xCurveSelection::GetSketch3d();
 }
 

@@ -15,8 +15,8 @@ class K3xCacheCurveSelection : public KQxCacheSketchSelection<K3xCurveSelection,
 
   /// Looked for anew in the real sketch node's list, each time, by the identifier of the item that was picked.
   ZObRef<WNxGeometry3> GetGeometry() const override;
-  // TODO(KQxCachedGraphicsUtil::FindNodeFromCachePath): while the component is not loaded, take the sketch from the
-  // light-weight node of the 3-D sketch without making the real path.
+  /// Taken from the light-weight node of the 3-D sketch when it names one of the component, without making the real
+  /// path; else from the real path's sketch node. Kept once found.
   Sketch GetSketch3d() const override;
   bool IsEqual(const ZPxSelection& other) const override { return IsSameItem(other, false); }
 };

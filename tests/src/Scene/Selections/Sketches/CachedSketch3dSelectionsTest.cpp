@@ -88,9 +88,19 @@ TEST_F(CachedSketch3d, ACurveThatCannotBeReachedIsLookedForAgainLater) {
   const ZObRef<GJxSceneNode> node = RealNode();
   ASSERT_TRUE(component->RemoveChild(node));
   EXPECT_FALSE(picked.GetCurve());
-  EXPECT_FALSE(picked.GetSketch3d());
   component->AddChild(node);
   EXPECT_EQ(picked.GetCurve(), line);
+}
+
+TEST_F(CachedSketch3d, TheSketchOfACurveComesFromItsCachedNodeWithoutTheRealPath) {
+  const K3xCacheCurveSelection picked(PickOn(line, {1.5, 2, 6}));
+  const auto component = ZObRef<GJxGroupNode>::DynamicCast(real[real.Size() - 2]);
+  ASSERT_TRUE(component);
+  const ZObRef<GJxSceneNode> node = RealNode();
+  ASSERT_TRUE(component->RemoveChild(node));
+  EXPECT_EQ(picked.GetSketch3d(), space);
+  EXPECT_FALSE(picked.K3xCurveSelection::GetPath().IsValid());
+  component->AddChild(node);
 }
 
 TEST_F(CachedSketch3d, APointIsFoundByItsItemOrWhereAnEndOfACurveLies) {
