@@ -2,6 +2,7 @@
 
 #include "host/Browser/QLxDocManager.h"
 #include "host/Database/ZObDefine.h"
+#include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "src/Main/Client/KQxQHxClientContext.h"
 
@@ -18,7 +19,12 @@ KQxQHxClientContext* ShowingHost(ZPxSceneDoc& doc) {
 }  // namespace
 
 HBxResult KQxDesignViewBrowserStateModifier::Activate(ZPxSceneDoc& doc) {
-  // TODO(ZPxSceneDoc::IsLWResolvedState): a light-weight document only has its top-most browser rebuilt.
+  // A light-weight document keeps its browser state: only the browser of the document that shows it is rebuilt.
+  if (doc.IsLWResolvedState()) {
+    ZPxSceneDoc* const top = QHxDocUtil::GetTopMostDocument(&doc);
+    if (const auto browser = top ? top->GetBrowserMgr() : nullptr) browser->GetPathTranslator()->SetFullRebuild();
+    return {};
+  }
   const auto browser = doc.GetBrowserMgr();
   if (!browser) return {};
   KQxQHxClientContext* const host = ShowingHost(doc);

@@ -14,6 +14,8 @@ ZPxSceneDoc* DocumentOf(const ZObDatabase* database);
 ZPxSceneDoc* GetServerDocument(ZPxSceneDoc* doc);
 /// The document in whose window `doc` is edited in place, or else `doc` itself.
 ZPxSceneDoc* GetEditingDocument(ZPxSceneDoc* doc);
+/// The document whose window shows `doc` at the end of a chain of in-place edits, or else `doc` itself.
+ZPxSceneDoc* GetTopMostDocument(ZPxSceneDoc* doc);
 
 /// The document of the active window.
 ZPxSceneDoc* GetActiveDocument();

@@ -74,6 +74,12 @@ ZPxSceneDoc* QHxDocUtil::GetEditingDocument(ZPxSceneDoc* doc) {
   return editor ? editor->GetDocument() : doc;
 }
 
+ZPxSceneDoc* QHxDocUtil::GetTopMostDocument(ZPxSceneDoc* doc) {
+  // A document edited in place may itself be edited in place in another; a chain never loops back.
+  for (ZPxSceneDoc* editing = GetEditingDocument(doc); editing != doc; editing = GetEditingDocument(doc)) doc = editing;
+  return doc;
+}
+
 ZPxSceneDoc* QHxDocUtil::GetActiveDocument() { return QHxUtil::GetDocManager().GetActiveDocument(); }
 
 WNxOccurrencePath QHxDocUtil::GetActiveCompPath() {

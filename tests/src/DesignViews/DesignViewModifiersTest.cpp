@@ -182,7 +182,7 @@ TEST_F(DesignViewModifiers, ASecondActivationHoldsTheOverrideOnce) {
   assembly.Edit([&] {
     for (const ZObRef<ZPxDesignViewModifier> modifier :
          {ZObRef<ZPxDesignViewModifier>(hide), ZObRef<ZPxDesignViewModifier>(red)}) {
-      EXPECT_OK(modifier->Activate(*assembly));
+      EXPECT_OK(modifier->Activate(*assembly.Doc()));
       EXPECT_OK(modifier->Passivate(*assembly));
     }
   });
@@ -636,6 +636,21 @@ TEST_F(DesignViewModifiers, TheBrowserStateGoesToTheHostOrWaitsForTheDocumentToB
   const auto saved = state(Manager()->GetViewRep(u"V1"));
   EXPECT_EQ(saved->GetTreeState(), (std::vector<uint16_t>{9}));
   EXPECT_EQ(saved->GetFilterSchema(), 4u);
+}
+
+TEST_F(DesignViewModifiers, ALightWeightDocumentKeepsItsBrowserStateAndHasItsBrowserRebuilt) {
+  const auto modifier = ZObNew<KQxDesignViewBrowserStateModifier>(assembly.Database().TransientSegment(), 3,
+                                                                   std::vector<uint16_t>{7, 8});
+  const auto browser = assembly->GetBrowserMgr();
+  browser->GetPathTranslator()->SetFullRebuild(false);
+  assembly->SetLWResolvedState(true);
+  ShowingHost host(assembly);
+  EXPECT_OK(modifier->Activate(*assembly.Doc()));
+  assembly->SetLWResolvedState(false);
+  EXPECT_TRUE(browser->GetPathTranslator()->NeedsFullRebuild());
+  EXPECT_TRUE(host.tree.empty());
+  EXPECT_NE(browser->GetFilterSchema(), 3u);
+  EXPECT_NE(browser->GetDefaultBrowserState().filterSchema, 3u);
 }
 
 TEST_F(DesignViewModifiers, AnOlderBrowserStateLosesItsTreeAndRefusesAnImpossibleLength) {
