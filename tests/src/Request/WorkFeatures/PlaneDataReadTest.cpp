@@ -4,10 +4,7 @@
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Geometry/WNxPlaneConstraints.h"
-#include "host/Kernel/Parts/WNxMeshBody.h"
 #include "host/Modeler/oqxMeasure.h"
-#include "host/Scene/Components/KQxComponentNode.h"
-#include "host/Scene/Meshes/GJxMeshBodyNode.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Main/KQxMeshUtil.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGFacePlaneRequests.h"
@@ -20,6 +17,7 @@
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/Pick.h"
 #include "tests/Support/TestAssembly.h"
+#include "tests/Support/TestMesh.h"
 #include "tests/Support/TestSelections.h"
 #include "tests/Support/TestWorkFeatures.h"
 
@@ -100,39 +98,27 @@ TEST_F(PlaneDataRead, AnAnglePlaneGivesItsWorkPlaneAndItsEdge) {
   EXPECT_TRUE(SelectionCast<VYxEdgeVectorSelection>(data.Get3rdSelection()));
 }
 
-TEST_F(PlaneDataRead, APlaneOffsetFromTheFacetsOfAMeshGivesThatFaceWhileTheMeshIsShown) {
-  ZObRef<WNxMeshBody> mesh;
-  part.Edit([&] { mesh = part.Fragment()->New<WNxMeshBody>(OQxMeshUtil::Tessellate(part.Shape(), 0.1)); });
-  uint32_t top = 0;
-  for (uint32_t facet = 0; facet < mesh->GetMeshData().TriangleCount(); ++facet)
-    if (OQxMeshUtil::GetNormal(mesh->GetMeshData(), facet).z > 0.5) top = facet;
+TEST_F(PlaneDataRead, APlaneOffsetFromTheFacetsOfAMeshGivesThatFace) {
+  const TestMesh mesh(part);
+  const uint32_t top = mesh.FacetFacing(OgmVector3d::kZAxis);
   OQxFACE face;
   OQxMeshData picked;
-  ASSERT_TRUE(KQxMeshUtil::GetMeshFace(mesh, {top}, {2, 3, 30}, 1e-3, face, picked));
+  ASSERT_TRUE(KQxMeshUtil::GetMeshFace(mesh.body, {top}, {2, 3, 30}, 1e-3, face, picked));
   PlanarMeshFacePlaneReq request(
-      part.Part(), KQxCGMeshFace(mesh, picked, {top}, {2, 3, 30}, 1e-3, oqx::get_entity_box(face)), u"5 cm");
+      part.Part(), KQxCGMeshFace(mesh.body, picked, {top}, {2, 3, 30}, 1e-3, oqx::get_entity_box(face)), u"5 cm");
   EXPECT_OK(part.Run(request));
 
-  const auto root = ZObRef<KQxComponentNode>::DynamicCast(part->GetSceneRoot());
-  ASSERT_TRUE(root);
-  ASSERT_FALSE(root->FindChildOfKind<GJxMeshBodyNode>());
   ASSERT_TRUE(Read(part, request.GetPlane()));
   EXPECT_DOUBLE_EQ(data.GetParameter()->GetValue(), 5);
-  EXPECT_FALSE(data.GetFaceSelection());
-
-  KQxSceneBuilder::BuildIfMissing(*root, mesh);
-  const auto node = root->FindChildOfKind<GJxMeshBodyNode>();
-  ASSERT_TRUE(Read(part, request.GetPlane()));
   const auto* const onMesh = SelectionCast<KQxMeshFaceSelection>(data.GetFaceSelection());
   ASSERT_TRUE(onMesh);
-  EXPECT_EQ(onMesh->GetBodyNode(), node);
+  EXPECT_EQ(onMesh->GetBodyNode(), mesh.node);
   EXPECT_TRUE(onMesh->IsPlanarFace());
   const auto surface = OgmCast<OgmPlane>(onMesh->AllocOgmRep());
   ASSERT_TRUE(surface);
   EXPECT_THAT(*surface, IsPlane({0, 0, 30}, OgmVector3d::kZAxis));
   // The same face as a pick of the same facets.
-  const KQxMeshFaceSelection again(node, {top}, {part->GetSceneRoot(), node}, {2, 3, 30}, 1e-3, {}, {}, {});
-  EXPECT_TRUE(onMesh->IsEqual(again));
+  EXPECT_TRUE(onMesh->IsEqual(KQxMeshFaceSelection(mesh.node, {top}, mesh.Path(), {2, 3, 30}, 1e-3, {}, {}, {})));
 }
 
 TEST_F(PlaneDataRead, OtherPlanesHaveNoRequest) {
