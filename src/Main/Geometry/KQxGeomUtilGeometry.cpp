@@ -20,6 +20,7 @@
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxGroupSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
+#include "host/Kernel/Underlays/WNxPlwnUnderlayIds.h"
 #include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxCacheWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
@@ -114,14 +115,31 @@ Geometry MakeLayoutGeometry(const KQxSketchRigidSetInstSelection& block, const P
   }
 }
 
+/// Makes the geometry of a pick on an underlay entity with `make` (fragment, occurrence, drawing path, generator, item
+/// index); nothing without an item.
+template <class T>
+ZObRef<WNxGeometry3> FromUnderlay(const T& entity, const Place& in, auto make) {
+  const auto& item = entity.GetItem();
+  if (!item) return nullptr;
+  return make(in.fragment, in.path, KQxPlwnUnderlayUtil::GetGeomPath(item), entity.GetGenerator(),
+              static_cast<int32_t>(KQxPlwnUnderlayUtil::GetPlwnGeomDispItemIndexId(item, true)));
+}
+
 /// The point or curve of a whole entity of an underlay.
 template <class T>
 ZObRef<WNxGeometry3> UnderlayGeometry(const T& entity, const Place& in) {
-  const auto& item = entity.GetItem();
-  if (!item) return nullptr;
-  return WNxGeomUtil::MakeGeometryFromPLWNGeometry(
-      in.fragment, in.path, KQxPlwnUnderlayUtil::GetGeomPath(item), entity.GetGenerator(),
-      static_cast<int32_t>(KQxPlwnUnderlayUtil::GetPlwnGeomDispItemIndexId(item, true)));
+  return FromUnderlay(entity, in, WNxGeomUtil::MakeGeometryFromPLWNGeometry);
+}
+
+/// The stored point of a line by what the pick names. The two number their points differently; a type that is none
+/// of the three is the middle.
+int32_t StoredLinePoint(KQxPlwnLinePointSelection::ELinePointType type) {
+  using Stored = WNxPlwnUnderlayLinePointId;
+  switch (type) {
+    case KQxPlwnLinePointSelection::kStart: return Stored::kStartPoint;
+    case KQxPlwnLinePointSelection::kEnd: return Stored::kEndPoint;
+    default: return Stored::kMidPoint;
+  }
 }
 
 const std::vector<Row>& Rows() {
@@ -216,10 +234,32 @@ const std::vector<Row>& Rows() {
       Exactly<VYxLoopSelection>([](const VYxLoopSelection& loop, const Place& in) {
         return MakePoint(in.fragment, in.Picked(loop, loop.Loop()));
       }),
-      Exactly<KQxPlwnEntityNodeSelection>(UnderlayGeometry<KQxPlwnEntityNodeSelection>),
+      Exactly<KQxPlwnEntityNodeSelection, KQxPlwnComplexEntitySegmentSelection>(
+          UnderlayGeometry<KQxPlwnEntityNodeSelection>),
+      Exactly<KQxPlwnLinePointSelection>([](const KQxPlwnLinePointSelection& point, const Place& in) {
+        return FromUnderlay(point, in, [&](auto fragment, const auto& path, const auto& entity, auto generator, int32_t index) {
+          return MakePointFromPLWNLine(fragment, path, entity, generator, StoredLinePoint(point.GetLinePointType()),
+                                       index);
+        });
+      }),
+      Exactly<KQxPlwnLineVectorSelection>([](const KQxPlwnLineVectorSelection& vector, const Place& in) {
+        return FromUnderlay(vector, in, [&](auto fragment, const auto& path, const auto& entity, auto generator, int32_t index) {
+          return MakeVectorFromPLWNLine(fragment, path, entity, generator, vector.IsFlipped(), index);
+        });
+      }),
+      Exactly<KQxPlwnEllipArcCenterPointSelection>([](const KQxPlwnEllipArcCenterPointSelection& centre,
+                                                      const Place& in) {
+        return FromUnderlay(centre, in, MakePointFromPLWNEllipArc);
+      }),
+      Exactly<KQxPlwnEllipArcAxisSelection>([](const KQxPlwnEllipArcAxisSelection& axis, const Place& in) {
+        return FromUnderlay(axis, in, MakeLineFromPLWNEllipArc);
+      }),
+      Exactly<KQxPlwnEllipArcNormalSelection>([](const KQxPlwnEllipArcNormalSelection& normal, const Place& in) {
+        return FromUnderlay(normal, in, [&](auto fragment, const auto& path, const auto& entity, auto generator, int32_t index) {
+          return MakeVectorFromPLWNEllipArc(fragment, path, entity, generator, normal.IsFlipped(), index);
+        });
+      }),
       Exactly<KQxPlwnPointSelection>(UnderlayGeometry<KQxPlwnPointSelection>),
-      // TODO(KQxPlwnLineVectorSelection): the line points, directions and arc centres, axes and normals of the
-      // entities of an underlay.
       Exactly<KQxMeshFaceSelection>(MeshFaceGeometry),
       Exactly<KQxMeshVertexSelection>([](const KQxMeshVertexSelection& vertex, const Place& in) -> Geometry {
         const auto body = MeshBodyOf(vertex);

@@ -42,6 +42,11 @@ inline constexpr uint32_t kPolyline2d = 0x05027100;
 inline constexpr uint32_t kPolyline3d = 0x05027B00;
 inline constexpr uint32_t kCompound = 0x0502BE00;
 inline constexpr uint32_t kOther = 0x7F000033;
+// The segments of a complex entity.
+inline constexpr uint32_t kLineSegment = 0x0502CE00;
+inline constexpr uint32_t kArcSegment = 0x0502D000;
+inline constexpr uint32_t kEllipticalSegment = 0x0502D200;
+inline constexpr uint32_t kSplineSegment = 0x0502D400;
 }  // namespace KQxPlwnObjectType
 
 /// One entity of a block. Copies share the geometry, which never changes.

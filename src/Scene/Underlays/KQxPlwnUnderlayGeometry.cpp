@@ -141,6 +141,19 @@ uint32_t GetItemObjectType(const Item& item) {
   return geometry ? ObjectTypeOf(*geometry) : KQxPlwnObjectType::kOther;
 }
 
+uint32_t GetPlwnSegmentTargetType(const Item& item) {
+  using namespace KQxPlwnObjectType;
+  const auto geometry =
+      !item || item.IsKindOf<GJxDisplayList>() ? nullptr : MakeOgmEntityFromDisplayListItem(item, ESpace::kLocal);
+  switch (geometry ? ObjectTypeOf(*geometry) : kOther) {
+    case kLine: return kLineSegment;
+    case kArc: return kArcSegment;
+    case kEllipticalArc: return kEllipticalSegment;
+    case kSpline: return kSplineSegment;
+    default: return kOther;
+  }
+}
+
 bool CanSupportConstraint(const Item& item) {
   const auto leaf = ZObRef<GJxDisplayListCurve>::DynamicCast(GetSingleDisplayListLeaf(item));
   return leaf && !IsVRTGeometry(item) && (leaf->GetCurve().as<OgmLineSeg3d>() || leaf->GetCurve().as<OgmArc3d>());

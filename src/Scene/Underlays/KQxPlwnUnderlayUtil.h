@@ -79,6 +79,8 @@ std::unique_ptr<OgmEntity3d> MakeOgmEntityPlwnGeomPath(const Generator& generato
 OZxPlwnUnderlay::EGeomType GetPlwnGeomType(const Generator& generator, const WNxPlwnGeomPath& path);
 /// One of `KQxPlwnObjectType`.
 uint32_t GetItemObjectType(const Item& item);
+/// One of the segment codes of `KQxPlwnObjectType`, for an item that is a segment of a complex entity.
+uint32_t GetPlwnSegmentTargetType(const Item& item);
 bool CanSupportConstraint(const Item& item);
 bool CanSupportJoint(const Item& item);
 bool IsVRTGeometry(const Item& item);

@@ -1,5 +1,7 @@
 #include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 
+#include <algorithm>
+
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Geometry/OgmArc3d.h"
 #include "host/Geometry/OgmLine3d.h"
@@ -17,13 +19,16 @@ using Base = KQxPlwnEntityNodeSelectionBase;
 
 constexpr uint32_t kModels = OZxDocument::kPart | OZxDocument::kAssembly;
 
-// The whole entities whose targets are rebuilt. Those of block references and compounds are not.
-const NZxSelectionGenerator entities{
-    kModels,
-    {KQxPlwnObjectType::kArc, KQxPlwnObjectType::kEllipticalArc, KQxPlwnObjectType::kLine, KQxPlwnObjectType::kPoint,
-     KQxPlwnObjectType::kLightPolyline, KQxPlwnObjectType::kSpline, KQxPlwnObjectType::kPolyline2d,
-     KQxPlwnObjectType::kPolyline3d},
-    KQxPlwnEntityNodeSelection::GenerateFromTarget};
+// The whole entities and the segments whose targets are rebuilt. Those of block references and compounds are not.
+const std::vector<NZx::ObjectTypeEnum> kRebuiltTypes{
+    KQxPlwnObjectType::kArc,         KQxPlwnObjectType::kEllipticalArc, KQxPlwnObjectType::kLine,
+    KQxPlwnObjectType::kPoint,       KQxPlwnObjectType::kLightPolyline, KQxPlwnObjectType::kSpline,
+    KQxPlwnObjectType::kPolyline2d,  KQxPlwnObjectType::kPolyline3d,    KQxPlwnObjectType::kLineSegment,
+    KQxPlwnObjectType::kArcSegment,  KQxPlwnObjectType::kEllipticalSegment, KQxPlwnObjectType::kSplineSegment};
+const NZxSelectionGenerator entities{kModels, kRebuiltTypes, KQxPlwnEntityNodeSelection::GenerateFromTarget};
+
+/// The display-item index of a whole entity.
+constexpr uint32_t kWholeEntityIndex = 0xFFFFFFFF;
 
 ZPxSceneDoc* DocumentOfNode(const ZObRef<KQxPlwnEntityNode>& node) {
   const auto generator = node ? node->GetGenerator() : nullptr;
@@ -39,11 +44,39 @@ bool IsEllipse(const Base& selection) {
   return LeafAs<GJxDisplayListEllipse>(selection) || LeafAs<GJxDisplayListEllipArc>(selection);
 }
 
-/// The arc or circle of the leaf, or the circle of an ellipse leaf, in the leaf's own coordinates.
+/// The arc or circle of the leaf, in the leaf's own coordinates.
 std::optional<OgmCircArc3d> CircularLeaf(const Base& selection) {
   if (const auto arc = LeafAs<GJxDisplayListArc>(selection)) return arc->GetArc();
   if (const auto circle = LeafAs<GJxDisplayListCircle>(selection)) return circle->GetCircle();
   return std::nullopt;
+}
+
+/// The ellipse or elliptical arc of the leaf, in the leaf's own coordinates.
+std::optional<OgmEllipArc3d> EllipticalLeaf(const Base& selection) {
+  if (const auto arc = LeafAs<GJxDisplayListEllipArc>(selection)) return arc->GetArc();
+  if (const auto ellipse = LeafAs<GJxDisplayListEllipse>(selection)) return ellipse->GetEllipse();
+  return std::nullopt;
+}
+
+/// The centre and normal of an arc, circle or ellipse leaf, in the leaf's own coordinates.
+std::optional<std::pair<OgmPoint3d, OgmVector3d>> CenterAndNormal(const Base& selection) {
+  if (const auto arc = CircularLeaf(selection)) return std::pair(arc->center(), arc->normal());
+  if (const auto arc = EllipticalLeaf(selection)) return std::pair(arc->center(), arc->normal());
+  return std::nullopt;
+}
+
+/// Sets the main and geometry types and keeps the sub type as it is. Asking for that sub type would derive the types
+/// anew when it has a value that asks for it, as an ellipse has, and so come back here.
+void KeepSubType(KQxMeasureableSelection& selection, KQxMeasureableSelection::EMainType mainType,
+                 WNxGeometry::GeomEnum geomType) {
+  selection.SetMainType(mainType);
+  selection.SetRdSubType(geomType);
+}
+
+/// The flags of the measurable base that every entity of an underlay shares: a curve in space, not in a plane.
+void StoreCurveFlags(KQxMeasureableSelection& selection) {
+  selection.Set2dCurve(false);
+  selection.Set3dCurve(true);
 }
 
 }  // namespace
@@ -78,6 +111,34 @@ OgmMatrix3d Base::ItemTo(KQxSpace space) const {
   return space == KQxSpace::kLocal ? toNode : NetXform() * toNode;
 }
 
+NZxPathedObject Base::MakeEntityTarget(uint32_t code, uint32_t indexId, uint16_t geomSubType) const {
+  NZxPath path;
+  if (!GetPath().IsEmpty()) GetPath().ConvertTo(path);
+  auto object =
+      MakeSmart<WNxNZxPlwnUnderlayGeomObject>(GetGenerator(), GetGeomPath(), code, static_cast<int32_t>(indexId));
+  object->SetGeomSubType(geomSubType);
+  return {std::move(path), std::move(object)};
+}
+
+NZxPathedObject Base::OnTarget() const {
+  if (GetPath().IsEmpty() || !GetGenerator() || !m_item) return {};
+  const uint32_t code = GetItemObjectType(m_item);
+  if (code == KQxPlwnObjectType::kOther) return {};
+  return MakeEntityTarget(code, kWholeEntityIndex, 0);
+}
+
+BBox Base::GetItemsBoundingBox(const std::vector<Item>& items, const OgmMatrix3d& netXform) {
+  BBox box;
+  for (const Item& item : items) {
+    if (!item) continue;
+    BBox own = item->BoundingBox();
+    if (const auto toNode = GetDisplayListNetTransform(item)) GJxDataUtil::BBoxTransformBy(own, *toNode);
+    box.Extend(own);
+  }
+  GJxDataUtil::BBoxTransformBy(box, netXform);
+  return box;
+}
+
 uint32_t Base::HashKey() const {
   const auto* const proxy = GetPlwnModelProxy();
   if (!proxy) return 0;
@@ -94,11 +155,8 @@ bool Base::IsEqual(const ZPxSelection& other) const {
 }
 
 BBox Base::BoundingBox() const {
-  BBox box;
-  if (m_item) box.Extend(m_item->BoundingBox());
   // The item's box is in its own coordinates, which those of a block reference above it move.
-  GJxDataUtil::BBoxTransformBy(box, ItemTo(KQxSpace::kWorld));
-  return box;
+  return GetItemsBoundingBox({m_item}, NetXform());
 }
 
 std::unique_ptr<OgmEntity3d> Base::MakeOgmEntity(KQxSpace space) const {
@@ -131,16 +189,12 @@ void Base::Draw(GJxGraphicsContext& context, bool /*highlight*/) {
 // Whole entities.
 
 NZxPathedObject KQxPlwnEntityNodeSelection::OnTarget() const {
-  const auto generator = GetGenerator();
-  if (!generator || !GetItem()) return {};
-  NZxPath path;
-  if (!GetPath().IsEmpty()) GetPath().ConvertTo(path);
-  auto object = MakeSmart<WNxNZxPlwnUnderlayGeomObject>(generator, GetGeomPath(), GetItemObjectType(GetItem()));
-  object->SetGeomSubType(m_geomSubType);
-  return {std::move(path), std::move(object)};
+  if (!GetGenerator() || !GetItem()) return {};
+  return MakeEntityTarget(GetItemObjectType(GetItem()), kWholeEntityIndex, m_geomSubType);
 }
 
 SmartPtr<HBxSelection> KQxPlwnEntityNodeSelection::GenerateFromTarget(const NZxPathedObject& target) {
+  if (std::ranges::find(kRebuiltTypes, target.Type()) == kRebuiltTypes.end()) return nullptr;
   const auto* const object = dynamic_cast<const WNxNZxPlwnUnderlayGeomObject*>(target.WNxObj());
   const auto generator = object ? object->GetGenerator() : nullptr;
   if (!generator || object->GetGeomPath().empty()) return nullptr;
@@ -150,12 +204,50 @@ SmartPtr<HBxSelection> KQxPlwnEntityNodeSelection::GenerateFromTarget(const NZxP
   path.Push(node);
   const int32_t index = object->GetDisplayItemIndexId();
   const Item item = GetDisplayListItem(generator, object->GetGeomPath(), std::max(index, 0)).item;
-  if (!item || index >= 0) return nullptr;  // Segments of complex entities are not rebuilt yet.
-  const List owner = FindOwningGeomDisplayList(item, true);
-  if (!owner) return nullptr;
-  auto selection = MakeSmart<KQxPlwnEntityNodeSelection>(node, owner, item, path, OgmPoint3d());
+  if (!item) return nullptr;
+  SmartPtr<KQxPlwnEntityNodeSelection> selection;
+  if (index < 0) {
+    const List owner = FindOwningGeomDisplayList(item, true);
+    if (!owner) return nullptr;
+    selection = MakeSmart<KQxPlwnEntityNodeSelection>(node, owner, item, path, OgmPoint3d());
+  } else {
+    selection = MakeSmart<KQxPlwnComplexEntitySegmentSelection>(node, item, item, path, OgmPoint3d());
+  }
   selection->SetGeomSubType(object->GetGeomSubType());
   return selection;
+}
+
+void KQxPlwnEntityNodeSelection::FilterInvalidItems() {
+  std::vector<Item> items;
+  FilterInvalidItemsRecurse(GetItem(), items);
+  if (!items.empty()) SetItem(items.front());
+}
+
+NZxPathedObject KQxPlwnComplexEntitySegmentSelection::OnTarget() const {
+  if (!GetGenerator() || !GetItem()) return {};
+  return MakeEntityTarget(GetPlwnSegmentTargetType(GetItem()), GetPlwnGeomDispItemIndexId(GetItem(), false),
+                          GetGeomSubType());
+}
+
+// Block references.
+
+KQxPlwnBlockRefSelection::KQxPlwnBlockRefSelection(const ZObRef<KQxPlwnEntityNode>& node, const Item& item,
+                                                   const Item& cursorHit, const GJxScenePath& path,
+                                                   const OgmPoint3d& pickPoint)
+    : KQxPlwnEntityNodeSelectionBase(node, item, cursorHit, path, pickPoint), m_items{item} {}
+
+std::vector<WNxPlwnGeomPath> KQxPlwnBlockRefSelection::GetGeomPaths() const {
+  std::vector<WNxPlwnGeomPath> paths;
+  for (const Item& item : m_items) {
+    WNxPlwnGeomPath path = item ? KQxPlwnUnderlayUtil::GetGeomPath(item) : WNxPlwnGeomPath();
+    if (!path.empty()) paths.push_back(std::move(path));
+  }
+  return paths;
+}
+
+void KQxPlwnBlockRefSelection::FilterInvalidItems() {
+  m_items.clear();
+  FilterInvalidItemsRecurse(GetItem(), m_items);
 }
 
 void KQxPlwnEntityNodeSelection::SetTypes() {
@@ -173,6 +265,7 @@ void KQxPlwnEntityNodeSelection::SetTypes() {
   } else {
     StoreTypes(EMainType::kNone, kNone, static_cast<GeomEnum>(34));
   }
+  StoreCurveFlags(*this);
 }
 
 // Points.
@@ -182,7 +275,10 @@ OgmPoint3d KQxPlwnPointSelection::MakePoint(KQxSpace space) const {
   return point ? ItemTo(space) * point->GetPoint() : OgmPoint3d::kOrigin;
 }
 
-void KQxPlwnPointSelection::SetTypes() { StoreTypes(EMainType::kPoint, GetSubType(), GeomEnum::kPoint3); }
+void KQxPlwnPointSelection::SetTypes() {
+  KeepSubType(*this, EMainType::kPoint, GeomEnum::kPoint3);
+  Set3dCurve(true);
+}
 
 // Curves.
 
@@ -211,10 +307,12 @@ void KQxPlwnCurveSelection::SetTypes() {
   } else {
     StoreTypes(EMainType::kNone, kNone, GeomEnum::kPoint3);
   }
+  StoreCurveFlags(*this);
   SetScaleFactor(1.0);
 }
 
 OQxBODY KQxPlwnCurveSelection::MakeBody() const {
+  // The class's own curve: the radius, diameter or axis where it makes one.
   const auto curve = MakeCurve(ECurveSubType::kLine, KQxCurveExtent::kFull, KQxSpace::kWorld);
   return ConvertOgmCurve3dToOQxBODY(curve.get(), OQxScratchPartition::GetScratchPartition());
 }
@@ -263,3 +361,71 @@ std::unique_ptr<OgmCurve3d> KQxPlwnArcRadiusSelection::MakeCurve(ECurveSubType, 
   radius->transformBy(ItemTo(space));
   return radius;
 }
+
+// Axes, centres and normals of arcs.
+
+KQxPlwnEllipArcAxisSelection::KQxPlwnEllipArcAxisSelection(const ZObRef<KQxPlwnEntityNode>& node, const Item& item,
+                                                           const GJxScenePath& path, const OgmPoint3d& pickPoint)
+    : KQxPlwnCurveSelection(node, item, nullptr, path, pickPoint) {
+  KQxPlwnEllipArcAxisSelection::SetTypes();
+}
+
+std::unique_ptr<OgmCurve3d> KQxPlwnEllipArcAxisSelection::MakeCurve(ECurveSubType, KQxCurveExtent,
+                                                                    KQxSpace space) const {
+  const auto axis = CenterAndNormal(*this);
+  if (!axis) return nullptr;
+  auto line = std::make_unique<OgmLine3d>(axis->first, axis->second);
+  line->transformBy(ItemTo(space));
+  return line;
+}
+
+void KQxPlwnEllipArcAxisSelection::SetTypes() {
+  StoreTypes(EMainType::kCurve, ECurveSubType::kLine, GeomEnum::kLine3);
+}
+
+KQxPlwnEllipArcCenterPointSelection::KQxPlwnEllipArcCenterPointSelection(const ZObRef<KQxPlwnEntityNode>& node,
+                                                                         const Item& item, const GJxScenePath& path,
+                                                                         const OgmPoint3d& pickPoint)
+    : KQxPlwnCurveSelection(node, item, nullptr, path, pickPoint) {}
+
+OgmPoint3d KQxPlwnEllipArcCenterPointSelection::MakePoint(KQxSpace space) const {
+  const auto axis = CenterAndNormal(*this);
+  return ItemTo(space) * (axis ? axis->first : OgmPoint3d::kOrigin);
+}
+
+void KQxPlwnEllipArcCenterPointSelection::SetTypes() {
+  KeepSubType(*this, EMainType::kPoint, GeomEnum::kPoint3);
+  Set3dCurve(true);
+}
+
+// Vectors.
+
+KQxPlwnVectorSelection::KQxPlwnVectorSelection(const ZObRef<KQxPlwnEntityNode>& node, const Item& item,
+                                               const GJxScenePath& path, bool flipped, bool rotationShown,
+                                               const OgmPoint3d& pickPoint)
+    : KQxPlwnCurveSelection(node, item, nullptr, path, pickPoint), m_flipped(flipped), m_rotationShown(rotationShown) {}
+
+OgmVector3d KQxPlwnVectorSelection::GetVector(KQxSpace space) const {
+  OgmVector3d vector = OgmVector3d::kIdentity;
+  if (const auto line = LeafAs<GJxDisplayListLine>(*this)) {
+    vector = (line->GetEndPt() - line->GetStartPt()).normal();
+  } else if (const auto axis = CenterAndNormal(*this)) {
+    vector = axis->second;
+  }
+  return ItemTo(space) * vector;
+}
+
+OgmVector3d KQxPlwnLineVectorSelection::Vector(KQxSpace space) const {
+  const auto line = LeafAs<GJxDisplayListLine>(*this);
+  if (!line) return OgmVector3d::kIdentity;
+  OgmLineSeg3d segment = line->GetLine();
+  segment.transformBy(ItemTo(space));
+  return segment.direction();
+}
+
+void KQxPlwnLineVectorSelection::SetTypes() {
+  KeepSubType(*this, EMainType::kVector, GeomEnum::kDirection);
+  Set3dCurve(true);
+}
+
+void KQxPlwnEllipArcNormalSelection::SetTypes() { KeepSubType(*this, EMainType::kVector, GeomEnum::kDirection); }

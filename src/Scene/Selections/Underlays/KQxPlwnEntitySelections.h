@@ -41,7 +41,13 @@ class KQxPlwnEntityNodeSelectionBase : public VYxPartSelectionBase {
   /// From the item's own coordinates to those of the node; identity when there is nothing to apply.
   OgmMatrix3d GetPlwnTransformMatrix() const;
   virtual ESelectionSubType GetSelectionSubType() const { return kNoSubType; }
+  /// Puts the first item under the display item that is still shown in its place; the base keeps it.
+  virtual void FilterInvalidItems() {}
+  /// The union of the boxes of `items`, each in its own coordinates, taken by `netXform`.
+  static BBox GetItemsBoundingBox(const std::vector<Item>& items, const OgmMatrix3d& netXform);
 
+  /// Stored under the code of the whole entity; empty when it has none or the underlay is gone.
+  NZxPathedObject OnTarget() const override;
   uint32_t HashKey() const override;
   bool IsEqual(const ZPxSelection& other) const override;
   bool ExcludeManipulatorFromIsEqual() const override { return true; }
@@ -55,6 +61,9 @@ class KQxPlwnEntityNodeSelectionBase : public VYxPartSelectionBase {
  protected:
   /// From the item's own coordinates to those that are asked for.
   OgmMatrix3d ItemTo(KQxSpace space) const;
+  void SetItem(const Item& item) { m_item = item; }
+  /// The scene path as stored, with the target of `item` under the given code.
+  NZxPathedObject MakeEntityTarget(uint32_t code, uint32_t indexId, uint16_t geomSubType) const;
 
  private:
   ZObRef<KQxPlwnEntityNode> m_node;
@@ -72,13 +81,43 @@ class KQxPlwnEntityNodeSelection : public KQxPlwnEntityNodeSelectionBase {
   uint16_t GetGeomSubType() const { return m_geomSubType; }
   void SetGeomSubType(uint16_t type) { m_geomSubType = type; }
 
+  /// Stored under the code of the whole entity, even when that is the code of no kind.
   NZxPathedObject OnTarget() const override;
-  /// Null when the underlay, its node or the entity is gone.
+  /// Null when the underlay, its node or the entity is gone. A target with a display-item index is a segment.
   static SmartPtr<HBxSelection> GenerateFromTarget(const NZxPathedObject& target);
   void SetTypes() override;
+  void FilterInvalidItems() override;
 
  private:
   uint16_t m_geomSubType = 0;
+};
+
+/// One segment of a complex entity of an underlay, such as a polyline.
+class KQxPlwnComplexEntitySegmentSelection : public KQxPlwnEntityNodeSelection {
+  ZPX_SELECTION(KQxPlwnEntityNodeSelection, 510, kPlwnEntitySelectionName);
+
+ public:
+  using KQxPlwnEntityNodeSelection::KQxPlwnEntityNodeSelection;
+
+  /// Stored under the code of the segment, with the index of its item.
+  NZxPathedObject OnTarget() const override;
+};
+
+/// A block reference of an underlay, with the items that it shows.
+class KQxPlwnBlockRefSelection : public KQxPlwnEntityNodeSelectionBase {
+  ZPX_SELECTION(KQxPlwnEntityNodeSelectionBase, 509, kPlwnBlockRefSelectionName);
+
+ public:
+  KQxPlwnBlockRefSelection(const ZObRef<KQxPlwnEntityNode>& node, const Item& item, const Item& cursorHit,
+                           const GJxScenePath& path, const OgmPoint3d& pickPoint);
+
+  const std::vector<Item>& GetItems() const { return m_items; }
+  /// The geometry paths of the items, in their order, leaving out the empty ones.
+  std::vector<WNxPlwnGeomPath> GetGeomPaths() const;
+  void FilterInvalidItems() override;
+
+ private:
+  std::vector<Item> m_items;
 };
 
 /// A point entity of an underlay.
@@ -139,4 +178,77 @@ class KQxPlwnArcRadiusSelection : public KQxPlwnCurveSelection {
   /// The arc or circle in the item's own coordinates; null for another item.
   std::unique_ptr<OgmCircArc3d> GetCurve() const;
   std::unique_ptr<OgmCurve3d> MakeCurve(ECurveSubType subType, KQxCurveExtent extent, KQxSpace space) const override;
+};
+
+/// The axis of an arc, circle or ellipse of an underlay: the line through its centre along its normal.
+class KQxPlwnEllipArcAxisSelection : public KQxPlwnCurveSelection {
+  ZPX_SELECTION(KQxPlwnCurveSelection, 513, kPlwnEllipArcAxisSelectionName);
+
+ public:
+  KQxPlwnEllipArcAxisSelection(const ZObRef<KQxPlwnEntityNode>& node, const Item& item, const GJxScenePath& path,
+                               const OgmPoint3d& pickPoint);
+
+  ESelectionSubType GetSelectionSubType() const override { return kEllipArcAxis; }
+  /// Null for an item that is no arc, circle or ellipse.
+  std::unique_ptr<OgmCurve3d> MakeCurve(ECurveSubType subType, KQxCurveExtent extent, KQxSpace space) const override;
+  void SetTypes() override;
+};
+
+/// The centre of an arc, circle or ellipse of an underlay.
+class KQxPlwnEllipArcCenterPointSelection : public KQxPlwnCurveSelection {
+  ZPX_SELECTION(KQxPlwnCurveSelection, 514, kPlwnEllipArcCenterPointSelectionName);
+
+ public:
+  KQxPlwnEllipArcCenterPointSelection(const ZObRef<KQxPlwnEntityNode>& node, const Item& item,
+                                      const GJxScenePath& path, const OgmPoint3d& pickPoint);
+
+  ESelectionSubType GetSelectionSubType() const override { return kEllipArcCenterPoint; }
+  /// The origin, transformed, for another item.
+  OgmPoint3d MakePoint(KQxSpace space) const override;
+  void SetTypes() override;
+};
+
+/// A direction of an entity of an underlay: along a line, or normal to an arc, circle or ellipse. Whether it is shown
+/// flipped or with a rotation is kept for its glyph; the vector itself is never flipped.
+class KQxPlwnVectorSelection : public KQxPlwnCurveSelection {
+  ZPX_SELECTION(KQxPlwnCurveSelection, 523, kPlwnCurveSelectionName);
+
+ public:
+  KQxPlwnVectorSelection(const ZObRef<KQxPlwnEntityNode>& node, const Item& item, const GJxScenePath& path,
+                         bool flipped, bool rotationShown, const OgmPoint3d& pickPoint);
+
+  bool IsFlipped() const { return m_flipped; }
+  void Flip(bool flipped) { m_flipped = flipped; }
+  bool IsRotationShown() const { return m_rotationShown; }
+  void ShowRotation(bool shown) { m_rotationShown = shown; }
+  /// Of unit length for a line of some length; the zero vector for an item with no direction.
+  OgmVector3d GetVector(KQxSpace space) const;
+
+ private:
+  bool m_flipped;
+  bool m_rotationShown;
+};
+
+/// The direction of a line of an underlay.
+class KQxPlwnLineVectorSelection : public KQxPlwnVectorSelection {
+  ZPX_SELECTION(KQxPlwnVectorSelection, 519, kPlwnLineVectorSelectionName);
+
+ public:
+  using KQxPlwnVectorSelection::KQxPlwnVectorSelection;
+
+  ESelectionSubType GetSelectionSubType() const override { return kLineVector; }
+  /// The zero vector for an item that is no line.
+  OgmVector3d Vector(KQxSpace space) const;
+  void SetTypes() override;
+};
+
+/// The normal of an arc, circle or ellipse of an underlay.
+class KQxPlwnEllipArcNormalSelection : public KQxPlwnVectorSelection {
+  ZPX_SELECTION(KQxPlwnVectorSelection, 515, kPlwnEllipArcNormalSelectionName);
+
+ public:
+  using KQxPlwnVectorSelection::KQxPlwnVectorSelection;
+
+  ESelectionSubType GetSelectionSubType() const override { return kEllipArcNormal; }
+  void SetTypes() override;
 };

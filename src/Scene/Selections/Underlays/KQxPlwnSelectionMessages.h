@@ -9,3 +9,7 @@ HBX_MESSAGE(kPlwnEntitySelectionName, 0x604B2F51, u"Underlay Geometry");
 HBX_MESSAGE(kPlwnBlockRefSelectionName, 0x604B2F52, u"Underlay Block Reference");
 HBX_MESSAGE(kPlwnPointSelectionName, 0x604B2F54, u"Underlay Point");
 HBX_MESSAGE(kPlwnLinePointSelectionName, 0x604B2F55, u"Underlay Line Point");
+HBX_MESSAGE(kPlwnLineVectorSelectionName, 0x604B2F56, u"Underlay Line Direction");
+HBX_MESSAGE(kPlwnEllipArcCenterPointSelectionName, 0x604B2F57, u"Underlay Arc Center Point");
+HBX_MESSAGE(kPlwnEllipArcAxisSelectionName, 0x604B2F58, u"Underlay Arc Axis");
+HBX_MESSAGE(kPlwnEllipArcNormalSelectionName, 0x604B2F59, u"Underlay Arc Normal");

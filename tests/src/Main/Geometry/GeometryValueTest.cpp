@@ -1,4 +1,6 @@
 #include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Kernel/Geometry/WNxPoint3.h"
+#include "host/Kernel/Geometry/WNxVector3.h"
 #include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxGroupNode.h"
@@ -126,6 +128,32 @@ TEST(UnderlayGeometry, ThePickOnAnEntityOfABlockIsMovedWithTheBlock) {
   EXPECT_FALSE(KQxGeomUtil::MakeGeometry(part.Component(),
                                          MakeSmart<KQxPlwnEntityNodeSelection>(node, nullptr, nullptr, path, OgmPoint3d()),
                                          {}));
+
+  // A point of the line is kept as the point that was picked, though the stored points are numbered otherwise.
+  const struct {
+    KQxPlwnLinePointSelection::ELinePointType type;
+    OgmPoint3d stored;
+  } points[] = {{KQxPlwnLinePointSelection::kStart, {10, 0, 0}},
+                {KQxPlwnLinePointSelection::kMiddle, {11, 0, 0}},
+                {KQxPlwnLinePointSelection::kEnd, {12, 0, 0}},
+                {static_cast<KQxPlwnLinePointSelection::ELinePointType>(7), {11, 0, 0}}};
+  for (const auto& [type, stored] : points) {
+    const auto pick = MakeSmart<KQxPlwnLinePointSelection>(node, line, nullptr, path, type, OgmPoint3d());
+    ZObRef<WNxGeometry3> point;
+    part.Edit([&] { point = KQxGeomUtil::MakeGeometry(part.Component(), pick, {}); });
+    const auto made = ZObRef<WNxPoint3>::DynamicCast(point);
+    ASSERT_TRUE(made) << type;
+    EXPECT_THAT(made->GetPoint(), IsPoint(stored)) << type;
+  }
+  // Its direction, reversed when the pick is flipped.
+  ZObRef<WNxGeometry3> direction;
+  part.Edit([&] {
+    direction = KQxGeomUtil::MakeGeometry(
+        part.Component(), MakeSmart<KQxPlwnLineVectorSelection>(node, line, path, true, false, OgmPoint3d()), {});
+  });
+  const auto vector = ZObRef<WNxVector3>::DynamicCast(direction);
+  ASSERT_TRUE(vector);
+  EXPECT_THAT(vector->GetVector(), IsVector(-1, 0, 0));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "host/Geometry/OgmLine3d.h"
+#include "host/Kernel/Underlays/WNxNZxPlwnUnderlayGeomObject.h"
 #include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/GJxDataUtil.h"
@@ -20,8 +21,8 @@ WNxPlwnEntity Entity(std::u16string handle, WNxPlwnKind kind, const auto& geomet
   return {std::move(handle), kind, {OgmShared<OgmEntity3d>(geometry.copy())}};
 }
 
-/// A drawing with a line (0,0)-(2,0) in a block that is inserted at x = 10, a circle and an arc, seen in a part that
-/// an occurrence raises by 5.
+/// A drawing with a line (0,0)-(2,0) in a block that is inserted at x = 10, a circle, an arc, an ellipse and a
+/// polyline of two segments, seen in a part that an occurrence raises by 5.
 class UnderlaySelections : public testing::Test {
  protected:
   UnderlaySelections() {
@@ -29,7 +30,13 @@ class UnderlaySelections : public testing::Test {
         {{.handle = u"ref", .kind = kBlockReference, .block = u"B", .transform = OgmMatrix3d::translation({10, 0, 0})},
          Entity(u"ring", kCircle, OgmCircArc3d({0, 0, 0}, OgmVector3d::kZAxis, OgmVector3d::kXAxis, 2)),
          Entity(u"bow", kArc, OgmCircArc3d({0, 0, 0}, OgmVector3d::kZAxis, OgmVector3d::kXAxis, 3, 0, kPi / 2)),
-         Entity(u"vrt", kVRT, OgmLineSeg3d(OgmPoint3d{0, 5, 0}, OgmPoint3d{4, 5, 0}))},
+         Entity(u"vrt", kVRT, OgmLineSeg3d(OgmPoint3d{0, 5, 0}, OgmPoint3d{4, 5, 0})),
+         Entity(u"oval", kEllipse,
+                OgmEllipArc3d({5, 5, 0}, OgmVector3d::kXAxis, OgmVector3d::kYAxis, 3, 1, 0, 2 * kPi)),
+         {u"poly",
+          kLightPolyline,
+          {OgmShared<OgmEntity3d>(new OgmLineSeg3d(OgmPoint3d{0, -4, 0}, OgmPoint3d{3, -4, 0})),
+           OgmShared<OgmEntity3d>(new OgmLineSeg3d(OgmPoint3d{3, -4, 0}, OgmPoint3d{3, 0, 0}))}}},
         {{u"B", {Entity(u"line", kLine, OgmLineSeg3d(OgmPoint3d{0, 0, 0}, OgmPoint3d{2, 0, 0}))}}}};
     part.Edit([&] {
       WNxFragment& fragment = *part.Fragment();
@@ -243,3 +250,145 @@ TEST_F(UnderlaySelections, WithoutAnItemEverythingIsEmpty) {
 }
 
 }  // namespace
+
+TEST_F(UnderlaySelections, AxesCentresAndDirectionsOfArcsAndLines) {
+  ASSERT_TRUE(node);
+  using Measure = KQxMeasureableSelection;
+  const Item line = Leaf({u"ref", u"line"});
+  const Item ring = Leaf({u"ring"});
+  const Item oval = Leaf({u"oval"});
+  ASSERT_TRUE(oval.IsKindOf<GJxDisplayListEllipse>());
+
+  // Centres: of the circle and the ellipse; a line has none and gives the origin, transformed.
+  const struct {
+    Item item;
+    OgmPoint3d world;
+  } centres[] = {{ring, {0, 0, 5}}, {oval, {5, 5, 5}}, {line, {10, 0, 5}}};
+  for (const auto& centre : centres) {
+    const auto pick = MakeSmart<KQxPlwnEllipArcCenterPointSelection>(node, centre.item, path, OgmPoint3d());
+    EXPECT_THAT(pick->MakePoint(KQxSpace::kWorld), IsPoint(centre.world));
+    EXPECT_EQ(pick->GetSelectionSubType(), KQxPlwnEntityNodeSelectionBase::kEllipArcCenterPoint);
+  }
+  // Until the measurable base asks again, the centre of a circle keeps the values of the circle.
+  const auto centre = MakeSmart<KQxPlwnEllipArcCenterPointSelection>(node, ring, path, OgmPoint3d());
+  EXPECT_EQ(centre->GetMainType(), Measure::EMainType::kCurve);
+  EXPECT_EQ(centre->GetSubType(), Measure::ECurveSubType::kCircle);
+
+  // The axis is the infinite line through the centre along the normal, in the model.
+  const auto axis = MakeSmart<KQxPlwnEllipArcAxisSelection>(node, oval, path, OgmPoint3d());
+  const auto axisLine = OgmCast<OgmLine3d>(axis->MakeCurve({}, KQxCurveExtent::kBounded, KQxSpace::kWorld));
+  ASSERT_TRUE(axisLine);
+  EXPECT_TRUE(axisLine->isOn({5, 5, 5}));
+  EXPECT_TRUE(axisLine->isOn({5, 5, -20}));
+  EXPECT_EQ(axis->GetMainType(), Measure::EMainType::kCurve);
+  EXPECT_EQ(axis->GetSubType(), Measure::ECurveSubType::kLine);
+  EXPECT_EQ(axis->GetRdGeomType(), WNxGeometry::GeomEnum::kLine3);
+  EXPECT_TRUE(axis->MakeBody());
+  EXPECT_FALSE(MakeSmart<KQxPlwnEllipArcAxisSelection>(node, line, path, OgmPoint3d())
+                   ->MakeCurve({}, KQxCurveExtent::kBounded, KQxSpace::kWorld));
+
+  // Directions: along the line, whatever its length, and normal to the arcs; flipping shows, but does not turn it.
+  const struct {
+    Item item;
+    OgmVector3d vector;
+  } vectors[] = {{line, OgmVector3d::kXAxis}, {ring, OgmVector3d::kZAxis}, {oval, OgmVector3d::kZAxis}};
+  for (const auto& [item, vector] : vectors) {
+    const auto pick = MakeSmart<KQxPlwnVectorSelection>(node, item, path, true, false, OgmPoint3d());
+    EXPECT_TRUE(pick->IsFlipped());
+    EXPECT_TRUE(pick->GetVector(KQxSpace::kWorld).isEqualTo(vector)) << pick->GetVector(KQxSpace::kWorld).x;
+  }
+  const auto direction = MakeSmart<KQxPlwnLineVectorSelection>(node, line, path, false, true, OgmPoint3d());
+  EXPECT_TRUE(direction->Vector(KQxSpace::kLocal).isEqualTo(OgmVector3d::kXAxis));
+  EXPECT_TRUE(direction->IsRotationShown());
+  EXPECT_EQ(direction->GetSelectionSubType(), KQxPlwnEntityNodeSelectionBase::kLineVector);
+  direction->SetTypes();
+  EXPECT_EQ(direction->GetMainType(), Measure::EMainType::kVector);
+  EXPECT_EQ(direction->GetRdGeomType(), WNxGeometry::GeomEnum::kDirection);
+  EXPECT_TRUE(MakeSmart<KQxPlwnLineVectorSelection>(node, ring, path, false, false, OgmPoint3d())
+                  ->Vector(KQxSpace::kWorld)
+                  .isZeroLength());
+  // The normal of an ellipse keeps the ellipse's sub type, which would ask for the types anew if it were read.
+  const auto normal = MakeSmart<KQxPlwnEllipArcNormalSelection>(node, oval, path, false, false, OgmPoint3d());
+  normal->SetTypes();
+  EXPECT_EQ(normal->GetMainType(), Measure::EMainType::kVector);
+  EXPECT_EQ(normal->GetSelectionSubType(), KQxPlwnEntityNodeSelectionBase::kEllipArcNormal);
+}
+
+TEST_F(UnderlaySelections, ASegmentOfAPolylineIsStoredByItsIndexAndRebuilt) {
+  ASSERT_TRUE(node);
+  const Item second = GetDisplayListItem(generator, {u"poly"}, 1).item;
+  ASSERT_TRUE(second.IsKindOf<GJxDisplayListLine>());
+  const auto segment =
+      MakeSmart<KQxPlwnComplexEntitySegmentSelection>(node, second, second, path, OgmPoint3d(3, -2, 5));
+  segment->SetGeomSubType(3);
+  const NZxPathedObject target = segment->OnTarget();
+  EXPECT_EQ(target.Type(), KQxPlwnObjectType::kLineSegment);
+  const auto generated = HBxSelection::Generate(target);
+  auto* const rebuilt = SelectionCast<KQxPlwnComplexEntitySegmentSelection>(generated.Get());
+  ASSERT_TRUE(rebuilt);
+  EXPECT_EQ(rebuilt->GetItem(), second);
+  EXPECT_EQ(rebuilt->GetCursorHitItem(), second);
+  EXPECT_EQ(rebuilt->GetGeomSubType(), 3);
+  EXPECT_EQ(rebuilt->ClosestPoint(), OgmPoint3d::kOrigin);
+  // The occurrence of the fixture is not in the document, so the rebuilt pick lies in the part itself.
+  const auto curve = rebuilt->MakeCurve({}, KQxCurveExtent::kBounded, KQxSpace::kWorld);
+  ASSERT_TRUE(curve);
+  EXPECT_THAT(curve->startPoint(), IsPoint(3, -4, 0));
+  EXPECT_THAT(curve->endPoint(), IsPoint(3, 0, 0));
+
+  // The whole polyline is stored under its own code and rebuilt from its owning list.
+  const List poly = FindOwningGeomDisplayList(second, true);
+  ASSERT_TRUE(poly);
+  const auto whole = MakeSmart<KQxPlwnEntityNodeSelection>(node, poly, nullptr, path, OgmPoint3d());
+  EXPECT_EQ(whole->OnTarget().Type(), KQxPlwnObjectType::kLightPolyline);
+  const auto wholeAgain = HBxSelection::Generate(whole->OnTarget());
+  auto* const again = SelectionCast<KQxPlwnEntityNodeSelection>(wholeAgain.Get());
+  ASSERT_TRUE(again);
+  EXPECT_FALSE(SelectionCast<KQxPlwnComplexEntitySegmentSelection>(again));
+  EXPECT_EQ(again->GetItem(), Item(poly));
+  // Its box holds both segments.
+  EXPECT_THAT(whole->BoundingBox().min, IsPoint(0, -4, 5));
+  EXPECT_THAT(whole->BoundingBox().max, IsPoint(3, 0, 5));
+}
+
+TEST_F(UnderlaySelections, TargetsThatCannotBeRebuilt) {
+  ASSERT_TRUE(node);
+  const Item reference = GetDisplayListItem(generator, {u"ref"}).item;
+  ASSERT_TRUE(reference);
+  // A block reference is stored, but nothing rebuilds it; nor an entity whose geometry path is empty.
+  const auto block = MakeSmart<KQxPlwnEntityNodeSelection>(node, reference, nullptr, path, OgmPoint3d());
+  const NZxPathedObject stored = block->OnTarget();
+  EXPECT_EQ(stored.Type(), KQxPlwnObjectType::kBlockReference);
+  EXPECT_FALSE(HBxSelection::Generate(stored));
+  const NZxPathedObject unnamed{
+      NZxPath(), MakeSmart<WNxNZxPlwnUnderlayGeomObject>(generator, WNxPlwnGeomPath(), KQxPlwnObjectType::kLine)};
+  EXPECT_FALSE(KQxPlwnEntityNodeSelection::GenerateFromTarget(unnamed));
+  // Nor one under a code that is not an entity's.
+  const NZxPathedObject foreign{
+      NZxPath(), MakeSmart<WNxNZxPlwnUnderlayGeomObject>(generator, WNxPlwnGeomPath{u"ring"}, 0x5025300)};
+  EXPECT_FALSE(KQxPlwnEntityNodeSelection::GenerateFromTarget(foreign));
+
+  // The curve kinds store their entity, except when it has no code; without a scene path nothing is stored.
+  const auto curve = MakeSmart<KQxPlwnCurveSelection>(node, Leaf({u"ring"}), nullptr, path, OgmPoint3d());
+  EXPECT_EQ(curve->OnTarget().Type(), KQxPlwnObjectType::kArc);
+  EXPECT_TRUE(MakeSmart<KQxPlwnCurveSelection>(node, Leaf({u"ring"}), nullptr, GJxScenePath(), OgmPoint3d())
+                  ->OnTarget()
+                  .IsNull());
+  const Item content = EnterBlockReference(reference).item;
+  ASSERT_TRUE(content);
+  EXPECT_TRUE(MakeSmart<KQxPlwnCurveSelection>(node, content, nullptr, path, OgmPoint3d())->OnTarget().IsNull());
+}
+
+TEST_F(UnderlaySelections, ABlockReferenceNamesTheEntitiesThatItShows) {
+  ASSERT_TRUE(node);
+  const Item reference = GetDisplayListItem(generator, {u"ref"}).item;
+  const auto block = MakeSmart<KQxPlwnBlockRefSelection>(node, reference, nullptr, path, OgmPoint3d());
+  ASSERT_EQ(block->GetItems().size(), 1u);
+  EXPECT_EQ(block->GetGeomPaths(), std::vector<WNxPlwnGeomPath>{{u"ref"}});
+  block->FilterInvalidItems();
+  ASSERT_EQ(block->GetItems().size(), 1u);
+  EXPECT_EQ(block->GetItems().front(), Leaf({u"ref", u"line"}));
+  EXPECT_EQ(block->GetGeomPaths(), (std::vector<WNxPlwnGeomPath>{{u"ref", u"line"}}));
+  EXPECT_TRUE(block->IsKindOf(KQxPlwnEntityNodeSelectionBase::SelectionTypeID()));
+  EXPECT_EQ(block->GetTypeName(), u"Underlay Block Reference");
+}
