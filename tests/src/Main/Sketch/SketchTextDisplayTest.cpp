@@ -194,6 +194,27 @@ TEST_F(SketchTextDisplay, ASketchTextGetsItsGroupWithGripsUnlessGeometryFramesIt
   EXPECT_TRUE(StandsFor(*looseGroup, loose));
 }
 
+TEST_F(SketchTextDisplay, TheBackgroundOfASketchTextGoesWithItsItem) {
+  const auto text = Text(u"Note");
+  text->SetUseBackgroundColor(true);
+  text->SetBox({30, 5, 0}, {34, 7, 0});
+  ASSERT_TRUE(sketch->AddText(text).IsOk());
+  const auto node = KQxSketchUtil::AddSketchGraphics(root, sketch.Sketch());
+  node->GetDisplayList();
+  const auto fills = [&] {
+    const auto group = ZObRef<GJxDisplayList>::DynamicCast(node->LookUp(text));
+    return group ? ItemsOf<GJxDisplayListMesh>(*group).size() : 0;
+  };
+  EXPECT_EQ(fills(), 1u);
+  EXPECT_THAT(ItemsOf<GJxDisplayListMesh>(*node->GetDisplayList()), IsEmpty());
+
+  text->SetFormattedValue(u"Another note");
+  text->SetFlag(WNxObject::kDisplayStaleFlag);
+  KVxSketchNodeEx::UpdateNodes(*node);
+  EXPECT_EQ(fills(), 1u);
+  EXPECT_THAT(ItemsOf<GJxDisplayListMesh>(*node->GetDisplayList()), IsEmpty());
+}
+
 TEST_F(SketchTextDisplay, ATextOfAScaledSketchKeepsItsSizeOnScreenAndIsLeftAsItWas) {
   const auto text = Text(u"Note");
   ASSERT_TRUE(sketch->AddText(text).IsOk());
