@@ -59,8 +59,10 @@ KQxOriginGeometryData KQxOriginUtil::GetOriginGeomData(const ZObRef<GJxSceneNode
   return {node, {}, {}, visible, false};
 }
 
-// TODO(KQxCachedGraphicsComponentNode): given the component's light-weight node, the data names the light-weight
-// counterparts, which are made if need be, and `KQxOriginGeometryData::GetFullGfxSceneNode` leads back from them.
+// TODO(GJxCachedGraphicsSceneNode::SetSecondaryNodeType): given the component's light-weight node, the data names the
+// light-weight counterparts, made if need be with the origin node's secondary type, and
+// `KQxOriginGeometryData::GetFullGfxSceneNode` leads back from them. The light-weight scene keeps work geometry as
+// display-list copies, which have neither that type nor a full-graphics node.
 std::vector<KQxOriginGeometryData> KQxOriginUtil::GetOriginGeometries(const GJxScenePath& path) {
   std::vector<KQxOriginGeometryData> origin;
   const auto component = ZObRef<KQxComponentNode>::DynamicCast(path.Top());

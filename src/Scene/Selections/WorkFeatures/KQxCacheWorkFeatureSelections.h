@@ -2,12 +2,13 @@
 
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Representations/PJDxRep.h"
+#include "src/Main/Scenes/KQxCachedGraphicsUtil.h"
 #include "src/Scene/Selections/KQxCachedSelInterface.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 
 /// A work feature that was picked in a light-weight scene, on a path that ends at the node which stands for it there.
 /// The real path and the proxy are found when they are first asked for, and kept until `Reset`.
-// TODO(KQxCachedGraphicsUtil): while the component is not loaded, take the target from GetPassiveNZxObject and the
+// TODO(KQxCachedGraphicsUtil::GetPassiveNZxObject): while the component is not loaded, take the target from it and the
 // browser path from FindBrowserNodeWithinDoc.
 template <class Base, class Proxy>
 class KQxCacheWorkSelection : public Base, public KQxCachedSelInterface {
@@ -23,8 +24,16 @@ class KQxCacheWorkSelection : public Base, public KQxCachedSelInterface {
   }
   ZPxSceneDoc* GetDocument() const override { return ZPxSceneDoc::Of(GetNonBodyRep()); }
 
+  /// Made first from what the light-weight node names in its component, without the real path; else from the node
+  /// at the end of the real path.
   SmartPtr<KQxWorkFeatureProxy> GetFeatureProxy() const override {
     if (m_proxy) return m_proxy;
+    ZObRef<WNxComponent> component;
+    ZObRef<WNxNode> named;
+    if (KQxCachedGraphicsUtil::FindNodeFromCachePath(GetCachedPath(), component, named)) {
+      if (const auto geometry = ZObRef<typename Proxy::Geometry>::DynamicCast(named); geometry && component)
+        return m_proxy = MakeSmart<Proxy>(component, geometry);
+    }
     const auto node = ZObRef<KQxWorkGeometryNode>::DynamicCast(GetPath().Top());
     if (const auto geometry = node ? ZObRef<typename Proxy::Geometry>::DynamicCast(node->GetGeometry()) : nullptr) {
       m_proxy = MakeSmart<Proxy>(node->GetComponent(), geometry);

@@ -135,6 +135,21 @@ TEST_F(WorkFeatureInOccurrence, ACachedSelectionFindsTheRealFeatureAgainAfterARe
   EXPECT_EQ(cached.GetWorkplane(), plane);
 }
 
+TEST_F(WorkFeatureInOccurrence, ACachedSelectionMakesItsProxyFromTheCachedNodeWithoutTheRealPath) {
+  const KQxCacheWorkplaneSelection cached(CachedPickOf(plane, {102, 3, 35}));
+  const GJxScenePath real = PathTo(plane);
+  const auto component = ZObRef<GJxGroupNode>::DynamicCast(real[real.Size() - 2]);
+  ASSERT_TRUE(component);
+  const ZObRef<GJxSceneNode> node = real.Top();
+  ASSERT_TRUE(component->RemoveChild(node));
+  const auto proxy = cached.GetModelProxy();
+  component->AddChild(node);
+  ASSERT_TRUE(proxy);
+  EXPECT_EQ(proxy->GetWorkplane(), plane);
+  EXPECT_EQ(proxy->GetComponent(), part.Component());
+  EXPECT_FALSE(cached.KQxWorkplaneSelection::GetPath().IsValid());
+}
+
 TEST_F(WorkFeatureInOccurrence, ACachedSelectionOfAnotherKindOfNodeHasNoProxy) {
   EXPECT_FALSE(KQxCacheWorkaxisSelection(CachedPickOf(point, {101, 2, 3})).GetModelProxy());
   EXPECT_EQ(KQxCacheWorkpointSelection(CachedPickOf(point, {101, 2, 3})).GetWorkpoint(), point);
