@@ -1,5 +1,8 @@
 #include "host/Drawing/Dimensions/XLxDimState.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Parameters/WNxTolerance.h"
 
@@ -61,8 +64,8 @@ BBox XLxDimBoxState::GetDimTextBoxExtents(KQxDimStyleChangeType changeType, bool
 }
 
 void XLxArrowHeadState::Draw(const XLxDimStateGenGraphics::DisplayList& displayList, const OgmPoint3d& tip,
-                             const OgmVector3d& direction, OgmPoint3d& attachPoint,
-                             const XLxLayerStyleAbstract* style, XLxCArrowService* service, bool rotate) {
+                             const OgmVector3d& direction, OgmPoint3d& attachPoint, const XLxLayerStyleAbstract* style,
+                             XLxCArrowService* service, bool rotate) {
   attachPoint = tip;
   const XLxDimStateGenGraphics* generators = XLxDimStateGenGraphics::For(GetMeta());
   if (generators && generators->GetArrowHead()) {
@@ -81,4 +84,35 @@ void XLxDimBoxState::InitToleranceStyle() {
   m_toleranceStyle = StyleFor(*m_valueRef);
   m_maxTol = m_valueRef->GetMaxTolerance();
   m_minTol = m_valueRef->GetMinTolerance();
+}
+
+namespace {
+
+// From the apex towards the point of the line that lies farther from it along the line.
+OgmVector3d AwayFrom(const OgmPoint3d& apex, const OgmPoint3d& p, const OgmPoint3d& q) {
+  const OgmVector3d along = (q - p).normal();
+  return (p - apex).dotProduct(along) + (q - apex).dotProduct(along) < 0 ? -along : along;
+}
+
+}  // namespace
+
+bool XLxAngDimState::ComputeVectors(OgmPoint3d& apex, const OgmPoint3d& a0, const OgmPoint3d& a1, const OgmPoint3d& a2,
+                                    const OgmPoint3d& a3, double& angle) {
+  // The dimension lies in the plane of the sketch.
+  const OgmPoint3d p0(a0.x, a0.y, 0), p1(a1.x, a1.y, 0), p2(a2.x, a2.y, 0), p3(a3.x, a3.y, 0);
+  if (p0.isEqualTo(p1) || p2.isEqualTo(p3)) return false;
+  const OgmVector3d u = (p1 - p0).normal(), v = (p3 - p2).normal();
+  if (u.isParallelTo(v)) return false;
+  // In the plane of the sketch the lines meet where the second crosses the first.
+  const double across = u.x * v.y - u.y * v.x;
+  const double s = ((p2.x - p0.x) * v.y - (p2.y - p0.y) * v.x) / across;
+  const OgmPoint3d meet(p0.x + s * u.x, p0.y + s * u.y, 0);
+  if (!std::isfinite(meet.x) || !std::isfinite(meet.y)) return false;
+  apex = meet;
+  const OgmVector3d first = AwayFrom(apex, p0, p1), second = AwayFrom(apex, p2, p3);
+  SetApex(apex);
+  SetFirstVector(first);
+  SetSecondVector(second);
+  angle = std::acos(std::clamp(first.dotProduct(second), -1.0, 1.0));
+  return true;
 }

@@ -234,6 +234,28 @@ class XLxAngDimState : public XLxDimState {
   double GetExtLineGap() const { return m_extLineGap; }
   void SetExtLineGap(double value) { m_extLineGap = value; }
 
+  /// Finds where the line through `p0` and `p1` meets the one through `p2` and `p3`, the directions from there along
+  /// each line towards its own points (kept as the first and second vector), and the angle between them, at most a
+  /// half turn. The apex is where they meet. False, and nothing changed, when a line has no length or the lines do
+  /// not meet.
+  bool ComputeVectors(OgmPoint3d& apex, const OgmPoint3d& p0, const OgmPoint3d& p1, const OgmPoint3d& p2,
+                      const OgmPoint3d& p3, double& angle);
+
+  /// What the last layout found. The dimension arc runs counter-clockwise from its start to its end; the extension
+  /// arcs carry it on behind the arrowheads at its start and its end, or out to the text. They are kept as angles of
+  /// the dimension arc, and sweep nothing where nothing is drawn.
+  struct Layout {
+    OgmCircArc3d arc;
+    std::array<std::pair<double, double>, 2> extensionArcs;
+    std::array<OgmPoint3d, 2> arrowAttach;
+    /// Where the text is tied to the arc.
+    OgmPoint3d textAnchor;
+    bool arrowsOutside = false;
+    ZOB_FIELDS(arc, extensionArcs, arrowAttach, textAnchor, arrowsOutside);
+  };
+  const Layout& GetLayout() const { return m_layout; }
+  void SetLayout(const Layout& layout) { m_layout = layout; }
+
  private:
   ZObField<EAngDimType> m_angDimType;
   ZObField<OgmPoint3d> m_apex;
@@ -247,8 +269,10 @@ class XLxAngDimState : public XLxDimState {
   ZObField<bool> m_arrowheadsInside;
   ZObField<bool> m_aligned;
   ZObField<bool> m_offsetText;
-  ZObField<double> m_extLineExtension;
-  ZObField<double> m_extLineGap;
+  ZObField<double> m_extLineExtension{0.1};
+  ZObField<double> m_extLineGap{0.05};
+  ZObField<Layout> m_layout;
   ZOB_FIELDS(m_angDimType, m_apex, m_firstVector, m_secondVector, m_firstBlank, m_secondBlank, m_quadrant, m_opposite,
-             m_followingMouse, m_arrowheadsInside, m_aligned, m_offsetText, m_extLineExtension, m_extLineGap);
+             m_followingMouse, m_arrowheadsInside, m_aligned, m_offsetText, m_extLineExtension, m_extLineGap,
+             m_layout);
 };

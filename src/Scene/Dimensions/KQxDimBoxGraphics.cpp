@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cmath>
+#include <numbers>
 
 #include "host/Scene/DisplayLists/GJxDisplayList.h"
 #include "host/Scene/DisplayLists/GJxDisplayListText.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr char16_t kDiameterSymbol = u'\u2300';
 constexpr char16_t kRadiusSymbol = u'R';
+constexpr char16_t kDegreeSign = u'\u00B0';
+constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 
 // Up to three decimals, without the zeros that say nothing, and never "-0".
 std::u16string FormatValue(double value) {
@@ -41,7 +44,11 @@ std::u16string BuildDimBoxText(const XLxDimBoxState& box) {
   std::u16string text = box.GetPrefixText();
   if (box.GetSymbol() == XLxDimBoxState::ESymbolType::kDiameter) text += kDiameterSymbol;
   if (box.GetSymbol() == XLxDimBoxState::ESymbolType::kRadius) text += kRadiusSymbol;
-  text += FormatValue(ShownValue(box));
+  if (box.GetDimMeasure() == XLxDimBoxState::EDimMeasureType::kAngle) {
+    text += FormatValue(ShownValue(box) * kDegreesPerRadian) + kDegreeSign;
+  } else {
+    text += FormatValue(ShownValue(box));
+  }
   text += box.GetSuffixText();
   return box.IsDrivingDimension() ? text : u"(" + text + u")";
 }

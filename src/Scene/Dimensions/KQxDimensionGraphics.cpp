@@ -12,6 +12,7 @@ class StateType : public XLxDimStateType {
   const ZObMetaType& GetStateMetaType() const override { return State::_GetMeta(); }
 };
 
+class XLxAngDimStateGenGraphics : public StateType<XLxAngDimState> {};
 class XLxArrowHeadStateGenGraphics : public StateType<XLxArrowHeadState> {};
 class XLxDiamDimStateGenGraphics : public StateType<XLxDiamDimState> {};
 class XLxDimBoxStateGenGraphics : public StateType<XLxDimBoxState> {};
@@ -19,12 +20,14 @@ class XLxLinDimStateGenGraphics : public StateType<XLxLinDimState> {};
 class XLxRadDimStateGenGraphics : public StateType<XLxRadDimState> {};
 
 // Built at load, kept until unloading.
+const XLxAngDimStateGenGraphics kAngDimType;
 const XLxArrowHeadStateGenGraphics kArrowHeadType;
 const XLxDiamDimStateGenGraphics kDiamDimType;
 const XLxDimBoxStateGenGraphics kDimBoxType;
 const XLxLinDimStateGenGraphics kLinDimType;
 const XLxRadDimStateGenGraphics kRadDimType;
 
+const XLxDimStateGenGraphics kAngDimGenerator(&kAngDimType, &GenAngDimStateGraphics);
 const XLxDimStateGenGraphics kArrowHeadGenerator(&kArrowHeadType, &GenArrowHeadStateGraphics);
 const XLxDimStateGenGraphics kDiamDimGenerator(&kDiamDimType, &GenDiamDimStateGraphics);
 const XLxDimStateGenGraphics kDimBoxGenerator(&kDimBoxType, &GenDimBoxStateGraphics, &GenDimBoxTextItem,

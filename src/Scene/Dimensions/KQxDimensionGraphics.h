@@ -19,6 +19,10 @@ void GenDiamDimStateGraphics(KQxDimensionStateBase* state, DisplayList displayLi
 /// Points: the centre, then the point where the arrowhead touches the arc.
 void GenRadDimStateGraphics(KQxDimensionStateBase* state, DisplayList displayList, const Points& points,
                             KQxDimStyleChangeType changeType);
+/// Points: two points of the first line, two of the second, then optionally the first guess of the apex. The arc
+/// point and the text position are the state's dimension line centre and text centre.
+void GenAngDimStateGraphics(KQxDimensionStateBase* state, DisplayList displayList, const Points& points,
+                            KQxDimStyleChangeType changeType);
 void GenArrowHeadStateGraphics(WNxState* state, DisplayList displayList, const OgmPoint3d& tip,
                                const OgmVector3d& direction, OgmPoint3d& attachPoint,
                                const XLxLayerStyleAbstract* style, XLxCArrowService* service, bool rotate);
@@ -28,7 +32,8 @@ void GenDimBoxTextItem(WNxState* state, DisplayList displayList, std::u16string&
                        OgmVector3d& direction);
 BBox GetDimBoxStateExtents(WNxState* state, KQxDimStyleChangeType changeType, bool offsetText, int32_t, int32_t);
 
-/// What the box shows: prefix, value and suffix, in parentheses when the dimension is driven.
+/// What the box shows: prefix, value and suffix, in parentheses when the dimension is driven. Angles, held in
+/// radians, are shown in degrees.
 std::u16string BuildDimBoxText(const XLxDimBoxState& box);
 /// Grows a box measured in text units to the size at which text is drawn on screen, about its centre, given the
 /// model length of one pixel's worth of `ModelToDevice`. A scale that is not a finite positive number leaves the box

@@ -152,7 +152,7 @@ TEST_F(LinearDimensions, DrawNothingWithoutTwoAnchorsOrOfAnotherKind) {
     EXPECT_EQ(list->Size(), 0u);
     EXPECT_EQ(state->GetLayout(), XLxLinDimState::Layout());
   }
-  // No generator serves an angular state yet: it draws nothing rather than something wrong.
+  // Two points do not make the two lines of an angle.
   const auto other = part.Fragment()->New<XLxAngDimState>(part.Fragment()->New<XLxArrowHeadState>(),
                                                           part.Fragment()->New<XLxDimBoxState>());
   other->GenGraphics(list, anchors);
