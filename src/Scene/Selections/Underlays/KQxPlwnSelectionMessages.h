@@ -13,3 +13,6 @@ HBX_MESSAGE(kPlwnLineVectorSelectionName, 0x604B2F56, u"Underlay Line Direction"
 HBX_MESSAGE(kPlwnEllipArcCenterPointSelectionName, 0x604B2F57, u"Underlay Arc Center Point");
 HBX_MESSAGE(kPlwnEllipArcAxisSelectionName, 0x604B2F58, u"Underlay Arc Axis");
 HBX_MESSAGE(kPlwnEllipArcNormalSelectionName, 0x604B2F59, u"Underlay Arc Normal");
+HBX_MESSAGE(kPlwnObjectSelectionName, 0x604B2F53, u"Underlay");
+HBX_MESSAGE(kPlwnLoopSelectionName, 0x604B2F60, u"Underlay Loop");
+HBX_MESSAGE(kPlwnCropSelectionName, 0x604B2E88, u"Underlay Crop");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Geometry/OgmLine3d.h"
 #include "host/Kernel/Underlays/WNxNZxPlwnUnderlayGeomObject.h"
 #include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
@@ -9,6 +10,7 @@
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
+#include "src/Scene/Selections/Underlays/KQxPlwnObjectSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestPart.h"
 
@@ -391,4 +393,72 @@ TEST_F(UnderlaySelections, ABlockReferenceNamesTheEntitiesThatItShows) {
   EXPECT_EQ(block->GetGeomPaths(), (std::vector<WNxPlwnGeomPath>{{u"ref", u"line"}}));
   EXPECT_TRUE(block->IsKindOf(KQxPlwnEntityNodeSelectionBase::SelectionTypeID()));
   EXPECT_EQ(block->GetTypeName(), u"Underlay Block Reference");
+}
+
+TEST_F(UnderlaySelections, TheWholeUnderlayIsStoredRebuiltAndRenamedByRequest) {
+  ASSERT_TRUE(node);
+  const GJxScenePath inPart{part->GetSceneRoot(), node};
+  const auto whole = MakeSmart<KQxPlwnObjectSelection>(generator, inPart, OgmPoint3d(1, 1, 0));
+  EXPECT_EQ(whole->GetDocument(), QHxDocUtil::DocumentOf(generator));
+  EXPECT_TRUE(whole->CanBeInUserFolder());
+  EXPECT_FALSE(whole->CanRename());
+  SmartPtr<ZPxChangeRequest> rename;
+  EXPECT_TRUE(whole->Rename(u"Plan", rename).IsOk());
+  EXPECT_TRUE(rename);
+  EXPECT_TRUE(whole->IsHealthy());
+  EXPECT_EQ(whole->GetPatient(), generator.Get());
+
+  const NZxPathedObject target = whole->OnTarget();
+  EXPECT_EQ(target.Type(), 0x5025300u);
+  const auto generated = HBxSelection::Generate(target);
+  auto* const rebuilt = SelectionCast<KQxPlwnObjectSelection>(generated.Get());
+  ASSERT_TRUE(rebuilt);
+  EXPECT_EQ(rebuilt->GetGenerator(), generator);
+  EXPECT_TRUE(rebuilt->IsEqual(*whole));
+
+  // The box holds the whole drawing: the line of the block, the circles, the ellipse and the polyline.
+  const BBox box = whole->BoundingBox();
+  EXPECT_THAT(box.min, IsPoint(-2, -4, 0));
+  EXPECT_THAT(box.max, IsPoint(12, 6, 0));
+}
+
+TEST_F(UnderlaySelections, ALoopIsItsItemsInTheirOrder) {
+  ASSERT_TRUE(node);
+  const Item line = Leaf({u"ref", u"line"});
+  const Item ring = Leaf({u"ring"});
+  const auto loop = MakeSmart<KQxPlwnLoopSelection>(node, std::vector{line, ring}, nullptr, path, OgmPoint3d());
+  const auto same = MakeSmart<KQxPlwnLoopSelection>(node, std::vector{line, ring}, nullptr, path, OgmPoint3d());
+  const auto reordered = MakeSmart<KQxPlwnLoopSelection>(node, std::vector{ring, line}, nullptr, path, OgmPoint3d());
+  EXPECT_TRUE(loop->IsEqual(*same));
+  EXPECT_FALSE(loop->IsEqual(*reordered));
+  EXPECT_EQ(loop->GetGenerator(), generator);
+  EXPECT_EQ(loop->GetGeomPaths(), (std::vector<WNxPlwnGeomPath>{{u"ref", u"line"}, {u"ring"}}));
+  // Each item is boxed where it is shown: the line where its block reference puts it.
+  const BBox box = loop->BoundingBox();
+  EXPECT_THAT(box.min, IsPoint(-2, -2, 5));
+  EXPECT_THAT(box.max, IsPoint(12, 2, 5));
+  EXPECT_TRUE(loop->GetHierPath(typeid(GJxScenePath)));
+  EXPECT_FALSE(loop->GetHierPath(typeid(QLxAbsPath)));
+}
+
+TEST_F(UnderlaySelections, ACropGoesUnlessItsLinkIsBroken) {
+  ASSERT_TRUE(node);
+  ZObRef<WNxPlwnUnderlayCrop> crop;
+  part.Edit([&] {
+    crop = part.Fragment()->New<WNxPlwnUnderlayCrop>(generator,
+                                                     WNxPlwnUnderlayCrop::Corners{{{-1, -1, 0}, {4, 3, 0}}});
+  });
+  const GJxScenePath inPart{part->GetSceneRoot()};
+  const auto selection = MakeSmart<KQxPlwnCropSelection>(crop, inPart, OgmPoint3d());
+  EXPECT_TRUE(selection->CanRename());
+  EXPECT_TRUE(selection->CanDelete());
+  part.Edit([&] { generator->SetBreakLink(true); });
+  EXPECT_FALSE(selection->CanDelete());
+  EXPECT_TRUE(selection->BoundingBox().IsEmpty());
+
+  const auto generated = KQxPlwnCropSelection::GenerateFromTarget(selection->OnTarget());
+  auto* const rebuilt = SelectionCast<KQxPlwnCropSelection>(generated.Get());
+  ASSERT_TRUE(rebuilt);
+  EXPECT_TRUE(rebuilt->IsEqual(*selection));
+  EXPECT_FALSE(KQxPlwnCropSelection::GenerateFromTarget(NZxPathedObject()));
 }
