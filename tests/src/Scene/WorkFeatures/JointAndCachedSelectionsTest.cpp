@@ -1,3 +1,4 @@
+#include "host/Browser/QLxEntry.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Scene/Cached/KQxCachedGraphicsGeometrySceneNode.h"
 #include "host/Scene/Components/KQxComponentNode.h"
@@ -148,6 +149,21 @@ TEST_F(WorkFeatureInOccurrence, ACachedSelectionMakesItsProxyFromTheCachedNodeWi
   EXPECT_EQ(proxy->GetWorkplane(), plane);
   EXPECT_EQ(proxy->GetComponent(), part.Component());
   EXPECT_FALSE(cached.KQxWorkplaneSelection::GetPath().IsValid());
+}
+
+TEST_F(WorkFeatureInOccurrence, ACachedSelectionFindsTheBrowserEntryOfItsFeatureWithoutTheRealPath) {
+  const KQxCacheWorkplaneSelection cached(CachedPickOf(plane, {102, 3, 35}));
+  const GJxScenePath real = PathTo(plane);
+  const auto component = ZObRef<GJxGroupNode>::DynamicCast(real[real.Size() - 2]);
+  ASSERT_TRUE(component);
+  const ZObRef<GJxSceneNode> node = real.Top();
+  ASSERT_TRUE(component->RemoveChild(node));
+  const auto* const path = static_cast<const QLxAbsPath*>(cached.GetHierPath(typeid(QLxAbsPath)));
+  component->AddChild(node);
+  ASSERT_TRUE(path);
+  EXPECT_EQ(path->Entry()->Subject(), plane);
+  EXPECT_TRUE(std::ranges::any_of(path->RelPath(), [&](const auto& entry) { return entry->Subject() == placed; }));
+  EXPECT_FALSE(KQxCacheWorkaxisSelection(CachedPickOf(plane, {102, 3, 35})).GetHierPath(typeid(QLxAbsPath)));
 }
 
 TEST_F(WorkFeatureInOccurrence, ACachedSelectionOfAnotherKindOfNodeHasNoProxy) {
