@@ -14,6 +14,7 @@ ZOB_DEFINE(XLxLinDimState);
 ZOB_DEFINE(XLxRadDimState);
 ZOB_DEFINE(XLxDiamDimState);
 ZOB_DEFINE(XLxAngDimState);
+ZOB_DEFINE(XLxSplineLengthDimState);
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "host/Drawing/Dimensions/XLxDimBoxState.h"
 #include "host/Drawing/Dimensions/XLxDimStateGenGraphics.h"
 #include "host/Geometry/OgmArc3d.h"
+#include "host/Geometry/OgmNurbCurve3d.h"
 
 /// The ends of a dimension line.
 class XLxArrowHeadState : public WNxState {
@@ -275,4 +276,74 @@ class XLxAngDimState : public XLxDimState {
   ZOB_FIELDS(m_angDimType, m_apex, m_firstVector, m_secondVector, m_firstBlank, m_secondBlank, m_quadrant, m_opposite,
              m_followingMouse, m_arrowheadsInside, m_aligned, m_offsetText, m_extLineExtension, m_extLineGap,
              m_layout);
+};
+
+/// The length of a spline, as a text tied to the spline by a leader with one arrowhead.
+class XLxSplineLengthDimState : public XLxDimState {
+  ZOB_CLASS(XLxSplineLengthDimState, XLxDimState);
+
+ public:
+  using XLxDimState::XLxDimState;
+
+  const OgmNurbCurve3d& GetSpline() const { return m_spline; }
+  /// Keeps the spline it replaces as the previous one, so that the next layout sees that the spline has changed.
+  void SetSpline(const OgmNurbCurve3d& spline) {
+    m_previousSpline = m_spline.Get();
+    m_spline = spline;
+  }
+  const OgmNurbCurve3d& GetPreviousSpline() const { return m_previousSpline; }
+  /// Where the arrowhead points, and its parameter on the spline.
+  const OgmPoint3d& GetAnchor() const { return m_anchor; }
+  void SetAnchor(const OgmPoint3d& point) { m_anchor = point; }
+  double GetAnchorParam() const { return m_anchorParam; }
+  void SetAnchorParam(double value) { m_anchorParam = value; }
+  /// The end of the leader at the text.
+  const OgmPoint3d& GetTextPoint() const { return m_textPoint; }
+  void SetTextPoint(const OgmPoint3d& point) { m_textPoint = point; }
+  /// The anchor follows the spline; a loose one stays at the first defining point.
+  bool IsAttached() const { return m_attached; }
+  void SetAttached(bool on) { m_attached = on; }
+  /// Asks the next layout to tie the anchor to the point of the spline nearest the text again.
+  bool IsReanchor() const { return m_reanchor; }
+  void SetReanchor(bool on) { m_reanchor = on; }
+  /// The text sits above its landing, by half its height and the offset.
+  bool IsRaisedText() const { return m_raisedText; }
+  void SetRaisedText(bool on) { m_raisedText = on; }
+  double GetTextOffset() const { return m_textOffset; }
+  void SetTextOffset(double value) { m_textOffset = value; }
+  /// The way from the anchor to the text on screen, when the dimension was last drawn.
+  const OgmVector3d& GetDisplayDirection() const { return m_displayDirection; }
+
+  /// What the last layout found.
+  struct Layout {
+    OgmPoint3d arrowAttach;
+    /// The leader runs from the arrowhead to the bend, then along the text to the landing end.
+    OgmPoint3d bend;
+    OgmPoint3d landingEnd;
+    /// The middle of the text before it is raised.
+    OgmPoint3d textPosition;
+    double textWidth = 0;
+    double textHeight = 0;
+    ZOB_FIELDS(arrowAttach, bend, landingEnd, textPosition, textWidth, textHeight);
+  };
+  const Layout& GetLayout() const { return m_layout; }
+  void SetLayout(const Layout& layout, const OgmVector3d& displayDirection) {
+    m_layout = layout;
+    m_displayDirection = displayDirection;
+  }
+
+ private:
+  ZObField<OgmNurbCurve3d> m_spline;
+  ZObField<OgmNurbCurve3d> m_previousSpline;
+  ZObField<OgmPoint3d> m_anchor;
+  ZObField<double> m_anchorParam;
+  ZObField<OgmPoint3d> m_textPoint;
+  ZObField<bool> m_attached{true};
+  ZObField<bool> m_reanchor;
+  ZObField<bool> m_raisedText{true};
+  ZObField<double> m_textOffset;
+  ZObField<OgmVector3d> m_displayDirection{OgmVector3d::kXAxis};
+  ZObField<Layout> m_layout;
+  ZOB_FIELDS(m_spline, m_previousSpline, m_anchor, m_anchorParam, m_textPoint, m_attached, m_reanchor, m_raisedText,
+             m_textOffset, m_displayDirection, m_layout);
 };

@@ -18,6 +18,7 @@ class XLxDiamDimStateGenGraphics : public StateType<XLxDiamDimState> {};
 class XLxDimBoxStateGenGraphics : public StateType<XLxDimBoxState> {};
 class XLxLinDimStateGenGraphics : public StateType<XLxLinDimState> {};
 class XLxRadDimStateGenGraphics : public StateType<XLxRadDimState> {};
+class KQxSplineLengthDimStateGenGraphics : public StateType<XLxSplineLengthDimState> {};
 
 // Built at load, kept until unloading.
 const XLxAngDimStateGenGraphics kAngDimType;
@@ -26,6 +27,7 @@ const XLxDiamDimStateGenGraphics kDiamDimType;
 const XLxDimBoxStateGenGraphics kDimBoxType;
 const XLxLinDimStateGenGraphics kLinDimType;
 const XLxRadDimStateGenGraphics kRadDimType;
+const KQxSplineLengthDimStateGenGraphics kSplineLengthDimType;
 
 const XLxDimStateGenGraphics kAngDimGenerator(&kAngDimType, &GenAngDimStateGraphics);
 const XLxDimStateGenGraphics kArrowHeadGenerator(&kArrowHeadType, &GenArrowHeadStateGraphics);
@@ -34,5 +36,6 @@ const XLxDimStateGenGraphics kDimBoxGenerator(&kDimBoxType, &GenDimBoxStateGraph
                                               &GetDimBoxStateExtents);
 const XLxDimStateGenGraphics kLinDimGenerator(&kLinDimType, &GenLinDimStateGraphics);
 const XLxDimStateGenGraphics kRadDimGenerator(&kRadDimType, &GenRadDimStateGraphics);
+const XLxDimStateGenGraphics kSplineLengthDimGenerator(&kSplineLengthDimType, &GenSplineLengthDimStateGraphics);
 
 }  // namespace

@@ -23,6 +23,9 @@ void GenRadDimStateGraphics(KQxDimensionStateBase* state, DisplayList displayLis
 /// point and the text position are the state's dimension line centre and text centre.
 void GenAngDimStateGraphics(KQxDimensionStateBase* state, DisplayList displayList, const Points& points,
                             KQxDimStyleChangeType changeType);
+/// Points: the first is where a loose arrowhead points; an attached one follows the state's spline.
+void GenSplineLengthDimStateGraphics(KQxDimensionStateBase* state, DisplayList displayList, const Points& points,
+                                     KQxDimStyleChangeType changeType);
 void GenArrowHeadStateGraphics(WNxState* state, DisplayList displayList, const OgmPoint3d& tip,
                                const OgmVector3d& direction, OgmPoint3d& attachPoint,
                                const XLxLayerStyleAbstract* style, XLxCArrowService* service, bool rotate);
