@@ -236,9 +236,9 @@ KQxPlwnBlockRefSelection::KQxPlwnBlockRefSelection(const ZObRef<KQxPlwnEntityNod
                                                    const OgmPoint3d& pickPoint)
     : KQxPlwnEntityNodeSelectionBase(node, item, cursorHit, path, pickPoint), m_items{item} {}
 
-std::vector<WNxPlwnGeomPath> KQxPlwnBlockRefSelection::GetGeomPaths() const {
+std::vector<WNxPlwnGeomPath> Base::GetGeomPaths(const std::vector<Item>& items) {
   std::vector<WNxPlwnGeomPath> paths;
-  for (const Item& item : m_items) {
+  for (const Item& item : items) {
     WNxPlwnGeomPath path = item ? KQxPlwnUnderlayUtil::GetGeomPath(item) : WNxPlwnGeomPath();
     if (!path.empty()) paths.push_back(std::move(path));
   }

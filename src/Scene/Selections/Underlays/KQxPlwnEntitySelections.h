@@ -45,6 +45,8 @@ class KQxPlwnEntityNodeSelectionBase : public VYxPartSelectionBase {
   virtual void FilterInvalidItems() {}
   /// The union of the boxes of `items`, each in its own coordinates, taken by `netXform`.
   static BBox GetItemsBoundingBox(const std::vector<Item>& items, const OgmMatrix3d& netXform);
+  /// The geometry paths of `items`, in their order, leaving out the empty ones.
+  static std::vector<WNxPlwnGeomPath> GetGeomPaths(const std::vector<Item>& items);
 
   /// Stored under the code of the whole entity; empty when it has none or the underlay is gone.
   NZxPathedObject OnTarget() const override;
@@ -113,7 +115,7 @@ class KQxPlwnBlockRefSelection : public KQxPlwnEntityNodeSelectionBase {
 
   const std::vector<Item>& GetItems() const { return m_items; }
   /// The geometry paths of the items, in their order, leaving out the empty ones.
-  std::vector<WNxPlwnGeomPath> GetGeomPaths() const;
+  std::vector<WNxPlwnGeomPath> GetGeomPaths() const { return KQxPlwnEntityNodeSelectionBase::GetGeomPaths(m_items); }
   void FilterInvalidItems() override;
 
  private:

@@ -137,12 +137,7 @@ KQxPlwnLoopSelection::KQxPlwnLoopSelection(const ZObRef<KQxPlwnEntityNode>& node
       m_cursorHit(cursorHit) {}
 
 std::vector<WNxPlwnGeomPath> KQxPlwnLoopSelection::GetGeomPaths() const {
-  std::vector<WNxPlwnGeomPath> paths;
-  for (const Item& item : m_items) {
-    WNxPlwnGeomPath path = item ? KQxPlwnUnderlayUtil::GetGeomPath(item) : WNxPlwnGeomPath();
-    if (!path.empty()) paths.push_back(std::move(path));
-  }
-  return paths;
+  return KQxPlwnEntityNodeSelectionBase::GetGeomPaths(m_items);
 }
 
 const HBxHierPath* KQxPlwnLoopSelection::GetHierPath(const std::type_info& type) const {
