@@ -144,8 +144,7 @@ Engine::EFilterType Engine::GetSelectionType(const SelPtr& selection, ESelection
   }
   // TODO(KQxPlwnLineVectorSelection): underlay line vectors, and the centre points, axes and normals of its arcs.
   if (IsExactly<KQxPlwnLinePointSelection>(pick)) return kPointFilter;
-  // TODO(KQxPlwnComplexEntitySegmentSelection): a segment of a complex underlay entity, by its leaf as well.
-  if (IsExactly<KQxPlwnEntityNodeSelection>(pick)) return PlwnEntityKind(pick);
+  if (IsExactly<KQxPlwnEntityNodeSelection, KQxPlwnComplexEntitySegmentSelection>(pick)) return PlwnEntityKind(pick);
   if (IsExactly<VYxVertexSelection, KQxMeshVertexSelection, VYxEdgeCenterPointSelection>(pick)) return kPointFilter;
   if (IsExactly<VYxAxisSelection>(pick)) return kLineFilter;
   if (IsExactly<VYxCenterPointSelection>(pick)) return kPointFilter;

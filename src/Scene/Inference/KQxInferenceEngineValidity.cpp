@@ -46,8 +46,10 @@ T* As(const SelPtr& pick) {
   return dynamic_cast<T*>(pick.Get());
 }
 
-// TODO(KQxPlwnComplexEntitySegmentSelection): a segment of a complex underlay entity is one as well.
-bool IsPlwnEntity(const GJxSelection& pick) { return IsExactly<KQxPlwnEntityNodeSelection>(pick); }
+/// A whole entity of an underlay, or a segment of a complex one.
+bool IsPlwnEntity(const GJxSelection& pick) {
+  return IsExactly<KQxPlwnEntityNodeSelection, KQxPlwnComplexEntitySegmentSelection>(pick);
+}
 
 /// Whether the geometry of an underlay entity is a line segment.
 bool IsPlwnLineSegment(const GJxSelection& pick) {

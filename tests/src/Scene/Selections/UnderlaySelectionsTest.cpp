@@ -178,6 +178,17 @@ TEST_F(UnderlaySelections, TheEngineFiltersAfterAnEntityByItsLeaf) {
     engine.SetEnablejoinletSelection(false);
     EXPECT_EQ(engine.GetFilterDefinition(1), filter) << at.size();
   }
+  // A segment of the polyline is followed as a line.
+  {
+    const Item segment = GetDisplayListItem(generator, {u"poly"}, 0).item;
+    auto first = MakeSmart<ZPxSelectionSet>();
+    first->Add(MakeSmart<KQxPlwnComplexEntitySegmentSelection>(node, segment, segment, path, OgmPoint3d()));
+    KQxInferenceEngine engine;
+    engine.Reset(first, MakeSmart<ZPxSelectionSet>(), MakeSmart<ZPxSelectionSet>(),
+                 WNxAssyTypes::WNxAssyConstrType::kSymmetry, nullptr);
+    engine.SetEnablejoinletSelection(false);
+    EXPECT_EQ(engine.GetFilterDefinition(1), 0xB0006u);
+  }
   // A point of the line is a point.
   auto first = MakeSmart<ZPxSelectionSet>();
   first->Add(MakeSmart<KQxPlwnLinePointSelection>(node, Leaf({u"ref", u"line"}), nullptr, path,
