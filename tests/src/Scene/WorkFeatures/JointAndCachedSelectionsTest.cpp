@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "host/Browser/QLxEntry.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Scene/Cached/KQxCachedGraphicsGeometrySceneNode.h"
@@ -31,6 +33,16 @@ class WorkFeatureInOccurrence : public testing::Test {
     const GJxPickHit hit{.path = path, .item = {}, .point = point};
     const GJxSelectionContextBase ray({point, -OgmVector3d::kZAxis}, 0.1);
     return {GJxCachedRenderItem(hit), {ray, path.NetXform()}, path};
+  }
+
+  /// Runs `run` while the real scene lacks the node of the feature, so that no real path leads to it.
+  void WithoutRealNode(const ZObRefBase& feature, const std::function<void()>& run) const {
+    const GJxScenePath real = PathTo(feature);
+    const auto component = ZObRef<GJxGroupNode>::DynamicCast(real[real.Size() - 2]);
+    const ZObRef<GJxSceneNode> node = real.Top();
+    ASSERT_TRUE(component && component->RemoveChild(node));
+    run();
+    component->AddChild(node);
   }
 
   TestPart part;
@@ -138,13 +150,8 @@ TEST_F(WorkFeatureInOccurrence, ACachedSelectionFindsTheRealFeatureAgainAfterARe
 
 TEST_F(WorkFeatureInOccurrence, ACachedSelectionMakesItsProxyFromTheCachedNodeWithoutTheRealPath) {
   const KQxCacheWorkplaneSelection cached(CachedPickOf(plane, {102, 3, 35}));
-  const GJxScenePath real = PathTo(plane);
-  const auto component = ZObRef<GJxGroupNode>::DynamicCast(real[real.Size() - 2]);
-  ASSERT_TRUE(component);
-  const ZObRef<GJxSceneNode> node = real.Top();
-  ASSERT_TRUE(component->RemoveChild(node));
-  const auto proxy = cached.GetModelProxy();
-  component->AddChild(node);
+  SmartPtr<KQxWorkplaneProxy> proxy;
+  WithoutRealNode(plane, [&] { proxy = cached.GetModelProxy(); });
   ASSERT_TRUE(proxy);
   EXPECT_EQ(proxy->GetWorkplane(), plane);
   EXPECT_EQ(proxy->GetComponent(), part.Component());
@@ -153,13 +160,8 @@ TEST_F(WorkFeatureInOccurrence, ACachedSelectionMakesItsProxyFromTheCachedNodeWi
 
 TEST_F(WorkFeatureInOccurrence, ACachedSelectionFindsTheBrowserEntryOfItsFeatureWithoutTheRealPath) {
   const KQxCacheWorkplaneSelection cached(CachedPickOf(plane, {102, 3, 35}));
-  const GJxScenePath real = PathTo(plane);
-  const auto component = ZObRef<GJxGroupNode>::DynamicCast(real[real.Size() - 2]);
-  ASSERT_TRUE(component);
-  const ZObRef<GJxSceneNode> node = real.Top();
-  ASSERT_TRUE(component->RemoveChild(node));
-  const auto* const path = static_cast<const QLxAbsPath*>(cached.GetHierPath(typeid(QLxAbsPath)));
-  component->AddChild(node);
+  const QLxAbsPath* path = nullptr;
+  WithoutRealNode(plane, [&] { path = static_cast<const QLxAbsPath*>(cached.GetHierPath(typeid(QLxAbsPath))); });
   ASSERT_TRUE(path);
   EXPECT_EQ(path->Entry()->Subject(), plane);
   EXPECT_TRUE(std::ranges::any_of(path->RelPath(), [&](const auto& entry) { return entry->Subject() == placed; }));
