@@ -9,6 +9,7 @@
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/Snapshot.h"
 #include "tests/Support/TestPart.h"
+#include "tests/src/Scene/Dimensions/DimensionTexts.h"
 
 namespace {
 
@@ -41,13 +42,7 @@ struct AngularDimensions : testing::Test {
     }
     return items;
   }
-  std::vector<std::u16string> Texts() const {
-    std::vector<std::u16string> texts;
-    for (const auto& child : list->GetItemsOfKind<GJxDisplayList>()) {
-      for (const auto& text : child->GetItemsOfKind<GJxDisplayListText>()) texts.push_back(text->GetString());
-    }
-    return texts;
-  }
+  std::vector<std::u16string> Texts() const { return DimensionTexts(*list); }
 
   TestPart part;
   ZObRef<GJxDisplayList> list = ZObNew<GJxDisplayList>(part.Segment());

@@ -1,13 +1,14 @@
 #include "host/Scene/DisplayLists/GJxDisplayList.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListText.h"
-#include "src/Scene/Dimensions/KQxDimensionGraphics.h"
 #include "host/Scene/GJxDisplayListNode.h"
-#include "tests/Support/GeometryMatchers.h"
 #include "src/Main/Client/KQxDefaultServerClientContext.h"
+#include "src/Scene/Dimensions/KQxDimensionGraphics.h"
+#include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/Snapshot.h"
-#include "tests/Support/TestSelections.h"
 #include "tests/Support/TestPart.h"
+#include "tests/Support/TestSelections.h"
+#include "tests/src/Scene/Dimensions/DimensionTexts.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ struct LinearDimensions : testing::Test {
   /// A horizontal dimension of the value 4 whose line passes through `(2, lineY)`.
   ZObRef<XLxLinDimState> NewState(double lineY = 3, int32_t type = 0) {
     auto state = part.Fragment()->New<XLxLinDimState>(part.Fragment()->New<XLxArrowHeadState>(),
-                                                     part.Fragment()->New<XLxDimBoxState>());
+                                                      part.Fragment()->New<XLxDimBoxState>());
     state->SetLinDimType(type);
     state->SetDimLineCenter({2, lineY, 0});
     return state;
@@ -32,13 +33,7 @@ struct LinearDimensions : testing::Test {
     }
     return nullptr;
   }
-  std::vector<std::u16string> Texts() const {
-    std::vector<std::u16string> texts;
-    for (const auto& child : list->GetItemsOfKind<GJxDisplayList>()) {
-      for (const auto& text : child->GetItemsOfKind<GJxDisplayListText>()) texts.push_back(text->GetString());
-    }
-    return texts;
-  }
+  std::vector<std::u16string> Texts() const { return DimensionTexts(*list); }
 
   TestPart part;
   ZObRef<GJxDisplayList> list = ZObNew<GJxDisplayList>(part.Segment());
@@ -298,8 +293,8 @@ TEST(ArrowHeads, AttachAtTheTipAndDrawInTheirOwnList) {
 
   // A state of another kind is left to say nothing.
   OgmPoint3d untouched(9, 9, 9);
-  KQxDimensionGraphics::GenArrowHeadStateGraphics(part.Fragment()->New<XLxDimBoxState>().Get(), list, {}, {},
-                                                  untouched, nullptr, nullptr, false);
+  KQxDimensionGraphics::GenArrowHeadStateGraphics(part.Fragment()->New<XLxDimBoxState>().Get(), list, {}, {}, untouched,
+                                                  nullptr, nullptr, false);
   EXPECT_THAT(untouched, IsNear(OgmPoint3d(9, 9, 9)));
 }
 
