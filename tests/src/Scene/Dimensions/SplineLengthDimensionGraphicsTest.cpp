@@ -1,9 +1,11 @@
 #include "host/Scene/DisplayLists/GJxDisplayList.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
+#include "src/Main/Client/KQxDefaultServerClientContext.h"
 #include "src/Scene/Dimensions/KQxDimensionGraphics.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestPart.h"
+#include "tests/Support/TestSelections.h"
 
 namespace {
 
@@ -81,6 +83,26 @@ TEST_F(SplineLengthDimensions, AnchorNearestTheTextThenFollowTheSplineByParamete
   state->GenGraphics(list, {{0, 0, 0}});
   EXPECT_THAT(state->GetAnchor(), IsNear(state->GetSpline().closestPointTo(OgmPoint3d(0.5, 5, 0))));
   EXPECT_NE(state->GetAnchorParam(), param);
+}
+
+TEST_F(SplineLengthDimensions, AnchorASplineOutOfThePlaneNearestTheTextAsSeen) {
+  const auto state = NewState({2, 3, 10});
+  state->SetSpline(*OgmNurbCurve3d::through({{0, 0, 0}, {1, 1, 1}, {3, 1, 0}, {4, 0, 3}}));
+  state->SetReanchor(true);
+  TestView view;
+  view.context.GetCamera().SetPositionTargetUpVector({2, 3, 20}, {2, 3, 0}, OgmVector3d::kYAxis);
+  const struct Viewing : KQxDefaultServerClientContext {
+    explicit Viewing(GJxGraphicsContext& context) : context(context) {}
+    GJxGraphicsContext* GetActiveGraphicsContext() const override { return &context; }
+    GJxGraphicsContext& context;
+  } client(view.context);
+  state->GenGraphics(list, {{0, 0, 0}});
+  // Seen from above, the arch comes nearest the text at its top; the text moves down the view onto the anchor's level.
+  const OgmPoint3d anchor = state->GetAnchor(), text = state->GetTextPoint();
+  EXPECT_NEAR(anchor.x, 2, 0.05);
+  EXPECT_NEAR(text.x, 2, 1e-9);
+  EXPECT_NEAR(text.y, 3, 1e-9);
+  EXPECT_NEAR(text.z, anchor.z, 0.05);
 }
 
 TEST_F(SplineLengthDimensions, MoveAnAnchorThatFellOffAShorterSplineToItsEnd) {
