@@ -5,6 +5,7 @@
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/GJxSceneAttributes.h"
 #include "src/Request/Browser/KQxRenameRequests.h"
 #include "src/Scene/Highlights/KQxHighlightScope.h"
 #include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
@@ -42,6 +43,19 @@ bool MayChange(const ZObRef<WNxObject>& object) {
 /// Whether the browser's stop node lies below the object, so that it is rolled away.
 bool IsBelowStopNode(const ZObRef<WNxNode>& node) {
   return WNxBrowserUtil::GetStopNode(node->GetFragment()) && !WNxBrowserUtil::IsAnyNodeAboveStopNode(node);
+}
+
+/// False when the root of `path` hides the rest of it by a visibility attribute aimed at exactly that.
+bool IsUnderlayPathVisible(const GJxScenePath& path) {
+  const auto root = path.Root();
+  const auto& stack = root ? root->GetAttributeStack() : nullptr;
+  if (!stack) return true;
+  GJxScenePath below = path;
+  if (!below.MakeRelativeTo(root)) return true;
+  for (const auto& attribute : stack->FindAll<GJxSceneVisibilityAttr>()) {
+    if (!attribute->IsVisible() && attribute->GetOccurrencePath() == below) return false;
+  }
+  return true;
 }
 
 ZObRef<GJxDisplayList> RootDisplayListOf(const ZObRef<WNxPlwnUnderlayGenerator>& generator) {
@@ -107,7 +121,7 @@ HBxResult KQxPlwnObjectSelection::Rename(const std::u16string& name, SmartPtr<ZP
 
 void KQxPlwnObjectSelection::Draw(GJxGraphicsContext& context, bool highlight) {
   const auto list = RootDisplayListOf(m_generator);
-  if (!list) return;
+  if (!list || !IsUnderlayPathVisible(GetPath())) return;
   if (!highlight) {
     const HWxStateScope state(context.GetDrawTarget(), NetXform());
     list->Draw(context);

@@ -7,12 +7,14 @@
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxGroupNode.h"
+#include "host/Scene/GJxSceneAttributes.h"
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 #include "src/Scene/Selections/Underlays/KQxPlwnObjectSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestPart.h"
+#include "tests/Support/TestSelections.h"
 
 namespace {
 
@@ -472,4 +474,28 @@ TEST_F(UnderlaySelections, ACropGoesUnlessItsLinkIsBroken) {
   ASSERT_TRUE(rebuilt);
   EXPECT_TRUE(rebuilt->IsEqual(*selection));
   EXPECT_FALSE(KQxPlwnCropSelection::GenerateFromTarget(NZxPathedObject()));
+}
+
+TEST_F(UnderlaySelections, AHiddenUnderlayDrawsNothingAndACropDrawsItsOutline) {
+  ASSERT_TRUE(node);
+  const GJxScenePath inPart{part->GetSceneRoot(), node};
+  const auto whole = MakeSmart<KQxPlwnObjectSelection>(generator, inPart, OgmPoint3d());
+  TestView view;
+  view.Highlight(*whole);
+  EXPECT_FALSE(view.Calls(HWxPrimitive::kLines).empty() && view.Calls(HWxPrimitive::kLineStrip).empty());
+
+  // Hidden at the root of its path, it draws nothing.
+  const auto hidden = ZObNew<GJxSceneVisibilityAttr>(ZOb::TransientSegment(), false);
+  hidden->SetPendingPath(GJxScenePath{node});
+  part->GetSceneRoot()->PushAttribute(hidden);
+  view.Highlight(*whole);
+  EXPECT_TRUE(view.Calls(HWxPrimitive::kLines).empty() && view.Calls(HWxPrimitive::kLineStrip).empty());
+
+  ZObRef<WNxPlwnUnderlayCrop> crop;
+  part.Edit([&] {
+    crop = part.Fragment()->New<WNxPlwnUnderlayCrop>(generator,
+                                                     WNxPlwnUnderlayCrop::Corners{{{-1, -1, 0}, {4, 3, 0}}});
+  });
+  view.Highlight(*MakeSmart<KQxPlwnCropSelection>(crop, GJxScenePath{part->GetSceneRoot()}, OgmPoint3d()));
+  EXPECT_EQ(view.Calls(HWxPrimitive::kLines).size(), 4u);
 }
