@@ -3,6 +3,7 @@
 #include "src/Request/WorkFeatures/Points/KQxCGBodyPointRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGCopiedPointRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGScanPointRequests.h"
+#include "src/Scene/PointClouds/KQxPointCloudSelection.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
 #include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
@@ -43,4 +44,15 @@ SmartPtr<KQxCGRequest> SketchCGPointReqBuilder::MakeRequest(const Pick& pick) co
 SmartPtr<KQxCGRequest> Sketch3dCGPointReqBuilder::MakeRequest(const Pick& pick) const {
   const auto* const point = SelectionCast<K3xPointSelection>(pick);
   return point ? MakeSmart<Sketch3dCGPointReq>(point->GetPoint()) : nullptr;
+}
+
+std::unique_ptr<OgmEntity3d> PointCloudPointReqBuilder::FindPackagePreview(const Pick& pick) const {
+  return OgmCast<OgmPosition3d>(KQxCGSelectUtil::AllocOgmRep(pick));
+}
+
+SmartPtr<KQxCGRequest> PointCloudPointReqBuilder::MakeRequest(const Pick& pick) const {
+  const auto* const cloud = SelectionCast<KQxPointCloudSelection>(pick);
+  const auto position = cloud ? OgmCast<OgmPosition3d>(KQxCGSelectUtil::AllocOgmRep(pick)) : nullptr;
+  return position ? MakeSmart<PointCloudPointReq>(position->point3d(), cloud->GetComponent(), cloud->GetHolder())
+                  : nullptr;
 }

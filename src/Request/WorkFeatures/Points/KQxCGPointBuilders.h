@@ -59,3 +59,14 @@ class Sketch3dCGPointReqBuilder : public KQxCGOnePickPointBuilder {
  private:
   SmartPtr<KQxCGRequest> MakeRequest(const Pick& pick) const override;
 };
+
+/// Takes a point picked on a point cloud. Nothing is shown while picking; the package holds the picked position.
+class PointCloudPointReqBuilder : public KQxCGOnePickBuilder {
+ public:
+  PointCloudPointReqBuilder() : KQxCGOnePickBuilder(kPointCloudPointName) {}
+
+ private:
+  SmartPtr<KQxCGRequest> MakeRequest(const Pick& pick) const override;
+  std::unique_ptr<OgmEntity3d> FindPreview(const Pick&) const override { return nullptr; }
+  std::unique_ptr<OgmEntity3d> FindPackagePreview(const Pick& pick) const override;
+};

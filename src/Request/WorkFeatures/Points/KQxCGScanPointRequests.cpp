@@ -11,6 +11,7 @@
 #include "src/Main/KQxMeshUtil.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
+#include "src/Scene/PointClouds/KQxPointCloudSelection.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 
 namespace {
@@ -135,6 +136,13 @@ ZObRef<WNxDirectedConstraint> PointCloudPointReq::GetDefaultDirectedConstraint(Z
   identified->SetOccurrence(WNxOccurrence(occurrence));
   fragment.New<WNxPointCloudPointId>(m_cloud, m_position, identified);
   return fragment.New<WNxPointCopyPoint>(identified, GetPoint());
+}
+
+SmartPtr<ZPxSelection> PointCloudPointReq::GetNthRefSelection(size_t, KQxCGSelectAs) const {
+  const auto node = KQxPointCloudUtil::GetPointCloudBaseNode(m_cloud);
+  if (!node) return nullptr;
+  return MakeSmart<KQxPointCloudSelection>(m_cloud, GetComponentPath(0) + node, KQxPointCloudSelection::EFilter::kPoint,
+                                           m_position, OgmPoint3d());
 }
 
 HBxResult PointCloudPointReq::Script(ZPxSceneDoc* doc) {

@@ -91,8 +91,6 @@ class MeshSphereCenterPointReq : public SphereCenterPointReqBase {
 };
 
 /// It has a directed constraint in an assembly and in a 3-D sketch too.
-// TODO(KQxPointCloudSelection): `GetNthRefSelection` gives the selection of the point, and `PointCloudPointReqBuilder`,
-// a `KQxCGOnePickPointBuilder` named `kPointCloudPointName` that shows no preview, makes the request from one.
 class PointCloudPointReq : public KQxCGPointRequest {
  public:
   explicit PointCloudPointReq(const OgmPoint3d& position = {}, const ZObRef<WNxComponent>& component = {},
@@ -101,6 +99,8 @@ class PointCloudPointReq : public KQxCGPointRequest {
 
   HBxResult Script(ZPxSceneDoc* doc) override;
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
+  /// The point picked on the cloud, on the path of the cloud's node.
+  SmartPtr<ZPxSelection> GetNthRefSelection(size_t n, KQxCGSelectAs) const override;
 
  private:
   HBxResult Execute2(ZPxSceneDoc* doc) override;

@@ -4,8 +4,10 @@
 #include "host/Kernel/Parts/WNxMeshBody.h"
 #include "host/Modeler/oqxGeometry.h"
 #include "host/Scene/Components/KQxComponentNode.h"
+#include "host/Scene/GJxDataUtil.h"
 #include "src/Request/WorkFeatures/Points/KQxCGPointBuilders.h"
 #include "src/Request/WorkFeatures/Points/KQxCGScanPointRequests.h"
+#include "src/Scene/PointClouds/KQxPointCloudSelection.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
@@ -104,6 +106,44 @@ TEST_F(ScanPoint, APointMovesWithItsCloud) {
   MoveCloudTo({1, 0, 10});
   EXPECT_THAT(request.GetPoint()->GetPoint(), IsPoint(4, 5, 16));
   ExpectRefused(part, PointCloudPointReq({}, part.Part()), kOperationFailed);
+}
+
+// A point picked on the cloud makes the request, with the picked position as all it shows, and the built point gives the
+// picked point back as its input. A cloud picked whole makes no point.
+TEST_F(ScanPoint, APickedPointOfACloudIsTakenAndGivenBack) {
+  using Filter = KQxPointCloudSelection::EFilter;
+  KQxSceneBuilder::BuildIfMissing(*SceneOf<KQxComponentNode>(part.Part()), cloud);
+  const auto node = KQxPointCloudUtil::GetPointCloudBaseNode(cloud);
+  ASSERT_TRUE(node);
+  const GJxScenePath path{part->GetSceneRoot(), node};
+  const PointCloudPointReqBuilder builder;
+  const SmartPtr<ZPxSelection> whole =
+      MakeSmart<KQxPointCloudSelection>(cloud, path, Filter::kWhole, OgmPoint3d(), OgmPoint3d());
+  EXPECT_FALSE(builder.BuildRequest(ZPxSelectionSet({whole})));
+  EXPECT_EQ(builder.CanUseSelection(whole, {}), KQxCGRequestBuilder::SelectionUsability::Unusable);
+
+  const SmartPtr<ZPxSelection> pick =
+      MakeSmart<KQxPointCloudSelection>(cloud, path, Filter::kPoint, OgmPoint3d(4, 5, 6), OgmPoint3d());
+  EXPECT_EQ(builder.CanUseSelection(pick, {}), KQxCGRequestBuilder::SelectionUsability::UsableComplete);
+  EXPECT_FALSE(builder.BuildRep(ZPxSelectionSet({pick})));
+  const auto package = builder.BuildRequest(ZPxSelectionSet({pick}));
+  ASSERT_TRUE(package);
+  const auto* const shown = dynamic_cast<const OgmPosition3d*>(package->GetPreview().get());
+  ASSERT_TRUE(shown);
+  EXPECT_THAT(shown->point3d(), IsPoint(4, 5, 6));
+  const auto request = SmartPtr<PointCloudPointReq>(dynamic_cast<PointCloudPointReq*>(package->GetRequest().Get()));
+  ASSERT_TRUE(request);
+  ExpectUndoable(part, *request);
+  part.Update();
+  EXPECT_THAT(request->GetPoint()->GetPoint(), IsPoint(4, 5, 6));
+
+  const auto given = request->GetNthRefSelection(0, {});
+  const auto* const point = SelectionCast<KQxPointCloudSelection>(given.Get());
+  ASSERT_TRUE(point);
+  EXPECT_EQ(point->GetHolder(), cloud);
+  EXPECT_EQ(point->GetFilterType(), Filter::kPoint);
+  EXPECT_THAT(point->GetSelectedPoint(), IsPoint(4, 5, 6));
+  EXPECT_EQ(point->GetPointCloudSMNode(), node);
 }
 
 TEST_F(ScanPoint, TheCloudOfAnOccurrenceIsPlacedOnlyOnce) {
