@@ -11,7 +11,10 @@
 #include "host/Utility/SmartPtr.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
 
+class GJxScenePath;
 class GJxSelection;
+class KQxCompInterfaceSelection;
+class KQxComponentNode;
 class KQxInferSelFactory;
 class KQxWorkAxisVectorSelection;
 class KQxWorkPlaneNormalSelection;
@@ -36,6 +39,7 @@ class VYxEdgeVectorSelection;
 class VYxFaceNormalSelection;
 class VYxFaceSelection;
 class WNxComponent;
+class WNxComponentInstance;
 class WNxPlwnUnderlayGenerator;
 class WNxUnitManager;
 class ZPxSceneDoc;
@@ -201,8 +205,8 @@ class KQxInferenceEngine {
   static std::u16string DefaultTrnTrnModifier(const ZObRef<WNxUnitManager>& units) {
     return DefaultRtnRtnModifier(units);
   }
-  // TODO(KQxAtomicInterfaceReq): GetInterfaceRequest, MakeInterfaceData and MakeInstanceScenePath build the requests
-  // that make or edit a component interface from the front pick.
+  // TODO(KQxAtomicInterfaceReq): GetInterfaceRequest and MakeInterfaceData build the requests that make or edit a
+  // component interface from the front pick.
 
   // Makers of derived selections. Each gives a new selection, or null when the source cannot give one.
   static SelPtr MakeFaceSelection(VYxFaceNormalSelection* normal);
@@ -235,7 +239,16 @@ class KQxInferenceEngine {
   static SelPtr MakeWorkPlaneNormalSelection(KQxWorkplaneSelection* plane, bool flipped, bool showRotation);
   // TODO(KQxMeshFaceNormalSelection): MakeMeshFaceSelection, the mesh face behind a mesh face normal.
   // TODO(KQxPlwnLineVectorSelection): the makers of points, vectors, axes and normals of underlay entities.
-  // TODO(KQxCompInterfaceSelection): MakeCompInterfaceSelection and MakeEdgeAxisVectorSelection in another instance.
+  /// The interface picked in one occurrence, picked in `instance` instead.
+  static SelPtr MakeCompInterfaceSelection(KQxCompInterfaceSelection* source,
+                                           const ZObRef<WNxComponentInstance>& instance);
+  // TODO(KQxInferenceEngine::MakeEdgeAxisVectorSelection): the edge axis vector picked in one occurrence, in another
+  // instance: the same edge found there by its entity identifier, pick point and flip, with the source's axis.
+  /// `source` carried into `instance`: from the top of the active document, the path runs through the instance's node
+  /// where the source passed its first component instance. `parent` is the node below the last one of the path, when
+  /// that is a component node. False when the source does not start at that top or passes no component instance.
+  static bool MakeInstanceScenePath(const GJxScenePath& source, const ZObRef<WNxComponentInstance>& instance,
+                                    GJxScenePath& result, ZObRef<KQxComponentNode>& parent);
 
  protected:
   /// The kind of a pick; none for a null one.

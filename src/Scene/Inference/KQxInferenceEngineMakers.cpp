@@ -1,10 +1,15 @@
 // The selections that are derived from a pick: the face behind a normal, the axis of a face, the vector of an edge or
 // a sketch line, the plane behind a work-plane normal.
 
+#include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Kernel/Sketch/WNxGeometry2.h"
 #include "host/Modeler/oqxTopology.h"
+#include "host/Scene/Components/KQxComponentNode.h"
+#include "host/Scene/Components/ZJxComponentInstanceNode.h"
+#include "host/Scene/GJxDataUtil.h"
 #include "src/Scene/Inference/KQxInferSelFactory.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
+#include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
 #include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
@@ -219,4 +224,46 @@ SelPtr Engine::MakeWorkPlaneNormalSelection(KQxWorkplaneSelection* plane, bool f
   const auto proxy = MakeSmart<KQxWorkplaneProxy>(plane->GetComponent(), plane->GetWorkplane());
   return MakeSmart<KQxWorkPlaneNormalSelection>(proxy, plane->GetPath(), plane->ClosestPoint(),
                                                 KQxWorkDirectionOptions{flipped, showRotation});
+}
+
+// Other instances.
+
+bool Engine::MakeInstanceScenePath(const GJxScenePath& source, const ZObRef<WNxComponentInstance>& instance,
+                                   GJxScenePath& result, ZObRef<KQxComponentNode>& parent) {
+  const ZPxSceneDoc* const doc = QHxDocUtil::GetActiveDocument();
+  const auto root = doc ? doc->GetSceneRoot() : nullptr;
+  if (!root) return false;
+  const GJxScenePath top{root};
+  GJxScenePath relative = source;
+  if (!relative.MakeRelativeTo(top)) return false;
+  const auto node = instance ? GJxDataUtil::GetSceneTagMap().GetScene<ZJxComponentInstanceNode>(instance) : nullptr;
+  if (!node) return false;
+
+  GJxScenePath carried = top;
+  bool replaced = false;
+  for (const auto& each : relative) {
+    if (replaced) {
+      carried.Push(each);
+    } else if (each.IsKindOf<ZJxComponentInstanceNode>()) {
+      carried.Push(node);
+      replaced = true;
+    }
+  }
+  if (!replaced) return false;
+  result = std::move(carried);
+  relative.Pop();
+  parent = ZObRef<KQxComponentNode>::DynamicCast(relative.Top());
+  return true;
+}
+
+SelPtr Engine::MakeCompInterfaceSelection(KQxCompInterfaceSelection* source,
+                                          const ZObRef<WNxComponentInstance>& instance) {
+  GJxScenePath path;
+  ZObRef<KQxComponentNode> parent;
+  WNxInterfaceId id;
+  if (!source || !MakeInstanceScenePath(source->GetPath(), instance, path, parent) || !source->GetInterfaceId(id))
+    return nullptr;
+  // The path ends at the glyph, which the selection finds again by the identifier under its component.
+  if (path.Top() == source->GetInterfaceNode()) path.Pop();
+  return MakeSmart<KQxCompInterfaceSelection>(id, path, source->ClosestPoint());
 }

@@ -1,6 +1,7 @@
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/Components/ZJxComponentInstanceNode.h"
 #include "host/Scene/GJxGroupNode.h"
 #include "src/Scene/Inference/KQxInferSelFactory.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
@@ -453,6 +454,39 @@ TEST_F(InterfaceInference, AnInterfaceGoesFirstAndFitsTheConstraintsOfItsKind) {
   EXPECT_TRUE(KQxInferenceEngine::PrepareSelectionForRequest(Type::kMate, true, prepared, Hint::kDirection, false,
                                                              KQxGeomUtil::kDirectedAngle, false));
   EXPECT_EQ(prepared, SmartPtr<GJxSelection>(mate));
+}
+
+}  // namespace
+
+namespace {
+
+// An interface picked in one occurrence of a part is picked on the same glyph in another; a path that passes no
+// component instance, or no instance, gives nothing.
+TEST(InterfaceInstances, AnInterfaceIsCarriedIntoAnotherInstance) {
+  const WNxInterfaceId peg{HBxGUID::FromName("Peg")};
+  TestPart part;
+  const TestBlock block = part.AddBlock(10, 20, 30);
+  part.Edit([&] { part.Fragment()->New<WNxCompInterfaceDef>(peg, 0, OgmPoint3d(5, 10, 30)); });
+  TestAssembly assembly;
+  const auto first = assembly.Place(part);
+  const auto second = assembly.Place(part, {100, 0, 0});
+  const GJxScenePath inFirst = PickOf(assembly, block.Top(), {first}).path.Trimmed(1);
+  const auto picked = MakeSmart<KQxCompInterfaceSelection>(peg, inFirst, OgmPoint3d(5, 10, 30));
+  ASSERT_TRUE(picked->GetInterfaceNode());
+
+  const auto carried = KQxInferenceEngine::MakeCompInterfaceSelection(picked.Get(), second);
+  const auto* const other = dynamic_cast<const KQxCompInterfaceSelection*>(carried.Get());
+  ASSERT_TRUE(other);
+  EXPECT_EQ(other->GetInterfaceNode(), picked->GetInterfaceNode());
+  EXPECT_TRUE(other->GetPath().Contains(SceneOf<ZJxComponentInstanceNode>(second)));
+  EXPECT_FALSE(other->GetPath().Contains(SceneOf<ZJxComponentInstanceNode>(first)));
+  EXPECT_EQ(other->GetPath().Size(), picked->GetPath().Size());
+  WNxInterfaceId id;
+  EXPECT_TRUE(other->GetInterfaceId(id) && id == peg);
+
+  const auto inPart = MakeSmart<KQxCompInterfaceSelection>(peg, GJxScenePath{part->GetSceneRoot()}, OgmPoint3d());
+  EXPECT_FALSE(KQxInferenceEngine::MakeCompInterfaceSelection(inPart.Get(), second));
+  EXPECT_FALSE(KQxInferenceEngine::MakeCompInterfaceSelection(picked.Get(), nullptr));
 }
 
 }  // namespace
