@@ -142,8 +142,10 @@ Engine::EFilterType Engine::GetSelectionType(const SelPtr& selection, ESelection
   if (pick.IsKindOf(KVxCurveSelection::SelectionTypeID()) && dynamic_cast<const KVxCurveSelection*>(&pick)) {
     return SketchCurveKind(pick);
   }
-  // TODO(KQxPlwnLineVectorSelection): underlay line vectors, and the centre points, axes and normals of its arcs.
-  if (IsExactly<KQxPlwnLinePointSelection>(pick)) return kPointFilter;
+  if (IsExactly<KQxPlwnLinePointSelection, KQxPlwnEllipArcCenterPointSelection>(pick)) return kPointFilter;
+  if (IsExactly<KQxPlwnLineVectorSelection>(pick)) return kLineFilter;
+  if (IsExactly<KQxPlwnEllipArcAxisSelection>(pick)) return mode == kAsSelf ? kLineFilter : kCircleFilter;
+  if (IsExactly<KQxPlwnEllipArcNormalSelection>(pick)) return kCircleFilter;
   if (IsExactly<KQxPlwnEntityNodeSelection, KQxPlwnComplexEntitySegmentSelection>(pick)) return PlwnEntityKind(pick);
   if (IsExactly<VYxVertexSelection, KQxMeshVertexSelection, VYxEdgeCenterPointSelection>(pick)) return kPointFilter;
   if (IsExactly<VYxAxisSelection>(pick)) return kLineFilter;

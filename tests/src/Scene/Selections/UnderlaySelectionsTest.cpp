@@ -207,7 +207,32 @@ struct CheckingEngine : KQxInferenceEngine {
   using KQxInferenceEngine::IsMateSelectionValid;
   using KQxInferenceEngine::IsSymmetrySelectionValid;
   using KQxInferenceEngine::IsTangentSelectionValid;
+  using KQxInferenceEngine::GetSelectionType;
 };
+
+TEST_F(UnderlaySelections, TheEngineClassifiesTheVectorsCentresAndAxesOfEntities) {
+  ASSERT_TRUE(node);
+  using Engine = KQxInferenceEngine;
+  const Item line = Leaf({u"ref", u"line"});
+  const Item ring = Leaf({u"ring"});
+  const struct {
+    KQxInferenceEngine::SelPtr pick;
+    Engine::EFilterType self, source;
+  } cases[] = {
+      {MakeSmart<KQxPlwnLineVectorSelection>(node, line, path, false, false, OgmPoint3d()), Engine::kLineFilter,
+       Engine::kLineFilter},
+      {MakeSmart<KQxPlwnEllipArcCenterPointSelection>(node, ring, path, OgmPoint3d()), Engine::kPointFilter,
+       Engine::kPointFilter},
+      {MakeSmart<KQxPlwnEllipArcAxisSelection>(node, ring, path, OgmPoint3d()), Engine::kLineFilter,
+       Engine::kCircleFilter},
+      {MakeSmart<KQxPlwnEllipArcNormalSelection>(node, ring, path, false, false, OgmPoint3d()), Engine::kCircleFilter,
+       Engine::kCircleFilter},
+  };
+  for (const auto& [pick, self, source] : cases) {
+    EXPECT_EQ(CheckingEngine::GetSelectionType(pick, Engine::kAsSelf), self) << pick->GetSelectionType();
+    EXPECT_EQ(CheckingEngine::GetSelectionType(pick, Engine::kAsSource), source) << pick->GetSelectionType();
+  }
+}
 
 TEST_F(UnderlaySelections, TheEngineChecksALineAsAnEdgeAndItsPointsAsPoints) {
   ASSERT_TRUE(node);
