@@ -33,6 +33,16 @@ class ScanPoint : public testing::Test {
     part.Update();
   }
 
+  /// The package's request, run and undone and run again; null when it is not a `Request`.
+  template <class Request>
+  SmartPtr<Request> Run(const KQxCGRequestBuilder::Package& package) const {
+    const auto request = SmartPtr<Request>(dynamic_cast<Request*>(package->GetRequest().Get()));
+    if (!request) return nullptr;
+    ExpectUndoable(part, *request);
+    part.Update();
+    return request;
+  }
+
   TestPart part;
   ZObRef<WNxMeshBody> mesh;
   ZObRef<WNxPointCloudHolder> cloud;
@@ -50,10 +60,8 @@ TEST_F(ScanPoint, AVertexOfAMeshIsTakenAndGivenBack) {
 
   const auto package = VertexPointReqBuilder().BuildRequest(ZPxSelectionSet({pick}));
   ASSERT_TRUE(package);
-  const auto request = SmartPtr<MeshVertexPointReq>(dynamic_cast<MeshVertexPointReq*>(package->GetRequest().Get()));
+  const auto request = Run<MeshVertexPointReq>(package);
   ASSERT_TRUE(request);
-  ExpectUndoable(part, *request);
-  part.Update();
   EXPECT_THAT(request->GetPoint()->GetPoint(), IsPoint(10, 20, 30));
 
   const auto given = request->GetNthRefSelection(0, {});
@@ -131,10 +139,8 @@ TEST_F(ScanPoint, APickedPointOfACloudIsTakenAndGivenBack) {
   const auto* const shown = dynamic_cast<const OgmPosition3d*>(package->GetPreview().get());
   ASSERT_TRUE(shown);
   EXPECT_THAT(shown->point3d(), IsPoint(4, 5, 6));
-  const auto request = SmartPtr<PointCloudPointReq>(dynamic_cast<PointCloudPointReq*>(package->GetRequest().Get()));
+  const auto request = Run<PointCloudPointReq>(package);
   ASSERT_TRUE(request);
-  ExpectUndoable(part, *request);
-  part.Update();
   EXPECT_THAT(request->GetPoint()->GetPoint(), IsPoint(4, 5, 6));
 
   const auto given = request->GetNthRefSelection(0, {});
