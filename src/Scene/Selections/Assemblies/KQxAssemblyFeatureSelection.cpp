@@ -3,6 +3,7 @@
 #include "host/Browser/QLxDocManager.h"
 #include "host/Browser/QLxEntry.h"
 #include "host/Foundation/OZxDocument.h"
+#include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
 #include "host/Foundation/Selection/NZxPathedObject.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
@@ -151,6 +152,21 @@ GJxScenePath KQxAssemblyFeatureSelection::PathToFeatureDocument() const {
   return path;
 }
 
+GJxScenePath KQxAssemblyFeatureSelection::PathToDraw() const {
+  GJxScenePath path = GetSelectedPath();
+  const ZPxSceneDoc* const shown = path.IsEmpty() ? nullptr : ZPxSceneDoc::Of(path.Root());
+  if (!shown || !shown->IsLWResolvedState()) return PathToFeatureDocument();
+  // A light-weight scene shows the feature's document by a cached component node of its representation.
+  const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(m_feature);
+  const auto rep = doc ? doc->GetPJDxRep() : nullptr;
+  const auto showsRep = [&rep](const auto& node) {
+    const auto component = ZObRef<KQxCachedGraphicsComponentNode>::DynamicCast(node);
+    return component && rep && component->GetRep() == rep;
+  };
+  while (!path.IsEmpty() && !showsRep(path.Top())) path.Pop();
+  return path;
+}
+
 const HBxHierPath* KQxAssemblyFeatureSelection::GetHierPath(const std::type_info& type) const {
   const auto* const paths = GetStaticInterface<OZxAssemblyPathUtil>();
   const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(m_feature);
@@ -213,7 +229,7 @@ void KQxAssemblyFeatureSelection::Draw(GJxGraphicsContext& context, bool) {
   HWxDrawTarget& target = context.GetDrawTarget();
   // The highlight is configured once the line style is set, and ends only after the draw state is restored.
   std::optional<KQxConfigureHighlightOption> option;
-  const HWxStateScope state(target, PathToFeatureDocument().NetXform());
+  const HWxStateScope state(target, PathToDraw().NetXform());
   target.SetLineStyle(KQxHighlightUtil::ThickLineStyle(HWxLineStyle::kCenterLine));
   option.emplace(context, *this, KQxConfigureHighlightOption::EHighlightType::kFeature);
   m_outline->Draw(target);

@@ -63,6 +63,9 @@ class KQxAssemblyFeatureSelection : public GJxSelection {
   void FindOutline(const ZObRef<WNxAssembly>& assembly);
   /// The scene path up to the scene root of the feature's document.
   GJxScenePath PathToFeatureDocument() const;
+  /// The selected path up to where the outline is drawn: in a light-weight scene the cached component node that shows
+  /// the feature's document, else the scene root of that document.
+  GJxScenePath PathToDraw() const;
 
   mutable QLxAbsPath m_browserPath;
   ZObRef<WNxAssemblyFeature> m_feature;

@@ -202,6 +202,29 @@ TEST_F(AssemblyFeatureSelection, ACachedHoleLiesAtTheOccurrenceItCutsAndFindsIts
   EXPECT_FALSE(cached.GetHierPath(typeid(WNxOccurrencePath)));
 }
 
+TEST_F(AssemblyFeatureSelection, ACachedHoleOfASubassemblyIsDrawnWhereTheCachedSceneShowsThatSubassembly) {
+  TestAssembly top{u"Top"};
+  const auto sub = top.Place(assembly.Doc(), {0, 70, 0});
+  ShowLightWeight(*top.Doc());
+  const QLxAbsPath browserPath =
+      top->GetBrowserMgr()->GetRoot().Child(top->GetEntryOf(sub)).Child(assembly->GetEntryOf(hole));
+  KQxCachedAssemblyFeatureHoleSelection cached(hole, browserPath);
+  ASSERT_TRUE(KQxPathUtil::IsCachePath(cached.GetSelectedPath()));
+  ASSERT_TRUE(cached.GetOutline());
+
+  TestView view;
+  view.Highlight(cached);
+  ASSERT_FALSE(view.target.Calls().empty());
+  BBox drawn;
+  for (const auto& call : view.target.Calls()) {
+    for (const auto& point : call.points) drawn.Extend(point);
+  }
+  EXPECT_NEAR(drawn.Center().x, 5, 1e-9);
+  EXPECT_NEAR(drawn.Center().y, 80, 1e-9);
+  // The highlight is drawn from the cached path alone: the real path is not made for it.
+  EXPECT_FALSE(cached.KQxAssemblyFeatureHoleSelection::GetPath().IsValid());
+}
+
 TEST_F(AssemblyFeatureSelection, ACachedHoleOfAnAssemblyShownInFullHasNoCachedPath) {
   const KQxCachedAssemblyFeatureHoleSelection cached(hole, BrowserPathOf(hole));
   EXPECT_TRUE(cached.GetSelectedPath().IsEmpty());
