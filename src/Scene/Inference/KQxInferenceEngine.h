@@ -16,6 +16,7 @@ class GJxSelection;
 class KQxCompInterfaceSelection;
 class KQxComponentNode;
 class KQxInferSelFactory;
+class KQxPlwnEntityNodeSelectionBase;
 class KQxWorkAxisVectorSelection;
 class KQxWorkPlaneNormalSelection;
 class KQxWorkaxisSelection;
@@ -238,7 +239,16 @@ class KQxInferenceEngine {
   static SelPtr MakeWorkPlaneSelection(KQxWorkPlaneNormalSelection* normal);
   static SelPtr MakeWorkPlaneNormalSelection(KQxWorkplaneSelection* plane, bool flipped, bool showRotation);
   // TODO(KQxMeshFaceNormalSelection): MakeMeshFaceSelection, the mesh face behind a mesh face normal.
-  // TODO(KQxPlwnLineVectorSelection): the makers of points, vectors, axes and normals of underlay entities.
+  /// The picks of an entity of an underlay, each on the source's node, display item, path and pick point; null
+  /// without a source.
+  static SelPtr MakePlwnEntityNodeSelection(KQxPlwnEntityNodeSelectionBase* source);
+  static SelPtr MakePlwnLinePointSelection(KQxPlwnEntityNodeSelectionBase* entity, uint32_t position);
+  static SelPtr MakePlwnLineVectorSelection(KQxPlwnEntityNodeSelectionBase* entity, bool flipped, bool showRotation);
+  static SelPtr MakePlwnEllipArcCenterPointSelection(KQxPlwnEntityNodeSelectionBase* source);
+  static SelPtr MakePlwnEllipArcAxisSelection(KQxPlwnEntityNodeSelectionBase* source);
+  /// From an entity or from its axis.
+  static SelPtr MakePlwnEllipArcNormalSelection(KQxPlwnEntityNodeSelectionBase* source, bool flipped,
+                                                bool showRotation);
   /// The interface picked in one occurrence, picked in `instance` instead.
   static SelPtr MakeCompInterfaceSelection(KQxCompInterfaceSelection* source,
                                            const ZObRef<WNxComponentInstance>& instance);

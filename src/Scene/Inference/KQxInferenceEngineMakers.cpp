@@ -14,6 +14,7 @@
 #include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
@@ -266,4 +267,43 @@ SelPtr Engine::MakeCompInterfaceSelection(KQxCompInterfaceSelection* source,
   // The path ends at the glyph, which the selection finds again by the identifier under its component.
   if (path.Top() == source->GetInterfaceNode()) path.Pop();
   return MakeSmart<KQxCompInterfaceSelection>(id, path, source->ClosestPoint());
+}
+
+SelPtr Engine::MakePlwnEntityNodeSelection(KQxPlwnEntityNodeSelectionBase* source) {
+  if (!source) return nullptr;
+  return MakeSmart<KQxPlwnEntityNodeSelection>(source->GetPlwnEntityNode(), source->GetItem(), nullptr,
+                                               source->GetPath(), source->ClosestPoint());
+}
+
+SelPtr Engine::MakePlwnLinePointSelection(KQxPlwnEntityNodeSelectionBase* entity, uint32_t position) {
+  if (!entity || position > KQxPlwnLinePointSelection::kEnd) return nullptr;
+  return MakeSmart<KQxPlwnLinePointSelection>(entity->GetPlwnEntityNode(), entity->GetItem(), nullptr,
+                                              entity->GetPath(),
+                                              static_cast<KQxPlwnLinePointSelection::ELinePointType>(position),
+                                              entity->ClosestPoint());
+}
+
+SelPtr Engine::MakePlwnLineVectorSelection(KQxPlwnEntityNodeSelectionBase* entity, bool flipped, bool showRotation) {
+  if (!entity) return nullptr;
+  return MakeSmart<KQxPlwnLineVectorSelection>(entity->GetPlwnEntityNode(), entity->GetItem(), entity->GetPath(),
+                                               flipped, showRotation, entity->ClosestPoint());
+}
+
+SelPtr Engine::MakePlwnEllipArcCenterPointSelection(KQxPlwnEntityNodeSelectionBase* source) {
+  if (!source) return nullptr;
+  return MakeSmart<KQxPlwnEllipArcCenterPointSelection>(source->GetPlwnEntityNode(), source->GetItem(),
+                                                        source->GetPath(), source->ClosestPoint());
+}
+
+SelPtr Engine::MakePlwnEllipArcAxisSelection(KQxPlwnEntityNodeSelectionBase* source) {
+  if (!source) return nullptr;
+  return MakeSmart<KQxPlwnEllipArcAxisSelection>(source->GetPlwnEntityNode(), source->GetItem(), source->GetPath(),
+                                                 source->ClosestPoint());
+}
+
+SelPtr Engine::MakePlwnEllipArcNormalSelection(KQxPlwnEntityNodeSelectionBase* source, bool flipped,
+                                               bool showRotation) {
+  if (!source) return nullptr;
+  return MakeSmart<KQxPlwnEllipArcNormalSelection>(source->GetPlwnEntityNode(), source->GetItem(), source->GetPath(),
+                                                   flipped, showRotation, source->ClosestPoint());
 }

@@ -524,3 +524,46 @@ TEST_F(UnderlaySelections, AHiddenUnderlayDrawsNothingAndACropDrawsItsOutline) {
   view.Highlight(*MakeSmart<KQxPlwnCropSelection>(crop, GJxScenePath{part->GetSceneRoot()}, OgmPoint3d()));
   EXPECT_EQ(view.Calls(HWxPrimitive::kLines).size(), 4u);
 }
+
+TEST_F(UnderlaySelections, TheEngineMakesThePicksOfAnEntityOnItsItemPathAndPoint) {
+  ASSERT_TRUE(node);
+  using Engine = KQxInferenceEngine;
+  KQxPlwnEntityNodeSelection line(node, Leaf({u"ref", u"line"}), nullptr, path, OgmPoint3d(11, 0, 5));
+  const auto vector = Engine::MakePlwnLineVectorSelection(&line, true, false);
+  const auto* const along = dynamic_cast<const KQxPlwnLineVectorSelection*>(vector.Get());
+  ASSERT_TRUE(along);
+  EXPECT_TRUE(along->IsFlipped());
+  EXPECT_FALSE(along->IsRotationShown());
+  EXPECT_THAT(along->Vector(KQxSpace::kWorld), IsVector(1, 0, 0));
+  EXPECT_THAT(along->ClosestPoint(), IsPoint(11, 0, 5));
+  const auto end = Engine::MakePlwnLinePointSelection(&line, KQxPlwnLinePointSelection::kEnd);
+  ASSERT_TRUE(dynamic_cast<KQxPlwnLinePointSelection*>(end.Get()));
+  EXPECT_THAT(dynamic_cast<KQxPlwnLinePointSelection&>(*end).MakePoint(KQxSpace::kWorld), IsPoint(12, 0, 5));
+  EXPECT_FALSE(Engine::MakePlwnLinePointSelection(&line, 3));
+  // The vector leads back to the whole entity.
+  const auto whole = Engine::MakePlwnEntityNodeSelection(dynamic_cast<KQxPlwnEntityNodeSelectionBase*>(vector.Get()));
+  ASSERT_TRUE(whole);
+  EXPECT_TRUE(whole->IsEqual(line));
+
+  KQxPlwnEntityNodeSelection ring(node, Leaf({u"ring"}), nullptr, path, OgmPoint3d());
+  const auto centre = Engine::MakePlwnEllipArcCenterPointSelection(&ring);
+  ASSERT_TRUE(dynamic_cast<KQxPlwnEllipArcCenterPointSelection*>(centre.Get()));
+  EXPECT_THAT(dynamic_cast<KQxPlwnEllipArcCenterPointSelection&>(*centre).MakePoint(KQxSpace::kWorld),
+              IsPoint(0, 0, 5));
+  const auto axis = Engine::MakePlwnEllipArcAxisSelection(&ring);
+  ASSERT_TRUE(dynamic_cast<KQxPlwnEllipArcAxisSelection*>(axis.Get()));
+  const auto normal = Engine::MakePlwnEllipArcNormalSelection(
+      dynamic_cast<KQxPlwnEntityNodeSelectionBase*>(axis.Get()), false, true);
+  const auto* const up = dynamic_cast<const KQxPlwnEllipArcNormalSelection*>(normal.Get());
+  ASSERT_TRUE(up);
+  EXPECT_TRUE(up->IsRotationShown());
+  EXPECT_THAT(up->GetVector(KQxSpace::kWorld), IsVector(0, 0, 1));
+
+  for (const auto& made : {Engine::MakePlwnEntityNodeSelection(nullptr), Engine::MakePlwnLinePointSelection(nullptr, 0),
+                           Engine::MakePlwnLineVectorSelection(nullptr, false, false),
+                           Engine::MakePlwnEllipArcCenterPointSelection(nullptr),
+                           Engine::MakePlwnEllipArcAxisSelection(nullptr),
+                           Engine::MakePlwnEllipArcNormalSelection(nullptr, false, false)}) {
+    EXPECT_FALSE(made);
+  }
+}
