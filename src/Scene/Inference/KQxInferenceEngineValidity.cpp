@@ -51,10 +51,21 @@ bool IsPlwnEntity(const GJxSelection& pick) {
   return IsExactly<KQxPlwnEntityNodeSelection, KQxPlwnComplexEntitySegmentSelection>(pick);
 }
 
-/// Whether the geometry of an underlay entity is a line segment.
-bool IsPlwnLineSegment(const GJxSelection& pick) {
+/// What the geometry of an underlay entity is, for the checks that tell lines from arcs.
+enum class PlwnShape { kNone, kLine, kArc };
+
+PlwnShape PlwnShapeOf(const GJxSelection& pick) {
   const auto geometry = dynamic_cast<const KQxPlwnEntityNodeSelectionBase&>(pick).MakeOgmEntity(KQxSpace::kWorld);
-  return geometry && geometry->as<OgmLineSeg3d>();
+  if (!geometry) return PlwnShape::kNone;
+  switch (geometry->type()) {
+    case OgmKind::kLineSeg3d:
+      return PlwnShape::kLine;
+    case OgmKind::kCircArc3d:
+    case OgmKind::kEllipArc3d:
+      return PlwnShape::kArc;
+    default:
+      return PlwnShape::kNone;
+  }
 }
 
 /// Gives a vector the flags that the check asks for: flipped, rotation shown and, for a part vector, reversed.
@@ -229,9 +240,17 @@ bool Engine::IsMateSelectionValid(size_t index, SelPtr pick, SelPtr& replacement
   } else if (IsExactly<KVxPointSelection, KVxMidPointSelection, KVxCircleAxisSelection, KQxPlwnLinePointSelection,
                        VYxEdgeCircleAxisSelection, VYxLoopSelection>(p)) {
     valid = m_mateOpposed;
+  } else if (IsExactly<KQxPlwnLineVectorSelection>(p)) {
+    valid = m_mateOpposed && Made(replacement, MakePlwnEntityNodeSelection(As<KQxPlwnEntityNodeSelectionBase>(pick)));
+  } else if (IsExactly<KQxPlwnEllipArcCenterPointSelection, KQxPlwnEllipArcAxisSelection>(p)) {
+    valid = m_mateOpposed;
+  } else if (IsExactly<KQxPlwnEllipArcNormalSelection>(p)) {
+    valid = m_mateOpposed && Made(replacement, MakePlwnEllipArcAxisSelection(As<KQxPlwnEntityNodeSelectionBase>(pick)));
   } else if (IsPlwnEntity(p)) {
-    // TODO(KQxPlwnEllipArcAxisSelection): an arc becomes its axis through MakePlwnEllipArcAxisSelection.
-    valid = m_mateOpposed && IsPlwnLineSegment(p);
+    const PlwnShape shape = m_mateOpposed ? PlwnShapeOf(p) : PlwnShape::kNone;
+    valid = shape == PlwnShape::kLine ||
+            (shape == PlwnShape::kArc &&
+             Made(replacement, MakePlwnEllipArcAxisSelection(As<KQxPlwnEntityNodeSelectionBase>(pick))));
   } else if (IsExactly<KVxLineVectorSelection>(p)) {
     valid = m_mateOpposed && Made(replacement, MakeSketchCurveSelection(As<KVxSketchGeomSelection>(pick)));
   } else if (IsExactly<KVxCircleNormalSelection>(p)) {
@@ -241,7 +260,6 @@ bool Engine::IsMateSelectionValid(size_t index, SelPtr pick, SelPtr& replacement
   } else if (IsExactly<KQxCompInterfaceSelection>(p)) {
     valid = IsInterfaceOf(p, {0, 1});
   }
-  // TODO(KQxPlwnLineVectorSelection): the underlay vectors, and the centre points, axes and normals of arcs.
   // TODO(KQxMeshFaceNormalSelection): the mesh face normal, its own replacement.
   if (valid && m_mateOpposed) {
     const SelPtr& decorated = replacement ? replacement : pick;

@@ -263,6 +263,55 @@ TEST_F(UnderlaySelections, TheEngineChecksALineAsAnEdgeAndItsPointsAsPoints) {
   EXPECT_FALSE(CheckingEngine::IsCurvedGeometry(line));
 }
 
+/// What a check made of a pick: its class, or the pick's own when it kept the pick.
+const std::type_info& MadeOf(const KQxInferenceEngine::SelPtr& pick, const KQxInferenceEngine::SelPtr& replacement) {
+  return replacement ? typeid(*replacement) : typeid(*pick);
+}
+
+TEST_F(UnderlaySelections, UnderMateTheVectorsOfEntitiesGoBackToTheirEntitiesAndArcsToTheirAxes) {
+  ASSERT_TRUE(node);
+  using Sel = KQxInferenceEngine::SelPtr;
+  const Item line = Leaf({u"ref", u"line"});
+  const Item ring = Leaf({u"ring"});
+  const Item oval = Leaf({u"oval"});
+  const struct {
+    Sel pick;
+    bool opposedValid;
+    const std::type_info& made;
+  } cases[] = {
+      {MakeSmart<KQxPlwnLineVectorSelection>(node, line, path, true, false, OgmPoint3d()), true,
+       typeid(KQxPlwnEntityNodeSelection)},
+      {MakeSmart<KQxPlwnEllipArcNormalSelection>(node, ring, path, false, false, OgmPoint3d()), true,
+       typeid(KQxPlwnEllipArcAxisSelection)},
+      {MakeSmart<KQxPlwnEllipArcCenterPointSelection>(node, ring, path, OgmPoint3d()), true,
+       typeid(KQxPlwnEllipArcCenterPointSelection)},
+      {MakeSmart<KQxPlwnEllipArcAxisSelection>(node, ring, path, OgmPoint3d()), true,
+       typeid(KQxPlwnEllipArcAxisSelection)},
+      {MakeSmart<KQxPlwnEntityNodeSelection>(node, line, nullptr, path, OgmPoint3d()), true,
+       typeid(KQxPlwnEntityNodeSelection)},
+      {MakeSmart<KQxPlwnEntityNodeSelection>(node, ring, nullptr, path, OgmPoint3d()), true,
+       typeid(KQxPlwnEllipArcAxisSelection)},
+      {MakeSmart<KQxPlwnEntityNodeSelection>(node, oval, nullptr, path, OgmPoint3d()), true,
+       typeid(KQxPlwnEllipArcAxisSelection)},
+      // An entity without geometry has neither a line nor an axis.
+      {MakeSmart<KQxPlwnEntityNodeSelection>(node, Item(), nullptr, path, OgmPoint3d()), false,
+       typeid(KQxPlwnEntityNodeSelection)},
+  };
+  CheckingEngine engine;
+  for (const auto& [pick, opposedValid, made] : cases) {
+    SCOPED_TRACE(typeid(*pick).name());
+    Sel replacement;
+    engine.SetMateOpposedSolution(false, false, false);
+    EXPECT_FALSE(engine.IsMateSelectionValid(0, pick, replacement));
+    replacement = nullptr;
+    engine.SetMateOpposedSolution(true, false, false);
+    EXPECT_EQ(engine.IsMateSelectionValid(0, pick, replacement), opposedValid);
+    if (opposedValid) {
+      EXPECT_EQ(MadeOf(pick, replacement), made);
+    }
+  }
+}
+
 TEST_F(UnderlaySelections, PicksOfOneUnderlayShareIt) {
   ASSERT_TRUE(node);
   const SmartPtr<ZPxSelection> ring =
