@@ -80,6 +80,9 @@ void ResetVector(GJxSelection& pick, bool flipped, bool showRotation, bool rever
   } else if (auto* const sketch = dynamic_cast<KVxVectorSelection*>(&pick)) {
     sketch->Flip(flipped);
     sketch->ShowRotation(showRotation);
+  } else if (auto* const underlay = dynamic_cast<KQxPlwnVectorSelection*>(&pick)) {
+    underlay->Flip(flipped);
+    underlay->ShowRotation(showRotation);
   }
 }
 
@@ -94,6 +97,20 @@ bool Itself(const SelPtr& pick, SelPtr& replacement, bool flipped, bool showRota
   ResetVector(*pick, flipped, showRotation, reversed);
   replacement = pick;
   return true;
+}
+
+KQxPlwnEntityNodeSelectionBase* AsPlwn(const SelPtr& pick) { return As<KQxPlwnEntityNodeSelectionBase>(pick); }
+
+/// The vector of an underlay entity, along a line or normal to an arc; null for other geometry.
+SelPtr PlwnVectorOf(const SelPtr& pick, bool flipped, bool showRotation) {
+  switch (PlwnShapeOf(*pick)) {
+    case PlwnShape::kLine:
+      return Engine::MakePlwnLineVectorSelection(AsPlwn(pick), flipped, showRotation);
+    case PlwnShape::kArc:
+      return Engine::MakePlwnEllipArcNormalSelection(AsPlwn(pick), flipped, showRotation);
+    default:
+      return nullptr;
+  }
 }
 
 /// Whether the pick is a component interface of one of these constraint types (0 mate, 1 flush, 2 angle, 3 tangent,
@@ -241,16 +258,16 @@ bool Engine::IsMateSelectionValid(size_t index, SelPtr pick, SelPtr& replacement
                        VYxEdgeCircleAxisSelection, VYxLoopSelection>(p)) {
     valid = m_mateOpposed;
   } else if (IsExactly<KQxPlwnLineVectorSelection>(p)) {
-    valid = m_mateOpposed && Made(replacement, MakePlwnEntityNodeSelection(As<KQxPlwnEntityNodeSelectionBase>(pick)));
+    valid = m_mateOpposed && Made(replacement, MakePlwnEntityNodeSelection(AsPlwn(pick)));
   } else if (IsExactly<KQxPlwnEllipArcCenterPointSelection, KQxPlwnEllipArcAxisSelection>(p)) {
     valid = m_mateOpposed;
   } else if (IsExactly<KQxPlwnEllipArcNormalSelection>(p)) {
-    valid = m_mateOpposed && Made(replacement, MakePlwnEllipArcAxisSelection(As<KQxPlwnEntityNodeSelectionBase>(pick)));
+    valid = m_mateOpposed && Made(replacement, MakePlwnEllipArcAxisSelection(AsPlwn(pick)));
   } else if (IsPlwnEntity(p)) {
     const PlwnShape shape = m_mateOpposed ? PlwnShapeOf(p) : PlwnShape::kNone;
     valid = shape == PlwnShape::kLine ||
             (shape == PlwnShape::kArc &&
-             Made(replacement, MakePlwnEllipArcAxisSelection(As<KQxPlwnEntityNodeSelectionBase>(pick))));
+             Made(replacement, MakePlwnEllipArcAxisSelection(AsPlwn(pick))));
   } else if (IsExactly<KVxLineVectorSelection>(p)) {
     valid = m_mateOpposed && Made(replacement, MakeSketchCurveSelection(As<KVxSketchGeomSelection>(pick)));
   } else if (IsExactly<KVxCircleNormalSelection>(p)) {
@@ -306,14 +323,18 @@ bool Engine::IsAngleSelectionValid(size_t index, SelPtr pick, SelPtr& replacemen
     return Itself(pick, replacement, flip, false);
   }
   if (IsExactly<VYxEdgeVectorSelection, VYxAxisVectorSelection, KQxWorkPlaneNormalSelection, KQxWorkAxisVectorSelection,
-                KVxLineVectorSelection, KVxCircleNormalSelection>(p)) {
+                KVxLineVectorSelection, KVxCircleNormalSelection, KQxPlwnLineVectorSelection,
+                KQxPlwnEllipArcNormalSelection>(p)) {
     return Itself(pick, replacement, flip, false);
   }
   if (IsExactly<KVxCircleAxisSelection>(p)) {
     return Made(replacement, MakeSketchCircleNormalSelection(As<KVxSketchGeomSelection>(pick), flip, false));
   }
+  if (IsExactly<KQxPlwnEllipArcAxisSelection>(p)) {
+    return Made(replacement, MakePlwnEllipArcNormalSelection(AsPlwn(pick), flip, false));
+  }
+  if (IsPlwnEntity(p)) return Made(replacement, PlwnVectorOf(pick, flip, false));
   if (IsExactly<KQxCompInterfaceSelection>(p)) return IsInterfaceOf(p, {2});
-  // TODO(KQxPlwnLineVectorSelection): the underlay vectors, arc axes and entities, which become vectors.
   // TODO(KQxMeshFaceNormalSelection): the mesh face normal of a plane, cylinder, cone or torus, reset.
   return false;
 }
@@ -362,11 +383,13 @@ bool Engine::IsTangentSelectionValid(size_t index, SelPtr pick, SelPtr& replacem
   }
   if (IsExactly<KQxWorkPlaneNormalSelection>(p)) return !uncurvedOther && Itself(pick, replacement, false, false);
   if (IsExactly<KVxLineVectorSelection, KVxCircleNormalSelection>(p)) {
-    // The sketch vectors follow the mate option here, and not the tangent one.
+    // The sketch and underlay vectors follow the mate option here, and not the tangent one.
     return m_mateOpposed && Made(replacement, MakeSketchCurveSelection(As<KVxSketchGeomSelection>(pick)));
   }
+  if (IsExactly<KQxPlwnLineVectorSelection, KQxPlwnEllipArcNormalSelection>(p)) {
+    return m_mateOpposed && Made(replacement, MakePlwnEntityNodeSelection(AsPlwn(pick)));
+  }
   if (IsExactly<KQxCompInterfaceSelection>(p)) return IsInterfaceOf(p, {3});
-  // TODO(KQxPlwnLineVectorSelection): the underlay vectors, which become their entities while mate is opposed.
   // TODO(KQxMeshFaceNormalSelection): the mesh face normal, refused when planar beside an uncurved pick.
   return false;
 }
@@ -434,8 +457,16 @@ bool Engine::IsMotionSelectionValid(size_t index, SelPtr pick, SelPtr& replaceme
   if (IsExactly<KVxCircleAxisSelection>(p)) {
     return Made(replacement, MakeSketchCircleNormalSelection(As<KVxSketchGeomSelection>(pick), false, show));
   }
+  // The underlay vectors keep the flip of their set and never show the rotation.
+  const bool flip = Flip(index);
+  if (IsExactly<KQxPlwnLineVectorSelection, KQxPlwnEllipArcNormalSelection>(p)) {
+    return Itself(pick, replacement, flip, false);
+  }
+  if (IsExactly<KQxPlwnEllipArcAxisSelection>(p)) {
+    return Made(replacement, MakePlwnEllipArcNormalSelection(AsPlwn(pick), flip, false));
+  }
+  if (IsPlwnEntity(p)) return Made(replacement, PlwnVectorOf(pick, flip, false));
   if (IsExactly<KQxCompInterfaceSelection>(p)) return IsInterfaceOf(p, {5, 6, 7});
-  // TODO(KQxPlwnLineVectorSelection): the underlay vectors, arc axes and entities, which become vectors.
   // TODO(KQxMeshFaceNormalSelection): the mesh face normal, reset with the rotation shown and reversed.
   return false;
 }
@@ -511,8 +542,11 @@ bool Engine::IsSymmetrySelectionValid(size_t index, SelPtr pick, SelPtr& replace
   if (IsSketchCurve(p) || IsPlwnEntity(p)) {
     return !plane && kind == kLineFilter && (!other || otherKind == kLineFilter);
   }
-  if (IsExactly<KQxPlwnLinePointSelection>(p)) return !plane && sameKind;
-  // TODO(KQxPlwnLineVectorSelection): the underlay vectors, arc centre points, axes and normals.
+  if (IsExactly<KQxPlwnLinePointSelection, KQxPlwnEllipArcCenterPointSelection, KQxPlwnEllipArcAxisSelection>(p)) {
+    return !plane && sameKind;
+  }
+  if (IsExactly<KQxPlwnLineVectorSelection>(p)) return back(MakePlwnEntityNodeSelection(AsPlwn(pick)));
+  if (IsExactly<KQxPlwnEllipArcNormalSelection>(p)) return back(MakePlwnEllipArcAxisSelection(AsPlwn(pick)));
   // TODO(KQxMeshFaceNormalSelection): the mesh face normal, which becomes its face as the plane.
   return false;
 }

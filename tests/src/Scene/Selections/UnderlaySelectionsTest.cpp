@@ -203,7 +203,9 @@ TEST_F(UnderlaySelections, TheEngineFiltersAfterAnEntityByItsLeaf) {
 
 /// The checks of the engine, in view.
 struct CheckingEngine : KQxInferenceEngine {
+  using KQxInferenceEngine::IsAngleSelectionValid;
   using KQxInferenceEngine::IsCurvedGeometry;
+  using KQxInferenceEngine::IsMotionSelectionValid;
   using KQxInferenceEngine::IsMateSelectionValid;
   using KQxInferenceEngine::IsSymmetrySelectionValid;
   using KQxInferenceEngine::IsTangentSelectionValid;
@@ -309,6 +311,74 @@ TEST_F(UnderlaySelections, UnderMateTheVectorsOfEntitiesGoBackToTheirEntitiesAnd
     if (opposedValid) {
       EXPECT_EQ(MadeOf(pick, replacement), made);
     }
+  }
+}
+
+TEST_F(UnderlaySelections, AngleMotionTangentAndSymmetryTurnEntitiesIntoTheirVectorsOrBack) {
+  ASSERT_TRUE(node);
+  using Sel = KQxInferenceEngine::SelPtr;
+  const Item line = Leaf({u"ref", u"line"});
+  const Item ring = Leaf({u"ring"});
+  const Sel lineVector = MakeSmart<KQxPlwnLineVectorSelection>(node, line, path, false, true, OgmPoint3d());
+  const Sel ringNormal = MakeSmart<KQxPlwnEllipArcNormalSelection>(node, ring, path, false, true, OgmPoint3d());
+  const Sel ringAxis = MakeSmart<KQxPlwnEllipArcAxisSelection>(node, ring, path, OgmPoint3d());
+  const Sel ringCentre = MakeSmart<KQxPlwnEllipArcCenterPointSelection>(node, ring, path, OgmPoint3d());
+  const Sel lineEntity = MakeSmart<KQxPlwnEntityNodeSelection>(node, line, nullptr, path, OgmPoint3d());
+  const Sel ovalEntity = MakeSmart<KQxPlwnEntityNodeSelection>(node, Leaf({u"oval"}), nullptr, path, OgmPoint3d());
+  const Sel bare = MakeSmart<KQxPlwnEntityNodeSelection>(node, Item(), nullptr, path, OgmPoint3d());
+  using Check = bool (KQxInferenceEngine::*)(size_t, Sel, Sel&);
+  const Check angle = &CheckingEngine::IsAngleSelectionValid;
+  const Check motion = &CheckingEngine::IsMotionSelectionValid;
+  const Check tangent = &CheckingEngine::IsTangentSelectionValid;
+  const Check symmetry = &CheckingEngine::IsSymmetrySelectionValid;
+  const std::type_info& none = typeid(void);
+  const struct {
+    const char* name;
+    Check check;
+    bool mateOpposed;
+    size_t index;
+    Sel pick;
+    const std::type_info& made;  // none: invalid
+  } cases[] = {
+      {"angle, line vector", angle, false, 0, lineVector, typeid(KQxPlwnLineVectorSelection)},
+      {"angle, arc normal", angle, false, 0, ringNormal, typeid(KQxPlwnEllipArcNormalSelection)},
+      {"angle, arc axis", angle, false, 0, ringAxis, typeid(KQxPlwnEllipArcNormalSelection)},
+      {"angle, line", angle, false, 0, lineEntity, typeid(KQxPlwnLineVectorSelection)},
+      {"angle, ellipse", angle, false, 0, ovalEntity, typeid(KQxPlwnEllipArcNormalSelection)},
+      {"angle, no geometry", angle, false, 0, bare, none},
+      {"angle, arc centre", angle, false, 0, ringCentre, none},
+      {"motion, line vector", motion, false, 0, lineVector, typeid(KQxPlwnLineVectorSelection)},
+      {"motion, arc axis", motion, false, 0, ringAxis, typeid(KQxPlwnEllipArcNormalSelection)},
+      {"motion, line", motion, false, 0, lineEntity, typeid(KQxPlwnLineVectorSelection)},
+      {"motion, ellipse", motion, false, 0, ovalEntity, typeid(KQxPlwnEllipArcNormalSelection)},
+      {"motion, no geometry", motion, false, 0, bare, none},
+      {"tangent, line vector", tangent, false, 0, lineVector, none},
+      {"tangent opposed, line vector", tangent, true, 0, lineVector, typeid(KQxPlwnEntityNodeSelection)},
+      {"tangent opposed, arc normal", tangent, true, 0, ringNormal, typeid(KQxPlwnEntityNodeSelection)},
+      {"tangent opposed, arc axis", tangent, true, 0, ringAxis, none},
+      {"symmetry, line vector", symmetry, false, 0, lineVector, typeid(KQxPlwnEntityNodeSelection)},
+      {"symmetry plane, line vector", symmetry, false, 2, lineVector, none},
+      {"symmetry, arc normal", symmetry, false, 0, ringNormal, typeid(KQxPlwnEllipArcAxisSelection)},
+      {"symmetry, arc axis", symmetry, false, 0, ringAxis, typeid(KQxPlwnEllipArcAxisSelection)},
+      {"symmetry, arc centre", symmetry, false, 1, ringCentre, typeid(KQxPlwnEllipArcCenterPointSelection)},
+      {"symmetry plane, arc centre", symmetry, false, 2, ringCentre, none},
+  };
+  for (const auto& [name, check, mateOpposed, index, pick, made] : cases) {
+    SCOPED_TRACE(name);
+    CheckingEngine engine;
+    engine.SetMateOpposedSolution(mateOpposed, false, false);
+    engine.FlipVectorSelection(index, true);
+    Sel replacement;
+    const bool valid = (engine.*check)(index, pick, replacement);
+    EXPECT_EQ(valid, made != none);
+    if (!valid) continue;
+    EXPECT_EQ(MadeOf(pick, replacement), made);
+    // The vectors that angle and motion make or keep take the flip of their set and show no rotation.
+    if (check != angle && check != motion) continue;
+    const auto* const vector = dynamic_cast<const KQxPlwnVectorSelection*>(replacement.Get());
+    ASSERT_TRUE(vector);
+    EXPECT_TRUE(vector->IsFlipped());
+    EXPECT_FALSE(vector->IsRotationShown());
   }
 }
 
