@@ -29,6 +29,8 @@ struct Forms {
   std::function<SelPtr()> point;
   std::function<SelPtr()> line;
   std::function<SelPtr()> vector;
+  /// Nothing at all, not even the pick itself for the entity hint.
+  bool refused = false;
 
   SelPtr For(Hint hint) const {
     const auto& form = hint == Hint::kPoint       ? point
@@ -108,8 +110,25 @@ std::optional<Forms> FormsOf(const SelPtr& selection, ConstrType type) {
     }
     return std::nullopt;
   }
-  // TODO(KQxPlwnLineVectorSelection): underlay lines and arcs, whose display item must still resolve, in the forms
-  // that the underlay makers give.
+  if (IsExactly<KQxPlwnEntityNodeSelection, KQxPlwnComplexEntitySegmentSelection>(*pick)) {
+    auto* const entity = dynamic_cast<KQxPlwnEntityNodeSelection*>(pick);
+    // An entity whose item is gone, or was cut by a crop, is not taken over into a request.
+    const auto& item = entity->GetItem();
+    if (!item || (item->GetFlags() & GJxDisplayListItem::kClipped)) return Forms{.refused = true};
+    const auto geometry = entity->MakeOgmEntity(KQxSpace::kWorld);
+    switch (geometry ? geometry->type() : OgmKind::kEntity3d) {
+      case OgmKind::kLineSeg3d:
+        return Forms{[entity] { return Engine::MakePlwnLinePointSelection(entity, entity->GetGeomSubType()); }, itself,
+                     [entity] { return Engine::MakePlwnLineVectorSelection(entity, false, false); }};
+      case OgmKind::kCircArc3d:
+      case OgmKind::kEllipArc3d:
+        return Forms{[entity] { return Engine::MakePlwnEllipArcCenterPointSelection(entity); },
+                     [entity] { return Engine::MakePlwnEllipArcAxisSelection(entity); },
+                     [entity] { return Engine::MakePlwnEllipArcNormalSelection(entity, false, false); }};
+      default:
+        return std::nullopt;
+    }
+  }
   if (IsExactly<VYxVertexSelection, VYxEdgeMidpointSelection>(*pick) ||
       pick->IsKindOf(KQxWorkpointSelection::SelectionTypeID())) {
     return Forms{itself, {}, {}};
@@ -124,6 +143,7 @@ SelPtr ConvertSelectionForGeomTypeHint(const SelPtr& selection, Hint hint, Const
   // TODO(SlotFeaturePointHelper): under insert with slotPoint set, the axis about the slot's round end.
   (void)slotPoint;
   const auto forms = FormsOf(selection, type);
+  if (forms && forms->refused) return nullptr;
   SelPtr converted = forms ? forms->For(hint) : nullptr;
   if (!converted && hint == Hint::kEntity) converted = selection;
   return converted;

@@ -382,6 +382,56 @@ TEST_F(UnderlaySelections, AngleMotionTangentAndSymmetryTurnEntitiesIntoTheirVec
   }
 }
 
+TEST_F(UnderlaySelections, AnEntityIsPreparedForARequestAsItsPointLineOrVector) {
+  ASSERT_TRUE(node);
+  using Sel = KQxInferenceEngine::SelPtr;
+  using Type = KQxInferenceEngine::ConstrType;
+  using Hint = KQxInferenceEngine::GeomTypeHint;
+  const Item line = Leaf({u"ref", u"line"});
+  const Item ring = Leaf({u"ring"});
+  const struct {
+    Item item;
+    Type type;
+    Hint hint;
+    const std::type_info& made;
+  } cases[] = {
+      {line, Type::kMate, Hint::kEntity, typeid(KQxPlwnEntityNodeSelection)},
+      {line, Type::kMate, Hint::kPoint, typeid(KQxPlwnLinePointSelection)},
+      {line, Type::kMate, Hint::kAxis, typeid(KQxPlwnEntityNodeSelection)},
+      {line, Type::kAngle, Hint::kDirection, typeid(KQxPlwnLineVectorSelection)},
+      {ring, Type::kMate, Hint::kPoint, typeid(KQxPlwnEllipArcCenterPointSelection)},
+      {ring, Type::kMate, Hint::kAxis, typeid(KQxPlwnEllipArcAxisSelection)},
+      {ring, Type::kAngle, Hint::kDirection, typeid(KQxPlwnEllipArcNormalSelection)},
+  };
+  for (const auto& [item, type, hint, made] : cases) {
+    SCOPED_TRACE(testing::Message() << made.name() << " for hint " << int(hint));
+    Sel prepared = MakeSmart<KQxPlwnEntityNodeSelection>(node, item, nullptr, path, OgmPoint3d());
+    ASSERT_TRUE(KQxInferenceEngine::PrepareSelectionForRequest(type, true, prepared, hint, true,
+                                                               KQxGeomUtil::kDirectedAngle, false));
+    EXPECT_EQ(typeid(*prepared), made);
+    if (const auto* const vector = dynamic_cast<const KQxPlwnVectorSelection*>(prepared.Get())) {
+      EXPECT_TRUE(vector->IsFlipped());
+    }
+  }
+  // The point of a line is the end that the entity names.
+  auto start = MakeSmart<KQxPlwnEntityNodeSelection>(node, line, nullptr, path, OgmPoint3d());
+  start->SetGeomSubType(KQxPlwnLinePointSelection::kEnd);
+  Sel point = start;
+  ASSERT_TRUE(KQxInferenceEngine::PrepareSelectionForRequest(Type::kMate, true, point, Hint::kPoint, false,
+                                                             KQxGeomUtil::kDirectedAngle, false));
+  EXPECT_THAT(dynamic_cast<KQxPlwnLinePointSelection&>(*point).MakePoint(KQxSpace::kWorld), IsPoint(12, 0, 5));
+
+  // An entity cut by a crop, or whose item is gone, gives nothing, even as itself.
+  line->SetFlag(GJxDisplayListItem::kClipped);
+  for (const Item& gone : {line, Item()}) {
+    const Sel entity = MakeSmart<KQxPlwnEntityNodeSelection>(node, gone, nullptr, path, OgmPoint3d());
+    Sel prepared = entity;
+    EXPECT_FALSE(KQxInferenceEngine::PrepareSelectionForRequest(Type::kMate, true, prepared, Hint::kEntity, false,
+                                                                KQxGeomUtil::kDirectedAngle, false));
+    EXPECT_EQ(prepared, entity);
+  }
+}
+
 TEST_F(UnderlaySelections, PicksOfOneUnderlayShareIt) {
   ASSERT_TRUE(node);
   const SmartPtr<ZPxSelection> ring =
