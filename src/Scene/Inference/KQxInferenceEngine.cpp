@@ -9,6 +9,7 @@
 #include "host/Scene/GJxSelection.h"
 #include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
 
 namespace {
@@ -39,7 +40,6 @@ bool VisitVector(GJxSelection* selection, Visit visit) {
   if (auto* const part = SelectionCast<VYxVectorSelectionBase>(selection)) return visit(*part), true;
   if (auto* const work = SelectionCast<KQxWorkGeomVectorSelection>(selection)) return visit(*work), true;
   if (auto* const sketch = SelectionCast<KVxVectorSelection>(selection)) return visit(*sketch), true;
-  // TODO(KQxPlwnVectorSelection): the flag of an underlay vector, which only flipping sets.
   // TODO(KQxMeshVectorSelectionBase): the flag of a mesh vector.
   return false;
 }
@@ -225,7 +225,14 @@ void KQxInferenceEngine::FlipVectorSelection(size_t index, bool flipped) {
   if (index >= kSetCount) return;
   m_vectorFlipped[index] = flipped;
   const SelPtr front = GetFrontSelection(index);
-  if (VisitVector(front.Get(), [flipped](auto& vector) { vector.Flip(flipped); })) OnConstraintChange(true);
+  const auto flip = [flipped](auto& vector) { vector.Flip(flipped); };
+  // Flipping reaches an underlay vector too, though its flag is never read back.
+  bool matched = VisitVector(front.Get(), flip);
+  if (auto* const underlay = SelectionCast<KQxPlwnVectorSelection>(front.Get()); underlay && !matched) {
+    flip(*underlay);
+    matched = true;
+  }
+  if (matched) OnConstraintChange(true);
 }
 
 bool KQxInferenceEngine::IsVectorSelectionFlipped(size_t index) {

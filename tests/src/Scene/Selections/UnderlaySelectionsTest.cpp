@@ -432,6 +432,20 @@ TEST_F(UnderlaySelections, AnEntityIsPreparedForARequestAsItsPointLineOrVector) 
   }
 }
 
+TEST_F(UnderlaySelections, FlippingReachesAnUnderlayVectorButItsFlagIsNotReadBack) {
+  ASSERT_TRUE(node);
+  const auto vector = MakeSmart<KQxPlwnLineVectorSelection>(node, Leaf({u"ref", u"line"}), path, false, false,
+                                                            OgmPoint3d());
+  const auto set = MakeSmart<ZPxSelectionSet>();
+  set->Add(vector);
+  KQxInferenceEngine engine;
+  engine.Reset(set, MakeSmart<ZPxSelectionSet>(), nullptr, KQxInferenceEngine::ConstrType::kAngle, nullptr);
+  engine.FlipVectorSelection(0, true);
+  EXPECT_TRUE(vector->IsFlipped());
+  vector->Flip(false);
+  EXPECT_TRUE(engine.IsVectorSelectionFlipped(0));
+}
+
 TEST_F(UnderlaySelections, PicksOfOneUnderlayShareIt) {
   ASSERT_TRUE(node);
   const SmartPtr<ZPxSelection> ring =
