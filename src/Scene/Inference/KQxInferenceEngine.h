@@ -290,7 +290,8 @@ class KQxInferenceEngine {
   void InferWorkAxisSelections(size_t index, const SelPtr& pick, const SetPtr& set);
   void InferWorkPointSelections(size_t index, const SelPtr& pick, const SetPtr& set);
   void InferLoopSelections(size_t index, const SelPtr& pick, const SetPtr& set);
-  // TODO(KQxPlwnLineVectorSelection): InferPlwnEntitySelections, for entities of drawing underlays.
+  // TODO(KQxPlwnUnderlayUtil::IsSupportedUnderlayItem): InferPlwnEntitySelections, for the lines and arcs of drawing
+  // underlays that the utility supports.
 
   /// Whether a part face or what stands for one is nominal for the engine's component.
   bool IsNominalGeometry(const SelPtr& selection) const;

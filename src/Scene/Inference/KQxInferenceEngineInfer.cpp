@@ -80,8 +80,8 @@ HBxResult Engine::InferSelections(size_t index, SetPtr set) {
     }
     // TODO(KQxMeshInferSelFactory): mesh faces and edges go to the face and edge steps, which make their forms
     // through the mesh factory.
-    // TODO(KQxPlwnLineVectorSelection): underlay entities and complex segments go to their own step, which places
-    // the points, vectors, axes and normals that the underlay makers give.
+    // TODO(KQxPlwnUnderlayUtil::IsSupportedUnderlayItem): underlay entities and complex segments go to their own
+    // step, which removes an unsupported item and places the points, vectors, axes and normals of the underlay makers.
   }
   OnPostInferSelections(index, set);
   return {};
