@@ -6,7 +6,6 @@
 // The classes that have an arrow still to give it in `DrawDirectionArrow`:
 // TODO(KQxMeshEdgeSelection): DrawSelectionEdgeGlyph of Edge().
 // TODO(KQxMeshAxisSelection): DrawSelectionAxisGlyph of GetAxis through GetBodyBBox.
-// TODO(KQxPlwnEntityNodeSelectionBase): DrawSelectionCurveGlyph of the curve of its display item.
 void KQxSelArrowDecorator::Decorate(GJxGraphicsContext& context) {
   if (!Owner()) return;
   const HWxStateScope state(context.GetDrawTarget(), Owner()->NetXform());

@@ -11,6 +11,7 @@
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "src/Scene/Highlights/KQxHighlightScope.h"
+#include "src/Scene/Highlights/KQxSelectionGlyphs.h"
 
 namespace {
 
@@ -172,6 +173,13 @@ std::unique_ptr<OgmCurve3d> Base::MakeCurve(ECurveSubType, KQxCurveExtent extent
                       : nullptr;
   if (curve && space == KQxSpace::kWorld) curve->transformBy(NetXform());
   return curve;
+}
+
+void Base::DrawDirectionArrow(HWxDrawTarget& target) const {
+  const auto curve = m_item ? MakeOgmCurveFromDisplayListItem(m_item, EExtent::kBounded, ESpace::kComponent) : nullptr;
+  if (!curve) return;
+  const HWxStateScope state(target, NetXform());
+  DrawSelectionCurveGlyph(target, *curve);
 }
 
 void Base::Draw(GJxGraphicsContext& context, bool /*highlight*/) {

@@ -55,6 +55,8 @@ class KQxPlwnEntityNodeSelectionBase : public VYxPartSelectionBase {
   bool ExcludeManipulatorFromIsEqual() const override { return true; }
   BBox BoundingBox() const override;
   void Draw(GJxGraphicsContext& context, bool highlight) override;
+  /// The arrow of the item's curve: at the end of a segment, or at the centre of an arc along its normal.
+  void DrawDirectionArrow(HWxDrawTarget& target) const override;
   std::unique_ptr<OgmCurve3d> MakeCurve(ECurveSubType subType, KQxCurveExtent extent, KQxSpace space) const override;
   /// The entity of the item: a point or a curve.
   std::unique_ptr<OgmEntity3d> MakeOgmEntity(KQxSpace space) const;

@@ -9,6 +9,7 @@
 #include "host/Scene/GJxGroupNode.h"
 #include "host/Scene/GJxSceneAttributes.h"
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
+#include "src/Scene/Highlights/KQxSelDecorator.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 #include "src/Scene/Selections/Underlays/KQxPlwnObjectSelections.h"
@@ -748,5 +749,25 @@ TEST_F(UnderlaySelections, TheEngineMakesThePicksOfAnEntityOnItsItemPathAndPoint
                            Engine::MakePlwnEllipArcAxisSelection(nullptr),
                            Engine::MakePlwnEllipArcNormalSelection(nullptr, false, false)}) {
     EXPECT_FALSE(made);
+  }
+}
+
+TEST_F(UnderlaySelections, TheArrowOfAnEntityIsAtTheEndOfALineAndOnTheNormalOfACircle) {
+  ASSERT_TRUE(node);
+  const struct {
+    WNxPlwnGeomPath at;
+    OgmPoint3d base;
+    OgmVector3d direction;
+  } cases[] = {{{u"ref", u"line"}, {12, 0, 5}, OgmVector3d::kXAxis}, {{u"ring"}, {0, 0, 5}, OgmVector3d::kZAxis}};
+  for (const auto& [at, base, direction] : cases) {
+    const auto selection = MakeSmart<KQxPlwnEntityNodeSelection>(node, Leaf(at), nullptr, path, OgmPoint3d());
+    ASSERT_TRUE(KQxSelDecoratorUtil::AddArrowDecorator(selection.Get()));
+    TestView view;
+    KQxSelDecoratorUtil::Decorate(*selection, view.context);
+    ASSERT_FALSE(view.Calls(HWxPrimitive::kTriangleFan).empty());
+    const OgmVector3d toTip = view.Calls(HWxPrimitive::kTriangleFan).back().points.front() - base;
+    EXPECT_GT(toTip.dotProduct(direction), 0);
+    EXPECT_NEAR(toTip.crossProduct(direction).length(), 0, 1e-9);
+    EXPECT_TRUE(view.target.IsBalanced());
   }
 }
