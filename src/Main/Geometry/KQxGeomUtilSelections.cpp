@@ -93,7 +93,8 @@ std::optional<std::pair<Selection, Hint>> EntityOf(const Selection& selection, W
   if (As<KVxCircleNormalSelection>(selection)) return curve(kDirection);
   if (As<KVxCurveSelection>(selection)) return std::pair(selection, kEntity);
   if (As<KVxLineVectorSelection>(selection)) return curve(kDirection);
-  // TODO(KQxPlwnLineVectorSelection): the points, directions and axes of underlay entities lead to the entity.
+  // TODO(KQxGeomUtil::GetPlwnUnderlayGeometryDisplayListItem): the points, directions and axes of underlay entities
+  // lead to their entity, once underlay geometry is rebuilt into picks here.
   if (As<KVxPointSelection>(selection)) return std::pair(selection, kEntity);
   if (auto* const axis = As<KQxWorkAxisVectorSelection>(selection)) {
     return std::pair(Engine::MakeWorkAxisSelection(axis), kDirection);
