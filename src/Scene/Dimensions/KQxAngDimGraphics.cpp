@@ -143,10 +143,11 @@ void GenAngDimStateGraphics(KQxDimensionStateBase* base, DisplayList displayList
     arrow->Attach(endPoint, endArrow, layout.arrowAttach[1]);
   }
 
-  // Stubs of the arc carry outside arrowheads; text beyond an end is reached by carrying the arc on to it.
-  const double stub =
+  // Outside arrowheads sit on short runs of the arc past its ends; text beyond an end is reached by carrying the
+  // arc on to it.
+  const double overrun =
       layout.arrowsOutside && radius > kTolerance ? std::min(2 * arrowLength / radius, std::numbers::pi) : 0;
-  double before = -stub, after = sweep + stub;
+  double before = -overrun, after = sweep + overrun;
   const OgmPoint3d placed = Flat(state->GetTextCenter());
   double t = placed.isEqualTo(apex) ? sweep / 2 : layout.arc.fullCircle().paramOf(placed);
   t = std::fmod(std::fmod(t, kTwoPi) + kTwoPi, kTwoPi);

@@ -110,7 +110,7 @@ TEST_F(LinearDimensions, MoveArrowheadsOutsideWhenTheyDoNotFit) {
   const auto state = NewState();
   state->GenGraphics(list, {{0, 0, 0}, {0.3, 0, 0}});
   EXPECT_TRUE(state->GetLayout().arrowsOutside);
-  // The stubs that carry them reach out past both extension lines.
+  // The runs of the arc that carry them reach out past both extension lines.
   const auto lines = list->GetItemsOfKind<GJxDisplayListLine>();
   double left = 0, right = 0;
   for (const auto& line : lines) {
