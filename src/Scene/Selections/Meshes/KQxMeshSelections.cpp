@@ -206,6 +206,48 @@ KQxMeshFaceSelectionBase::KQxMeshFaceSelectionBase(const ZObRef<GJxMeshBodyNode>
   InitFaceType();
 }
 
+KQxMeshFaceSelectionBase::KQxMeshFaceSelectionBase(const ZObRef<GJxMeshBodyNode>& node, const OQxMeshData& mesh,
+                                                   const GJxScenePath& path, const OgmPoint3d& pickPoint,
+                                                   const OgmPoint3d& rayPoint, const OgmVector3d& rayDirection,
+                                                   const BBox& box, const OgmVector3d& direction,
+                                                   const OgmPoint3d& point, EGeomType type)
+    : KQxMeshBodyNodeSelection(node, mesh, path, pickPoint, box), m_rayPoint(rayPoint), m_rayDirection(rayDirection) {
+  RenderUsingTwoPasses(true);
+  SetGeomType(type);
+  switch (type) {
+    case EGeomType::kPlane:
+      SetNormal(direction);
+      SetCenter(point);
+      break;
+    case EGeomType::kCylinder:
+    case EGeomType::kEllipticalCylinder:
+    case EGeomType::kCone:
+    case EGeomType::kEllipticalCone:
+      SetAxis(point, direction);
+      break;
+    case EGeomType::kSphere:
+      SetCenter(point);
+      break;
+    default:
+      break;
+  }
+}
+
+void KQxMeshFaceSelectionBase::DrawFaceOutline(GJxGraphicsContext& context) const {
+  HWxDrawTarget& target = context.GetDrawTarget();
+  const OQxMeshFittingData* const fitting = GetFittingData();
+  if (fitting && KQxHighlightUtil::GetBodyStyle(context) == KQxHighlightUtil::EBodyStyle::kEdges) {
+    const HWxStateScope state(target);
+    target.SetDepthRange(kOverlayDepthRange);
+    for (size_t loop = 0; loop < fitting->GetLoopCount(); ++loop)
+      target.DrawLineStrip(fitting->GetLoopAsPolyLine(loop));
+    return;
+  }
+  std::vector<OgmPoint3d> corners;
+  DrawMeshEntity(corners);
+  if (!corners.empty()) target.Draw({.kind = HWxPrimitive::kTriangles, .points = corners});
+}
+
 void KQxMeshFaceSelectionBase::InitFaceType() {
   RenderUsingTwoPasses(true);
   if (!GetBodyNode() || GetSelectedMeshIndexVec().empty()) return;
@@ -310,7 +352,7 @@ NZxPathedObject KQxMeshFaceSelection::OnTarget() const { return MakeMeshTarget(W
 
 bool KQxMeshFaceSelection::IsEqual(const ZPxSelection& other) const {
   const auto* const face = SelectionCast<KQxMeshFaceSelection>(&other);
-  return face && IsSameFit(*face) && GJxSelection::IsEqual(other);
+  return face && IsSameFace(*face) && GJxSelection::IsEqual(other);
 }
 
 void KQxMeshFaceSelection::SetTypes() {

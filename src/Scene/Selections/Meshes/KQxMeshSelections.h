@@ -151,8 +151,18 @@ class KQxMeshFaceSelectionBase : public KQxMeshBodyNodeSelection {
                            const OgmPoint3d& pickPoint, const OgmPoint3d& rayPoint, const OgmVector3d& rayDirection,
                            const BBox& box);
 
+  /// With the mesh data and what was found of its face when it was picked: a plane's normal and point, an axis, or a
+  /// centre, by the type. The data is fitted at the first `Face`.
+  KQxMeshFaceSelectionBase(const ZObRef<GJxMeshBodyNode>& node, const OQxMeshData& mesh, const GJxScenePath& path,
+                           const OgmPoint3d& pickPoint, const OgmPoint3d& rayPoint, const OgmVector3d& rayDirection,
+                           const BBox& box, const OgmVector3d& direction, const OgmPoint3d& point, EGeomType type);
+
   /// Classifies the fitted face, and keeps its normal, axis or centre.
   void InitFaceType();
+  /// Same node, same fit, and equal mesh data.
+  bool IsSameFace(const KQxMeshFaceSelectionBase& other) const { return IsSameFit(other) && IsSameMeshData(other); }
+  /// The fitted loops when the render styles draw edges only, in front; else the fitted facets.
+  void DrawFaceOutline(GJxGraphicsContext& context) const;
 
  private:
   OgmPoint3d m_rayPoint;
