@@ -5,6 +5,7 @@
 
 ZOB_DEFINE(WNxPointCloudHolder, .revision = 1);
 ZOB_DEFINE(WNxPointCloudPointId);
+ZOB_DEFINE(WNxPointCloudPlaneId);
 
 WNxPointCloudHolder::WNxPointCloudHolder(ZObRef<WNxFragment> fragment, const OgmMatrix3d& placement)
     : WNxNode(fragment) {
@@ -31,4 +32,16 @@ void WNxPointCloudHolder::SetDensity(bool force, double density) {
   m_forceDensity = force;
   m_density = density;
   MarkEdited();
+}
+
+WNxPointCloudPlaneId::WNxPointCloudPlaneId(ZObRef<WNxFragment> fragment, ZObRef<WNxPointCloudHolder> cloud,
+                                           ZObRef<WNxTransform> transform, const OgmPlane& inScan,
+                                           ZObRef<WNxPlane> plane)
+    : WNxPlaneConstraint(fragment, {cloud, transform}, plane),
+      m_origin(inScan.pointOnPlane()),
+      m_uAxis(inScan.uAxis()),
+      m_vAxis(inScan.vAxis()) {}
+
+std::optional<OgmPlane> WNxPointCloudPlaneId::Solve() const {
+  return OgmTransformed(GetPlaneInScan(), Required<WNxTransform>(1).GetTransform());
 }

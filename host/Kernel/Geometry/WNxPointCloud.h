@@ -68,3 +68,25 @@ class WNxPointCloudPointId : public WNxPointConstraint {
   ZObField<OgmPoint3d> m_inScan;
   ZOB_FIELDS(m_inScan);
 };
+
+/// Keeps a plane on one fitted to a cloud's points, when the cloud is moved.
+class WNxPointCloudPlaneId : public WNxPlaneConstraint {
+  ZOB_CLASS(WNxPointCloudPlaneId, WNxPlaneConstraint);
+
+ public:
+  /// `inScan` is in the coordinates of the scan, which `transform` takes to those of the cloud's component.
+  WNxPointCloudPlaneId(ZObRef<WNxFragment> fragment, ZObRef<WNxPointCloudHolder> cloud, ZObRef<WNxTransform> transform,
+                       const OgmPlane& inScan, ZObRef<WNxPlane> plane);
+
+  ZObRef<WNxPointCloudHolder> GetPointCloud() const { return Input<WNxPointCloudHolder>(0); }
+  OgmPlane GetPlaneInScan() const { return {*m_origin, *m_uAxis, *m_vAxis}; }
+
+ private:
+  WNxPointCloudPlaneId() = default;
+  std::optional<OgmPlane> Solve() const override;
+
+  ZObField<OgmPoint3d> m_origin;
+  ZObField<OgmVector3d> m_uAxis;
+  ZObField<OgmVector3d> m_vAxis;
+  ZOB_FIELDS(m_origin, m_uAxis, m_vAxis);
+};

@@ -32,3 +32,6 @@ HBX_MESSAGE(kLinePlanePlaneIdentity, 0x604B2862, u"Work Plane Through a Line at 
 HBX_MESSAGE(kTorusMidPlaneIdentity, 0x604B28F4, u"Work Plane Through the Middle of a Torus");
 HBX_MESSAGE(kLineSurfacePlaneIdentity, 0x604B2863, u"Work Plane Through a Line, Tangent to a Surface");
 HBX_MESSAGE(kLineSurfacePlaneName, 0x6004030A, u"Through Edge and Tangent to Surface");
+HBX_MESSAGE(kPointCloudPlaneIdentity, 0x604B297F, u"Work Plane on a Plane of a Point Cloud");
+HBX_MESSAGE(kPointCloudPlaneName, 0x6004033F, u"On Plane of Point Cloud");
+HBX_MESSAGE(kPointCurvePlaneIdentity, 0x604B28A4, u"Work Plane Through a Point, Normal to a Curve");

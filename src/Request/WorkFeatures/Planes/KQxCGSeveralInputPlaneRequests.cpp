@@ -199,15 +199,18 @@ namespace {
 constexpr std::u16string_view kPointLineName = u"Plane From Point and Line";
 constexpr std::u16string_view kPointPlaneName = u"Plane From Point and Plane";
 constexpr std::u16string_view kPointSurfaceName = u"Plane From Point and Tangent to Surface";
+constexpr std::u16string_view kPointCurveName = u"Plane From Point and Nonlinear Curve";
 const ZPxRequestRegistration<PointLinePlaneReq> pointLineRegistration{kPointLineName};
 const ZPxRequestRegistration<PointPlanePlaneReq> pointPlaneRegistration{kPointPlaneName};
 const ZPxRequestRegistration<PointSurfacePlaneReq> pointSurfaceRegistration{kPointSurfaceName};
+const ZPxRequestRegistration<PointCurvePlaneReq> pointCurveRegistration{kPointCurveName};
 
 constexpr Role kPointAndLine[] = {{u"Point1", Role::kPoint}, {u"Line1", Role::kLine, KQxCGSelectAs::kDirection}};
 constexpr Role kPointAndPlane[] = {
     {u"Point1", Role::kPoint},
     {.key = u"Ref Plane", .kind = Role::kPlane, .selectAs = KQxCGSelectAs::kDirection, .nameKey = u"Ref Plane String"}};
 constexpr Role kPointAndSurface[] = {{u"Point", Role::kPoint}, {u"Surface", Role::kSurface}};
+constexpr Role kPointAndCurve[] = {{u"Point", Role::kPoint}, {u"Curve", Role::kCurve}};
 
 }  // namespace
 
@@ -267,6 +270,33 @@ ZObRef<WNxDirectedConstraint> PointSurfacePlaneReq::GetDefaultDirectedConstraint
   const auto fragment = FragmentOfPoint();
   if (!fragment) return nullptr;
   return fragment->New<WNxPointSurfaceTangentPlane>(Input<WNxPoint3>(0), Input<WNxSurface>(1), GetPlane());
+}
+
+PointCurvePlaneReq::PointCurvePlaneReq()
+    : KQxCGPointPlaneRequest(kPointCurvePlaneIdentity, kPointCurveName, kPointAndCurve, ConstraintType::Angle) {}
+
+// A point from which no normal reaches the curve gives no plane.
+std::optional<OgmPlane> PointCurvePlaneReq::FindPlane() const {
+  const auto curve = GetInputCurve(1);
+  return curve ? WNxGeomUtil::Normal(GetInputPoint(0), *curve) : std::nullopt;
+}
+
+ZObRef<WNxDirectedConstraint> PointCurvePlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc*,
+                                                                               CGDirectedConstraintContext&) {
+  const auto fragment = FragmentOfPoint();
+  if (!fragment) return nullptr;
+  return fragment->New<WNxPointCurveNormalPlane>(Input<WNxPoint3>(0), Input<WNxCurve3>(1), GetPlane());
+}
+
+BBox PointCurvePlaneReq::GetCorners(ZPxSceneDoc* doc) const {
+  BBox box;
+  if (GetDesignPart(doc)) {
+    OgmPoint3d origin;
+    OgmVector3d u, v;
+    GetPlane()->GetPlane().getCoordSystem(origin, u, v);
+    box = BBox::Around(std::array{origin - u.normal() - v.normal(), origin + u.normal() + v.normal()});
+  }
+  return KQxCGUtil::BBoxToWorkPlane(box, GetPlane()->GetPlane());
 }
 
 // A line and a plane at an angle.

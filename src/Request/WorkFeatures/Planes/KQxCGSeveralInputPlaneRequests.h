@@ -138,6 +138,19 @@ class PointPlanePlaneReq : public KQxCGPointPlaneRequest {
   ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
 };
 
+/// Through a point, square to a curve that is not straight where the plane meets it. Input 0 is the point, input 1
+/// the curve, such as that of an edge or a sketch curve, which may be made by an embedded curve request.
+class PointCurvePlaneReq : public KQxCGPointPlaneRequest {
+ public:
+  PointCurvePlaneReq();
+
+ private:
+  std::optional<OgmPlane> FindPlane() const override;
+  ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
+  /// Two units square about the plane's origin, a tenth larger; in an assembly, what the plane is constrained to.
+  BBox GetCorners(ZPxSceneDoc* doc) const override;
+};
+
 /// Touching a surface at the foot of a point.
 class PointSurfacePlaneReq : public KQxCGPointPlaneRequest {
  public:
