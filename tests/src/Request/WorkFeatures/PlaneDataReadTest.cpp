@@ -117,8 +117,9 @@ TEST_F(PlaneDataRead, APlaneOffsetFromTheFacetsOfAMeshGivesThatFace) {
   const auto surface = OgmCast<OgmPlane>(onMesh->AllocOgmRep());
   ASSERT_TRUE(surface);
   EXPECT_THAT(*surface, IsPlane({0, 0, 30}, OgmVector3d::kZAxis));
-  // The same face as a pick of the same facets.
-  EXPECT_TRUE(onMesh->IsEqual(KQxMeshFaceSelection(mesh.node, {top}, mesh.Path(), {2, 3, 30}, 1e-3, {}, {}, {})));
+  // The same face as a pick of the same mesh data; a pick of the facets alone keeps no data, and differs.
+  EXPECT_TRUE(onMesh->IsEqual(KQxMeshFaceSelection(mesh.node, picked, nullptr, mesh.Path(), {}, {}, {}, {})));
+  EXPECT_FALSE(onMesh->IsEqual(KQxMeshFaceSelection(mesh.node, {top}, mesh.Path(), {2, 3, 30}, 1e-3, {}, {}, {})));
 }
 
 TEST_F(PlaneDataRead, OtherPlanesHaveNoRequest) {
