@@ -290,8 +290,8 @@ class KQxInferenceEngine {
   void InferWorkAxisSelections(size_t index, const SelPtr& pick, const SetPtr& set);
   void InferWorkPointSelections(size_t index, const SelPtr& pick, const SetPtr& set);
   void InferLoopSelections(size_t index, const SelPtr& pick, const SetPtr& set);
-  // TODO(KQxPlwnUnderlayUtil::IsSupportedUnderlayItem): InferPlwnEntitySelections, for the lines and arcs of drawing
-  // underlays that the utility supports.
+  /// Lines, arcs, circles and ellipses of drawing underlays; any other entity is removed.
+  void InferPlwnEntitySelections(size_t index, const SelPtr& pick, const SetPtr& set);
 
   /// Whether a part face or what stands for one is nominal for the engine's component.
   bool IsNominalGeometry(const SelPtr& selection) const;

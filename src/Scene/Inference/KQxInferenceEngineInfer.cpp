@@ -4,6 +4,7 @@
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
 #include "host/Geometry/OgmCurve3d.h"
 #include "host/Kernel/Sketch/WNxGeometry2.h"
+#include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "src/Scene/Highlights/KQxSelDecorator.h"
 #include "src/Scene/Inference/KQxInferSelFactory.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
@@ -14,6 +15,7 @@
 #include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCacheSketchSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxCacheWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 
@@ -75,13 +77,13 @@ HBxResult Engine::InferSelections(size_t index, SetPtr set) {
       InferWorkPointSelections(index, pick, set);
     } else if (IsExactly<VYxLoopSelection>(*pick)) {
       InferLoopSelections(index, pick, set);
+    } else if (IsExactly<KQxPlwnEntityNodeSelection, KQxPlwnComplexEntitySegmentSelection>(*pick)) {
+      InferPlwnEntitySelections(index, pick, set);
     } else if (IsExactly<KQxCompInterfaceSelection>(*pick)) {
       InferCompInterfaceSelections(index, pick, set);
     }
     // TODO(KQxMeshInferSelFactory): mesh faces and edges go to the face and edge steps, which make their forms
     // through the mesh factory.
-    // TODO(KQxPlwnUnderlayUtil::IsSupportedUnderlayItem): underlay entities and complex segments go to their own
-    // step, which removes an unsupported item and places the points, vectors, axes and normals of the underlay makers.
   }
   OnPostInferSelections(index, set);
   return {};
@@ -475,6 +477,95 @@ void Engine::InferSketchCurveSelections(size_t index, const SelPtr& pick, const 
     const EFilterType other = OtherKind(index);
     if (index >= 2 || (other != kNoFilter && other != kPointFilter)) return;
     placeCandidates(EPlacement::kSymmetry);
+  }
+}
+
+void Engine::InferPlwnEntitySelections(size_t index, const SelPtr& pick, const SetPtr& set) {
+  auto* const entity = SelectionCast<KQxPlwnEntityNodeSelectionBase>(pick.Get());
+  if (!entity) return;
+  if (!KQxPlwnUnderlayUtil::IsSupportedUnderlayItem(entity->GetItem(), false) || !IsPlwnSelectionValid(index, pick)) {
+    set->Remove(pick);
+    return;
+  }
+  const bool show = ShowRotation(index);
+  const bool motion = m_constraintType == ConstrType::kRotationRotation ||
+                      m_constraintType == ConstrType::kRotationTranslation ||
+                      m_constraintType == ConstrType::kTranslationTranslation;
+  if (m_constraintType == ConstrType::kInsert) {
+    set->Remove(pick);
+    return;
+  }
+
+  if (entity->GetLeaf().IsKindOf<GJxDisplayListLine>()) {
+    // The end and the middle of the line, as candidates for a point. The line is taken where the pick was made, in
+    // the model, since that is where the pick point lies.
+    const auto placeCandidates = [&](EPlacement placement) {
+      const auto line = entity->MakeCurve(KQxMeasureableSelection::ECurveSubType::kLine, KQxCurveExtent::kBounded,
+                                          KQxSpace::kWorld);
+      const auto start = line ? line->hasStartPoint() : std::nullopt;
+      const auto end = line ? line->hasEndPoint() : std::nullopt;
+      if (!start || !end) return;
+      Candidates candidates;
+      candidates.length = start->distanceTo(*end);
+      candidates.distance = start->distanceTo(pick->ClosestPoint());
+      candidates.atMiddle = pick->ClosestPoint().isEqualTo(*start + (*end - *start) * 0.5);
+      if (!candidates.atMiddle) {
+        const bool nearEnd = candidates.distance > 0.5 * candidates.length;
+        candidates.end = MakePlwnLinePointSelection(entity, nearEnd ? KQxPlwnLinePointSelection::kEnd
+                                                                    : KQxPlwnLinePointSelection::kStart);
+      }
+      if (0.2 * candidates.length < candidates.distance && candidates.distance < 0.8 * candidates.length) {
+        candidates.middle = MakePlwnLinePointSelection(entity, KQxPlwnLinePointSelection::kMiddle);
+      }
+      PlaceCandidates(index, set, pick, candidates, placement);
+    };
+    if (m_constraintType == ConstrType::kMate) {
+      placeCandidates(EPlacement::kMate);
+    } else if (m_constraintType == ConstrType::kAngle) {
+      PlacePair(set, pick, MakePlwnLineVectorSelection(entity, Flip(index), false),
+                MakePlwnLineVectorSelection(entity, !Flip(index), false));
+    } else if (motion) {
+      Replace(set, pick, MakePlwnLineVectorSelection(entity, false, show));
+    } else if (m_constraintType == ConstrType::kSymmetry) {
+      const EFilterType other = OtherKind(index);
+      if (index < 2 && (other == kNoFilter || other == kPointFilter)) placeCandidates(EPlacement::kSymmetry);
+    }
+    return;
+  }
+
+  // An arc, circle, ellipse or elliptical arc.
+  if (m_constraintType == ConstrType::kMate) {
+    InsertSelection(set, pick, MakePlwnEllipArcCenterPointSelection(entity), false);
+    const SelPtr axis = MakePlwnEllipArcAxisSelection(entity);
+    if (Replace(set, pick, axis)) AddArrow(axis);
+  } else if (m_constraintType == ConstrType::kAngle) {
+    PlacePair(set, pick, MakePlwnEllipArcNormalSelection(entity, Flip(index), false),
+              MakePlwnEllipArcNormalSelection(entity, !Flip(index), false));
+  } else if (motion) {
+    Replace(set, pick, MakePlwnEllipArcNormalSelection(entity, false, show));
+  } else if (m_constraintType == ConstrType::kSymmetry) {
+    if (index >= 2) {
+      set->Remove(pick);
+      return;
+    }
+    const SelPtr center = MakePlwnEllipArcCenterPointSelection(entity);
+    const SelPtr axis = MakePlwnEllipArcAxisSelection(entity);
+    bool replaced = false;
+    switch (OtherKind(index)) {
+      case kNoFilter:
+        InsertSelection(set, pick, center, false);
+        replaced = Replace(set, pick, axis);
+        break;
+      case kPointFilter:
+        replaced = Replace(set, pick, center);
+        break;
+      case kLineFilter:
+        replaced = Replace(set, pick, axis);
+        break;
+      default:
+        break;
+    }
+    if (!replaced) set->Remove(pick);
   }
 }
 

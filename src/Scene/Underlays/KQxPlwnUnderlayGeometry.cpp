@@ -154,15 +154,17 @@ uint32_t GetPlwnSegmentTargetType(const Item& item) {
   }
 }
 
-bool CanSupportConstraint(const Item& item) {
-  const auto leaf = ZObRef<GJxDisplayListCurve>::DynamicCast(GetSingleDisplayListLeaf(item));
-  return leaf && !IsVRTGeometry(item) && (leaf->GetCurve().as<OgmLineSeg3d>() || leaf->GetCurve().as<OgmArc3d>());
+bool IsSupportedUnderlayItem(const Item& item, bool allowPoints) {
+  const Item leaf = GetSingleDisplayListLeaf(item);
+  if (!leaf || IsVRTGeometry(item)) return false;
+  if (allowPoints && leaf.IsKindOf<GJxDisplayListPoint>()) return true;
+  const auto curve = ZObRef<GJxDisplayListCurve>::DynamicCast(leaf);
+  return curve && (curve->GetCurve().as<OgmLineSeg3d>() || curve->GetCurve().as<OgmArc3d>());
 }
 
-bool CanSupportJoint(const Item& item) {
-  return CanSupportConstraint(item) ||
-         (GetSingleDisplayListLeaf(item).IsKindOf<GJxDisplayListPoint>() && !IsVRTGeometry(item));
-}
+bool CanSupportConstraint(const Item& item) { return IsSupportedUnderlayItem(item, false); }
+
+bool CanSupportJoint(const Item& item) { return IsSupportedUnderlayItem(item, true); }
 
 bool IsVRTGeometry(const Item& item) { return KindOf(FindOwningGeomDisplayList(item, false)) == WNxPlwnKind::kVRT; }
 

@@ -81,6 +81,9 @@ OZxPlwnUnderlay::EGeomType GetPlwnGeomType(const Generator& generator, const WNx
 uint32_t GetItemObjectType(const Item& item);
 /// One of the segment codes of `KQxPlwnObjectType`, for an item that is a segment of a complex entity.
 uint32_t GetPlwnSegmentTargetType(const Item& item);
+/// A line, arc, circle, ellipse or elliptical arc, or with `allowPoints` a point, that is not special object geometry;
+/// a list counts only when it holds one item.
+bool IsSupportedUnderlayItem(const Item& item, bool allowPoints);
 bool CanSupportConstraint(const Item& item);
 bool CanSupportJoint(const Item& item);
 bool IsVRTGeometry(const Item& item);

@@ -771,3 +771,96 @@ TEST_F(UnderlaySelections, TheArrowOfAnEntityIsAtTheEndOfALineAndOnTheNormalOfAC
     EXPECT_TRUE(view.target.IsBalanced());
   }
 }
+
+/// What each pick of the set is: an entity, a point of a line, a vector, or the centre, axis or normal of an arc.
+std::vector<std::string> Kinds(const SmartPtr<ZPxSelectionSet>& set) {
+  std::vector<std::string> kinds;
+  for (const auto& pick : set->GetSelections()) {
+    const ZPxSelection& each = *pick;
+    if (const auto* const point = dynamic_cast<const KQxPlwnLinePointSelection*>(&each)) {
+      kinds.push_back(std::array{"start", "middle", "end"}.at(point->GetLinePointType()));
+    } else if (typeid(each) == typeid(KQxPlwnLineVectorSelection)) {
+      kinds.push_back(static_cast<const KQxPlwnLineVectorSelection&>(each).IsFlipped() ? "vector-" : "vector+");
+    } else if (typeid(each) == typeid(KQxPlwnEllipArcCenterPointSelection)) {
+      kinds.push_back("centre");
+    } else if (typeid(each) == typeid(KQxPlwnEllipArcAxisSelection)) {
+      kinds.push_back("axis");
+    } else if (typeid(each) == typeid(KQxPlwnEllipArcNormalSelection)) {
+      kinds.push_back("normal");
+    } else {
+      kinds.push_back(dynamic_cast<const KQxPlwnEntityNodeSelectionBase*>(&each) ? "entity" : "other");
+    }
+  }
+  return kinds;
+}
+
+/// Inference turns a line into its points or vectors by the constraint and where it was picked, and an arc into its
+/// centre, axis or normal; special object geometry and any pick under insert are dropped.
+TEST_F(UnderlaySelections, InferenceTurnsLinesAndArcsIntoWhatTheConstraintTakes) {
+  ASSERT_TRUE(node);
+  using Type = KQxInferenceEngine::ConstrType;
+  using Kinds_ = std::vector<std::string>;
+  const auto entity = [&](const WNxPlwnGeomPath& at, double x) {
+    return MakeSmart<KQxPlwnEntityNodeSelection>(node, Leaf(at), nullptr, path, OgmPoint3d(x, 0, 5));
+  };
+  // The line runs from (10, 0, 5) to (12, 0, 5) in the model; the circle is picked anywhere.
+  const struct {
+    Type type;
+    WNxPlwnGeomPath at;
+    double x;
+    Kinds_ kinds;
+  } cases[] = {
+      {Type::kMate, {u"ref", u"line"}, 11.4, {"entity", "end", "middle"}},
+      {Type::kMate, {u"ref", u"line"}, 10.6, {"entity", "start", "middle"}},
+      {Type::kMate, {u"ref", u"line"}, 10.9, {"entity", "middle", "start"}},
+      {Type::kMate, {u"ref", u"line"}, 11, {"entity", "middle"}},
+      {Type::kMate, {u"ref", u"line"}, 11.9, {"entity", "end"}},
+      {Type::kAngle, {u"ref", u"line"}, 11, {"vector+", "vector-"}},
+      {Type::kRotationRotation, {u"ref", u"line"}, 11, {"vector+"}},
+      {Type::kInsert, {u"ref", u"line"}, 11, {}},
+      {Type::kFlush, {u"ref", u"line"}, 11, {"entity"}},
+      {Type::kMate, {u"ring"}, 0, {"axis", "centre"}},
+      {Type::kAngle, {u"ring"}, 0, {"normal", "normal"}},
+      {Type::kTranslationTranslation, {u"oval"}, 0, {"normal"}},
+      {Type::kSymmetry, {u"bow"}, 0, {"axis", "centre"}},
+      {Type::kInsert, {u"ring"}, 0, {}},
+      {Type::kMate, {u"vrt"}, 0, {}},
+  };
+  for (const auto& [type, at, x, kinds] : cases) {
+    const auto set = MakeSmart<ZPxSelectionSet>();
+    set->Add(entity(at, x));
+    KQxInferenceEngine engine;
+    engine.Reset(set, MakeSmart<ZPxSelectionSet>(), MakeSmart<ZPxSelectionSet>(), type, nullptr);
+    EXPECT_TRUE(engine.InferSelections(0, set).IsOk());
+    EXPECT_EQ(Kinds(set), kinds) << int(type) << " at " << x;
+  }
+
+  // Under symmetry with a point already picked, the line gives way to its points; the plane of symmetry, the third
+  // pick, is never an arc.
+  const auto first = MakeSmart<ZPxSelectionSet>();
+  first->Add(MakeSmart<KQxPlwnLinePointSelection>(node, Leaf({u"ref", u"line"}), nullptr, path,
+                                                  KQxPlwnLinePointSelection::kEnd, OgmPoint3d()));
+  const auto second = MakeSmart<ZPxSelectionSet>();
+  const auto third = MakeSmart<ZPxSelectionSet>();
+  KQxInferenceEngine engine;
+  engine.Reset(first, second, third, Type::kSymmetry, nullptr);
+  second->Add(entity({u"ref", u"line"}, 10.9));
+  EXPECT_TRUE(engine.InferSelections(1, second).IsOk());
+  EXPECT_EQ(Kinds(second), (Kinds_{"middle", "start"}));
+  third->Add(entity({u"ring"}, 0));
+  EXPECT_TRUE(engine.InferSelections(2, third).IsOk());
+  EXPECT_TRUE(third->IsEmpty());
+}
+
+TEST_F(UnderlaySelections, OnlyLinesArcsAndEllipsesOrWithPointsAlsoPointsAreSupported) {
+  ASSERT_TRUE(node);
+  const Item poly = GetDisplayListItem(generator, {u"poly"}).item;
+  EXPECT_TRUE(IsSupportedUnderlayItem(Leaf({u"ref", u"line"}), false));
+  EXPECT_TRUE(IsSupportedUnderlayItem(Leaf({u"bow"}), false));
+  EXPECT_TRUE(IsSupportedUnderlayItem(Leaf({u"oval"}), false));
+  EXPECT_TRUE(IsSupportedUnderlayItem(GetDisplayListItem(generator, {u"ring"}).item, false));
+  EXPECT_FALSE(IsSupportedUnderlayItem(Leaf({u"vrt"}), true));
+  EXPECT_FALSE(IsSupportedUnderlayItem(poly, true));
+  EXPECT_FALSE(IsSupportedUnderlayItem(nullptr, true));
+  EXPECT_TRUE(IsSupportedUnderlayItem(GetDisplayListItem(generator, {u"poly"}, 1).item, false));
+}
