@@ -5,9 +5,12 @@
 #include "host/Framework/Transcript/ZPxEntityIds.h"
 #include "host/Modeler/oqxTopology.h"
 #include "host/Scene/Components/VYxPartNode.h"
+#include "host/Scene/Components/ZJxComponentInstanceNode.h"
+#include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxSceneContext.h"
 #include "src/Main/KQxMessages.h"
 #include "src/Scene/Selections/Joints/KQxJointSelectionInterface.h"
+#include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 
 namespace {
 
@@ -203,4 +206,17 @@ std::vector<OQxBODY> KQxTranscriptUtil::GetBodies(const ZObRef<KQxComponentNode>
 ZObRef<VYxBodyNode> KQxTranscriptUtil::FindBodyNode(const OQxENTITY& entity, const ZObRef<KQxComponentNode>& component,
                                                     const GJxScenePath& path) {
   return entity ? FindHolder(entity, component, path).shown : nullptr;
+}
+
+HBxResult KQxTranscriptUtil::CreateEdgeAxisVectorSelectionFromEntityId(const ZObRef<WNxComponentInstance>& instance,
+                                                                       const OgmGeomId& id, const GJxScenePath& path,
+                                                                       const OgmPoint3d& point, bool flipped,
+                                                                       SmartPtr<GJxSelection>& result) {
+  const auto node = instance ? GJxDataUtil::GetSceneTagMap().GetScene<ZJxComponentInstanceNode>(instance) : nullptr;
+  const ZObRef<KQxComponentNode> component = node ? node->GetComponentNode() : nullptr;
+  const OQxENTITY edge = ZPxEntityIds::GetENTITY(id, GetBodies(component, path));
+  if (!oqx::is_EDGE(edge)) return HBxError(kTranscriptFailed);
+  const auto pick = VYxEntityPick::OnBodyNode(FindBodyNode(edge, component, path), edge, path, point);
+  result = MakeSmart<VYxEdgeAxisVectorSelection>(pick, VYxDirectionOptions{.flipped = flipped});
+  return {};
 }

@@ -30,6 +30,7 @@ class WNxAssembly;
 class WNxBody;
 class WNxBodyModifyingFeature;
 class WNxComponent;
+class WNxComponentInstance;
 class WNxGeometry3;
 class WNxMeshBody;
 class WNxOccurrencePath;
@@ -221,6 +222,12 @@ class KQxTranscriptUtil {
   static HBxResult SetJointAxisPoint(GJxSelection& selection, const OgmPoint3d& point);
   static HBxResult AddJointFlags(GJxSelection& selection, uint32_t flags);
   static HBxResult SetOriginPoint(GJxSelection& selection, const OgmPoint3d& point);
+  /// An axis vector on the edge of that identifier among the bodies of the instance, seen along `path`. Fails, making
+  /// nothing, when the edge is not found there.
+  static HBxResult CreateEdgeAxisVectorSelectionFromEntityId(const ZObRef<WNxComponentInstance>& instance,
+                                                             const OgmGeomId& id, const GJxScenePath& path,
+                                                             const OgmPoint3d& point, bool flipped,
+                                                             SmartPtr<GJxSelection>& result);
   /// The shapes of the component as the occurrence shows them, cut by the assembly's features, and then its own.
   static std::vector<OQxBODY> GetBodies(const ZObRef<KQxComponentNode>& component, const GJxScenePath& path);
   /// The node that shows one of those, or null.

@@ -252,8 +252,10 @@ class KQxInferenceEngine {
   /// The interface picked in one occurrence, picked in `instance` instead.
   static SelPtr MakeCompInterfaceSelection(KQxCompInterfaceSelection* source,
                                            const ZObRef<WNxComponentInstance>& instance);
-  // TODO(KQxInferenceEngine::MakeEdgeAxisVectorSelection): the edge axis vector picked in one occurrence, in another
-  // instance: the same edge found there by its entity identifier, pick point and flip, with the source's axis.
+  /// The edge axis vector picked in one occurrence, on the same edge of `instance`, with its pick point, flip and, for
+  /// a circle of the slot point search, its axis.
+  static SelPtr MakeEdgeAxisVectorSelection(VYxEdgeAxisVectorSelection* source,
+                                            const ZObRef<WNxComponentInstance>& instance);
   /// `source` carried into `instance`: from the top of the active document, the path runs through the instance's node
   /// where the source passed its first component instance. `parent` is the node below the last one of the path, when
   /// that is a component node. False when the source does not start at that top or passes no component instance.

@@ -2,12 +2,14 @@
 // a sketch line, the plane behind a work-plane normal.
 
 #include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Framework/Transcript/ZPxEntityIds.h"
 #include "host/Kernel/Sketch/WNxGeometry2.h"
 #include "host/Modeler/oqxTopology.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/ZJxComponentInstanceNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "src/Scene/Inference/KQxInferSelFactory.h"
+#include "src/Main/Transcript/KQxTranscriptUtil.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
@@ -267,6 +269,27 @@ SelPtr Engine::MakeCompInterfaceSelection(KQxCompInterfaceSelection* source,
   // The path ends at the glyph, which the selection finds again by the identifier under its component.
   if (path.Top() == source->GetInterfaceNode()) path.Pop();
   return MakeSmart<KQxCompInterfaceSelection>(id, path, source->ClosestPoint());
+}
+
+SelPtr Engine::MakeEdgeAxisVectorSelection(VYxEdgeAxisVectorSelection* source,
+                                           const ZObRef<WNxComponentInstance>& instance) {
+  GJxScenePath path;
+  ZObRef<KQxComponentNode> parent;
+  if (!source || !source->Edge() || !MakeInstanceScenePath(source->GetPath(), instance, path, parent)) return nullptr;
+  SelPtr made;
+  const OgmGeomId id = ZPxEntityIds::GetShapeEntityId(source->Edge());
+  if (!KQxTranscriptUtil::CreateEdgeAxisVectorSelectionFromEntityId(instance, id, path, source->ClosestPoint(),
+                                                                    source->IsFlipped(), made)
+           .IsOk()) {
+    return nullptr;
+  }
+  // A circle of the slot point search is not the edge's own, so its axis goes with it.
+  if (const auto& circle = source->GetCircle()) {
+    auto* const vector = static_cast<VYxEdgeAxisVectorSelection*>(made.Get());
+    vector->SetCircle(*circle);
+    if (const auto axis = source->GetAxis()) vector->SetAxis(axis->point, axis->direction);
+  }
+  return made;
 }
 
 SelPtr Engine::MakePlwnEntityNodeSelection(KQxPlwnEntityNodeSelectionBase* source) {

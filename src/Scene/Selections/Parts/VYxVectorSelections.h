@@ -122,6 +122,9 @@ class VYxEdgeAxisVectorSelection : public VYxVectorSelectionBase {
   /// Such a selection has no axis until that is set.
   VYxEdgeAxisVectorSelection(const VYxEntityPick& pick, Circle circle, const VYxDirectionOptions& options = {});
 
+  /// The circle that the slot point search found, when the selection stands for one rather than for its edge.
+  const std::optional<Circle>& GetCircle() const { return m_circle; }
+  void SetCircle(Circle circle) { m_circle = std::move(circle); }
   /// Through the centre, whether or not the selection is flipped.
   std::optional<OQxAxis> GetAxis() const;
   void SetAxis(const OgmPoint3d& center, const OgmVector3d& normal);

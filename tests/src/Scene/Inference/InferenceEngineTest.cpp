@@ -3,6 +3,7 @@
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Components/ZJxComponentInstanceNode.h"
 #include "host/Scene/GJxGroupNode.h"
+#include "src/Main/Transcript/KQxTranscriptUtil.h"
 #include "src/Scene/Inference/KQxInferSelFactory.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
@@ -487,6 +488,52 @@ TEST(InterfaceInstances, AnInterfaceIsCarriedIntoAnotherInstance) {
   const auto inPart = MakeSmart<KQxCompInterfaceSelection>(peg, GJxScenePath{part->GetSceneRoot()}, OgmPoint3d());
   EXPECT_FALSE(KQxInferenceEngine::MakeCompInterfaceSelection(inPart.Get(), second));
   EXPECT_FALSE(KQxInferenceEngine::MakeCompInterfaceSelection(picked.Get(), nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+// The axis of a hole picked in one occurrence of a part is found on the same edge of another, flipped as it was.
+TEST_F(Inference, AnEdgeAxisVectorIsCarriedIntoAnotherInstance) {
+  part.AddHole(4, {{5, 10, 0}});
+  const auto source = MakeSmart<VYxEdgeAxisVectorSelection>(
+      PickOf(assembly, part.EdgeAt({7, 10, 30}), {first}, OgmPoint3d(7, 10, 30)), VYxDirectionOptions{.flipped = true});
+  ASSERT_TRUE(source->Edge());
+
+  const SelPtr carried = KQxInferenceEngine::MakeEdgeAxisVectorSelection(source.Get(), second);
+  const auto* const vector = dynamic_cast<const VYxEdgeAxisVectorSelection*>(carried.Get());
+  ASSERT_TRUE(vector);
+  EXPECT_EQ(vector->Edge(), source->Edge());
+  EXPECT_TRUE(vector->IsFlipped());
+  EXPECT_TRUE(vector->GetPath().Contains(SceneOf<ZJxComponentInstanceNode>(second)));
+  EXPECT_FALSE(vector->GetPath().Contains(SceneOf<ZJxComponentInstanceNode>(first)));
+  const auto circle = vector->MakeCurve(KQxMeasureableSelection::ECurveSubType::kCircle, KQxCurveExtent::kBounded,
+                                        KQxSpace::kWorld);
+  ASSERT_TRUE(circle && circle->as<OgmCircArc3d>());
+  EXPECT_THAT(circle->as<OgmCircArc3d>()->center(), IsPoint(105, 10, 30));
+
+  // A circle of the slot point search keeps its axis, which is not the edge's own.
+  const auto slot = MakeSmart<VYxEdgeAxisVectorSelection>(
+      PickOf(assembly, part.EdgeAt({7, 10, 30}), {first}),
+      VYxEdgeAxisVectorSelection::Circle{.edges = {part.EdgeAt({7, 10, 30})}, .radius = 3});
+  slot->SetAxis({5, 10, 20}, {0, 0, 1});
+  const SelPtr carriedSlot = KQxInferenceEngine::MakeEdgeAxisVectorSelection(slot.Get(), second);
+  const auto* const slotVector = dynamic_cast<const VYxEdgeAxisVectorSelection*>(carriedSlot.Get());
+  ASSERT_TRUE(slotVector && slotVector->GetAxis());
+  EXPECT_THAT(slotVector->GetAxis()->point, IsPoint(5, 10, 20));
+  EXPECT_EQ(slotVector->GetCircle(), slot->GetCircle());
+
+  EXPECT_FALSE(KQxInferenceEngine::MakeEdgeAxisVectorSelection(source.Get(), nullptr));
+  EXPECT_FALSE(KQxInferenceEngine::MakeEdgeAxisVectorSelection(nullptr, second));
+  // An edge that the instance does not have is an error, and makes nothing.
+  SelPtr none;
+  EXPECT_EQ(KQxTranscriptUtil::CreateEdgeAxisVectorSelectionFromEntityId(second, OgmGeomId(), vector->GetPath(),
+                                                                         OgmPoint3d(), false, none)
+                .Code()
+                .value,
+            0xE04B29D8u);
+  EXPECT_FALSE(none);
 }
 
 }  // namespace
