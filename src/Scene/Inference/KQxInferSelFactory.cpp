@@ -8,6 +8,7 @@
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Scene/Inference/KQxSelectionClass.h"
 #include "src/Scene/Selections/KQxSelFactory.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
@@ -130,9 +131,14 @@ const KQxInferSelFactory& KQxInferSelFactory::PartModel() {
   return factory;
 }
 
+const KQxInferSelFactory& KQxInferSelFactory::Mesh() {
+  static const KQxMeshInferSelFactory factory;
+  return factory;
+}
+
 const KQxInferSelFactory* KQxInferSelFactory::GetFactoryFor(const GJxSelection* pick) {
   if (dynamic_cast<const VYxBodyNodeSelection*>(pick)) return &PartModel();
-  // TODO(KQxMeshInferSelFactory): the mesh factory for a `KQxMeshBodyNodeSelection`.
+  if (dynamic_cast<const KQxMeshBodyNodeSelection*>(pick)) return &Mesh();
   return nullptr;
 }
 

@@ -21,6 +21,7 @@ class KQxInferSelFactory {
   static const KQxInferSelFactory* GetFactoryFor(const GJxSelection* pick);
   /// The factory of modelled bodies, which the engine's own makers of part selections share.
   static const KQxInferSelFactory& PartModel();
+  static const KQxInferSelFactory& Mesh();
 
   virtual ~KQxInferSelFactory() = default;
 
@@ -81,4 +82,31 @@ class KQxPmInferSelFactory : public KQxInferSelFactory {
   SelPtr MakeVertexSelectionAtPoint(GJxSelection* edge) const override;
 };
 
-// TODO(KQxMeshInferSelFactory): the factory of mesh bodies, which GetFactoryFor gives for a mesh body-node pick.
+/// The factory of mesh bodies: faces and edges fitted to the facets of a mesh. A mesh has no centre points of faces,
+/// no slot point search and no vertex of its own at a point. What it makes keeps the copy of mesh data or of a curve
+/// that the pick was made with, or else its seed facets, and so fits what the pick fitted.
+class KQxMeshInferSelFactory : public KQxInferSelFactory {
+ public:
+  SelPtr MakeFaceNormalSelection(GJxSelection* pick, bool flipped, bool showRotation) const override;
+  SelPtr MakeFaceSelection(GJxSelection* normal) const override;
+  SelPtr MakeCenterPointSelection(GJxSelection*) const override { return nullptr; }
+  SelPtr MakeAxisSelection(GJxSelection* face) const override;
+  SelPtr MakeAxisVectorSelection(GJxSelection* face, bool flipped, bool showRotation) const override;
+  SelPtr MakeEdgeAxisVectorSelection(const SelPtr& face, const OQxEDGE& edge) const override;
+  SelPtr MakeEdgeAxisVectorSelectionWithOptions(const SelPtr&, int32_t, const OgmPoint3d&, const OgmVector3d&,
+                                                const std::vector<OQxEDGE>&, double) const override {
+    return nullptr;
+  }
+  SelPtr MakeEdgeAxisVectorSelectionDefault(const SelPtr& pick) const override;
+  SelPtr MakeEdgeCenterPointSelection(GJxSelection* edge) const override;
+  SelPtr MakeEdgeVectorSelection(GJxSelection* edge, bool flipped, bool showRotation) const override;
+  void UpdateForInferSelection(GJxSelection*) const override {}
+  bool IsEdgeSelection(const GJxSelection* pick) const override;
+  const OgmCurve3d* GetEdgeCurve(const GJxSelection* pick) const override;
+  bool IsOpenEdge(const GJxSelection* pick) const override;
+  GJxSelection* SetVectorReversed(GJxSelection* pick, bool reversed) const override;
+  /// The end of the edge's curve nearer to the pick point; the start when both are as near.
+  SelPtr MakeVertexSelection(GJxSelection* edge) const override;
+  SelPtr MakeEdgeMidpointSelection(GJxSelection* edge) const override;
+  SelPtr MakeVertexSelectionAtPoint(GJxSelection*) const override { return nullptr; }
+};

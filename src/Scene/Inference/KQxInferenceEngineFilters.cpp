@@ -6,7 +6,7 @@
 #include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Inference/KQxSelectionClass.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
-#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
@@ -135,8 +135,13 @@ Engine::EFilterType Engine::GetSelectionType(const SelPtr& selection, ESelection
     return SurfaceKind(dynamic_cast<const KQxMeshFaceSelection&>(pick).GetGeomType());
   }
   if (IsExactly<VYxEdgeSelection, VYxCacheEdgeSelection>(pick)) return EdgeKind(GeomTypeOf(pick));
-  // TODO(KQxMeshEdgeSelection): its stored type through the edge map.
-  if (IsExactly<VYxEdgeMidpointSelection, KVxPointSelection, KVxMidPointSelection>(pick)) return kPointFilter;
+  if (IsExactly<KQxMeshEdgeSelection>(pick)) {
+    return EdgeKind(dynamic_cast<const KQxMeshEdgeSelection&>(pick).GetGeomType());
+  }
+  if (IsExactly<VYxEdgeMidpointSelection, KQxMeshEdgeMidPointSelection, KVxPointSelection, KVxMidPointSelection>(
+          pick)) {
+    return kPointFilter;
+  }
   if (IsExactly<KVxCircleAxisSelection>(pick)) return mode == kAsSelf ? kLineFilter : kCircleFilter;
   if (IsExactly<KVxCircleNormalSelection>(pick)) return kCircleFilter;
   if (pick.IsKindOf(KVxCurveSelection::SelectionTypeID()) && dynamic_cast<const KVxCurveSelection*>(&pick)) {
@@ -147,7 +152,10 @@ Engine::EFilterType Engine::GetSelectionType(const SelPtr& selection, ESelection
   if (IsExactly<KQxPlwnEllipArcAxisSelection>(pick)) return mode == kAsSelf ? kLineFilter : kCircleFilter;
   if (IsExactly<KQxPlwnEllipArcNormalSelection>(pick)) return kCircleFilter;
   if (IsExactly<KQxPlwnEntityNodeSelection, KQxPlwnComplexEntitySegmentSelection>(pick)) return PlwnEntityKind(pick);
-  if (IsExactly<VYxVertexSelection, KQxMeshVertexSelection, VYxEdgeCenterPointSelection>(pick)) return kPointFilter;
+  if (IsExactly<VYxVertexSelection, KQxMeshVertexSelection, VYxEdgeCenterPointSelection,
+                KQxMeshEdgeCenterPointSelection>(pick)) {
+    return kPointFilter;
+  }
   if (IsExactly<VYxAxisSelection>(pick)) return kLineFilter;
   if (IsExactly<VYxCenterPointSelection>(pick)) return kPointFilter;
   if (IsExactly<VYxFaceNormalSelection, VYxCachedFaceNormalSelection>(pick)) return SurfaceKind(GeomTypeOf(pick));
@@ -262,7 +270,7 @@ uint32_t Engine::GetFilterDefinition(size_t index) const {
 }
 
 bool Engine::IsAllowChangeClosePoint(const SelPtr& selection) {
-  // TODO(KQxMeshEdgeSelection): mesh edges keep their points as well.
   return !selection || !(selection->IsKindOf(KQxMeshFaceSelection::SelectionTypeID()) ||
+                         selection->IsKindOf(KQxMeshEdgeSelection::SelectionTypeID()) ||
                          selection->IsKindOf(KQxMeshVertexSelection::SelectionTypeID()));
 }

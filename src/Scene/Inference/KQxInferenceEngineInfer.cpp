@@ -10,6 +10,7 @@
 #include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Inference/KQxSelectionClass.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
+#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
@@ -63,9 +64,9 @@ HBxResult Engine::InferSelections(size_t index, SetPtr set) {
   for (const auto& element : picks) {
     const SelPtr pick = SelectionCast<GJxSelection>(element);
     if (!pick) continue;
-    if (IsExactly<VYxFaceSelection, VYxCacheFaceSelection>(*pick)) {
+    if (IsExactly<VYxFaceSelection, VYxCacheFaceSelection, KQxMeshFaceSelection>(*pick)) {
       InferFaceSelections(index, pick, set);
-    } else if (IsExactly<VYxEdgeSelection, VYxCacheEdgeSelection>(*pick)) {
+    } else if (IsExactly<VYxEdgeSelection, VYxCacheEdgeSelection, KQxMeshEdgeSelection>(*pick)) {
       InferEdgeSelections(index, pick, set);
     } else if (IsExactly<KVxCurveSelection, KVxCacheCurveSelection>(*pick)) {
       InferSketchCurveSelections(index, pick, set);
@@ -82,8 +83,6 @@ HBxResult Engine::InferSelections(size_t index, SetPtr set) {
     } else if (IsExactly<KQxCompInterfaceSelection>(*pick)) {
       InferCompInterfaceSelections(index, pick, set);
     }
-    // TODO(KQxMeshInferSelFactory): mesh faces and edges go to the face and edge steps, which make their forms
-    // through the mesh factory.
   }
   OnPostInferSelections(index, set);
   return {};
@@ -215,8 +214,11 @@ void Engine::InferFaceSelections(size_t index, const SelPtr& pick, const SetPtr&
       break;
     }
     case 9: {
-      // TODO(KQxMeshInferSelFactory): a mesh face is removed, once mesh faces reach this step.
-      const auto* const face = SelectionCast<VYxBodyNodeSelection>(pick.Get());
+      if (SelectionCast<KQxMeshFaceSelection>(pick.Get())) {
+        set->Remove(pick);
+        break;
+      }
+      const auto* const face = SelectionCast<VYxFaceSelection>(pick.Get());
       if (face && face->GetBodyType() == WNxBody::Type::kSurface) {
         const SelPtr front = factory->MakeFaceNormalSelection(pick.Get(), false, false);
         const SelPtr back = factory->MakeFaceNormalSelection(pick.Get(), true, false);

@@ -8,6 +8,7 @@
 #include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Inference/KQxSelectionClass.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
+#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
@@ -134,7 +135,31 @@ std::optional<Forms> FormsOf(const SelPtr& selection, ConstrType type) {
     return Forms{itself, {}, {}};
   }
   if (IsExactly<KQxCompInterfaceSelection>(*pick)) return Forms{itself, itself, itself};
-  // TODO(KQxMeshInferSelFactory): mesh faces and edges, through the mesh factory.
+  if (factory && IsExactly<KQxMeshFaceSelection>(*pick)) {
+    switch (dynamic_cast<const KQxMeshFaceSelection&>(*pick).GetGeomType()) {
+      case EGeomType::kPlane:
+        return Forms{{}, {}, [=] { return factory->MakeFaceNormalSelection(pick, false, false); }};
+      case EGeomType::kCylinder:
+      case EGeomType::kCone:
+        return Forms{{},
+                     [=] { return factory->MakeAxisSelection(pick); },
+                     [=] { return factory->MakeAxisVectorSelection(pick, false, false); }};
+      default:
+        return std::nullopt;
+    }
+  }
+  if (factory && IsExactly<KQxMeshEdgeSelection>(*pick)) {
+    switch (dynamic_cast<const KQxMeshEdgeSelection&>(*pick).GetGeomType()) {
+      case EGeomType::kLine:
+        return Forms{[=] { return factory->MakeEdgeMidpointSelection(pick); }, itself,
+                     [=] { return factory->MakeEdgeVectorSelection(pick, false, false); }};
+      case EGeomType::kCircle:
+        return Forms{[=] { return factory->MakeEdgeCenterPointSelection(pick); }, {},
+                     [=] { return factory->MakeEdgeAxisVectorSelectionDefault(selection); }};
+      default:
+        return std::nullopt;
+    }
+  }
   return std::nullopt;
 }
 

@@ -8,7 +8,7 @@
 #include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Inference/KQxSelectionClass.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
-#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
@@ -32,7 +32,9 @@ using enum KQxInferenceEngine::EFilterType;
 bool IsPartFace(const GJxSelection& pick) { return IsExactly<VYxFaceSelection, VYxCacheFaceSelection>(pick); }
 /// A part face, or a face fitted to a mesh.
 bool IsFace(const GJxSelection& pick) { return IsPartFace(pick) || IsExactly<KQxMeshFaceSelection>(pick); }
-bool IsEdge(const GJxSelection& pick) { return IsExactly<VYxEdgeSelection, VYxCacheEdgeSelection>(pick); }
+bool IsPartEdge(const GJxSelection& pick) { return IsExactly<VYxEdgeSelection, VYxCacheEdgeSelection>(pick); }
+/// A part edge, or an edge fitted to a mesh.
+bool IsEdge(const GJxSelection& pick) { return IsPartEdge(pick) || IsExactly<KQxMeshEdgeSelection>(pick); }
 bool IsPartFaceNormal(const GJxSelection& pick) {
   return IsExactly<VYxFaceNormalSelection, VYxCachedFaceNormalSelection>(pick);
 }
@@ -236,7 +238,8 @@ bool Engine::IsMateSelectionValid(size_t index, SelPtr pick, SelPtr& replacement
                          GetSelectionType(other, kAsSelf) == kind);
     }
   } else if (IsEdge(p) || IsExactly<VYxVertexSelection, KQxMeshVertexSelection, VYxEdgeMidpointSelection,
-                                    VYxEdgeCenterPointSelection, VYxAxisSelection, VYxCenterPointSelection>(p)) {
+                                    KQxMeshEdgeMidPointSelection, VYxEdgeCenterPointSelection,
+                                    KQxMeshEdgeCenterPointSelection, VYxAxisSelection, VYxCenterPointSelection>(p)) {
     valid = m_mateOpposed;
   } else if (IsKind(p, KQxWorkplaneSelection::SelectionTypeID())) {
     valid = Made(replacement, MakeWorkPlaneNormalSelection(As<KQxWorkplaneSelection>(pick), false, false));
@@ -255,7 +258,7 @@ bool Engine::IsMateSelectionValid(size_t index, SelPtr pick, SelPtr& replacement
   } else if (IsExactly<KQxWorkAxisVectorSelection>(p)) {
     valid = m_mateOpposed && Made(replacement, MakeWorkAxisSelection(As<KQxWorkAxisVectorSelection>(pick)));
   } else if (IsExactly<KVxPointSelection, KVxMidPointSelection, KVxCircleAxisSelection, KQxPlwnLinePointSelection,
-                       VYxEdgeCircleAxisSelection, VYxLoopSelection>(p)) {
+                       VYxEdgeCircleAxisSelection, KQxMeshEdgeCircleAxisSelection, VYxLoopSelection>(p)) {
     valid = m_mateOpposed;
   } else if (IsExactly<KQxPlwnLineVectorSelection>(p)) {
     valid = m_mateOpposed && Made(replacement, MakePlwnEntityNodeSelection(AsPlwn(pick)));
@@ -486,7 +489,8 @@ bool Engine::IsConstraintType9SelectionValid(size_t, SelPtr pick, SelPtr& replac
     return Made(replacement, MakeFaceSelectionFromEdgeAxisVector(As<VYxEdgeAxisVectorSelection>(pick)));
   }
   if (IsPartFaceNormal(p)) return Itself(pick, replacement, false, false);
-  return IsEdge(p);
+  // A mesh has no edges for this type.
+  return IsPartEdge(p);
 }
 
 bool Engine::IsSymmetrySelectionValid(size_t index, SelPtr pick, SelPtr& replacement) {
@@ -521,7 +525,8 @@ bool Engine::IsSymmetrySelectionValid(size_t index, SelPtr pick, SelPtr& replace
   }
   if (IsExactly<VYxEdgeSelection, VYxAxisSelection, VYxVertexSelection, VYxEdgeMidpointSelection,
                 VYxEdgeCenterPointSelection, VYxCenterPointSelection, KVxPointSelection, KVxMidPointSelection,
-                KVxCircleAxisSelection, VYxEdgeCircleAxisSelection>(p) ||
+                KVxCircleAxisSelection, VYxEdgeCircleAxisSelection, KQxMeshEdgeSelection,
+                KQxMeshEdgeCenterPointSelection, KQxMeshEdgeCircleAxisSelection>(p) ||
       IsKind(p, KQxWorkaxisSelection::SelectionTypeID()) || IsKind(p, KQxWorkpointSelection::SelectionTypeID())) {
     return !plane && sameKind;
   }
@@ -567,7 +572,10 @@ bool Engine::IsCurvedGeometry(const SelPtr& selection) {
   if (IsExactly<KQxMeshFaceSelection>(p)) {
     return dynamic_cast<const KQxMeshFaceSelection&>(p).GetGeomType() != OQxGeometryType::kPlane;
   }
-  if (IsEdge(p)) return dynamic_cast<const VYxBodyNodeSelection&>(p).GetGeomType() != OQxGeometryType::kLine;
+  if (IsPartEdge(p)) return dynamic_cast<const VYxBodyNodeSelection&>(p).GetGeomType() != OQxGeometryType::kLine;
+  if (IsExactly<KQxMeshEdgeSelection>(p)) {
+    return dynamic_cast<const KQxMeshEdgeSelection&>(p).GetGeomType() != OQxGeometryType::kLine;
+  }
   if (IsSketchCurve(p) || IsPlwnEntity(p)) return GetSelectionType(selection, kAsSelf) == kCircleFilter;
   if (const auto* const interface = dynamic_cast<const KQxCompInterfaceSelection*>(&p)) {
     WNxGeometry::GeomEnum geometry;
@@ -575,7 +583,6 @@ bool Engine::IsCurvedGeometry(const SelPtr& selection) {
     constexpr int32_t kCurved[] = {2, 3, 4, 9, 10, 11, 14, 15, 16, 17, 18, 21};
     return std::ranges::find(kCurved, static_cast<int32_t>(geometry)) != std::end(kCurved);
   }
-  // TODO(KQxMeshEdgeSelection): a mesh edge, by its stored type.
   return false;
 }
 

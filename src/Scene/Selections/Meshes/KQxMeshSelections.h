@@ -58,6 +58,10 @@ class KQxMeshBodyNodeSelection : public VYxPartSelectionBase {
   /// Corners that the mesh lacks are passed over.
   void DrawMeshEntity(std::vector<OgmPoint3d>& corners) const;
 
+  /// The copies it was made with, which the picks derived from it are made with in turn; null without one.
+  const OgmCurve3d* GetCurve() const { return m_curve.get(); }
+  const OQxMeshData* GetMeshData() const { return m_mesh.get(); }
+
   /// Both made with equal mesh data, or both without.
   bool IsSameMeshData(const KQxMeshBodyNodeSelection& other) const;
   /// In the same part, with the same fitted face.
@@ -93,9 +97,6 @@ class KQxMeshBodyNodeSelection : public VYxPartSelectionBase {
   /// Same node, and equal kept fits.
   bool IsSameFit(const KQxMeshBodyNodeSelection& other) const;
   void SetBoundingBox(const BBox& box) { m_box = box; }
-  /// Null when it was not made with one.
-  const OgmCurve3d* GetCurve() const { return m_curve.get(); }
-  const OQxMeshData* GetMeshData() const { return m_mesh.get(); }
 
  private:
   OQxENTITY Fit(OQxMeshFittingData::EKind kind) const;

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "host/Foundation/Selection/ZPxSelectionSet.h"
+#include "host/Geometry/OgmArc3d.h"
+#include "host/Geometry/OgmLine3d.h"
+#include "src/Scene/Inference/KQxInferSelFactory.h"
+#include "src/Scene/Inference/KQxInferenceEngine.h"
+#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
+#include "tests/Support/ExpectOk.h"
+#include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestMeshBlock.h"
+#include "tests/Support/TestSelections.h"
+
+namespace {
+
+using namespace testing;
+using Type = KQxInferenceEngine::ConstrType;
+using Hint = KQxInferenceEngine::GeomTypeHint;
+using SelPtr = KQxInferenceEngine::SelPtr;
+
+/// The engine's own checks in view.
+struct Engine : KQxInferenceEngine {
+  using KQxInferenceEngine::GetSelectionType;
+  using KQxInferenceEngine::IsCurvedGeometry;
+  using KQxInferenceEngine::IsMateSelectionValid;
+  using KQxInferenceEngine::IsSymmetrySelectionValid;
+};
+
+constexpr uint32_t kEdge = KQxMeshEdgeSelection::SelectionTypeID();
+constexpr uint32_t kMidpoint = KQxMeshEdgeMidPointSelection::SelectionTypeID();
+constexpr uint32_t kVertex = KQxMeshVertexSelection::SelectionTypeID();
+constexpr uint32_t kCenter = KQxMeshEdgeCenterPointSelection::SelectionTypeID();
+
+std::vector<uint32_t> Types(const SmartPtr<ZPxSelectionSet>& set) {
+  std::vector<uint32_t> types;
+  for (const auto& selection : set->GetSelections()) types.push_back(selection->GetSelectionType());
+  return types;
+}
+
+OgmPoint3d PointOf(const SmartPtr<ZPxSelection>& selection) {
+  return dynamic_cast<const KQxGeometrySelection&>(*selection).MakePoint(KQxSpace::kWorld);
+}
+
+/// The block as a mesh, the edge where its top meets its front, and a circle of radius 2 on its top.
+struct MeshInference : Test {
+  MeshInference() {
+    mesh.part.AddBlock();
+    mesh.AddMesh();
+    engine.Reset(sets[0], sets[1], sets[2], Type::kMate, nullptr);
+  }
+
+  /// The front edge of the top, picked at x.
+  SmartPtr<KQxMeshEdgeSelection> LineAt(double x) const {
+    return MakeSmart<KQxMeshEdgeSelection>(mesh.node, std::vector<uint32_t>{mesh.FacetFacing({0, 0, 1})}, mesh.path,
+                                           OgmPoint3d(x, 0, 30), 1e-3, BBox());
+  }
+  SmartPtr<KQxMeshEdgeSelection> Circle() const {
+    return MakeSmart<KQxMeshEdgeSelection>(mesh.node, OgmCircArc3d({5, 5, 30}, {0, 0, 1}, 2), mesh.path, BBox());
+  }
+  void Infer(size_t index, const SelPtr& pick) {
+    sets[index]->Add(pick);
+    EXPECT_OK(engine.InferSelections(index, sets[index]));
+  }
+
+  TestMeshPart mesh;
+  std::array<SmartPtr<ZPxSelectionSet>, 3> sets{MakeSmart<ZPxSelectionSet>(), MakeSmart<ZPxSelectionSet>(),
+                                                MakeSmart<ZPxSelectionSet>()};
+  Engine engine;
+};
+
+TEST_F(MeshInference, AMeshEdgeOffersItsEndAndMiddleByWhereItWasPicked) {
+  ASSERT_TRUE(mesh.node);
+  const std::pair<double, std::vector<uint32_t>> cases[] = {{4.5, {kEdge, kMidpoint, kVertex}},
+                                                            {3, {kEdge, kVertex, kMidpoint}},
+                                                            {5, {kEdge, kMidpoint}},
+                                                            {9, {kEdge, kVertex}}};
+  for (const auto& [x, types] : cases) {
+    sets[0]->RemoveAll();
+    Infer(0, LineAt(x));
+    EXPECT_EQ(Types(sets[0]), types) << x;
+  }
+  sets[0]->RemoveAll();
+  Infer(0, LineAt(4.5));
+  const auto& picks = sets[0]->GetSelections();
+  ASSERT_EQ(picks.size(), 3u);
+  EXPECT_THAT(PointOf(picks[1]), IsPoint(5, 0, 30));
+  EXPECT_THAT(PointOf(picks[2]), IsPoint(0, 0, 30));
+
+  // Without the mate opposed, a mesh edge stays as it was; under tangent a round one goes.
+  engine.SetMateOpposedSolution(false, false, false);
+  sets[1]->RemoveAll();
+  Infer(1, LineAt(4.5));
+  EXPECT_THAT(Types(sets[1]), ElementsAre(kEdge));
+  engine.Reset(sets[0], sets[1], sets[2], Type::kTangent, nullptr);
+  sets[1]->RemoveAll();
+  Infer(1, Circle());
+  EXPECT_TRUE(sets[1]->IsEmpty());
+}
+
+TEST_F(MeshInference, ARoundMeshEdgeBecomesItsCentre) {
+  ASSERT_TRUE(mesh.node);
+  for (const Type type : {Type::kMate, Type::kSymmetry}) {
+    engine.Reset(sets[0], sets[1], sets[2], type, nullptr);
+    sets[0]->RemoveAll();
+    Infer(0, Circle());
+    ASSERT_THAT(Types(sets[0]), ElementsAre(kCenter)) << int(type);
+    EXPECT_THAT(PointOf(sets[0]->GetSelections().front()), IsPoint(5, 5, 30));
+  }
+}
+
+TEST_F(MeshInference, TheMeshFactoryServesMeshPicksOnly) {
+  ASSERT_TRUE(mesh.node);
+  const KQxInferSelFactory* const factory = KQxInferSelFactory::GetFactoryFor(LineAt(4.5).Get());
+  ASSERT_EQ(factory, &KQxInferSelFactory::Mesh());
+  EXPECT_NE(factory, &KQxInferSelFactory::PartModel());
+  const TestBlock block = mesh.part.AddBlock();
+  EXPECT_EQ(KQxInferSelFactory::GetFactoryFor(Select(mesh.part, block.Top()).Get()), &KQxInferSelFactory::PartModel());
+
+  const SmartPtr<KQxMeshEdgeSelection> line = LineAt(4.5);
+  EXPECT_TRUE(factory->IsEdgeSelection(line.Get()));
+  EXPECT_TRUE(factory->IsOpenEdge(line.Get()));
+  EXPECT_FALSE(factory->IsOpenEdge(Circle().Get()));
+  ASSERT_TRUE(factory->GetEdgeCurve(line.Get()));
+  EXPECT_NEAR(factory->GetEdgeCurve(line.Get())->length(), 10, 1e-9);
+  EXPECT_FALSE(factory->MakeEdgeCenterPointSelection(line.Get()));
+  EXPECT_FALSE(factory->MakeCenterPointSelection(line.Get()));
+  EXPECT_FALSE(factory->MakeVertexSelectionAtPoint(line.Get()));
+  EXPECT_FALSE(factory->MakeEdgeAxisVectorSelectionWithOptions(line, 1, {}, {}, {}, 0));
+  EXPECT_FALSE(factory->IsEdgeSelection(Select(mesh.part, block.Top()).Get()));
+  EXPECT_FALSE(factory->MakeVertexSelection(Select(mesh.part, block.Top()).Get()));
+
+  // Half-way between the ends, the vertex is the start of the curve; a curve gives its mid point by itself.
+  const auto segment = MakeSmart<KQxMeshEdgeSelection>(mesh.node, OgmLineSeg3d(OgmPoint3d{0, 0, 30}, OgmPoint3d{10, 0, 30}), mesh.path,
+                                                       BBox());
+  const SelPtr vertex = factory->MakeVertexSelection(segment.Get());
+  ASSERT_TRUE(vertex);
+  EXPECT_THAT(PointOf(vertex), IsPoint(0, 0, 30));
+  const SelPtr middle = factory->MakeEdgeMidpointSelection(segment.Get());
+  ASSERT_TRUE(middle);
+  EXPECT_THAT(PointOf(middle), IsPoint(5, 0, 30));
+}
+
+TEST_F(MeshInference, MeshEdgesAreClassifiedCheckedAndPreparedAsPartEdges) {
+  ASSERT_TRUE(mesh.node);
+  const SelPtr line = LineAt(4.5);
+  const SelPtr circle = Circle();
+  EXPECT_EQ(Engine::GetSelectionType(line, Engine::kAsSelf), Engine::kLineFilter);
+  EXPECT_EQ(Engine::GetSelectionType(circle, Engine::kAsSelf), Engine::kCircleFilter);
+  EXPECT_TRUE(Engine::IsCurvedGeometry(circle));
+  EXPECT_FALSE(Engine::IsCurvedGeometry(line));
+  EXPECT_FALSE(KQxInferenceEngine::IsAllowChangeClosePoint(line));
+
+  const SelPtr center = KQxInferSelFactory::Mesh().MakeEdgeCenterPointSelection(circle.Get());
+  ASSERT_TRUE(center);
+  EXPECT_EQ(Engine::GetSelectionType(center, Engine::kAsSelf), Engine::kPointFilter);
+  SelPtr replacement;
+  EXPECT_TRUE(engine.IsMateSelectionValid(0, center, replacement));
+  EXPECT_TRUE(engine.IsSymmetrySelectionValid(0, line, replacement));
+  EXPECT_FALSE(engine.IsSymmetrySelectionValid(2, line, replacement));
+  engine.SetMateOpposedSolution(false, false, false);
+  EXPECT_FALSE(engine.IsMateSelectionValid(0, line, replacement));
+
+  SelPtr point = line;
+  ASSERT_TRUE(KQxInferenceEngine::PrepareSelectionForRequest(Type::kMate, true, point, Hint::kPoint, false,
+                                                             KQxGeomUtil::kDirectedAngle, false));
+  EXPECT_EQ(point->GetSelectionType(), kMidpoint);
+  SelPtr axis = line;
+  ASSERT_TRUE(KQxInferenceEngine::PrepareSelectionForRequest(Type::kMate, true, axis, Hint::kAxis, false,
+                                                             KQxGeomUtil::kDirectedAngle, false));
+  EXPECT_EQ(axis, line);
+  SelPtr middle = circle;
+  ASSERT_TRUE(KQxInferenceEngine::PrepareSelectionForRequest(Type::kMate, true, middle, Hint::kPoint, false,
+                                                             KQxGeomUtil::kDirectedAngle, false));
+  EXPECT_EQ(middle->GetSelectionType(), kCenter);
+}
+
+TEST_F(MeshInference, AMeshFaceHasNoPlaceInTheNinthType) {
+  ASSERT_TRUE(mesh.node);
+  engine.Reset(sets[0], sets[1], sets[2], static_cast<Type>(9), nullptr);
+  Infer(0, MakeSmart<KQxMeshFaceSelection>(mesh.node, std::vector<uint32_t>{mesh.FacetFacing({0, 0, 1})}, mesh.path,
+                                           OgmPoint3d(5, 5, 30), 1e-3, OgmPoint3d(5, 5, 40), OgmVector3d(0, 0, -1),
+                                           BBox()));
+  EXPECT_TRUE(sets[0]->IsEmpty());
+}
+
+}  // namespace
