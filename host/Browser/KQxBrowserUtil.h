@@ -10,4 +10,15 @@ class KQxBrowserUtil {
   static QLxIcon ErrorIcon() { return QLxIcon::kError; }
   static QLxIcon WarningIcon() { return QLxIcon::kWarning; }
   static QLxIcon RefdDocNeedsUpdateIcon() { return QLxIcon::kRefdDocNeedsUpdate; }
+
+  static QLxIcon ATFolderIcon() { return QLxIcon::kAnalysisFolder; }
+  static QLxIcon ATOpenFolderIcon() { return QLxIcon::kAnalysisOpenFolder; }
+  static QLxIcon ATZebraIcon() { return QLxIcon::kZebraAnalysis; }
+  static QLxIcon ATDraftIcon() { return QLxIcon::kDraftAnalysis; }
+  static QLxIcon ATGaussianIcon() { return QLxIcon::kGaussianAnalysis; }
+  static QLxIcon ATCurvatureIcon() { return QLxIcon::kCurvatureAnalysis; }
+  static QLxIcon ATCrossSectionIcon() { return QLxIcon::kCrossSectionAnalysis; }
+  static QLxIcon ATActiveVisibleIcon() { return QLxIcon::kAnalysisActiveVisible; }
+  static QLxIcon ATActiveInVisibleIcon() { return QLxIcon::kAnalysisActiveInvisible; }
+  static QLxIcon ATWarningIcon() { return QLxIcon::kAnalysisWarning; }
 };

@@ -13,6 +13,17 @@ enum class QLxIcon : uint32_t {
   kError,
   kWarning,
   kRefdDocNeedsUpdate,
+  // Analyses: the folder, each kind, and the states of one.
+  kAnalysisFolder,
+  kAnalysisOpenFolder,
+  kZebraAnalysis,
+  kDraftAnalysis,
+  kGaussianAnalysis,
+  kCurvatureAnalysis,
+  kCrossSectionAnalysis,
+  kAnalysisActiveVisible,
+  kAnalysisActiveInvisible,
+  kAnalysisWarning,
   kNone = 0xFFFFFFFF,
 };
 

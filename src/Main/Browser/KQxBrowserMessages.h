@@ -10,3 +10,6 @@ HBX_MESSAGE(kAddModelStateTooltip, 0x604B3001, u"Add a model state to the docume
 HBX_MESSAGE(kModelStatesFolderLabel, 0x604B3117, u"Model States");
 HBX_MESSAGE(kModelStateNotActiveTooltip, 0x604B2FF4, u"This model state is not active.");
 HBX_MESSAGE(kRepresentationsFolderLabel, 0x604B2FE9, u"Representations");
+HBX_MESSAGE(kAnalysisFolderLabel, 0x604B2E19, u"Analysis");
+HBX_MESSAGE(kAnalysesShown, 0x604B2F6C, u"Visible");
+HBX_MESSAGE(kAnalysesHidden, 0x604B2F6B, u"Hidden");
