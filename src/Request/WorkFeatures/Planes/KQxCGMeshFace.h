@@ -18,6 +18,9 @@ class KQxCGMeshFace {
   const ZObRef<WNxMeshBody>& GetBody() const { return m_body; }
   const OQxMeshData& GetMesh() const { return m_mesh; }
   const BBox& GetBox() const { return m_box; }
+  const std::vector<uint32_t>& GetFacets() const { return m_facets; }
+  const OgmPoint3d& GetFilterCenter() const { return m_filterCenter; }
+  double GetFilterRadius() const { return m_filterRadius; }
   /// Made once, then kept; null when the facets give none.
   OQxFACE GetFace() const;
 

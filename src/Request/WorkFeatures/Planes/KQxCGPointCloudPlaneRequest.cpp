@@ -64,9 +64,8 @@ BBox PointCloudPlaneReq::GetCorners(ZPxSceneDoc*) const {
   m_plane.getCoordSystem(origin, u, v);
   const OgmVector3d normal = u.crossProduct(v);
   const OgmMatrix3d toCloud = CloudTransform();
-  const BBox points =
-      (m_box.IsEmpty() ? BBox(OgmPoint3d()) : m_box)
-          .Transformed(toCloud * OgmMatrix3d::coordSystem(origin, u, normal.crossProduct(u), normal));
+  const BBox points = (m_box.IsEmpty() ? BBox(OgmPoint3d()) : m_box)
+                          .Transformed(toCloud * OgmMatrix3d::coordSystem(origin, u, normal.crossProduct(u), normal));
   return KQxCGUtil::BBoxToWorkPlane(points, OgmTransformed(m_plane, toCloud), 0);
 }
 

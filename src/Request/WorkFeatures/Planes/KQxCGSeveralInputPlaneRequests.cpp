@@ -2,15 +2,24 @@
 
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/QHxUtil.h"
+#include "host/Framework/Transcript/ZPxEntityIds.h"
 #include "host/Framework/Transcript/ZPxGeometryValues.h"
 #include "host/Kernel/Geometry/WNxConstructions.h"
 #include "host/Kernel/Geometry/WNxPlaneConstraints.h"
 #include "host/Kernel/Parameters/WNxUnitUtil.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Units/WNxUnitManager.h"
+#include "host/Modeler/oqxGeometry.h"
+#include "host/Modeler/oqxTopology.h"
+#include "host/Scene/Components/VYxBodyNode.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
+#include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
 #include "src/Request/WorkFeatures/KQxCGUtil.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGPlaneMessages.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
+#include "src/Scene/Selections/Parts/VYxFaceSelection.h"
 
 namespace {
 
@@ -61,8 +70,8 @@ ZObRef<WNxDirectedConstraint> ThreePointPlaneReq::GetDefaultDirectedConstraint(Z
                                                                                CGDirectedConstraintContext&) {
   const auto fragment = FragmentOfPart(Input<WNxGeometry3>(0));
   if (!fragment) return nullptr;
-  return fragment->New<WNxPointPointPointCoplanarPlane>(Input<WNxPoint3>(0), Input<WNxPoint3>(1),
-                                                        Input<WNxPoint3>(2), GetPlane());
+  return fragment->New<WNxPointPointPointCoplanarPlane>(Input<WNxPoint3>(0), Input<WNxPoint3>(1), Input<WNxPoint3>(2),
+                                                        GetPlane());
 }
 
 BBox ThreePointPlaneReq::GetCorners(ZPxSceneDoc*) const {
@@ -111,34 +120,156 @@ BBox TwoLinePlaneReq::GetCorners(ZPxSceneDoc* doc) const {
 
 TwoPlanePlaneReq::TwoPlanePlaneReq() : KQxCGPlaneRequest(kBisectingPlaneIdentity, kTwoPlanes) {}
 
-HBxResult TwoPlanePlaneReq::Script(ZPxSceneDoc* doc) {
-  return BeginRecord(doc, kBisectingName).Put(u"NormalsOpposed", m_normalsOpposed).Write();
+void TwoPlanePlaneReq::SetFaceInput(size_t n, const OQxFACE& face, const GJxScenePath& path) {
+  if (n >= m_picked.size()) return;
+  m_picked[n] = {.face = face};
+  SetScenePath(n, path);
 }
 
-HBxResult TwoPlanePlaneReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
-  HBX_TRY(KQxCGPlaneRequest::InitFromTranscript(doc, line));
-  const ZPxRecordReader reader(line);
-  if (reader.Has(u"NormalsOpposed")) return ZPxRecordReader(line).Get(u"NormalsOpposed", m_normalsOpposed).Result();
-  const auto first = Input<WNxPlane>(0);
-  const auto second = Input<WNxPlane>(1);
-  if (first && second) {
-    m_normalsOpposed = !first->GetPlane().normal().isCodirectionalTo(second->GetPlane().normal(), OgmContext::gTol);
+void TwoPlanePlaneReq::SetMeshFaceInput(size_t n, const ZObRef<WNxMeshBody>& body, std::vector<uint32_t> facets,
+                                        const BBox& box, const OgmPoint3d& filterCenter, double filterRadius,
+                                        const GJxScenePath& path) {
+  if (n >= m_picked.size()) return;
+  m_picked[n] = {.mesh = KQxCGMeshFace(body, {}, std::move(facets), filterCenter, filterRadius, box)};
+  SetScenePath(n, path);
+}
+
+bool TwoPlanePlaneReq::IsCompositeRequest() const {
+  return Input<WNxGeometry3>(0) || Input<WNxGeometry3>(1) || GetEmbeddedRequest(0) || GetEmbeddedRequest(1);
+}
+
+ZObRef<WNxPlane> TwoPlanePlaneReq::GetWorkplaneOfPath(size_t n) const {
+  const auto node = ZObRef<KQxWorkplaneNode>::DynamicCast(GetScenePath(n).Top());
+  return node ? node->GetPlane() : nullptr;
+}
+
+std::optional<OgmPlane> TwoPlanePlaneReq::GetPickedPlane(size_t n) const {
+  if (const auto plane = GetWorkplaneOfPath(n)) return plane->GetPlane();
+  const Picked& picked = m_picked.at(n);
+  const OQxFACE face = picked.face ? picked.face : picked.mesh.GetFace();
+  if (!face || !oqx::is_PlanarFace(face)) return std::nullopt;
+  return OgmPlane(oqx::plane_point(face), oqx::plane_normal(face));
+}
+
+// Planes given as inputs are taken in an assembly too, as the builder still gives them there.
+std::optional<OgmPlane> TwoPlanePlaneReq::GetInputPlaneOf(const ZPxSceneDoc* doc, size_t n) const {
+  if (Input<WNxPlane>(n)) return GetInputPlane(n);
+  if (!GetDesignAssembly(doc)) return std::nullopt;
+  const auto picked = GetPickedPlane(n);
+  return picked ? std::optional(OgmTransformed(*picked, GetInputTransform(n))) : std::nullopt;
+}
+
+SmartPtr<ZPxSelection> TwoPlanePlaneReq::GetNthRefSelection(size_t n, KQxCGSelectAs as) const {
+  if (n >= m_picked.size()) return nullptr;
+  const Picked& picked = m_picked[n];
+  if (picked.face) {
+    const auto pick = KQxCGSelectUtil::GetInputPick(*this, n, picked.face);
+    if (!pick) return nullptr;
+    if (IsReplayedInAssembly()) pick->bodyNode->Activate();
+    return MakeSmart<VYxFaceSelection>(pick->WithRay({}, -OgmVector3d::kZAxis));
+  }
+  if (picked.mesh.GetFace()) {
+    const auto node = SceneOf<GJxMeshBodyNode>(picked.mesh.GetBody());
+    if (!node) return nullptr;
+    const BBox& box = picked.mesh.GetBox();
+    return MakeSmart<KQxMeshFaceSelection>(node, picked.mesh.GetFacets(), GetScenePath(n), box.Center(),
+                                           picked.mesh.GetFilterRadius(), OgmPoint3d(), -OgmVector3d::kZAxis, box);
+  }
+  if (const auto plane = GetWorkplaneOfPath(n)) {
+    return KQxCGSelectUtil::MakeWorkGeometrySelection(plane, GetComponentPath(n), as);
+  }
+  return KQxCGPlaneRequest::GetNthRefSelection(n, as);
+}
+
+HBxResult TwoPlanePlaneReq::Script(ZPxSceneDoc* doc) {
+  return ZPxRecordWriter(doc, kBisectingName)
+      .With([&](std::u16string& line) {
+        HBX_TRY(ScriptParent(doc, line));
+        HBX_TRY(ScriptEditInfo(line));
+        return IsCompositeRequest() ? ScriptInputs(doc, line) : ScriptPicked(line);
+      })
+      .Put(u"NormalsOpposed", m_normalsOpposed)
+      .Write();
+}
+
+HBxResult TwoPlanePlaneReq::ScriptPicked(std::u16string& line) const {
+  for (size_t n = 0; n < m_picked.size(); ++n) {
+    const Picked& picked = m_picked[n];
+    if (picked.face) {
+      HBX_TRY(ZPxEntityIds::PutENTITY(line, n == 0 ? u"Face" : u"Face2", picked.face));
+    } else if (const KQxCGMeshFace& mesh = picked.mesh; mesh.GetFace()) {
+      HBX_TRY(KQxTranscriptUtil::PutMeshFaceData(line, mesh.GetBody(), mesh.GetFacets(), mesh.GetFilterCenter(),
+                                                 mesh.GetFilterRadius(), mesh.GetBox(), static_cast<int32_t>(n)));
+    }
   }
   return {};
 }
 
-// Crossing planes give the bisector that the normals choose; two planes in one give nothing.
+// The planes are read first: they make the request a composite one, whose record says more after its paths.
+HBxResult TwoPlanePlaneReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
+  const ZPxRecordReader reader(line);
+  const bool planes = GetDesignPart(doc) || reader.Has(u"Plane1Str");
+  if (planes) HBX_TRY(InitInputsFromTranscript(line));
+  HBX_TRY(KQxCGRequest::InitFromTranscript(doc, line));
+  HBX_TRY(InitEditInfoFromTranscript(line));
+  if (!planes) HBX_TRY(InitPickedFromTranscript(line));
+  if (reader.Has(u"NormalsOpposed")) return ZPxRecordReader(line).Get(u"NormalsOpposed", m_normalsOpposed).Result();
+
+  std::optional<OgmPlane> first, second;
+  if (planes) {
+    if (Input<WNxPlane>(0) && Input<WNxPlane>(1)) {
+      first = Input<WNxPlane>(0)->GetPlane();
+      second = Input<WNxPlane>(1)->GetPlane();
+    }
+  } else {
+    first = GetInputPlaneOf(doc, 0);
+    second = GetInputPlaneOf(doc, 1);
+  }
+  if (first && second) m_normalsOpposed = !first->normal().isCodirectionalTo(second->normal(), OgmContext::gTol);
+  return {};
+}
+
+// A face is found again among the bodies that the node at the end of its path shows.
+HBxResult TwoPlanePlaneReq::InitPickedFromTranscript(const std::u16string& line) {
+  for (size_t n = 0; n < m_picked.size(); ++n) {
+    const std::u16string_view key = n == 0 ? u"Face" : u"Face2";
+    Picked& picked = m_picked[n];
+    picked = {};
+    if (ZPxRecordReader(line).Has(key)) {
+      const auto node = ZObRef<VYxBodyNode>::DynamicCast(GetScenePath(n).Top());
+      if (!node) return HBxError(kTranscriptFailed);
+      OQxENTITY face;
+      HBX_TRY(ZPxEntityIds::GetENTITY(line, key, node->GetModelerBodies(), face));
+      picked.face = OQxFACE(face);
+      continue;
+    }
+    ZObRef<WNxMeshBody> body;
+    std::vector<uint32_t> facets;
+    OgmPoint3d center;
+    double radius = picked.mesh.GetFilterRadius();
+    BBox box;
+    HBX_TRY(KQxTranscriptUtil::GetMeshFaceData(line, body, facets, center, radius, box, static_cast<int32_t>(n)));
+    picked.mesh = KQxCGMeshFace(body, {}, std::move(facets), center, radius, box);
+  }
+  return {};
+}
+
+// Crossing planes give the bisector that the normals choose; two planes in one give nothing. In an assembly an input
+// that is neither a work plane nor a planar face is refused, rather than taken for a default plane.
 HBxResult TwoPlanePlaneReq::Execute2(ZPxSceneDoc* doc) {
   HBX_TRY(KQxCGPlaneRequest::Execute2(doc));
-  return PlacePlane(doc, WNxGeomUtil::Bisect(GetInputPlane(0), GetInputPlane(1), m_normalsOpposed), {});
+  const auto first = GetInputPlaneOf(doc, 0);
+  const auto second = GetInputPlaneOf(doc, 1);
+  if (!first || !second) return HBxError(kOperationFailed);
+  return PlacePlane(doc, WNxGeomUtil::Bisect(*first, *second, m_normalsOpposed), {});
 }
 
 ZObRef<WNxDirectedConstraint> TwoPlanePlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc*,
                                                                              CGDirectedConstraintContext&) {
   const auto fragment = FragmentOfPart(Input<WNxGeometry3>(0));
   if (!fragment) return nullptr;
-  return fragment->New<WNxPlanePlaneBisectingPlane>(Input<WNxPlane>(0), Input<WNxPlane>(1),
-                                                    m_normalsOpposed, GetPlane());
+  return fragment->New<WNxPlanePlaneBisectingPlane>(Input<WNxPlane>(0), Input<WNxPlane>(1), m_normalsOpposed,
+                                                    GetPlane());
 }
 
 // A plane and a surface.
@@ -175,8 +306,8 @@ HBxResult PlaneSurfacePlaneReq::Execute2(ZPxSceneDoc* doc) {
   HBX_TRY(KQxCGPlaneRequest::Execute2(doc));
   const auto surface = GetInputSurface(kSurface);
   if (!surface) return HBxError(kOperationFailed);
-  const auto tangent = WNxGeomUtil::MakePlaneByParallelPlaneTangentSurface(GetInputPlane(kRefPlane), *surface,
-                                                                          m_pickPoint);
+  const auto tangent =
+      WNxGeomUtil::MakePlaneByParallelPlaneTangentSurface(GetInputPlane(kRefPlane), *surface, m_pickPoint);
   if (!tangent) return HBxError(kOperationFailed);
   m_preview = tangent->plane;
   return PlacePlane(doc, tangent->plane, {});
@@ -188,8 +319,7 @@ ZObRef<WNxDirectedConstraint> PlaneSurfacePlaneReq::GetDefaultDirectedConstraint
   const auto surface = Input<WNxSurface>(kSurface);
   if (!fragment || !surface) return nullptr;
   const OgmPoint2d pick = surface->GetSurface()->paramOf(m_pickPoint);
-  return fragment->New<WNxPlaneParallelSurfaceTangentPlane>(Input<WNxPlane>(kRefPlane), surface, pick,
-                                                            GetPlane());
+  return fragment->New<WNxPlaneParallelSurfaceTangentPlane>(Input<WNxPlane>(kRefPlane), surface, pick, GetPlane());
 }
 
 // Through a point.
@@ -256,8 +386,8 @@ ZObRef<WNxDirectedConstraint> PointPlanePlaneReq::GetDefaultDirectedConstraint(Z
 }
 
 PointSurfacePlaneReq::PointSurfacePlaneReq()
-    : KQxCGPointPlaneRequest(kPointSurfacePlaneIdentity, kPointSurfaceName, kPointAndSurface,
-                             ConstraintType::Tangent) {}
+    : KQxCGPointPlaneRequest(kPointSurfacePlaneIdentity, kPointSurfaceName, kPointAndSurface, ConstraintType::Tangent) {
+}
 
 // A surface without a tangent plane at the foot of the point gives none.
 std::optional<OgmPlane> PointSurfacePlaneReq::FindPlane() const {
@@ -326,8 +456,8 @@ HBxResult LinePlanePlaneReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16
 std::optional<double> LinePlanePlaneReq::EvaluateAngle(ZPxSceneDoc* doc) const {
   const auto fragment = GetDesignFragment(doc);
   if (!fragment) return std::nullopt;
-  const WNxParsedExpression parsed = WNxUnitUtil::IsValidEqn(
-      AngleText(), doc->GetUnitMgr(), fragment, doc->GetUnitMgr()->CurrentUnitSystem().InstanceAngle());
+  const WNxParsedExpression parsed = WNxUnitUtil::IsValidEqn(AngleText(), doc->GetUnitMgr(), fragment,
+                                                             doc->GetUnitMgr()->CurrentUnitSystem().InstanceAngle());
   return parsed.result.Failed() ? std::nullopt : std::optional(parsed.value);
 }
 

@@ -4,6 +4,7 @@
 // of a work feature that is still to be made, which then runs in the same step as the plane.
 
 #include "src/Request/WorkFeatures/Base/KQxCGFeatureRequests.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGMeshFace.h"
 
 /// Through three points, from the first with u towards the second.
 class ThreePointPlaneReq : public KQxCGPlaneRequest {
@@ -36,6 +37,10 @@ class TwoLinePlaneReq : public KQxCGPlaneRequest {
 };
 
 /// Midway between two parallel planes, or bisecting the angle of two that cross.
+///
+/// In a part the inputs are planes, given with `SetInput`. In an assembly each is a work plane of a component, whose
+/// node ends the input's path (`SetScenePath`), or a planar face of a body or of a mesh body. An assembly holds the
+/// plane symmetric to the two by one constraint; only planes given with `SetInput` make the request a composite one.
 class TwoPlanePlaneReq : public KQxCGPlaneRequest {
  public:
   TwoPlanePlaneReq();
@@ -43,23 +48,48 @@ class TwoPlanePlaneReq : public KQxCGPlaneRequest {
   /// Which of the two bisectors of crossing planes is meant; also kept for parallel ones.
   void SetNormalsOpposed(bool opposed) { m_normalsOpposed = opposed; }
   bool AreNormalsOpposed() const { return m_normalsOpposed; }
+  /// Input `n` (0 or 1) is a face picked on `path`, which ends at the node of its body.
+  void SetFaceInput(size_t n, const OQxFACE& face, const GJxScenePath& path);
+  /// Input `n` (0 or 1) is the face that the facets of a mesh body give. `path` ends at the node of the mesh body.
+  void SetMeshFaceInput(size_t n, const ZObRef<WNxMeshBody>& body, std::vector<uint32_t> facets, const BBox& box,
+                        const OgmPoint3d& filterCenter, double filterRadius, const GJxScenePath& path);
 
-  size_t GetMaxNumConstraints() const override { return 2; }
+  bool IsCompositeRequest() const override;
+  size_t GetMaxNumConstraints() const override { return IsCompositeRequest() ? 2 : 1; }
+  /// The face, the facets or the work plane that was picked; else that of a plane given with `SetInput`.
+  SmartPtr<ZPxSelection> GetNthRefSelection(size_t n, KQxCGSelectAs as) const override;
   HBxResult Script(ZPxSceneDoc* doc) override;
   /// A record without "NormalsOpposed" takes it from the normals of the two planes.
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
 
  private:
+  /// What was picked in an assembly for an input.
+  struct Picked {
+    OQxFACE face;
+    KQxCGMeshFace mesh;
+  };
+
+  /// Of input `n` in an assembly, in the space of its component; nothing when it is of no kind or not planar.
+  std::optional<OgmPlane> GetPickedPlane(size_t n) const;
+  /// Of input `n`, in the space of the edited component.
+  std::optional<OgmPlane> GetInputPlaneOf(const ZPxSceneDoc* doc, size_t n) const;
+  ZObRef<WNxPlane> GetWorkplaneOfPath(size_t n) const;
+  HBxResult ScriptPicked(std::u16string& line) const;
+  HBxResult InitPickedFromTranscript(const std::u16string& line);
+
   HBxResult Execute2(ZPxSceneDoc* doc) override;
   ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
-  /// In an assembly the plane is held symmetric to the second input.
+  /// The plane is held symmetric to the inputs, of which the second is the third operand.
   ConstraintType GetNthConstraintType(size_t n) const override {
-    return n == 0 ? ConstraintType::None : ConstraintType::Symmetry;
+    return IsCompositeRequest() && n == 0 ? ConstraintType::None : ConstraintType::Symmetry;
   }
+  bool GetNthConstraintOrientation(size_t) const override { return !IsCompositeRequest() && m_normalsOpposed; }
   SmartPtr<ZPxSelection> GetConstraintThirdSelection(ConstraintType) const override {
     return GetNthRefSelection(1, KQxCGSelectAs::kGeometry);
   }
+  bool ScriptWorkGeomPathAllowed() const override { return !IsCompositeRequest(); }
 
+  std::array<Picked, 2> m_picked;
   bool m_normalsOpposed = true;
 };
 
