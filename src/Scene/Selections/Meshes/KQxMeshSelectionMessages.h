@@ -16,3 +16,8 @@ HBX_MESSAGE(kMeshEdgeCenterPointSelectionName, 0x604B30F2, u"Center of a Mesh Ed
 HBX_MESSAGE(kMeshEdgeArcRadiusSelectionName, 0x604B30F3, u"Radius of a Mesh Edge");
 HBX_MESSAGE(kMeshCenterPointSelectionName, 0x604B30F5, u"Center of a Mesh Face");
 HBX_MESSAGE(kMeshEdgeCircleAxisSelectionName, 0x604B30F6, u"Axis of a Mesh Edge");
+HBX_MESSAGE(kMeshVectorSelectionBaseName, 0x604B30EC, u"Direction on a Mesh Body");
+HBX_MESSAGE(kMeshFaceNormalSelectionName, 0x604B30ED, u"Normal of a Mesh Face");
+HBX_MESSAGE(kMeshEdgeAxisVectorSelectionName, 0x604B30F4, u"Axis Direction of a Mesh Edge");
+HBX_MESSAGE(kMeshAxisVectorSelectionName, 0x604B30F7, u"Axis Direction of a Mesh Face");
+HBX_MESSAGE(kMeshEdgeVectorSelectionName, 0x604B30F8, u"Direction of a Mesh Edge");

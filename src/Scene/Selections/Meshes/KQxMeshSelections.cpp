@@ -233,7 +233,7 @@ KQxMeshFaceSelectionBase::KQxMeshFaceSelectionBase(const ZObRef<GJxMeshBodyNode>
   }
 }
 
-void KQxMeshFaceSelectionBase::DrawFaceOutline(GJxGraphicsContext& context) const {
+void KQxMeshBodyNodeSelection::DrawFaceOutline(GJxGraphicsContext& context) const {
   HWxDrawTarget& target = context.GetDrawTarget();
   const OQxMeshFittingData* const fitting = GetFittingData();
   if (fitting && KQxHighlightUtil::GetBodyStyle(context) == KQxHighlightUtil::EBodyStyle::kEdges) {

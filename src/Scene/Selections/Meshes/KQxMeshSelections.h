@@ -96,6 +96,8 @@ class KQxMeshBodyNodeSelection : public VYxPartSelectionBase {
 
   /// Same node, and equal kept fits.
   bool IsSameFit(const KQxMeshBodyNodeSelection& other) const;
+  /// The loops of the kept fit when the render styles draw edges only, in front; else the facets of the fit.
+  void DrawFaceOutline(GJxGraphicsContext& context) const;
   void SetBoundingBox(const BBox& box) { m_box = box; }
 
  private:
@@ -162,8 +164,6 @@ class KQxMeshFaceSelectionBase : public KQxMeshBodyNodeSelection {
   void InitFaceType();
   /// Same node, same fit, and equal mesh data.
   bool IsSameFace(const KQxMeshFaceSelectionBase& other) const { return IsSameFit(other) && IsSameMeshData(other); }
-  /// The fitted loops when the render styles draw edges only, in front; else the fitted facets.
-  void DrawFaceOutline(GJxGraphicsContext& context) const;
 
  private:
   OgmPoint3d m_rayPoint;
