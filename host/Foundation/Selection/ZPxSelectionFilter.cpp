@@ -5,5 +5,7 @@
 #include "host/Foundation/Selection/ZPxSelection.h"
 
 bool ZPxSelectionFilter::Qualify(const ZPxSelection& selection) const {
-  return m_kinds.empty() || std::ranges::any_of(m_kinds, [&](uint32_t kind) { return selection.IsKindOf(kind); });
+  const bool kind =
+      m_kinds.empty() || std::ranges::any_of(m_kinds, [&](uint32_t each) { return selection.IsKindOf(each); });
+  return kind && std::ranges::none_of(m_refusals, [&](const auto& refuses) { return refuses(selection); });
 }

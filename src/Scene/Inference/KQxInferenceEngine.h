@@ -45,6 +45,7 @@ class WNxPlwnUnderlayGenerator;
 class WNxUnitManager;
 class ZPxSceneDoc;
 class ZPxSelection;
+class ZPxSelectionFilter;
 class ZPxSelectionSet;
 
 /// The pick engine of the commands that make assembly constraints and joints. It holds the selection sets of up to
@@ -160,8 +161,9 @@ class KQxInferenceEngine {
 
   /// The kinds that the pick going into the set of that index may be.
   virtual uint32_t GetFilterDefinition(size_t index) const;
-  // TODO(OZxZJxSelectionUtil): AddFilterForPickedComponent adds the picked component's path to a selection filter
-  // through the assembly selection service, which the host lacks, as its filters lack paths.
+  /// Makes the filter refuse what lies in the component of the assembly that the selection was picked in. False when
+  /// there is no such component, or no service of the assembly library to ask.
+  virtual bool AddFilterForPickedComponent(ZPxSelectionFilter* filter, SmartPtr<ZPxSelection> selection) const;
   /// False for mesh picks, whose points cannot be moved.
   static bool IsAllowChangeClosePoint(const SelPtr& selection);
 

@@ -1,8 +1,12 @@
 // What kind of geometry a pick is, and what the next pick may be.
 
+#include "host/Foundation/Selection/ZPxSelectionFilter.h"
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Framework/OZxZJxSelectionUtil.h"
 #include "host/Kernel/Sketch/WNxGeometry2.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
+#include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Inference/KQxSelectionClass.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
@@ -267,6 +271,20 @@ uint32_t Engine::GetFilterDefinition(size_t index) const {
   }
   if (m_joinletSelectionEnabled && index < 2) filter |= kJoinletFilter;
   return filter;
+}
+
+bool Engine::AddFilterForPickedComponent(ZPxSelectionFilter* filter, SmartPtr<ZPxSelection> selection) const {
+  const auto* const pick = dynamic_cast<const GJxSelection*>(selection.Get());
+  const auto* const service = GetStaticInterface<OZxZJxSelectionUtil>();
+  if (!filter || !pick || !service || !m_document) return false;
+  GJxScenePath component;
+  if (!service->GetComponentPath(pick->GetPath(), *m_document, component)) return false;
+  // In a light-weight scene the picks lie on the cached graphics, and so must the component.
+  if (GJxScenePath cached; m_document->IsLWResolvedState() && KQxPathUtil::RealPathToCachePath(component, cached)) {
+    component = std::move(cached);
+  }
+  service->AddComponentFilter(*filter, component);
+  return true;
 }
 
 bool Engine::IsAllowChangeClosePoint(const SelPtr& selection) {

@@ -1,3 +1,4 @@
+#include "host/Foundation/Selection/ZPxSelectionFilter.h"
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Scene/GJxDataUtil.h"
@@ -534,6 +535,25 @@ TEST_F(Inference, AnEdgeAxisVectorIsCarriedIntoAnotherInstance) {
                 .value,
             0xE04B29D8u);
   EXPECT_FALSE(none);
+}
+
+}  // namespace
+
+namespace {
+
+// After a pick, the filter of the next one refuses the component it was picked in, and takes the others.
+TEST_F(Inference, TheFilterRefusesTheComponentThatWasPicked) {
+  ZPxSelectionFilter filter;
+  const SelPtr picked = Select(block.Top(), {first});
+  ASSERT_TRUE(engine.AddFilterForPickedComponent(&filter, picked));
+  EXPECT_FALSE(filter.Qualify(*Select(block.Bottom(), {first})));
+  EXPECT_TRUE(filter.Qualify(*Select(block.Top(), {second})));
+
+  EXPECT_FALSE(engine.AddFilterForPickedComponent(nullptr, picked));
+  EXPECT_FALSE(engine.AddFilterForPickedComponent(&filter, nullptr));
+  // A pick in a part of its own lies in no component of the assembly.
+  EXPECT_FALSE(engine.AddFilterForPickedComponent(&filter, ::Select(part, block.Top())));
+  EXPECT_FALSE(TestEngine().AddFilterForPickedComponent(&filter, picked));
 }
 
 }  // namespace
