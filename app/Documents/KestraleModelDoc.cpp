@@ -72,3 +72,11 @@ void KestraleModelDoc::HandleStaleLinks(const ZObRefVect<ZPxOleClientItem>& item
     if (item->IsStale()) KQxLinkedParamUtil::Update(*this, item->GetItemNumber(), *GetDesignUnit()).Ignore();
   }
 }
+
+void KestraleModelDoc::WriteHeader(const std::filesystem::path& path, ZObFile::Header& header) const {
+  KQxSceneDoc::WriteHeader(path, header);
+  const auto primary = PrimaryRep();
+  const auto component = primary ? primary->Component() : nullptr;
+  const BBox extent = component ? component->GetBounds() : BBox();
+  if (!extent.IsEmpty()) header[std::u16string(kExtentKey)] = FormatExtent(extent);
+}

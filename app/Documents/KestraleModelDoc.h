@@ -19,6 +19,8 @@ class KestraleModelDoc : public KQxSceneDoc, public PJDxDocument {
 
   HBxResult OnNewDocument() override;
   HBxResult OnDocumentReady() override;
+  /// Saves the extent of the primary component with the header, where it can be read without loading the file.
+  void WriteHeader(const std::filesystem::path& path, ZObFile::Header& header) const override;
 
  private:
   /// Opens the files that parameters are derived from, and reads the linked spreadsheets that have changed.

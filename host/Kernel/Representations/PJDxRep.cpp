@@ -1,12 +1,17 @@
 #include "host/Kernel/Representations/PJDxRep.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "host/Database/ZObDatabase.h"
 #include "host/Database/ZObDefine.h"
+#include "host/Database/ZObFile.h"
 #include "host/Database/ZObRepresentationEvent.h"
 #include "host/Foundation/Properties/NZxPropertyManager.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"
 #include "host/Kernel/Representations/PJDxMessages.h"
+#include "host/Utility/HBxString.h"
 
 ZOB_DEFINE(PJDxRep);
 
@@ -77,6 +82,34 @@ PJDxDocument::PJDxDocument() { OpenDocuments().push_back(this); }
 PJDxDocument::~PJDxDocument() { std::erase(OpenDocuments(), this); }
 
 const std::vector<PJDxDocument*>& PJDxDocument::GetAllDocuments() { return OpenDocuments(); }
+
+std::u16string PJDxDocument::FormatExtent(const BBox& box) {
+  return HBxFormat(u"{} {} {} {} {} {}", box.min.x, box.min.y, box.min.z, box.max.x, box.max.y, box.max.z);
+}
+
+BBox PJDxDocument::ParseExtent(std::u16string_view text) {
+  const std::string bytes = ToUtf8(text);
+  double values[6];
+  const char* at = bytes.data();
+  const char* const end = at + bytes.size();
+  for (double& value : values) {
+    while (at < end && *at == ' ') ++at;
+    const auto [next, error] = std::from_chars(at, end, value);
+    if (error != std::errc() || !std::isfinite(value)) return {};
+    at = next;
+  }
+  if (at != end) return {};
+  const BBox box{{values[0], values[1], values[2]}, {values[3], values[4], values[5]}};
+  return box.IsEmpty() ? BBox() : box;
+}
+
+BBox PJDxDocument::LastSavedBBox() const {
+  if (!IsOnDisk()) return {};
+  ZObFile file;
+  if (file.Open(PathLocation()).IsError()) return {};
+  const auto found = file.GetHeader().find(std::u16string(kExtentKey));
+  return found == file.GetHeader().end() ? BBox() : ParseExtent(found->second);
+}
 
 ZObRef<PJDxRep> PJDxDocument::RepByID(uint32_t id) const {
   return FindRep(Reps(), [&](const auto& rep) { return rep->RepID() == id; });

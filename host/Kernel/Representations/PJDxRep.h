@@ -5,6 +5,7 @@
 
 #include "host/Database/ZObIDed.h"
 #include "host/Foundation/OZxDocument.h"
+#include "host/Geometry/BBox.h"
 
 class NZxPropertyManager;
 class PJDxDocument;
@@ -67,6 +68,13 @@ struct PJDxRepInfo {
 /// A document as the kernel sees it: a file of representations. The owner of their databases derives from it.
 class PJDxDocument {
  public:
+  /// The key of a file's header under which the extent of its primary component is saved.
+  static constexpr std::u16string_view kExtentKey = u"Extent";
+  /// How an extent is written there: the least and then the greatest corner, six numbers.
+  static std::u16string FormatExtent(const BBox& box);
+  /// Empty for a text that is not six numbers.
+  static BBox ParseExtent(std::u16string_view text);
+
   PJDxDocument(const PJDxDocument&) = delete;
 
   /// In the order of opening.
@@ -86,6 +94,9 @@ class PJDxDocument {
   virtual const std::filesystem::path& PathLocation() const = 0;
 
   bool IsOnDisk() const { return !PathLocation().empty(); }
+  /// The extent of the primary component, in its own space, as the file has it; empty for a document that was never
+  /// saved, and for a file that cannot be read or was saved without one.
+  BBox LastSavedBBox() const;
   /// Whether there is a model state besides the primary one.
   bool HasAltRep() const { return Reps().size() > 1; }
   /// Adds a model state with an empty model, and tells the observers of the primary design unit.
