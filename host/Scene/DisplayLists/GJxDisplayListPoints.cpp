@@ -13,11 +13,22 @@ void GJxDisplayListPointSet::SetPoints(std::vector<OgmPoint3d> points) {
   GeometryChanged();
 }
 
+std::vector<OgmPoint3d> GJxDisplayListPointSet::GetIndexedPoints() const {
+  if (!m_indices || m_indices->Size() == 0) return m_points;
+  std::vector<OgmPoint3d> indexed;
+  for (size_t position = 0; position < m_indices->Size(); ++position) {
+    const auto index = m_indices->Get(position);
+    if (index && *index >= 0 && static_cast<size_t>(*index) < m_points.size()) indexed.push_back(m_points[*index]);
+  }
+  return indexed;
+}
+
 BBox GJxDisplayListPointSet::BoundingBox() const { return BBox::Around(m_points); }
 
 void GJxDisplayListPointSet::OnDraw(GJxGraphicsContext& graphics, GJxPrimAttrCtx&) {
+  const std::vector<OgmPoint3d> points = GetIndexedPoints();
   graphics.GetDrawTarget().Draw({.kind = HWxPrimitive::kMarkers,
-                                 .points = m_points,
+                                 .points = points,
                                  .markerSymbol = m_symbol,
                                  .size = m_scale,
                                  .colorable = m_colorable});
@@ -29,6 +40,7 @@ ZObRef<GJxDisplayListItem> GJxDisplayListPointSet::CopyGeometry(ZObSegment& segm
 
 ZObRef<GJxDisplayListItem> GJxDisplayListPointSet::CopyInto(const ZObRef<GJxDisplayListPointSet>& copy) const {
   copy->m_points = m_points;
+  copy->m_indices = m_indices;
   copy->m_symbol = m_symbol;
   copy->m_scale = m_scale;
   copy->m_colorable = m_colorable;

@@ -1,7 +1,24 @@
 #pragma once
 
+#include <optional>
+
 #include "host/Graphics/HWxPrimitive.h"
 #include "host/Scene/DisplayLists/GJxDisplayListItem.h"
+
+/// Numbers of corners, which items may share. A number need not name a corner that exists.
+class GJxIndexSet : public CountedObj {
+ public:
+  explicit GJxIndexSet(std::vector<int32_t> indices = {}) : m_indices(std::move(indices)) {}
+
+  size_t Size() const { return m_indices.size(); }
+  /// Nothing past the last position.
+  std::optional<int32_t> Get(size_t position) const {
+    return position < m_indices.size() ? std::optional(m_indices[position]) : std::nullopt;
+  }
+
+ private:
+  std::vector<int32_t> m_indices;
+};
 
 /// Markers at points.
 class GJxDisplayListPointSet : public GJxDisplayListItem {
@@ -13,6 +30,12 @@ class GJxDisplayListPointSet : public GJxDisplayListItem {
 
   const std::vector<OgmPoint3d>& GetPoints() const { return m_points; }
   void SetPoints(std::vector<OgmPoint3d> points);
+  /// Which of the points are drawn, and in which order; null for all in theirs. Numbers that name no point are passed
+  /// over.
+  const SmartPtr<GJxIndexSet>& GetCoordinateIndexSet() const { return m_indices; }
+  void SetCoordinateIndexSet(SmartPtr<GJxIndexSet> indices) { m_indices = std::move(indices); }
+  /// The points that are drawn.
+  std::vector<OgmPoint3d> GetIndexedPoints() const;
   int32_t GetMarkerSymbol() const { return m_symbol; }
   void SetMarkerSymbol(int32_t symbol) { m_symbol = symbol; }
   /// For the default symbol, its width in pixels.
@@ -31,6 +54,7 @@ class GJxDisplayListPointSet : public GJxDisplayListItem {
 
  private:
   std::vector<OgmPoint3d> m_points;
+  SmartPtr<GJxIndexSet> m_indices;
   int32_t m_symbol;
   float m_scale = 1;
   bool m_colorable = false;

@@ -11,6 +11,7 @@ HBX_MESSAGE(kPartSelectionBaseName, 0x604B2ED9, u"Item of a Part");
 HBX_MESSAGE(kBodyNodeSelectionName, 0x604B2EDA, u"Item of a Body");
 HBX_MESSAGE(kPartSelectionName, 0x604B2EDB, u"Whole Part");
 HBX_MESSAGE(kWorkGeomVectorSelectionName, 0x604B2EDC, u"Work Geometry Direction");
+HBX_MESSAGE(kCustomGraphicsSelectionName, 0x604B2EDD, u"Add-In Graphics");
 
 HBX_MESSAGE(kEdgeSelectionBaseName, 0x604B2EDE, u"Item of an Edge");
 HBX_MESSAGE(kEdgeSelectionName, 0x604B2EDF, u"Body Edge");

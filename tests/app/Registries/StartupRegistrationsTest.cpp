@@ -87,13 +87,11 @@ TEST(StartupRegistrations, MigrateOldFilesByName) {
   }
 }
 
-/// All the generators of the part and assembly selections, by the kinds of document that rebuild each type, and the
+/// All 109 generators of the part and assembly selections, by the kinds of document that rebuild each type, and the
 /// targets that they leave to nobody.
-// TODO(GJxCustomGraphicsSelection): group 0x3006100 in documents of every kind, and 0x3015600, 0x3015400 and 0x301C400
-// in parts, assemblies and drawings.
 TEST(StartupRegistrations, RebuildStoredTargetsOfPartAndAssemblySelections) {
   constexpr uint32_t kPart = OZxDocument::kPart, kAssembly = OZxDocument::kAssembly, kDrawing = OZxDocument::kDrawing,
-                     kBoth = kPart | kAssembly;
+                     kPresentation = OZxDocument::kPresentation, kBoth = kPart | kAssembly;
   const auto rebuilt = [](OZxDocument::EType kind, NZx::ObjectTypeEnum type) {
     return NZxSelectionGenerator::Find(kind, type) != nullptr;
   };
@@ -118,16 +116,22 @@ TEST(StartupRegistrations, RebuildStoredTargetsOfPartAndAssemblySelections) {
                0x9000E00, 0x9001100, 0x9001300, 0x9001500, 0x9006200, 0x9006500, 0x9006900}},  // features of parts
       {kPart, {0x5009400}},                                                                    // pattern occurrences
       {kPart, {0x5019100, 0x5023E00}},  // client and direct features
+      {kBoth | kDrawing | kPresentation, {0x3006100}},          // graphics nodes of add-ins
+      {kBoth | kDrawing, {0x3015600, 0x3015400, 0x301C400}},  // edges, faces and vertices of their bodies
   };
+  size_t generators = 0;
   for (const auto& [kinds, types] : rows) {
     for (const NZx::ObjectTypeEnum type : types) {
-      for (const OZxDocument::EType kind : {OZxDocument::kPart, OZxDocument::kAssembly, OZxDocument::kDrawing}) {
+      for (const OZxDocument::EType kind : {OZxDocument::kPart, OZxDocument::kAssembly, OZxDocument::kDrawing,
+                                            OZxDocument::kPresentation}) {
         if (kinds & kind) {
           EXPECT_TRUE(rebuilt(kind, type)) << std::hex << "0x" << type << " in kind " << kind;
+          ++generators;
         }
       }
     }
   }
+  EXPECT_EQ(generators, 109u);
   // Other selections may rebuild these types in other kinds of document; these ones nobody rebuilds.
   EXPECT_FALSE(rebuilt(OZxDocument::kPart, 0x3017600));
   EXPECT_FALSE(rebuilt(OZxDocument::kDrawing, 0x5005E00));

@@ -7,9 +7,13 @@
 #include "host/Kernel/Parts/WNxFeature.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
+#include "host/Scene/ClientGraphics/GJxCustomGraphicsNodes.h"
+#include "host/Scene/ClientGraphics/XVxNZxObject.h"
+#include "host/Scene/Components/KQxClientFeatureNode.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxGraphicsContext.h"
+#include "host/Scene/GJxSceneAttributes.h"
 #include "host/Scene/Outlines/VYxFeatureOutline.h"
 #include "src/Scene/Selections/Features/VYxFeatureSelection.h"
 #include "src/Scene/Selections/Features/VYxFeatureSelectionUtil.h"
@@ -19,6 +23,9 @@ namespace {
 
 const NZxSelectionGenerator directFeatures{OZxDocument::kPart, {0x5023E00}, VYxDirectFeatureSelection::GenerateFromTarget};
 const NZxSelectionGenerator clientFeatures{OZxDocument::kPart, {0x5019100}, VYxClientFeatureSelection::GenerateFromTarget};
+
+/// The type of an add-in's graphics node, which the custom-graphics selections rebuild.
+constexpr NZx::ObjectTypeEnum kCustomGraphicsType = 0x3006100;
 
 /// The outlines, in the scene of the collector's part, of the features that it collects.
 ZObRefVect<VYxFeatureOutline> OutlinesOf(const ZObRef<WNxBrowserCollector>& collector) {
@@ -180,8 +187,23 @@ void VYxClientFeatureSelection::CollectChildSelections() {
         HBxSelection::Generate(NZxPathedObject(path, MakeSmart<WNxNZxObject>(child, child->GetObjectType())));
     if (auto* const shown = SelectionCast<GJxSelection>(made.Get())) m_children.emplace_back(shown);
   }
-  // TODO(GJxCustomGraphicsNode): with its client graphics highlighted too, the groups of the custom graphics below
-  // its node, when that is shown to the user or the feature is no mesh.
+  if (feature->IsHighlightClientGraphicsWithFeature()) CollectClientGraphicsSelections(feature);
+}
+
+void VYxClientFeatureSelection::CollectClientGraphicsSelections(const ZObRef<WNxClientFeature>& feature) {
+  const auto node = SceneOf<KQxClientFeatureNode>(feature);
+  if (!node || (m_mesh && !KQxUserVisibilityAttr::IsNodeUserVisible(node))) return;
+  const GJxScenePath* const scenePath = HierPath<GJxScenePath>();
+  for (const auto& graphics : node->GetChildrenOfKind<GJxCustomGraphicsNode>()) {
+    for (const auto& group : graphics->GetChildrenOfKind<GJxCustomGraphicsGroupDLNode>()) {
+      const GJxScenePath path = (scenePath ? *scenePath : GJxScenePath()) + node + graphics + group;
+      NZxPath stored(ZOb::DatabaseOf(group));
+      path.ConvertTo(stored);
+      const auto made = HBxSelection::Generate(
+          NZxPathedObject(std::move(stored), MakeSmart<XVxNZxObject>(group, kCustomGraphicsType)));
+      if (auto* const shown = SelectionCast<GJxSelection>(made.Get())) m_children.emplace_back(shown);
+    }
+  }
 }
 
 SmartPtr<HBxSelection> VYxClientFeatureSelection::GenerateFromTarget(const NZxPathedObject& target) {

@@ -83,6 +83,8 @@ class VYxClientFeatureSelection : public VYxBrowserCollectorSelection {
 
  private:
   void CollectChildSelections();
+  /// Those of the graphics nodes below the feature's node; with the mesh flag, only while the user sees that node.
+  void CollectClientGraphicsSelections(const ZObRef<WNxClientFeature>& feature);
 
   std::list<SmartPtr<GJxSelection>> m_children;
   bool m_mesh;
