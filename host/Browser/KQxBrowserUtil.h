@@ -21,4 +21,12 @@ class KQxBrowserUtil {
   static QLxIcon ATActiveVisibleIcon() { return QLxIcon::kAnalysisActiveVisible; }
   static QLxIcon ATActiveInVisibleIcon() { return QLxIcon::kAnalysisActiveInvisible; }
   static QLxIcon ATWarningIcon() { return QLxIcon::kAnalysisWarning; }
+
+  static QLxIcon CrossReferenceProjectedEdgeIcon() { return QLxIcon::kCrossReferenceProjectedEdge; }
+  static QLxIcon CrossReferenceProjectedFaceIcon() { return QLxIcon::kCrossReferenceProjectedFace; }
+  static QLxIcon CrossReferenceProjectedLoopIcon() { return QLxIcon::kCrossReferenceProjectedLoop; }
+  static QLxIcon CrossReferenceProjectedSketchGeomIcon() { return QLxIcon::kCrossReferenceProjectedSketchGeom; }
+  static QLxIcon CrossReferenceProjectedPLWNGeomIcon() { return QLxIcon::kCrossReferenceProjectedPLWNGeom; }
+  static QLxIcon CrossReferenceFaceCopyIcon() { return QLxIcon::kCrossReferenceFaceCopy; }
+  static QLxIcon CrossReferenceBodyCopyIcon() { return QLxIcon::kCrossReferenceBodyCopy; }
 };

@@ -24,6 +24,14 @@ enum class QLxIcon : uint32_t {
   kAnalysisActiveVisible,
   kAnalysisActiveInvisible,
   kAnalysisWarning,
+  // Reference features, by the kind of their first source.
+  kCrossReferenceProjectedEdge,
+  kCrossReferenceProjectedFace,
+  kCrossReferenceProjectedLoop,
+  kCrossReferenceProjectedSketchGeom,
+  kCrossReferenceProjectedPLWNGeom,
+  kCrossReferenceFaceCopy,
+  kCrossReferenceBodyCopy,
   kNone = 0xFFFFFFFF,
 };
 
