@@ -6,6 +6,8 @@
 #include "src/Request/WorkFeatures/Axes/KQxCGAxisMessages.h"
 #include "src/Request/WorkFeatures/Base/KQxCGFeatureRequests.h"
 
+class WNxFaceSet;
+
 /// What the two-input axes share: they differ in the line they find and in what holds it there.
 class KQxCGTwoInputAxisRequest : public KQxCGAxisRequest {
  public:
@@ -88,8 +90,22 @@ class PointSurfaceAxisReq : public KQxCGTwoInputAxisRequest {
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
 
  private:
+  /// Also takes the face, and the set of faces it becomes, from a request that makes the surface of a solid's face.
+  HBxResult FireEmbeddedRequests(ZPxSceneDoc* doc) override;
+  /// Inputs of other components may be curved surfaces, and in a part only with a point of the part.
+  bool IsValid(ZPxSceneDoc* doc) const override;
+  HBxResult Execute2(ZPxSceneDoc* doc) override;
   std::optional<OgmLineSeg3d> FindLine() override;
+  /// A point off the surface follows the faces that the picked one becomes, when they are known.
   ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
+  ZObRef<WNxPart> PartOfPoint() const;
 
+  OQxFACE m_face;
+  ZObRef<WNxFaceSet> m_faceSet;
+  /// Where a record found the face, when the point was off the surface.
+  ZObRef<WNxPart> m_recordedPart;
+  ZObRef<WNxBody> m_recordedBody;
   bool m_pointOnSurface = true;
+  /// What made the input that the constraint does not use, to be deleted once the inputs are recorded.
+  ZObRef<WNxNode> m_unused;
 };

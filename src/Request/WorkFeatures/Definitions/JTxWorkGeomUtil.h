@@ -11,6 +11,8 @@
 /// Defines work axes, planes and points. Each `Create` function gives its target one definition and returns the
 /// geometry, already computed: a new one, or the one that the target names for redefining. Where the inputs have no
 /// solution, or one of them is null or depends on that geometry, the answer is null and the caller is to abort.
+class WNxFaceSet;
+
 namespace JTxWorkGeomUtil {
 
 enum class Role {
@@ -49,6 +51,9 @@ struct MeshPick {
 };
 
 // Intermediate geometry that follows a face, an edge or a sketch.
+
+/// The faces that the picked one becomes, as a set that follows them when the model changes.
+ZObRef<WNxFaceSet> MakeFaceSet(WNxFragment& fragment, const WNxPickedFace& face);
 
 ZObRef<WNxCurve3> CreateCurveFromEdge(const ZObRef<WNxComponent>& part, const WNxPickedEdge& edge);
 ZObRef<WNxCurve3> CreateCurveFromSketchCurve(const ZObRef<WNxComponent>& part, const WNxSketchOccGeom& curve);

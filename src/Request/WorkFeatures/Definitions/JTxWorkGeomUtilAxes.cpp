@@ -12,14 +12,6 @@ namespace {
 
 constexpr OgmTol kOnSurface{10 * oqx::get_resabs(), oqx::get_resnor()};
 
-ZObRef<WNxFaceSet> MakeFaceSet(WNxFragment& fragment, const WNxPickedFace& face) {
-  const auto faces = fragment.New<WNxFaceSet>();
-  const auto matched = fragment.New<WNxMatchedFace>();
-  fragment.New<WNxBoundedFaceId>(face, matched);
-  fragment.New<WNxStateCollector>(faces)->Add(matched).Ignore();
-  return faces;
-}
-
 }  // namespace
 
 ZObRef<WNxLine3> CreateAxisFromEdge(const AxisTarget& target, const WNxPickedEdge& edge) {
@@ -84,6 +76,14 @@ ZObRef<WNxLine3> CreateAxisNormalToSurface(const AxisTarget& target, const WNxPi
 
 ZObRef<WNxLine3> CreateFixedAxis(const AxisTarget& target, const OgmPoint3d& point, const OgmVector3d& direction) {
   return Finish(target, NewFixed(target, OgmLine3d(point, direction)));
+}
+
+ZObRef<WNxFaceSet> MakeFaceSet(WNxFragment& fragment, const WNxPickedFace& face) {
+  const auto faces = fragment.New<WNxFaceSet>();
+  const auto matched = fragment.New<WNxMatchedFace>();
+  fragment.New<WNxBoundedFaceId>(face, matched);
+  fragment.New<WNxStateCollector>(faces)->Add(matched).Ignore();
+  return faces;
 }
 
 }  // namespace JTxWorkGeomUtil

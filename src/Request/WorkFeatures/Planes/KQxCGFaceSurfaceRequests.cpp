@@ -14,6 +14,7 @@
 #include "src/Request/WorkFeatures/Base/KQxCGBodyEntity.h"
 #include "src/Request/WorkFeatures/Base/KQxCGFeatureRequests.h"
 #include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
+#include "src/Request/WorkFeatures/Definitions/JTxWorkGeomUtil.h"
 #include "src/Request/WorkFeatures/KQxCGUtil.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
@@ -121,12 +122,8 @@ HBxResult FaceSurfaceReqBase::InitFromTranscript(ZPxSceneDoc* doc, const std::u1
 HBxResult FaceSurfaceReq::Execute3(ZPxSceneDoc* doc) {
   const auto part = GetDesignPart(doc);
   if (!part || !IsAxisPointSurface()) return {};
-  const auto fragment = part->GetFragment();
-  m_faceSet = fragment->New<WNxFaceSet>();
-  const auto collector = fragment->New<WNxStateCollector>(m_faceSet);
-  const auto matched = fragment->New<WNxMatchedFace>();
-  m_boundedFaceId = fragment->New<WNxBoundedFaceId>(Picked(m_body, m_face), matched);
-  return collector->Add(matched);
+  m_faceSet = JTxWorkGeomUtil::MakeFaceSet(*part->GetFragment(), Picked(m_body, m_face));
+  return {};
 }
 
 ZObRef<WNxDirectedConstraint> FaceSurfaceReq::GetDefaultDirectedConstraint(ZPxSceneDoc*, CGDirectedConstraintContext&) {

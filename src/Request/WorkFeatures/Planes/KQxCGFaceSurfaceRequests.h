@@ -4,7 +4,6 @@
 #include "src/Request/WorkFeatures/Planes/KQxCGMeshFace.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGPlaneMessages.h"
 
-class WNxBoundedFaceId;
 class WNxFaceSet;
 
 /// The surface of a face, as the input of a work feature. A planar one is shown as a work plane when it is a work
@@ -22,11 +21,12 @@ class FaceSurfaceReqBase : public KQxCGRequest {
   void SetAllowForwardCreation(bool allow) { m_allowForwardCreation = allow; }
 
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
+  /// Null for facets that give no face.
+  virtual OQxFACE GetFace() const = 0;
 
  protected:
   explicit FaceSurfaceReqBase(const ZObRef<WNxPart>& part = {}) : KQxCGRequest(kFaceSurfaceIdentity), m_part(part) {}
 
-  virtual OQxFACE GetFace() const = 0;
   /// What the request needs of its face before the surface is placed; an error stops it.
   virtual HBxResult Execute3(ZPxSceneDoc*) { return {}; }
   ZPxRecordWriter ScriptBase(ZPxSceneDoc* doc, std::u16string_view name) const;
@@ -63,17 +63,18 @@ class FaceSurfaceReq : public FaceSurfaceReqBase {
   SmartPtr<ZPxSelection> GetNthRefSelection(size_t n, KQxCGSelectAs as) const override;
   HBxResult Script(ZPxSceneDoc* doc) override;
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
+  OQxFACE GetFace() const override { return m_face; }
+  /// For an axis through a point in a part: the face as a set, which the axis takes when the point is off the
+  /// surface. Null until the request has run.
+  const ZObRef<WNxFaceSet>& GetFaceSet() const { return m_faceSet; }
 
  private:
-  OQxFACE GetFace() const override { return m_face; }
   HBxResult Execute3(ZPxSceneDoc* doc) override;
   ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
 
   ZObRef<WNxBody> m_body;
   OQxFACE m_face;
-  /// For an axis through a point: the face as a set, which the axis takes when the point is off the surface.
   ZObRef<WNxFaceSet> m_faceSet;
-  ZObRef<WNxBoundedFaceId> m_boundedFaceId;
 };
 
 /// Of the face that picked facets of a mesh body give.
@@ -87,9 +88,9 @@ class MeshFaceSurfaceReq : public FaceSurfaceReqBase {
 
   HBxResult Script(ZPxSceneDoc* doc) override;
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
+  OQxFACE GetFace() const override { return m_face.GetFace(); }
 
  private:
-  OQxFACE GetFace() const override { return m_face.GetFace(); }
   ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
 
   KQxCGMeshFace m_face;

@@ -1,6 +1,7 @@
 // Work axes from two points, a point and a plane, two planes, a line and a plane, a point and a line, and a point and
 // a surface.
 
+#include "host/Kernel/Geometry/WNxFaceSet.h"
 #include "host/Kernel/Geometry/WNxLineConstraints.h"
 #include "src/Request/WorkFeatures/Axes/KQxCGSeveralInputAxisRequests.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGFaceSurfaceRequests.h"
@@ -68,6 +69,45 @@ TEST_F(SeveralInputAxes, AnAxisNormalToASurfaceFromAPointOffIt) {
   ASSERT_TRUE(request.GetAxis());
   EXPECT_FALSE(request.IsPointOnSurface());
   EXPECT_THAT(request.GetAxis()->GetLine3().getLine(), testing::AnyOf(IsLine({5, 0, 4}, kX), IsLine({5, 0, 4}, -kX)));
+}
+
+// As the axis builder makes it, the surface of the face also gives the faces it becomes. A point off the surface takes
+// the axis's direction from the nearest of those, and the surface goes; a point on it keeps the surface alone.
+TEST_F(SeveralInputAxes, AnAxisFromAPointOffTheSurfaceFollowsTheFace) {
+  const TestFeature cylinder = part.AddCylinder(5, 10);
+  const auto Side = [&] {
+    auto side = MakeSmart<FaceSurfaceReq>(cylinder.Side(), part.Part(), part.Body());
+    side->SetWorkfeatureRequest(false);
+    side->SetAxisPointSurface();
+    return side;
+  };
+  const size_t surfacesBefore = part.Fragment()->GetNodes<WNxSurface>().size();
+  PointSurfaceAxisReq off;
+  off.SetInput(0, {AddFixedPoint(part, {8, 0, 4})});
+  off.SetInput(1, {.request = Side()});
+  ExpectRoundTrip(part, off);
+  EXPECT_FALSE(off.IsPointOnSurface());
+  EXPECT_TRUE(off.GetAxis()->GetDefiningConstraint().IsExactly<WNxPointSurfaceNormalLineEx>());
+  EXPECT_THAT(off.GetAxis()->GetLine3().getLine(), testing::AnyOf(IsLine({5, 0, 4}, kX), IsLine({5, 0, 4}, -kX)));
+  EXPECT_EQ(part.Fragment()->GetNodes<WNxSurface>().size(), surfacesBefore);
+  // Its record names the face, from which a replay makes the set again.
+  const std::string transcript = part.Transcript();
+  const size_t record = transcript.rfind("\"Axis From Point and Surface\"");
+  ASSERT_NE(record, std::string::npos);
+  const std::string line = transcript.substr(record, transcript.find('\n', record) - record);
+  EXPECT_NE(line.find(" Face="), std::string::npos) << line;
+  EXPECT_NE(line.find(" Body="), std::string::npos) << line;
+  part.SetParameter(cylinder.Dimension(0), u"6 cm");
+  EXPECT_THAT(off.GetAxis()->GetLine3().getLine(), testing::AnyOf(IsLine({6, 0, 4}, kX), IsLine({6, 0, 4}, -kX)));
+
+  PointSurfaceAxisReq on;
+  on.SetInput(0, {AddFixedPoint(part, {0, 6, 4})});
+  on.SetInput(1, {.request = Side()});
+  const size_t faceSets = part.Fragment()->GetNodes<WNxFaceSet>().size();
+  ExpectRoundTrip(part, on);
+  EXPECT_TRUE(on.IsPointOnSurface());
+  EXPECT_TRUE(on.GetAxis()->GetDefiningConstraint().IsExactly<WNxPointSurfaceNormalLine>());
+  EXPECT_EQ(part.Fragment()->GetNodes<WNxFaceSet>().size(), faceSets);
 }
 
 // Inputs that give no line must not give an axis of the kernel's choosing.
