@@ -9,10 +9,37 @@ class KQxBaseDimensionStateAttr : public WNxAttribute {
   ZOB_CLASS(KQxBaseDimensionStateAttr, WNxAttribute);
 
  public:
-  enum class EDimTypes : uint32_t { kDiameter = 1, kRadius = 2, kLinear = 4, kAngle = 8 };
+  /// What a dimension measures, and so which points it is drawn from. The numbers are stored.
+  enum class EDimTypes : uint32_t {
+    kDiameter = 1,
+    kRadius = 2,
+    /// Between two points, along the line through them.
+    kAligned = 3,
+    /// Between two points, along an axis of the sketch.
+    kLinear = 4,
+    /// Along an axis, where an end is the centre of an arc.
+    kLinearToCenter = 5,
+    /// From a point to a line, square to the line.
+    kPointToLine = 6,
+    kAngle = 8,
+    /// Along an axis, where an end is a line.
+    kLinearToLine = 9,
+    /// Along an axis, where both ends are lines.
+    kLinearLineToLine = 10,
+    /// Between two lines that run side by side.
+    kLineToLine = 11,
+    /// From the centre of an ellipse to the end of one of its axes.
+    kEllipseRadius = 12,
+    kAngleThreePoints = 14,
+    /// Of three points, the angle past a half turn.
+    kAngleThreePointsOpposite = 15,
+    kArcLength = 18,
+  };
 
   const ZObRef<XLxDimState>& GetDimState() const { return m_state; }
   EDimTypes GetDimType() const { return m_type; }
+  /// Where the dimension is measured from, in the frame in which it is drawn.
+  virtual std::vector<OgmPoint3d> GetAnchorPoints() const { return {}; }
 
  protected:
   KQxBaseDimensionStateAttr() = default;
@@ -44,8 +71,8 @@ class KQxFeatureDimensionStateAttr : public KQxBaseDimensionStateAttr {
   ZObRef<WNxFeatureDimInfo> GetFeatureDimInfo() const;
   /// The parameter that the entry shows; null without the entry or a parameter.
   ZObRef<WNxReal> GetFeatureDimReal() const;
-  /// Those of the entry, in the frame in which the dimension is drawn.
-  std::vector<OgmPoint3d> GetAnchorPoints() const;
+  /// Those of the entry.
+  std::vector<OgmPoint3d> GetAnchorPoints() const override;
 
  private:
   KQxFeatureDimensionStateAttr() = default;

@@ -26,11 +26,18 @@ class KQxBaseStateDimensionItem : public GJxDisplayList {
   /// Nothing while dimension drawing is switched off.
   void Draw(GJxGraphicsContext& graphics, GJxPrimAttrCtx& attributes) override;
 
+  /// Puts the list in front of the geometry: once, however often the list is built.
+  void PushDepthRange();
+  /// Makes the proxy the item's and tells it its item, and gives it to the item's children and to theirs: what is
+  /// picked of them is picked as the dimension.
+  void BindModelProxy(const SmartPtr<GJxDLModelProxy>& proxy);
+
  protected:
   KQxBaseStateDimensionItem() = default;
 
-  /// Puts the list in front of the geometry: once, however often the list is built.
-  void PushDepthRange();
+  /// Builds an invalid item before drawing it. A shadow pass leaves it out unless the preferences let dimensions cast
+  /// shadows.
+  void DrawBuilt(GJxGraphicsContext& graphics, GJxPrimAttrCtx& attributes);
 
  private:
   bool m_valid = false;

@@ -197,8 +197,10 @@ bool PopulateDimensionStates(const ZObRef<KQxFeatureDimensionStateAttr>& attribu
       return LayOut(state, dimension, 2, LayOutDiameter) && LayOut(state, dimension, 2, LayOutDiameterWithLeader);
     case DimType::kAngle:
       return LayOut(state, dimension, 4, LayOutAngle);
+    default:
+      // The other types are those of sketch dimensions.
+      return false;
   }
-  return false;
 }
 
 }  // namespace JTxFeatureDimUtil

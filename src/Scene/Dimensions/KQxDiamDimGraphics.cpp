@@ -27,7 +27,7 @@ void GenDiamDimStateGraphics(KQxDimensionStateBase* base, DisplayList displayLis
   const OgmCircArc3d& circle = state->GetArc();
   // The rim point sets the size; without one the circle keeps its own.
   const double radius = p != c ? c.distanceTo(p) : circle.radius();
-  state->SetArc(OgmCircArc3d(c, circle.normal().isZeroLength() ? OgmVector3d::kZAxis : circle.normal(), radius));
+  state->SetArc(Recentred(circle, c, radius));
   if (box) {
     box->SetSymbol(XLxDimBoxState::ESymbolType::kDiameter);
     box->SetDimensionValue(2 * radius);

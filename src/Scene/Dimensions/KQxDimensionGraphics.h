@@ -43,6 +43,9 @@ std::u16string BuildDimBoxText(const XLxDimBoxState& box);
 /// as it is.
 BBox ScaleToScreen(const BBox& box, double devicePerModel);
 
+/// The circle moved to `centre` with `radius`, keeping its plane and, for an arc, its bounds.
+OgmCircArc3d Recentred(const OgmCircArc3d& circle, const OgmPoint3d& centre, double radius);
+
 /// The height of the text of a dimension on screen, in pixels.
 inline constexpr double kTextPixels = 30.0;
 /// The size of an arrowhead on screen, in pixels per unit of its scale.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/Drawing/Dimensions/KQxDimensionStateAttr.h"
-#include "host/Scene/DisplayLists/KQxBaseStateDimensionItem.h"
+#include "host/Scene/DisplayLists/KQxSketchDimensionItems.h"
 
 class RVECModifyToleranceReq;
 class WNxUnitManager;
@@ -31,25 +31,6 @@ class KQxFeatureDimensionItem : public KQxBaseStateDimensionItem {
   ZObRef<KQxDimensionStateBase> GetDimensionState() const override;
   /// Shows the nominal value of the feature's parameter; empty when the dimension has none.
   void BuildDisplayList(GJxGraphicsContext* graphics) override;
-  void Draw(GJxGraphicsContext& graphics, GJxPrimAttrCtx& attributes) override;
-
- private:
-  ZObRef<KQxFeatureDimensionStateAttr> m_attribute;
-};
-
-/// One dimension of a constraint of a 3-D sketch, drawn from the state that its attribute on the constraint holds.
-class KQxConstraint3DimensionItem : public KQxBaseStateDimensionItem {
-  ZOB_CLASS(KQxConstraint3DimensionItem, KQxBaseStateDimensionItem);
-
- public:
-  explicit KQxConstraint3DimensionItem(ZObRef<KQxFeatureDimensionStateAttr> attribute = nullptr)
-      : m_attribute(std::move(attribute)) {}
-
-  const ZObRef<KQxFeatureDimensionStateAttr>& GetAttribute() const { return m_attribute; }
-
-  ZObRef<KQxDimensionStateBase> GetDimensionState() const override;
-  // TODO(KQxConstraint3DimensionItemEx): the item's extension hands the state the constraint's value, transform and
-  // geometry, lets it draw into the item and binds the attribute's proxy; until then the item is built empty.
   void Draw(GJxGraphicsContext& graphics, GJxPrimAttrCtx& attributes) override;
 
  private:

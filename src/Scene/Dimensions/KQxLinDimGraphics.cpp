@@ -29,8 +29,12 @@ OgmVector3d ExtensionDirection(const XLxLinDimState& state, const OgmPoint3d& q0
       return OgmVector3d::kYAxis;
     case 1:
       return OgmVector3d::kXAxis;
-    case 2:
-      return SquareTo(q0, q1);
+    case 2: {
+      // An aligned dimension whose extension lines were given a direction, such as that of a line it ends on.
+      const OgmVector3d& normal = state.GetDimNormal();
+      const OgmVector3d flat(normal.x, normal.y, 0);
+      return flat.isZeroLength() ? SquareTo(q0, q1) : flat.normal();
+    }
     default: {
       const OgmVector3d& kept = state.GetExtDirection();
       const OgmVector3d flat(kept.x, kept.y, 0);

@@ -17,7 +17,7 @@ void GenRadDimStateGraphics(KQxDimensionStateBase* base, DisplayList displayList
   if (displayList) displayList->RemoveAll();
   const OgmCircArc3d& arc = state->GetArc();
   const double radius = p != c ? c.distanceTo(p) : arc.radius();
-  state->SetArc(OgmCircArc3d(c, arc.normal().isZeroLength() ? OgmVector3d::kZAxis : arc.normal(), radius));
+  state->SetArc(Recentred(arc, c, radius));
   state->SetLastArcCenter(c);
   // Without a jog the radial line starts at the centre itself.
   state->SetShiftedCenter(c);
@@ -57,6 +57,12 @@ void GenRadDimStateGraphics(KQxDimensionStateBase* base, DisplayList displayList
     displayList->Add(arrows, 102);
   }
   displayList->Add(ZObNew<GJxDisplayListLine>(displayList->Segment(), c, outside ? text : p), b + 4);
+}
+
+OgmCircArc3d Recentred(const OgmCircArc3d& circle, const OgmPoint3d& centre, double radius) {
+  if (circle.normal().isZeroLength()) return OgmCircArc3d(centre, OgmVector3d::kZAxis, radius);
+  const OgmVector3d reference = circle.refVec().isZeroLength() ? circle.normal().perpVector() : circle.refVec();
+  return OgmCircArc3d(centre, circle.normal(), reference, radius, circle.startAng(), circle.endAng());
 }
 
 }  // namespace KQxDimensionGraphics
