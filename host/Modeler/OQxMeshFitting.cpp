@@ -1,5 +1,6 @@
 #include "host/Modeler/OQxMeshFitting.h"
 
+#include "host/Modeler/Private/OQxMeshSides.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxTopology.h"
 
@@ -24,29 +25,6 @@ double MaxDeviation(std::span<const OgmPoint3d> points, const OgmPoint3d& origin
   for (const OgmPoint3d& p : points) deviation = std::max(deviation, std::abs((p - origin).dotProduct(normal)));
   return deviation;
 }
-
-/// The facets on the other side of each side, found through the corners' indices.
-class Sides {
- public:
-  explicit Sides(const OQxMeshData& mesh) {
-    for (uint32_t facet = 0; facet < mesh.TriangleCount(); ++facet) {
-      const auto c = mesh.Corners(facet);
-      for (int i = 0; i < 3; ++i) m_facets[std::minmax(c[i], c[(i + 1) % 3])].push_back(facet);
-    }
-  }
-
-  std::vector<uint32_t> Neighbours(const OQxMeshData& mesh, uint32_t facet) const {
-    std::vector<uint32_t> result;
-    const auto c = mesh.Corners(facet);
-    for (int i = 0; i < 3; ++i)
-      for (uint32_t other : m_facets.at(std::minmax(c[i], c[(i + 1) % 3])))
-        if (other != facet) result.push_back(other);
-    return result;
-  }
-
- private:
-  std::map<std::pair<uint32_t, uint32_t>, std::vector<uint32_t>> m_facets;
-};
 
 double DistanceToSide(const OgmPoint3d& point, const OgmPoint3d& from, const OgmPoint3d& to) {
   const OgmVector3d side = to - from;

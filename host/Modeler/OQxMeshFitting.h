@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "host/Geometry/OgmCurve3d.h"
 #include "host/Geometry/OgmLine3d.h"
 #include "host/Modeler/OQxENTITY.h"
 #include "host/Modeler/OQxMeshData.h"
@@ -59,6 +61,48 @@ OQxFACE MakePlanarFace(const OQxMeshData& mesh, const PlanarRegion& region);
 /// to `point`: the stretch of the line where their two planes cross that the sides they share span. Nothing when the
 /// seeds make no planar region, no facet lies across that side, or the two regions lie in one plane.
 std::optional<OgmLineSeg3d> FitStraightEdge(const OQxMeshData& mesh, std::span<const uint32_t> seeds,
+                                            const OgmPoint3d& point, double tolerance);
+
+/// A surface of revolution fitted by least squares: a sphere, a cylinder, a cone or a torus. Heights are measured
+/// from `origin` along `axis`, distances from the axis.
+struct RoundFit {
+  OQxGeometryType type = OQxGeometryType::kUnknown;
+  /// The centre of a sphere or a torus; a point of the axis of a cylinder or a cone.
+  OgmPoint3d origin;
+  /// Of unit length; for a sphere, the z axis.
+  OgmVector3d axis;
+  /// Of a sphere or a cylinder, the major one of a torus, and that of a cone at the origin.
+  double radius = 0;
+  /// Of a torus.
+  double minorRadius = 0;
+  /// How much the radius of a cone grows along the axis, per unit of height.
+  double slope = 0;
+  /// The heights of the fitted points: how far the face reaches along the axis.
+  double low = 0;
+  double high = 0;
+  double maxDeviation = 0;  ///< The largest distance of a point from the surface.
+};
+
+/// A curved region of a mesh.
+struct RoundRegion {
+  std::vector<uint32_t> facets;  ///< Ascending.
+  RoundFit fit;
+};
+
+/// The facets that the seeds reach across sides that bend less than 40 degrees, when their corners lie within
+/// `tolerance` of one sphere, cylinder, cone or torus, taken in that order. Nothing when the seeds are unsuitable, the
+/// facets lie in one plane, or no such surface fits them all.
+std::optional<RoundRegion> GrowRoundRegion(const OQxMeshData& mesh, std::span<const uint32_t> seeds,
+                                           double tolerance);
+
+/// The face of the fitted surface over the heights of the region, all the way round its axis. Empty when the
+/// modeller makes none.
+OQxFACE MakeRoundFace(const RoundFit& fit);
+
+/// The edge where the region around the seeds, flat or round, meets the region across its outline side nearest to
+/// `point`: a straight edge when the sides they share lie on a line within `tolerance`, else an arc, or a whole circle
+/// when those sides close on themselves, when they lie on one circle. Null when the sides are of any other shape.
+std::unique_ptr<OgmCurve3d> FitBoundaryEdge(const OQxMeshData& mesh, std::span<const uint32_t> seeds,
                                             const OgmPoint3d& point, double tolerance);
 
 /// The index of the corner of the seed facets nearest to `point`; nothing without seeds, or for a seed that is not in

@@ -4,6 +4,7 @@
 
 #include "host/Modeler/OQxMeshFitting.h"
 #include "host/Modeler/oqxBuild.h"
+#include "host/Modeler/oqxMeasure.h"
 #include "host/Modeler/oqxTopology.h"
 
 bool OQxMeshFittingData::Fit(const OQxMeshData& mesh, EKind kind, std::span<const uint32_t> seeds,
@@ -12,26 +13,25 @@ bool OQxMeshFittingData::Fit(const OQxMeshData& mesh, EKind kind, std::span<cons
   if (tolerance <= 0) return false;
   switch (kind) {
     case EKind::kFace: {
+      if (auto round = OQxMeshFitting::GrowRoundRegion(mesh, seeds, tolerance)) {
+        const OQxFACE face = OQxMeshFitting::MakeRoundFace(round->fit);
+        if (!face) return false;
+        m_geomType = round->fit.type;
+        return TakeFace(mesh, std::move(round->facets), face);
+      }
       auto region = OQxMeshFitting::GrowPlanarRegion(mesh, seeds, tolerance);
       if (!region) return false;
       const OQxFACE face = OQxMeshFitting::MakePlanarFace(mesh, *region);
       if (!face) return false;
-      m_loops = OQxMeshFitting::BoundaryLoops(mesh, region->facets);
-      for (const OgmPoint3d& corner : OQxMeshUtil::GetVertices(mesh, region->facets)) m_box.Extend(corner);
-      m_facets = std::move(region->facets);
-      m_entity = face;
       m_geomType = OQxGeometryType::kPlane;
-      return true;
+      return TakeFace(mesh, std::move(region->facets), face);
     }
     case EKind::kEdge: {
-      // Of the edges, only straight ones are fitted: where two planar regions meet.
-      const auto segment = OQxMeshFitting::FitStraightEdge(mesh, seeds, point, tolerance);
-      if (!segment) return false;
-      m_entity = oqx::make_edge(*segment);
+      const auto curve = OQxMeshFitting::FitBoundaryEdge(mesh, seeds, point, tolerance);
+      m_entity = curve ? oqx::make_edge(*curve) : OQxEDGE();
       if (!m_entity) return false;
-      m_box.Extend(segment->startPoint());
-      m_box.Extend(segment->endPoint());
-      m_geomType = OQxGeometryType::kLine;
+      m_box = oqx::get_entity_box(m_entity);
+      m_geomType = curve->as<OgmLineSeg3d>() ? OQxGeometryType::kLine : OQxGeometryType::kCircle;
       break;
     }
     case EKind::kVertex: {
@@ -47,6 +47,14 @@ bool OQxMeshFittingData::Fit(const OQxMeshData& mesh, EKind kind, std::span<cons
   }
   m_facets.assign(seeds.begin(), seeds.end());
   std::ranges::sort(m_facets);
+  return true;
+}
+
+bool OQxMeshFittingData::TakeFace(const OQxMeshData& mesh, std::vector<uint32_t> facets, const OQxFACE& face) {
+  m_loops = OQxMeshFitting::BoundaryLoops(mesh, facets);
+  for (const OgmPoint3d& corner : OQxMeshUtil::GetVertices(mesh, facets)) m_box.Extend(corner);
+  m_facets = std::move(facets);
+  m_entity = face;
   return true;
 }
 

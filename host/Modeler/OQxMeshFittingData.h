@@ -14,8 +14,9 @@ class OQxMeshFittingData {
   enum class EKind : uint8_t { kFace = 0, kEdge = 1, kVertex = 2 };
 
   /// Fits anew. False, and the data left empty, when the facets around the seeds make no such entity. A face is the
-  /// planar region around the seeds; an edge the straight one where that region meets the next nearest to `point`; a
-  /// vertex the corner of the seeds nearest to `point`. An edge or a vertex keeps the seeds as its facets.
+  /// sphere, cylinder, cone or torus that the smooth region around the seeds lies on, else the planar region around
+  /// them; an edge the line or circle where that region meets the next nearest to `point`; a vertex the corner of the
+  /// seeds nearest to `point`. An edge or a vertex keeps the seeds as its facets.
   bool Fit(const OQxMeshData& mesh, EKind kind, std::span<const uint32_t> seeds, const OgmPoint3d& point,
            double tolerance);
 
@@ -32,6 +33,8 @@ class OQxMeshFittingData {
   std::vector<OgmPoint3d> GetLoopAsPolyLine(size_t loop) const;
 
  private:
+  bool TakeFace(const OQxMeshData& mesh, std::vector<uint32_t> facets, const OQxFACE& face);
+
   std::vector<uint32_t> m_facets;
   BBox m_box;
   OQxENTITY m_entity;

@@ -29,12 +29,10 @@ class WNxMeshUtilService final : public ZObStaticInterface<OZxMeshUtil> {
                    double tolerance, OQxFACE& face, OQxMeshData& meshData) override {
     if (!body || !(tolerance > 0)) return false;
     const OQxMeshData& mesh = body->GetMeshData();
-    const auto region = OQxMeshFitting::GrowPlanarRegion(mesh, triangleIds, tolerance);
-    if (!region) return false;
-    OQxFACE made = OQxMeshFitting::MakePlanarFace(mesh, *region);
-    if (!made) return false;
-    face = std::move(made);
-    meshData = OQxMeshUtil::GetMeshData(mesh, region->facets);
+    OQxMeshFittingData fitted;
+    if (!fitted.Fit(mesh, OQxMeshFittingData::EKind::kFace, triangleIds, point, tolerance)) return false;
+    face = OQxFACE(fitted.GetEntity());
+    meshData = OQxMeshUtil::GetMeshData(mesh, fitted.GetTriangleIndices());
     meshData.pick = {triangleIds, point, tolerance};
     return true;
   }

@@ -2,6 +2,7 @@
 
 #include "host/Modeler/oqxMeasure.h"
 #include "host/Scene/GJxSelectionContextBase.h"
+#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
 #include "src/Scene/Selections/Meshes/KQxMeshFacePointSelections.h"
 #include "src/Scene/Selections/Meshes/KQxMeshFacetSelection.h"
 #include "tests/Support/GeometryMatchers.h"
@@ -197,6 +198,62 @@ TEST_F(MeshFacePointSelections, FacetsCompareTheirFirstSeedAndDrawTheirTriangles
   one->SetIsSelected(true);
   view.Highlight(*one);
   EXPECT_THAT(view.Calls(HWxPrimitive::kLines), SizeIs(0));
+}
+
+}  // namespace
+
+namespace {
+
+/// A cylinder of radius 5 and height 10 on the origin, as a mesh.
+class MeshCylinderPicks : public testing::Test {
+ protected:
+  MeshCylinderPicks() {
+    mesh.part.AddCylinder(5, 10);
+    mesh.AddMesh(0.05);
+    side = mesh.FacetFacing({1, 0, 0});
+  }
+
+  TestMeshPart mesh;
+  uint32_t side = 0;
+};
+
+TEST_F(MeshCylinderPicks, ASideFacetGivesTheCylinderItsAxisAndItsRim) {
+  ASSERT_TRUE(mesh.node);
+  const std::vector<uint32_t> seeds{side};
+  const auto face = MakeSmart<KQxMeshFaceSelection>(mesh.node, seeds, mesh.path, OgmPoint3d(5, 0, 5), 1e-3,
+                                                    OgmPoint3d(20, 0, 5), OgmVector3d(-1, 0, 0), BBox());
+  EXPECT_EQ(face->GetGeomType(), OQxGeometryType::kCylinder);
+  EXPECT_EQ(face->GetSubType(), Sub::kCylinder);
+  OgmPoint3d point;
+  OgmVector3d direction;
+  ASSERT_TRUE(face->GetAxis(point, direction));
+  EXPECT_GT(std::abs(direction.z), 1 - 1e-9);
+  EXPECT_NEAR(std::hypot(point.x, point.y), 0, 1e-3);
+
+  const auto axis = MakeSmart<KQxMeshAxisSelection>(mesh.node, seeds, mesh.path, OgmPoint3d(5, 0, 5), 1e-3,
+                                                    OgmPoint3d(), OgmVector3d(), BBox());
+  const auto line = axis->MakeCurve(Sub::kAxis, KQxCurveExtent::kFull, KQxSpace::kWorld);
+  ASSERT_TRUE(line);
+  EXPECT_NEAR(line->distanceTo({0, 0, 100}), 0, 1e-3);
+  TestView view;
+  view.Highlight(*axis);
+  const auto lines = view.Calls(HWxPrimitive::kLines);
+  ASSERT_THAT(lines, SizeIs(1));
+  EXPECT_NEAR(std::min(lines[0].points[0].z, lines[0].points[1].z), -2.5, 1e-3);
+
+  // Picked near the top, the edge is the rim, and its radius there a diameter.
+  const auto rim = MakeSmart<KQxMeshEdgeSelection>(mesh.node, seeds, mesh.path, OgmPoint3d(5, 0, 9.9), 1e-3, BBox());
+  EXPECT_EQ(rim->GetGeomType(), OQxGeometryType::kCircle);
+  EXPECT_EQ(rim->GetSubType(), Sub::kCircle);
+  const auto diameter = MakeSmart<KQxMeshEdgeArcRadiusSelection>(mesh.node, seeds, mesh.path, OgmPoint3d(5, 0, 9.9),
+                                                                 1e-3, BBox());
+  const auto across = diameter->MakeCurve(Sub::kCircleRadius, KQxCurveExtent::kBounded, KQxSpace::kWorld);
+  ASSERT_TRUE(across);
+  EXPECT_NEAR(across->length(), 10, 1e-3);
+  EXPECT_EQ(diameter->GetSubType(), Sub::kCircleRadius);
+  const auto centre = MakeSmart<KQxMeshEdgeCenterPointSelection>(mesh.node, seeds, mesh.path, OgmPoint3d(5, 0, 9.9),
+                                                                 1e-3, BBox());
+  EXPECT_NEAR(centre->MakePoint(KQxSpace::kWorld).distanceTo({0, 0, 10}), 0, 1e-3);
 }
 
 }  // namespace
