@@ -5,6 +5,8 @@
 #include "host/Browser/QLxEntry.h"
 #include "host/Foundation/Selection/ZPxSelection.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Kernel/Assemblies/OZxQueryCompInterface.h"
+#include "host/Kernel/Assemblies/WNxCompInterfaceConstraint.h"
 #include "host/Kernel/Parameters/WNxReal.h"
 #include "host/Kernel/Parts/WNxBody.h"
 #include "host/Kernel/Sketch/WNxSketchBlock.h"
@@ -57,7 +59,10 @@ std::u16string EntryLabelOf(const WNxObject& object) {
 
 std::u16string KQxUtil::GetBrowserName(const WNxObject* object) {
   if (!object) return {};
-  // TODO(WNxCompInterfaceConstraint): it has the name that the document's `OZxQueryCompInterface` gives its interface.
+  if (const auto* const constraint = ZObDynamicCast<WNxCompInterfaceConstraint>(object)) {
+    const auto* const query = GetInterface<OZxQueryCompInterface>(ZOb::DatabaseOf(object));
+    return query ? query->GetInterfaceName(constraint->GetInterfaceId()) : u"";
+  }
   if (object->IsKindOf<WNxBody>()) {
     const std::u16string label = EntryLabelOf(*object);
     return label.empty() ? u"Solid Body" : label;

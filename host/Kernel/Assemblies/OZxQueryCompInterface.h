@@ -15,6 +15,8 @@ class OZxQueryCompInterface : public OZxInterfaceFor<HBxGuidForOZxQueryCompInter
   virtual bool GetInterfaceId(const ZObRefBase& object, WNxInterfaceId& id) const = 0;
   /// The object of the interface; null when there is none of that identifier.
   virtual ZObRefBase GetInterfaceObject(const WNxInterfaceId& id) const = 0;
+  /// What the user calls the interface; empty when there is none of that identifier.
+  virtual std::u16string GetInterfaceName(const WNxInterfaceId& id) const = 0;
   /// Of the geometry that the interface stands on; `kUnclassified` without one.
   virtual WNxGeometry::GeomEnum GetGeometryEnum(const WNxInterfaceId& id) const = 0;
   virtual bool IsFlipped(const WNxInterfaceId& id) const = 0;

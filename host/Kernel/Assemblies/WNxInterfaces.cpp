@@ -73,6 +73,11 @@ bool WNxCompInterfaceQuery::GetInterfaceId(const ZObRefBase& object, WNxInterfac
 
 ZObRefBase WNxCompInterfaceQuery::GetInterfaceObject(const WNxInterfaceId& id) const { return Find(id); }
 
+std::u16string WNxCompInterfaceQuery::GetInterfaceName(const WNxInterfaceId& id) const {
+  const auto definition = Find(id);
+  return definition ? definition->GetBrowserLabel() : std::u16string();
+}
+
 WNxGeometry::GeomEnum WNxCompInterfaceQuery::GetGeometryEnum(const WNxInterfaceId& id) const {
   const auto definition = Find(id);
   const auto geometry = definition ? definition->GetGeometry() : nullptr;

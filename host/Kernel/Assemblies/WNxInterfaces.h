@@ -116,6 +116,8 @@ class WNxCompInterfaceQuery : public ZObInterface<OZxQueryCompInterface> {
  public:
   bool GetInterfaceId(const ZObRefBase& object, WNxInterfaceId& id) const override;
   ZObRefBase GetInterfaceObject(const WNxInterfaceId& id) const override;
+  /// The label of the definition.
+  std::u16string GetInterfaceName(const WNxInterfaceId& id) const override;
   WNxGeometry::GeomEnum GetGeometryEnum(const WNxInterfaceId& id) const override;
   bool IsFlipped(const WNxInterfaceId& id) const override;
   bool IsSuppressed(const WNxInterfaceId& id) const override;

@@ -28,3 +28,4 @@ HBX_MESSAGE(kFaceCopyKind, 0x604B320B, u"Face Copy");
 HBX_MESSAGE(kBodyCopyKind, 0x604B320C, u"Body Copy");
 HBX_MESSAGE(kFaceCopiesKind, 0x604B320D, u"Face Copies");
 HBX_MESSAGE(kBodyCopiesKind, 0x604B320E, u"Body Copies");
+HBX_MESSAGE(kCompInterfacesFilter, 0x604B2BCF, u"Component Interfaces");
