@@ -22,9 +22,8 @@ GJxPrimAttrStack* GJxCustomBodyNode::GetAttributes(EAttributeList list, bool cre
 
 const GJxPrimitiveAttr* GJxCustomBodyNode::FindAttribute(EAttributeList list, int32_t type) const {
   const auto found = m_attributes.find(list);
-  return found != m_attributes.end() && found->second
-             ? found->second->Find(static_cast<GJxPrimitiveAttr::EType>(type))
-             : nullptr;
+  return found != m_attributes.end() && found->second ? found->second->Find(static_cast<GJxPrimitiveAttr::EType>(type))
+                                                      : nullptr;
 }
 
 void GJxCustomBodyNode::Select(GJxSelectionContextBase& context) {

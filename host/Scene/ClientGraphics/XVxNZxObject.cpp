@@ -22,9 +22,8 @@ void XVxNZxObject::Exchange(ZObStream& stream) {
   stream.Exchange(m_node);
 }
 
-XVxNZxObjectEx::XVxNZxObjectEx(const ZObRef<GJxCustomGraphicsGroupDLNode>& node,
-                               const ZObRef<GJxCustomBodyNode>& body, const ZObRef<GJxBodyDLEntity>& entity,
-                               NZx::ObjectTypeEnum type)
+XVxNZxObjectEx::XVxNZxObjectEx(const ZObRef<GJxCustomGraphicsGroupDLNode>& node, const ZObRef<GJxCustomBodyNode>& body,
+                               const ZObRef<GJxBodyDLEntity>& entity, NZx::ObjectTypeEnum type)
     : XVxNZxObject(node, type), m_body(body), m_entity(entity) {}
 
 ZObRef<GJxCustomBodyNode> XVxNZxObjectEx::BodyRef() const { return ZObRef<GJxCustomBodyNode>::DynamicCast(m_body); }

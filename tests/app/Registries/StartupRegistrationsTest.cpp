@@ -115,15 +115,15 @@ TEST(StartupRegistrations, RebuildStoredTargetsOfPartAndAssemblySelections) {
                0x501E900, 0x501FC00, 0x5028700, 0x502E700, 0x502F800, 0x9000800, 0x9000A00, 0x9000C00,
                0x9000E00, 0x9001100, 0x9001300, 0x9001500, 0x9006200, 0x9006500, 0x9006900}},  // features of parts
       {kPart, {0x5009400}},                                                                    // pattern occurrences
-      {kPart, {0x5019100, 0x5023E00}},  // client and direct features
-      {kBoth | kDrawing | kPresentation, {0x3006100}},          // graphics nodes of add-ins
+      {kPart, {0x5019100, 0x5023E00}},                        // client and direct features
+      {kBoth | kDrawing | kPresentation, {0x3006100}},        // graphics nodes of add-ins
       {kBoth | kDrawing, {0x3015600, 0x3015400, 0x301C400}},  // edges, faces and vertices of their bodies
   };
   size_t generators = 0;
   for (const auto& [kinds, types] : rows) {
     for (const NZx::ObjectTypeEnum type : types) {
-      for (const OZxDocument::EType kind : {OZxDocument::kPart, OZxDocument::kAssembly, OZxDocument::kDrawing,
-                                            OZxDocument::kPresentation}) {
+      for (const OZxDocument::EType kind :
+           {OZxDocument::kPart, OZxDocument::kAssembly, OZxDocument::kDrawing, OZxDocument::kPresentation}) {
         if (kinds & kind) {
           EXPECT_TRUE(rebuilt(kind, type)) << std::hex << "0x" << type << " in kind " << kind;
           ++generators;

@@ -1,11 +1,11 @@
 #include "src/Scene/Selections/CustomGraphics/GJxCustomGraphicsSelections.h"
 
 #include "host/Graphics/HWxDrawTarget.h"
-#include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/ClientGraphics/GJxCustomGraphicsNodes.h"
 #include "host/Scene/ClientGraphics/XVxNZxObject.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/GJxSceneAttributes.h"
 #include "src/Scene/Highlights/KQxHighlightScope.h"
@@ -116,7 +116,7 @@ bool GJxCustomGraphicsSelection::IsEqual(const ZPxSelection& other) const {
 }
 
 NZxPathedObject GJxCustomGraphicsSelection::MakeGraphicsTarget(const ZObRefBase& referent,
-                                                              SmartPtr<NZxObject> object) const {
+                                                               SmartPtr<NZxObject> object) const {
   return referent ? MakeTarget(ZOb::DatabaseOf(referent), std::move(object)) : NZxPathedObject();
 }
 
@@ -182,8 +182,8 @@ BBox GJxCustomGraphicsSelection::BoundingBox() const {
 // The custom body node.
 
 GJxCustomBodyNodeSelection::GJxCustomBodyNodeSelection(const ZObRef<GJxCustomGraphicsGroupDLNode>& node,
-                                                       const ZObRef<GJxCustomBodyNode>& body,
-                                                       const GJxScenePath& path, const OgmPoint3d& point)
+                                                       const ZObRef<GJxCustomBodyNode>& body, const GJxScenePath& path,
+                                                       const OgmPoint3d& point)
     : GJxCustomGraphicsSelection(node, path, point), m_body(body) {}
 
 bool GJxCustomBodyNodeSelection::IsEqual(const ZPxSelection& other) const {
@@ -193,7 +193,9 @@ bool GJxCustomBodyNodeSelection::IsEqual(const ZPxSelection& other) const {
 
 NZxPathedObject GJxCustomBodyNodeSelection::MakeBodyTarget(const ZObRef<GJxBodyDLEntity>& entity,
                                                            NZx::ObjectTypeEnum type) const {
-  return MakeGraphicsTarget(m_body, MakeSmart<XVxNZxObjectEx>(GetCustomNode(), m_body, entity, type));
+  const auto node = GetCustomNode();
+  return MakeGraphicsTarget(
+      m_body, MakeSmart<XVxNZxObjectEx>(node ? node : ZObRef<GJxCustomGraphicsGroupDLNode>(), m_body, entity, type));
 }
 
 NZxPathedObject GJxCustomBodyNodeSelection::OnTarget() const { return MakeBodyTarget(nullptr, kBodyType); }
@@ -218,9 +220,10 @@ BBox GJxCustomBodyNodeSelection::BoundingBox() const {
 
 // The faces, edges and vertices of a custom body node.
 
-GJxCustomBodyNodeEntitySelection::GJxCustomBodyNodeEntitySelection(
-    const ZObRef<GJxCustomGraphicsGroupDLNode>& node, const ZObRef<GJxCustomBodyNode>& body,
-    const ZObRef<GJxBodyDLEntity>& entity, const GJxScenePath& path, const OgmPoint3d& point)
+GJxCustomBodyNodeEntitySelection::GJxCustomBodyNodeEntitySelection(const ZObRef<GJxCustomGraphicsGroupDLNode>& node,
+                                                                   const ZObRef<GJxCustomBodyNode>& body,
+                                                                   const ZObRef<GJxBodyDLEntity>& entity,
+                                                                   const GJxScenePath& path, const OgmPoint3d& point)
     : GJxCustomBodyNodeSelection(node, body, path, point), m_entity(entity) {}
 
 bool GJxCustomBodyNodeEntitySelection::IsSameEntity(const ZPxSelection& other) const {

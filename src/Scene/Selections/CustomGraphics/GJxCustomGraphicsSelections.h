@@ -52,9 +52,8 @@ class GJxCustomBodyNodeSelection : public GJxCustomGraphicsSelection {
   ZPX_SELECTION(GJxCustomGraphicsSelection, 467);
 
  public:
-  GJxCustomBodyNodeSelection(const ZObRef<GJxCustomGraphicsGroupDLNode>& node,
-                             const ZObRef<GJxCustomBodyNode>& body, const GJxScenePath& path,
-                             const OgmPoint3d& point);
+  GJxCustomBodyNodeSelection(const ZObRef<GJxCustomGraphicsGroupDLNode>& node, const ZObRef<GJxCustomBodyNode>& body,
+                             const GJxScenePath& path, const OgmPoint3d& point);
 
   /// Null when it is gone.
   const ZObRef<GJxCustomBodyNode>& GetBodyNode() const { return m_body; }

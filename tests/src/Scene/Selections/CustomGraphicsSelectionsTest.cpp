@@ -105,7 +105,8 @@ TEST_F(CustomGraphics, EachClassHasItsTypeAndTheKindsOfItsBases) {
       {MakeSmart<GJxCustomBodyNodeSelection>(group, body, path, OgmPoint3d()), 467, {467, 469}},
       {MakeSmart<GJxCustomBodyNodeEdgeSelection>(group, body, edge, path, OgmPoint3d()), 465, {465, 467, 469}},
       {MakeSmart<GJxCustomBodyNodeFaceSelection>(group, body, face, path, OgmPoint3d()), 466, {466, 467, 469}},
-      {MakeSmart<GJxCustomBodyNodeVertexSelection>(group, body, edge, path, OgmPoint3d(), BBox()), 468,
+      {MakeSmart<GJxCustomBodyNodeVertexSelection>(group, body, edge, path, OgmPoint3d(), BBox()),
+       468,
        {468, 467, 469}},
   };
   for (const auto& row : rows) {
@@ -212,11 +213,10 @@ TEST_F(CustomGraphics, BurnThroughWhenEveryItemAndBodyStartsAtTheFront) {
 TEST_F(CustomGraphics, BodyFacesEdgesAndVerticesDrawBoxAndComeBackFromTheirTargets) {
   const OQxFACE top = TopOfBlock();
   const auto face = MakeSmart<GJxCustomBodyNodeFaceSelection>(group, body, Entity(top), path, OgmPoint3d());
-  const auto edge =
-      MakeSmart<GJxCustomBodyNodeEdgeSelection>(group, body, Entity(EdgeOfTop()), path, OgmPoint3d());
+  const auto edge = MakeSmart<GJxCustomBodyNodeEdgeSelection>(group, body, Entity(EdgeOfTop()), path, OgmPoint3d());
   const BBox corner{{20, 0, 3}, {20, 0, 3}};
-  const auto vertex = MakeSmart<GJxCustomBodyNodeVertexSelection>(group, body, Entity(EdgeOfTop()), path,
-                                                                   OgmPoint3d(20, 0, 3), corner);
+  const auto vertex =
+      MakeSmart<GJxCustomBodyNodeVertexSelection>(group, body, Entity(EdgeOfTop()), path, OgmPoint3d(20, 0, 3), corner);
   EXPECT_THAT(face->BoundingBox(), IsBox({20, 0, 3}, {21, 2, 3}));
   EXPECT_THAT(vertex->BoundingBox(), IsBox({20, 0, 3}, {20, 0, 3}));
   EXPECT_THAT(MakeSmart<GJxCustomBodyNodeSelection>(group, body, path, OgmPoint3d())->BoundingBox(),
@@ -259,9 +259,10 @@ TEST_F(CustomGraphics, EntitiesAreEqualOnlyForTheSameEntityOfTheSameBodyNode) {
   EXPECT_TRUE(face.IsEqual(GJxCustomBodyNodeFaceSelection(group, body, Entity(top), path, {})));
   EXPECT_FALSE(face.IsEqual(GJxCustomBodyNodeFaceSelection(group, body, Entity(EdgeOfTop()), path, {})));
   EXPECT_FALSE(face.IsEqual(GJxCustomBodyNodeEdgeSelection(group, body, Entity(top), path, {})));
-  EXPECT_FALSE(face.IsEqual(GJxCustomBodyNodeFaceSelection(
-      group, other, other->GetBodyDisplayList().GetEntityItem(top), path, {})));
-  EXPECT_FALSE(GJxCustomBodyNodeSelection(group, body, path, {}).IsEqual(GJxCustomBodyNodeSelection(group, other, path, {})));
+  EXPECT_FALSE(face.IsEqual(
+      GJxCustomBodyNodeFaceSelection(group, other, other->GetBodyDisplayList().GetEntityItem(top), path, {})));
+  EXPECT_FALSE(
+      GJxCustomBodyNodeSelection(group, body, path, {}).IsEqual(GJxCustomBodyNodeSelection(group, other, path, {})));
   const GJxCustomBodyNodeVertexSelection vertex(group, body, Entity(top), path, {20, 0, 3}, {});
   EXPECT_TRUE(vertex.IsEqual(GJxCustomBodyNodeVertexSelection(group, body, Entity(top), path, {20, 0, 3}, {})));
   EXPECT_FALSE(vertex.IsEqual(GJxCustomBodyNodeVertexSelection(group, body, Entity(top), path, {20, 0, 3.001}, {})));
