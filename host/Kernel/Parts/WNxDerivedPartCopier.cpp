@@ -33,3 +33,9 @@ ZObRef<WNxNode> WNxDerivedPartCopier::SourceOf(ZObRef<WNxNode> copy) const {
   }
   return nullptr;
 }
+
+ZObRefVect<WNxNode> WNxDerivedPartCopier::GetCopies() const {
+  ZObRefVect<WNxNode> copies;
+  for (const auto& [sourceId, copy] : m_copies) copies.push_back(copy);
+  return copies;
+}

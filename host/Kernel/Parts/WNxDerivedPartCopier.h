@@ -26,6 +26,8 @@ class WNxDerivedPartCopier : public WNxAttribute {
   /// These give null for a node that has no counterpart.
   ZObRef<WNxNode> CopyOf(ZObRef<WNxNode> source) const;
   ZObRef<WNxNode> SourceOf(ZObRef<WNxNode> copy) const;
+  /// In the order of their sources' node identifiers.
+  ZObRefVect<WNxNode> GetCopies() const;
 
  private:
   WNxDerivedPartCopier() = default;

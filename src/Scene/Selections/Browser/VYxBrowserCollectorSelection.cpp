@@ -3,6 +3,11 @@
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
+#include "host/Kernel/Parameters/WNxReal.h"
+#include "host/Kernel/Parts/WNxDerivedPartCopier.h"
+#include "host/Kernel/Selection/WNxNZxObject.h"
+#include "host/Kernel/Sketch/WNxConstraint2.h"
+#include "host/Kernel/Sketch/WNxSketchBlock.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "src/Request/Browser/KQxRenameRequests.h"
 #include "src/Scene/Selections/Features/VYxFeatureSelectionUtil.h"
@@ -15,10 +20,49 @@ using namespace VYxFeatureSelectionUtil;
 const NZxSelectionGenerator partCollectors{OZxDocument::kPart,
                                            {0x500AD00, 0x500B000, 0x500A700, 0x5027F00, 0x502D700},
                                            VYxBrowserCollectorSelection::GenerateFromTarget};
-const NZxSelectionGenerator assemblyCollectors{OZxDocument::kAssembly, {0x500AD00, 0x500A700},
-                                               VYxBrowserCollectorSelection::GenerateFromTarget};
+const NZxSelectionGenerator assemblyCollectors{
+    OZxDocument::kAssembly, {0x500AD00, 0x500A700}, VYxBrowserCollectorSelection::GenerateFromTarget};
+
+/// A sketch that the user may have drawn on, and would lose with what holds it.
+bool IsSketchWithContent(const ZObRef<WNxNode>& node) {
+  const auto sketch = ZObRef<WNxPlanarSketch>::DynamicCast(node);
+  return sketch && !sketch->GetGeometries().empty();
+}
+
+/// Whether what depends on a copied parameter was all copied with it: constraints whose counterparts are constraints.
+// TODO(WNxCompInterfaceConstraint): joinlet presets, finish constraints and constraint solvers may depend on it too.
+bool DrivesOnlyCopies(const WNxDerivedPartCopier& copier, const ZObRef<WNxNode>& parameter) {
+  for (const auto& dependent : WNxFragment::GetImmediateDependents(parameter)) {
+    const auto constraint = ZObRef<WNxConstraint2>::DynamicCast(dependent);
+    if (!constraint || !copier.SourceOf(constraint).IsKindOf<WNxConstraint2>()) return false;
+  }
+  return true;
+}
+
+/// Whether the instances of a copied sketch block that follow their definition were all copied with it.
+bool HasOnlyCopiedInstances(const WNxSketchRigidSetDef& block, const ZObRefVect<WNxNode>& copies) {
+  return std::ranges::all_of(block.GetInstances(), [&](const ZObRef<WNxRigidSetInstance2>& instance) {
+    return instance->IsGeomFlagOn(WNxGeometry::kLinkedFlag) || std::ranges::count(copies, instance) > 0;
+  });
+}
 
 }  // namespace
+
+/// A derived part goes only with all it holds: not while a sketch in it has content, nor while something that it did
+/// not copy depends on what it copied.
+bool VYxBrowserCollectorSelection::CanDeleteDerivedPart(const ZObRef<WNxDerivedCollector>& derived) {
+  // TODO(ZPxSceneDoc::Is3DPrintDoc): never in a document for 3-D printing.
+  if (std::ranges::any_of(derived->GetChildren(), IsSketchWithContent)) return false;
+  const auto copier = derived->GetDerivedPartCopier();
+  if (!copier) return true;
+  const ZObRefVect<WNxNode> copies = copier->GetCopies();
+  return std::ranges::all_of(copies, [&](const ZObRef<WNxNode>& copy) {
+    if (copy.IsKindOf<WNxReal>()) return DrivesOnlyCopies(*copier, copy);
+    if (const auto block = ZObRef<WNxSketchRigidSetDef>::DynamicCast(copy))
+      return HasOnlyCopiedInstances(*block, copies);
+    return true;
+  });
+}
 
 VYxBrowserCollectorSelection::VYxBrowserCollectorSelection(const ZObRef<WNxBrowserCollector>& collector,
                                                            const QLxAbsPath& browserPath, const OgmPoint3d& point)
@@ -39,9 +83,10 @@ SmartPtr<HBxSelection> VYxBrowserCollectorSelection::GenerateFromTarget(const NZ
 }
 
 NZxPathedObject VYxBrowserCollectorSelection::OnTarget() const {
-  // TODO(WNxDerivedPart): derived assemblies and parts, base flanges, associative imports and derived occurrence
-  // data are stored under their own object types; no other collector is.
-  return {};
+  // TODO(WNxDerivedAssembly): derived assemblies, base flanges, associative imports and derived occurrence data are
+  // stored under their own object types too.
+  if (!m_collector.IsKindOf<WNxDerivedCollector>()) return {};
+  return MakeTarget(ZOb::DatabaseOf(m_collector), MakeSmart<WNxNZxObject>(m_collector, m_collector->GetObjectType()));
 }
 
 ZObRef<WNxObject> VYxBrowserCollectorSelection::GetSelectionObject() const { return m_collector; }
@@ -71,13 +116,14 @@ bool VYxBrowserCollectorSelection::CanDelete() const {
   if (!WNxBrowserUtil::IsAnyNodeAboveStopNode(m_collector)) return false;
   // TODO(OZxClientFeature): a collector that an add-in owns goes only when the add-in's object for it is a mesh
   // feature.
-  // TODO(WNxDerivedPart): a derived part or assembly goes only when nothing it copied drives what it did not make,
-  // and a collector of derived occurrence data never goes on its own.
+  if (const auto derived = ZObRef<WNxDerivedCollector>::DynamicCast(m_collector)) return CanDeleteDerivedPart(derived);
+  // TODO(WNxDerivedAssembly): a derived assembly goes only when no sketch with content lies in it and none of the
+  // parameters it copied drives more than joinlet presets; a collector of derived occurrence data never goes on its
+  // own.
   return true;
 }
 
-HBxResult VYxBrowserCollectorSelection::Rename(const std::u16string& name,
-                                               SmartPtr<ZPxChangeRequest>& request) const {
+HBxResult VYxBrowserCollectorSelection::Rename(const std::u16string& name, SmartPtr<ZPxChangeRequest>& request) const {
   request = MakeSmart<KQxRenameDesignNodeRequest>(m_collector, name);
   return {};
 }

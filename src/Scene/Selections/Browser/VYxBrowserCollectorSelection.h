@@ -3,6 +3,7 @@
 #include "src/Scene/Selections/VYxPartSelectionBase.h"
 
 class WNxBrowserCollector;
+class WNxDerivedCollector;
 
 /// A node of the model that groups others in the browser, such as a derived part or a composite feature. It shows
 /// nothing of its own.
@@ -40,5 +41,7 @@ class VYxBrowserCollectorSelection : public VYxPartSelectionBase {
   BBox BoundingBox() const override { return {}; }
 
  private:
+  static bool CanDeleteDerivedPart(const ZObRef<WNxDerivedCollector>& derived);
+
   ZObRef<WNxBrowserCollector> m_collector;
 };

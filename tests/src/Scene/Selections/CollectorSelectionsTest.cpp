@@ -2,22 +2,25 @@
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/KQxCommandCtx.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
+#include "host/Kernel/Graph/WNxClientFeature.h"
+#include "host/Kernel/Graph/WNxCollectorFeatures.h"
+#include "host/Kernel/Parts/WNxDerivedPartCopier.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Outlines/VYxFeatureOutline.h"
 #include "src/Request/Browser/KQxRenameRequests.h"
 #include "src/Scene/Selections/Browser/VYxBrowserCollectorSelection.h"
-#include "host/Kernel/Graph/WNxClientFeature.h"
-#include "host/Kernel/Graph/WNxCollectorFeatures.h"
 #include "src/Scene/Selections/Features/VYxCollectorFeatureSelections.h"
 #include "src/Scene/Selections/Features/VYxCompositeFeatureSelection.h"
 #include "src/Scene/Selections/Features/VYxFeatureSelection.h"
 #include "src/Scene/Selections/Parts/VYxPartSelection.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
+#include "tests/Support/TestParameters.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSelections.h"
+#include "tests/Support/TestSketch.h"
 
 namespace {
 
@@ -112,8 +115,8 @@ TEST_F(CollectorSelections, CollectorsAreEqualInTheSameDocumentOnly) {
   const auto* const rebuilt = SelectionCast<VYxBrowserCollectorSelection>(generated.Get());
   ASSERT_TRUE(rebuilt);
   EXPECT_EQ(rebuilt->Collector(), collector);
-  EXPECT_FALSE(HBxSelection::Generate(
-      NZxPathedObject(SmartPtr<NZxObject>(MakeSmart<WNxNZxObject>(hole.feature, 0x500AD00)))));
+  EXPECT_FALSE(
+      HBxSelection::Generate(NZxPathedObject(SmartPtr<NZxObject>(MakeSmart<WNxNZxObject>(hole.feature, 0x500AD00)))));
 }
 
 TEST_F(CollectorSelections, ACompositeFeatureIsShownByTheOutlineOfItsMembers) {
@@ -243,6 +246,55 @@ TEST(ClientFeatureSelection, ListsTheElementsThatItHighlightsAndIsShownByThem) {
   EXPECT_TRUE(again->IsEqual(*selection));
   EXPECT_EQ(again->GetChildSelections().size(), 1u);
   EXPECT_FALSE(selection->IsEqual(VYxBrowserCollectorSelection(client, GJxScenePath{partNode}, {})));
+}
+
+/// A part that has copied the parameter "Gap" of another part.
+struct DerivedPartSelection : testing::Test {
+  TestPart source;
+  ZObRef<WNxReal> original = AddUserParameter(source, {u"Gap", u"cm", u"2 cm"});
+  TestPart part;
+  TestBlock block = part.AddBlock();
+  ZObRef<WNxReal> copy = AddUserParameter(part, {u"Gap", u"cm", u"2 cm"});
+  ZObRef<WNxDerivedCollector> derived = [this] {
+    ZObRef<WNxDerivedCollector> made;
+    part.Edit([&] {
+      made = part.Fragment()->New<WNxDerivedCollector>();
+      WNxBrowserUtil::MakeBrowserVisible(made);
+      made->AddAttribute<WNxDerivedPartCopier>(source.Part())->RecordCopy(*original, copy);
+    });
+    return made;
+  }();
+  ZObRef<VYxPartNode> partNode = SceneOf<VYxPartNode>(part.Part());
+  VYxBrowserCollectorSelection selection{derived, GJxScenePath{partNode}, {}};
+};
+
+TEST_F(DerivedPartSelection, GoesOnlyWhileNothingThatItDidNotCopyDependsOnWhatItCopied) {
+  EXPECT_TRUE(selection.CanDelete());
+  part.SetParameter(block.height, u"Gap * 10");
+  EXPECT_FALSE(selection.CanDelete());
+  part.Undo();
+  EXPECT_TRUE(selection.CanDelete());
+
+  // Nor while it holds a sketch that has something in it.
+  ZObRef<WNxPlanarSketch> sketch;
+  part.Edit([&] {
+    sketch = TestSketch(part.XYPlane()).Sketch();
+    WNxBrowserUtil::NestBrowserNode(derived, sketch);
+  });
+  EXPECT_TRUE(selection.CanDelete());
+  part.Edit([&] { WNxSketchBuilder(sketch).Line({0, 0}, {4, 0}); });
+  EXPECT_FALSE(selection.CanDelete());
+}
+
+TEST_F(DerivedPartSelection, IsStoredUnderItsOwnTypeAndComesBack) {
+  EXPECT_EQ(selection.OnTarget().Type(), WNxDerivedCollector::kObjectType);
+  const auto again = Regenerated<VYxBrowserCollectorSelection>(selection);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->IsEqual(selection));
+  EXPECT_EQ(again->Collector(), derived);
+  // A plain collector is not stored.
+  const auto plain = part.Fragment()->New<WNxBrowserCollector>();
+  EXPECT_TRUE(VYxBrowserCollectorSelection(plain, GJxScenePath{partNode}, {}).OnTarget().IsNull());
 }
 
 }  // namespace
