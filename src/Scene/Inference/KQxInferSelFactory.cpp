@@ -60,23 +60,6 @@ void SetDirection(VYxVectorSelectionBase& vector, bool flipped, bool showRotatio
   }
 }
 
-/// Of the round edges of a face, the one whose full circle passes nearest to the point; the first on a tie.
-OQxEDGE NearestCircularEdge(const OQxFACE& face, const OgmPoint3d& point) {
-  OQxEDGE nearest;
-  double best = std::numeric_limits<double>::max();
-  for (const OQxEDGE& edge : oqx::get_all_edges(face)) {
-    if (!oqx::is_CircularEdge(edge)) continue;
-    const auto curve = oqx::make_curve3d(edge);
-    const auto* const arc = dynamic_cast<const OgmCircArc3d*>(curve.get());
-    if (!arc) continue;
-    const double distance = arc->fullCircle().distanceTo(point);
-    if (distance < best) {
-      best = distance;
-      nearest = edge;
-    }
-  }
-  return nearest;
-}
 
 /// The slot point search's circle, when it found one.
 struct SlotCircle {
@@ -108,7 +91,7 @@ SelPtr FaceEdgeAxis(VYxFaceSelection& face, const OQxEDGE& given, const SlotCirc
   Refresh(&face);
   if (!face.GetBodyNode()) return nullptr;
   if (slot) return Finish(HeldAs<VYxEdgeAxisVectorSelection>(MakeAboutCircle(face, *slot)), face);
-  const OQxEDGE edge = given ? given : NearestCircularEdge(face.Face(), face.ClosestPoint());
+  const OQxEDGE edge = given ? given : KQxInferSelFactory::NearestCircularEdge(face.Face(), face.ClosestPoint());
   if (!edge) return nullptr;
   auto vector = MakeSmart<VYxEdgeAxisVectorSelection>(Derived(face).WithEntity(edge));
   return Finish(vector, face);
@@ -125,6 +108,24 @@ SelPtr EdgeEdgeAxis(VYxEdgeSelection& edge, const SlotCircle* slot) {
 }
 
 }  // namespace
+
+OQxEDGE KQxInferSelFactory::NearestCircularEdge(const OQxFACE& face, const OgmPoint3d& point) {
+  OQxEDGE nearest;
+  double best = std::numeric_limits<double>::max();
+  if (!face) return {};
+  for (const OQxEDGE& edge : oqx::get_all_edges(face)) {
+    if (!oqx::is_CircularEdge(edge)) continue;
+    const auto curve = oqx::make_curve3d(edge);
+    const auto* const arc = dynamic_cast<const OgmCircArc3d*>(curve.get());
+    if (!arc) continue;
+    const double distance = arc->fullCircle().distanceTo(point);
+    if (distance < best) {
+      best = distance;
+      nearest = edge;
+    }
+  }
+  return nearest;
+}
 
 const KQxInferSelFactory& KQxInferSelFactory::PartModel() {
   static const KQxPmInferSelFactory factory;

@@ -55,6 +55,10 @@ class KQxInferSelFactory {
   virtual SelPtr MakeEdgeMidpointSelection(GJxSelection* edge) const = 0;
   /// A vertex of the edge, as the geometry utility finds it.
   virtual SelPtr MakeVertexSelectionAtPoint(GJxSelection* edge) const = 0;
+
+  /// Of the round edges of a face, the one whose full circle passes nearest to the point; the first on a tie, and
+  /// null for a face without one.
+  static OQxEDGE NearestCircularEdge(const OQxFACE& face, const OgmPoint3d& point);
 };
 
 /// The factory of modelled bodies: part faces and edges, and those of a light-weight scene.

@@ -7,6 +7,7 @@
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Units/WNxUnitManager.h"
 #include "host/Scene/GJxSelection.h"
+#include "src/Scene/Selections/Meshes/KQxMeshVectorSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
@@ -40,7 +41,7 @@ bool VisitVector(GJxSelection* selection, Visit visit) {
   if (auto* const part = SelectionCast<VYxVectorSelectionBase>(selection)) return visit(*part), true;
   if (auto* const work = SelectionCast<KQxWorkGeomVectorSelection>(selection)) return visit(*work), true;
   if (auto* const sketch = SelectionCast<KVxVectorSelection>(selection)) return visit(*sketch), true;
-  // TODO(KQxMeshVectorSelectionBase): the flag of a mesh vector.
+  if (auto* const mesh = SelectionCast<KQxMeshVectorSelectionBase>(selection)) return visit(*mesh), true;
   return false;
 }
 
@@ -256,8 +257,11 @@ bool KQxInferenceEngine::ConvertVectorSelection(SelPtr& selection, bool* flipped
     auto* const normal = static_cast<KQxWorkPlaneNormalSelection*>(selection.Get());
     converted = MakeWorkPlaneSelection(normal);
     wasFlipped = normal->IsFlipped();
+  } else if (type == typeid(KQxMeshFaceNormalSelection)) {
+    auto* const normal = static_cast<KQxMeshFaceNormalSelection*>(selection.Get());
+    converted = MakeMeshFaceSelection(normal);
+    wasFlipped = normal->IsFlipped();
   } else {
-    // TODO(KQxMeshFaceNormalSelection): a mesh face normal becomes its mesh face.
     return false;
   }
   if (flipped) *flipped = wasFlipped;

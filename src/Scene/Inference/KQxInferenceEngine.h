@@ -16,6 +16,7 @@ class GJxSelection;
 class KQxCompInterfaceSelection;
 class KQxComponentNode;
 class KQxInferSelFactory;
+class KQxMeshFaceNormalSelection;
 class KQxPlwnEntityNodeSelectionBase;
 class KQxWorkAxisVectorSelection;
 class KQxWorkPlaneNormalSelection;
@@ -240,7 +241,7 @@ class KQxInferenceEngine {
   static SelPtr MakeWorkAxisVectorSelection(KQxWorkaxisSelection* axis, bool flipped, bool showRotation);
   static SelPtr MakeWorkPlaneSelection(KQxWorkPlaneNormalSelection* normal);
   static SelPtr MakeWorkPlaneNormalSelection(KQxWorkplaneSelection* plane, bool flipped, bool showRotation);
-  // TODO(KQxMeshFaceNormalSelection): MakeMeshFaceSelection, the mesh face behind a mesh face normal.
+  static SelPtr MakeMeshFaceSelection(KQxMeshFaceNormalSelection* normal);
   /// The picks of an entity of an underlay, each on the source's node, display item, path and pick point; null
   /// without a source.
   static SelPtr MakePlwnEntityNodeSelection(KQxPlwnEntityNodeSelectionBase* source);

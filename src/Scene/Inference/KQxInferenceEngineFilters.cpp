@@ -11,6 +11,8 @@
 #include "src/Scene/Inference/KQxSelectionClass.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshFacePointSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshVectorSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
@@ -81,6 +83,11 @@ EGeomType GeomTypeOf(const GJxSelection& selection) {
   return dynamic_cast<const VYxBodyNodeSelection&>(selection).GetGeomType();
 }
 
+/// The type that a pick on a mesh stores.
+EGeomType MeshTypeOf(const GJxSelection& selection) {
+  return dynamic_cast<const KQxMeshBodyNodeSelection&>(selection).GetGeomType();
+}
+
 /// The kind of the geometry that a component interface stands on, by the kernel's geometry value.
 Engine::EFilterType InterfaceKind(const KQxCompInterfaceSelection& selection) {
   WNxGeometry::GeomEnum geometry;
@@ -135,13 +142,9 @@ Engine::EFilterType Engine::GetSelectionType(const SelPtr& selection, ESelection
   if (!selection) return kNoFilter;
   const GJxSelection& pick = *selection;
   if (IsExactly<VYxFaceSelection, VYxCacheFaceSelection>(pick)) return SurfaceKind(GeomTypeOf(pick));
-  if (IsExactly<KQxMeshFaceSelection>(pick)) {
-    return SurfaceKind(dynamic_cast<const KQxMeshFaceSelection&>(pick).GetGeomType());
-  }
+  if (IsExactly<KQxMeshFaceSelection>(pick)) return SurfaceKind(MeshTypeOf(pick));
   if (IsExactly<VYxEdgeSelection, VYxCacheEdgeSelection>(pick)) return EdgeKind(GeomTypeOf(pick));
-  if (IsExactly<KQxMeshEdgeSelection>(pick)) {
-    return EdgeKind(dynamic_cast<const KQxMeshEdgeSelection&>(pick).GetGeomType());
-  }
+  if (IsExactly<KQxMeshEdgeSelection>(pick)) return EdgeKind(MeshTypeOf(pick));
   if (IsExactly<VYxEdgeMidpointSelection, KQxMeshEdgeMidPointSelection, KVxPointSelection, KVxMidPointSelection>(
           pick)) {
     return kPointFilter;
@@ -160,11 +163,16 @@ Engine::EFilterType Engine::GetSelectionType(const SelPtr& selection, ESelection
                 KQxMeshEdgeCenterPointSelection>(pick)) {
     return kPointFilter;
   }
-  if (IsExactly<VYxAxisSelection>(pick)) return kLineFilter;
-  if (IsExactly<VYxCenterPointSelection>(pick)) return kPointFilter;
+  if (IsExactly<VYxAxisSelection, KQxMeshAxisSelection>(pick)) return kLineFilter;
+  if (IsExactly<VYxCenterPointSelection, KQxMeshCenterPointSelection>(pick)) return kPointFilter;
   if (IsExactly<VYxFaceNormalSelection, VYxCachedFaceNormalSelection>(pick)) return SurfaceKind(GeomTypeOf(pick));
+  if (IsExactly<KQxMeshFaceNormalSelection>(pick)) return SurfaceKind(MeshTypeOf(pick));
   if (IsExactly<VYxEdgeVectorSelection, VYxEdgeAxisVectorSelection>(pick)) return EdgeVectorKind(GeomTypeOf(pick));
+  if (IsExactly<KQxMeshEdgeVectorSelection, KQxMeshEdgeAxisVectorSelection>(pick)) {
+    return EdgeVectorKind(MeshTypeOf(pick));
+  }
   if (IsExactly<VYxAxisVectorSelection>(pick)) return AxisVectorKind(GeomTypeOf(pick));
+  if (IsExactly<KQxMeshAxisVectorSelection>(pick)) return AxisVectorKind(MeshTypeOf(pick));
   if (IsExactly<KVxLineVectorSelection>(pick)) return kLineFilter;
   if (pick.IsKindOf(KQxWorkplaneSelection::SelectionTypeID()) || IsExactly<KQxWorkPlaneNormalSelection>(pick)) {
     return kPlaneFilter;

@@ -12,6 +12,7 @@
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
+#include "src/Scene/Selections/Meshes/KQxMeshVectorSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
 #include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
@@ -269,6 +270,10 @@ SelPtr Engine::MakeCompInterfaceSelection(KQxCompInterfaceSelection* source,
   // The path ends at the glyph, which the selection finds again by the identifier under its component.
   if (path.Top() == source->GetInterfaceNode()) path.Pop();
   return MakeSmart<KQxCompInterfaceSelection>(id, path, source->ClosestPoint());
+}
+
+SelPtr Engine::MakeMeshFaceSelection(KQxMeshFaceNormalSelection* normal) {
+  return KQxInferSelFactory::Mesh().MakeFaceSelection(normal);
 }
 
 SelPtr Engine::MakeEdgeAxisVectorSelection(VYxEdgeAxisVectorSelection* source,

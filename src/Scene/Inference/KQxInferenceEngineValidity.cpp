@@ -9,6 +9,8 @@
 #include "src/Scene/Inference/KQxSelectionClass.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshFacePointSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshVectorSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
@@ -85,6 +87,9 @@ void ResetVector(GJxSelection& pick, bool flipped, bool showRotation, bool rever
   } else if (auto* const underlay = dynamic_cast<KQxPlwnVectorSelection*>(&pick)) {
     underlay->Flip(flipped);
     underlay->ShowRotation(showRotation);
+  } else if (auto* const mesh = dynamic_cast<KQxMeshVectorSelectionBase*>(&pick)) {
+    mesh->Flip(flipped);
+    mesh->ShowRotation(showRotation, reversed);
   }
 }
 
@@ -239,7 +244,8 @@ bool Engine::IsMateSelectionValid(size_t index, SelPtr pick, SelPtr& replacement
     }
   } else if (IsEdge(p) || IsExactly<VYxVertexSelection, KQxMeshVertexSelection, VYxEdgeMidpointSelection,
                                     KQxMeshEdgeMidPointSelection, VYxEdgeCenterPointSelection,
-                                    KQxMeshEdgeCenterPointSelection, VYxAxisSelection, VYxCenterPointSelection>(p)) {
+                                    KQxMeshEdgeCenterPointSelection, VYxAxisSelection, KQxMeshAxisSelection,
+                                    VYxCenterPointSelection, KQxMeshCenterPointSelection>(p)) {
     valid = m_mateOpposed;
   } else if (IsKind(p, KQxWorkplaneSelection::SelectionTypeID())) {
     valid = Made(replacement, MakeWorkPlaneNormalSelection(As<KQxWorkplaneSelection>(pick), false, false));
@@ -279,8 +285,10 @@ bool Engine::IsMateSelectionValid(size_t index, SelPtr pick, SelPtr& replacement
     valid = m_mateOpposed && kind == kLineFilter;
   } else if (IsExactly<KQxCompInterfaceSelection>(p)) {
     valid = IsInterfaceOf(p, {0, 1});
+  } else if (IsExactly<KQxMeshFaceNormalSelection>(p)) {
+    replacement = pick;
+    valid = true;
   }
-  // TODO(KQxMeshFaceNormalSelection): the mesh face normal, its own replacement.
   if (valid && m_mateOpposed) {
     const SelPtr& decorated = replacement ? replacement : pick;
     if (KQxSelDecoratorUtil::AddArrowDecorator(decorated.Get()) && !replacement) replacement = pick;
@@ -321,11 +329,12 @@ bool Engine::IsAngleSelectionValid(size_t index, SelPtr pick, SelPtr& replacemen
   if (IsKind(p, KQxWorkaxisSelection::SelectionTypeID())) {
     return Made(replacement, MakeWorkAxisVectorSelection(As<KQxWorkaxisSelection>(pick), flip, false));
   }
-  if (IsPartFaceNormal(p)) {
+  if (IsPartFaceNormal(p) || IsExactly<KQxMeshFaceNormalSelection>(p)) {
     if (!IsOneOf(kind, {kPlaneFilter, kCylinderFilter, kConeFilter, kTorusFilter})) return false;
     return Itself(pick, replacement, flip, false);
   }
-  if (IsExactly<VYxEdgeVectorSelection, VYxAxisVectorSelection, KQxWorkPlaneNormalSelection, KQxWorkAxisVectorSelection,
+  if (IsExactly<VYxEdgeVectorSelection, KQxMeshEdgeVectorSelection, VYxAxisVectorSelection,
+                KQxMeshAxisVectorSelection, KQxWorkPlaneNormalSelection, KQxWorkAxisVectorSelection,
                 KVxLineVectorSelection, KVxCircleNormalSelection, KQxPlwnLineVectorSelection,
                 KQxPlwnEllipArcNormalSelection>(p)) {
     return Itself(pick, replacement, flip, false);
@@ -338,7 +347,6 @@ bool Engine::IsAngleSelectionValid(size_t index, SelPtr pick, SelPtr& replacemen
   }
   if (IsPlwnEntity(p)) return Made(replacement, PlwnVectorOf(pick, flip, false));
   if (IsExactly<KQxCompInterfaceSelection>(p)) return IsInterfaceOf(p, {2});
-  // TODO(KQxMeshFaceNormalSelection): the mesh face normal of a plane, cylinder, cone or torus, reset.
   return false;
 }
 
@@ -393,7 +401,10 @@ bool Engine::IsTangentSelectionValid(size_t index, SelPtr pick, SelPtr& replacem
     return m_mateOpposed && Made(replacement, MakePlwnEntityNodeSelection(AsPlwn(pick)));
   }
   if (IsExactly<KQxCompInterfaceSelection>(p)) return IsInterfaceOf(p, {3});
-  // TODO(KQxMeshFaceNormalSelection): the mesh face normal, refused when planar beside an uncurved pick.
+  if (IsExactly<KQxMeshFaceNormalSelection>(p)) {
+    if (As<KQxMeshFaceNormalSelection>(pick)->GetGeomType() == OQxGeometryType::kPlane && uncurvedOther) return false;
+    return Itself(pick, replacement, false, false);
+  }
   return false;
 }
 
@@ -409,8 +420,7 @@ bool Engine::IsInsertSelectionValid(size_t, SelPtr pick, SelPtr& replacement) {
     return Made(replacement, MakeEdgeAxisVectorSelectionFromFace(As<VYxBodyNodeSelection>(pick)));
   }
   if (IsExactly<KQxCompInterfaceSelection>(p)) return IsInterfaceOf(p, {4});
-  // TODO(KQxMeshEdgeAxisVectorSelection): valid as the part one is.
-  return IsExactly<VYxEdgeAxisVectorSelection>(p);
+  return IsExactly<VYxEdgeAxisVectorSelection, KQxMeshEdgeAxisVectorSelection>(p);
 }
 
 bool Engine::IsMotionSelectionValid(size_t index, SelPtr pick, SelPtr& replacement) {
@@ -450,9 +460,13 @@ bool Engine::IsMotionSelectionValid(size_t index, SelPtr pick, SelPtr& replaceme
   if (IsKind(p, KQxWorkaxisSelection::SelectionTypeID())) {
     return Made(replacement, MakeWorkAxisVectorSelection(As<KQxWorkaxisSelection>(pick), false, show));
   }
-  if (IsPartFaceNormal(p) || IsExactly<VYxAxisVectorSelection>(p))
+  if (IsPartFaceNormal(p) ||
+      IsExactly<VYxAxisVectorSelection, KQxMeshFaceNormalSelection, KQxMeshAxisVectorSelection>(p)) {
     return Itself(pick, replacement, false, show, reversed);
-  if (IsExactly<VYxEdgeVectorSelection>(p)) return Itself(pick, replacement, false, show, false);
+  }
+  if (IsExactly<VYxEdgeVectorSelection, KQxMeshEdgeVectorSelection>(p)) {
+    return Itself(pick, replacement, false, show, false);
+  }
   if (IsExactly<KQxWorkPlaneNormalSelection, KQxWorkAxisVectorSelection, KVxLineVectorSelection,
                 KVxCircleNormalSelection>(p)) {
     return Itself(pick, replacement, false, show);
@@ -470,7 +484,6 @@ bool Engine::IsMotionSelectionValid(size_t index, SelPtr pick, SelPtr& replaceme
   }
   if (IsPlwnEntity(p)) return Made(replacement, PlwnVectorOf(pick, flip, false));
   if (IsExactly<KQxCompInterfaceSelection>(p)) return IsInterfaceOf(p, {5, 6, 7});
-  // TODO(KQxMeshFaceNormalSelection): the mesh face normal, reset with the rotation shown and reversed.
   return false;
 }
 
@@ -515,7 +528,7 @@ bool Engine::IsSymmetrySelectionValid(size_t index, SelPtr pick, SelPtr& replace
     const KQxInferSelFactory* const factory = KQxInferSelFactory::GetFactoryFor(pick.Get());
     return factory && Made(replacement, factory->MakeFaceNormalSelection(pick.Get(), false, false));
   }
-  if (IsPartFaceNormal(p)) {
+  if (IsPartFaceNormal(p) || IsExactly<KQxMeshFaceNormalSelection>(p)) {
     if (!plane) return sameKind;
     const KQxInferSelFactory* const factory = KQxInferSelFactory::GetFactoryFor(pick.Get());
     return factory && Made(replacement, factory->MakeFaceSelection(pick.Get()));
@@ -526,7 +539,7 @@ bool Engine::IsSymmetrySelectionValid(size_t index, SelPtr pick, SelPtr& replace
   if (IsExactly<VYxEdgeSelection, VYxAxisSelection, VYxVertexSelection, VYxEdgeMidpointSelection,
                 VYxEdgeCenterPointSelection, VYxCenterPointSelection, KVxPointSelection, KVxMidPointSelection,
                 KVxCircleAxisSelection, VYxEdgeCircleAxisSelection, KQxMeshEdgeSelection,
-                KQxMeshEdgeCenterPointSelection, KQxMeshEdgeCircleAxisSelection>(p) ||
+                KQxMeshAxisSelection, KQxMeshEdgeCenterPointSelection, KQxMeshEdgeCircleAxisSelection>(p) ||
       IsKind(p, KQxWorkaxisSelection::SelectionTypeID()) || IsKind(p, KQxWorkpointSelection::SelectionTypeID())) {
     return !plane && sameKind;
   }
@@ -552,7 +565,6 @@ bool Engine::IsSymmetrySelectionValid(size_t index, SelPtr pick, SelPtr& replace
   }
   if (IsExactly<KQxPlwnLineVectorSelection>(p)) return back(MakePlwnEntityNodeSelection(AsPlwn(pick)));
   if (IsExactly<KQxPlwnEllipArcNormalSelection>(p)) return back(MakePlwnEllipArcAxisSelection(AsPlwn(pick)));
-  // TODO(KQxMeshFaceNormalSelection): the mesh face normal, which becomes its face as the plane.
   return false;
 }
 
@@ -568,9 +580,8 @@ bool Engine::IsCurvedGeometry(const SelPtr& selection) {
   if (IsPartFace(p) || IsPartFaceNormal(p)) {
     return dynamic_cast<const VYxBodyNodeSelection&>(p).GetGeomType() != OQxGeometryType::kPlane;
   }
-  // TODO(KQxMeshFaceNormalSelection): a mesh face normal, by its stored type as well.
-  if (IsExactly<KQxMeshFaceSelection>(p)) {
-    return dynamic_cast<const KQxMeshFaceSelection&>(p).GetGeomType() != OQxGeometryType::kPlane;
+  if (IsExactly<KQxMeshFaceSelection, KQxMeshFaceNormalSelection>(p)) {
+    return dynamic_cast<const KQxMeshBodyNodeSelection&>(p).GetGeomType() != OQxGeometryType::kPlane;
   }
   if (IsPartEdge(p)) return dynamic_cast<const VYxBodyNodeSelection&>(p).GetGeomType() != OQxGeometryType::kLine;
   if (IsExactly<KQxMeshEdgeSelection>(p)) {

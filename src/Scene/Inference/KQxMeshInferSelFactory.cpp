@@ -1,9 +1,12 @@
 // What the engine derives from a face or an edge fitted to a mesh body.
 
-#include "host/Geometry/OgmCurve3d.h"
+#include "host/Geometry/OgmPlane.h"
 #include "host/Modeler/oqxGeometry.h"
 #include "src/Scene/Inference/KQxInferSelFactory.h"
+#include "src/Scene/Inference/KQxSelectionClass.h"
 #include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshFacePointSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshVectorSelections.h"
 
 namespace {
 
@@ -20,28 +23,126 @@ SelPtr FromEdge(const KQxMeshEdgeSelection& edge, const OgmPoint3d& point, const
                       rest...);
 }
 
+bool HasAxis(EGeomType type) {
+  return type != EGeomType::kUnknown && type != EGeomType::kPlane && type != EGeomType::kSphere &&
+         type != EGeomType::kSplineSurface;
+}
+
+/// Where the normal of a face made with mesh data stands: the face's centre when it has one, else where it was
+/// picked, which lies on it too.
+OgmPoint3d CenterOf(const KQxMeshFaceSelection& face) {
+  OgmPoint3d center;
+  return face.GetCenter(center) ? center : face.ClosestPoint();
+}
+
+/// About a round edge of a mesh face: for a cylinder or a cone the one given or the nearest to the pick point; for a
+/// plane only the one given.
+SelPtr FaceEdgeAxis(const KQxMeshFaceSelection& face, const OQxEDGE& given) {
+  const EGeomType type = face.GetGeomType();
+  OQxEDGE edge = given;
+  if (type == EGeomType::kCylinder || type == EGeomType::kCone) {
+    if (!edge) edge = KQxInferSelFactory::NearestCircularEdge(face.Face(), face.ClosestPoint());
+  } else if (type != EGeomType::kPlane) {
+    return nullptr;
+  }
+  if (!edge) return nullptr;
+  return MakeSmart<KQxMeshEdgeAxisVectorSelection>(face.GetBodyNode(), edge, face.GetSelectedMeshIndexVec(),
+                                                   face.GetPath(), face.ClosestPoint(), face.GetTol(),
+                                                   face.GetBoundingBox(), type);
+}
+
 }  // namespace
 
-// TODO(KQxMeshFaceNormalSelection): the normal of a planar mesh face, made with the face's mesh data and centre or
-// with its seeds, its vector the face's normal, negated when flipped.
-SelPtr KQxMeshInferSelFactory::MakeFaceNormalSelection(GJxSelection*, bool, bool) const { return nullptr; }
+SelPtr KQxMeshInferSelFactory::MakeFaceNormalSelection(GJxSelection* pick, bool flipped, bool showRotation) const {
+  const auto* const face = dynamic_cast<const KQxMeshFaceSelection*>(pick);
+  OgmVector3d normal;
+  if (!face || face->GetGeomType() != EGeomType::kPlane || !face->GetNormal(normal)) return nullptr;
+  const KQxMeshDirectionOptions options{.flipped = flipped, .showRotation = showRotation};
+  SmartPtr<KQxMeshFaceNormalSelection> made;
+  if (const OQxMeshData* const mesh = face->GetMeshData()) {
+    made = MakeSmart<KQxMeshFaceNormalSelection>(face->GetBodyNode(), *mesh, face->GetPath(), face->ClosestPoint(),
+                                                 face->GetBoundingBox(), CenterOf(*face), EGeomType::kPlane, options);
+  } else {
+    made = MakeSmart<KQxMeshFaceNormalSelection>(face->GetBodyNode(), face->GetSelectedMeshIndexVec(), face->GetPath(),
+                                                 face->ClosestPoint(), face->GetTol(), face->GetBoundingBox(),
+                                                 EGeomType::kPlane, options);
+  }
+  made->SetVector(flipped ? -normal : normal);
+  return made;
+}
 
-// TODO(KQxMeshFaceNormalSelection): the mesh face behind a normal: with the normal's mesh data and the plane through
-// its centre along its vector, or with its seeds; the face takes the normal's vector as its own.
-SelPtr KQxMeshInferSelFactory::MakeFaceSelection(GJxSelection*) const { return nullptr; }
+SelPtr KQxMeshInferSelFactory::MakeFaceSelection(GJxSelection* pick) const {
+  const auto* const normal = dynamic_cast<const KQxMeshFaceNormalSelection*>(pick);
+  if (!normal) return nullptr;
+  SmartPtr<KQxMeshFaceSelection> face;
+  if (const OQxMeshData* const mesh = normal->GetMeshData()) {
+    const OgmPlane plane(normal->GetCenter(), normal->Vector());
+    face = MakeSmart<KQxMeshFaceSelection>(normal->GetBodyNode(), *mesh, &plane, normal->GetPath(),
+                                           normal->ClosestPoint(), OgmPoint3d::kOrigin, -OgmVector3d::kZAxis,
+                                           normal->GetBoundingBox());
+  } else {
+    face = MakeSmart<KQxMeshFaceSelection>(normal->GetBodyNode(), normal->GetSelectedMeshIndexVec(),
+                                           normal->GetPath(), normal->ClosestPoint(), normal->GetTol(),
+                                           OgmPoint3d::kOrigin, -OgmVector3d::kZAxis, normal->GetBoundingBox());
+  }
+  face->SetNormal(normal->Vector());
+  return face;
+}
 
-// TODO(KQxMeshAxisSelection): the axis of a mesh face that is neither planar, spherical, spline nor unknown.
-SelPtr KQxMeshInferSelFactory::MakeAxisSelection(GJxSelection*) const { return nullptr; }
+SelPtr KQxMeshInferSelFactory::MakeAxisSelection(GJxSelection* pick) const {
+  const auto* const face = dynamic_cast<const KQxMeshFaceSelection*>(pick);
+  if (!face || !HasAxis(face->GetGeomType())) return nullptr;
+  if (const OQxMeshData* const mesh = face->GetMeshData()) {
+    OgmPoint3d point;
+    OgmVector3d direction;
+    face->GetAxis(point, direction);
+    return MakeSmart<KQxMeshAxisSelection>(face->GetBodyNode(), *mesh, face->GetPath(), face->ClosestPoint(),
+                                           face->GetPickRayPt(), face->GetPickRayDir(), face->GetBoundingBox(),
+                                           direction, point, face->GetGeomType());
+  }
+  return MakeSmart<KQxMeshAxisSelection>(face->GetBodyNode(), face->GetSelectedMeshIndexVec(), face->GetPath(),
+                                         face->ClosestPoint(), face->GetTol(), face->GetPickRayPt(),
+                                         face->GetPickRayDir(), face->GetBoundingBox());
+}
 
-// TODO(KQxMeshAxisVectorSelection): the axis vector of such a face; none when its axis has no length.
-SelPtr KQxMeshInferSelFactory::MakeAxisVectorSelection(GJxSelection*, bool, bool) const { return nullptr; }
+SelPtr KQxMeshInferSelFactory::MakeAxisVectorSelection(GJxSelection* pick, bool flipped, bool showRotation) const {
+  const auto* const face = dynamic_cast<const KQxMeshFaceSelection*>(pick);
+  if (!face || !HasAxis(face->GetGeomType())) return nullptr;
+  OgmPoint3d point;
+  OgmVector3d direction;
+  face->GetAxis(point, direction);
+  if (direction.length() == 0) return nullptr;
+  const KQxMeshDirectionOptions options{.flipped = flipped, .showRotation = showRotation};
+  SmartPtr<KQxMeshAxisVectorSelection> made;
+  if (const OQxMeshData* const mesh = face->GetMeshData()) {
+    made = MakeSmart<KQxMeshAxisVectorSelection>(face->GetBodyNode(), *mesh, face->GetPath(), face->ClosestPoint(),
+                                                 face->GetBoundingBox(), face->GetGeomType(), options);
+  } else {
+    made = MakeSmart<KQxMeshAxisVectorSelection>(face->GetBodyNode(), face->GetSelectedMeshIndexVec(), face->GetPath(),
+                                                 face->ClosestPoint(), face->GetTol(), face->GetBoundingBox(),
+                                                 face->GetGeomType(), options);
+  }
+  made->SetAxis(point, direction);
+  return made;
+}
 
-// TODO(KQxMeshEdgeAxisVectorSelection): about the given edge of a planar, cylindrical or conical mesh face.
-SelPtr KQxMeshInferSelFactory::MakeEdgeAxisVectorSelection(const SelPtr&, const OQxEDGE&) const { return nullptr; }
+SelPtr KQxMeshInferSelFactory::MakeEdgeAxisVectorSelection(const SelPtr& pick, const OQxEDGE& edge) const {
+  const auto* const face = SelectionCast<KQxMeshFaceSelection>(pick.Get());
+  return face ? FaceEdgeAxis(*face, edge) : nullptr;
+}
 
-// TODO(KQxMeshEdgeAxisVectorSelection): about the round edge of a cylindrical or conical mesh face nearest to the
-// pick point, or about a circular mesh edge.
-SelPtr KQxMeshInferSelFactory::MakeEdgeAxisVectorSelectionDefault(const SelPtr&) const { return nullptr; }
+SelPtr KQxMeshInferSelFactory::MakeEdgeAxisVectorSelectionDefault(const SelPtr& pick) const {
+  if (const auto* const face = SelectionCast<KQxMeshFaceSelection>(pick.Get())) return FaceEdgeAxis(*face, {});
+  const auto* const edge = SelectionCast<KQxMeshEdgeSelection>(pick.Get());
+  if (!edge || edge->GetGeomType() != EGeomType::kCircle) return nullptr;
+  if (const OgmCurve3d* const curve = edge->GetCurve()) {
+    return MakeSmart<KQxMeshEdgeAxisVectorSelection>(edge->GetBodyNode(), *curve, edge->GetPath(), edge->ClosestPoint(),
+                                                     edge->GetBoundingBox(), EGeomType::kCircle);
+  }
+  return MakeSmart<KQxMeshEdgeAxisVectorSelection>(edge->GetBodyNode(), edge->Edge(), edge->GetSelectedMeshIndexVec(),
+                                                   edge->GetPath(), edge->ClosestPoint(), edge->GetTol(),
+                                                   edge->GetBoundingBox(), EGeomType::kCircle);
+}
 
 SelPtr KQxMeshInferSelFactory::MakeEdgeCenterPointSelection(GJxSelection* pick) const {
   const auto* const edge = dynamic_cast<const KQxMeshEdgeSelection*>(pick);
@@ -51,8 +152,19 @@ SelPtr KQxMeshInferSelFactory::MakeEdgeCenterPointSelection(GJxSelection* pick) 
   return FromEdge<KQxMeshEdgeCenterPointSelection>(*edge, edge->ClosestPoint(), edge->GetBoundingBox());
 }
 
-// TODO(KQxMeshEdgeVectorSelection): the vector along a straight mesh edge, with the edge's curve or its seeds.
-SelPtr KQxMeshInferSelFactory::MakeEdgeVectorSelection(GJxSelection*, bool, bool) const { return nullptr; }
+SelPtr KQxMeshInferSelFactory::MakeEdgeVectorSelection(GJxSelection* pick, bool flipped, bool showRotation) const {
+  const auto* const edge = dynamic_cast<const KQxMeshEdgeSelection*>(pick);
+  if (!edge || edge->GetGeomType() != EGeomType::kLine) return nullptr;
+  // The vector runs along the edge, or back when flipped, from the start.
+  const KQxMeshDirectionOptions options{.flipped = flipped, .showRotation = showRotation};
+  if (const OgmCurve3d* const curve = edge->GetCurve()) {
+    return MakeSmart<KQxMeshEdgeVectorSelection>(edge->GetBodyNode(), *curve, edge->GetPath(), edge->ClosestPoint(),
+                                                 edge->GetBoundingBox(), EGeomType::kLine, options);
+  }
+  return MakeSmart<KQxMeshEdgeVectorSelection>(edge->GetBodyNode(), edge->Edge(), edge->GetSelectedMeshIndexVec(),
+                                               edge->GetPath(), edge->ClosestPoint(), edge->GetTol(),
+                                               edge->GetBoundingBox(), EGeomType::kLine, options);
+}
 
 bool KQxMeshInferSelFactory::IsEdgeSelection(const GJxSelection* pick) const {
   return dynamic_cast<const KQxMeshEdgeSelection*>(pick) != nullptr;
@@ -69,8 +181,11 @@ bool KQxMeshInferSelFactory::IsOpenEdge(const GJxSelection* pick) const {
   return edge && !oqx::edge_start_position(edge).isEqualTo(oqx::edge_end_position(edge));
 }
 
-// TODO(KQxMeshVectorSelectionBase): the rotation arrow of a mesh vector, reversed; the vector, or null for another.
-GJxSelection* KQxMeshInferSelFactory::SetVectorReversed(GJxSelection*, bool) const { return nullptr; }
+GJxSelection* KQxMeshInferSelFactory::SetVectorReversed(GJxSelection* pick, bool reversed) const {
+  auto* const vector = dynamic_cast<KQxMeshVectorSelectionBase*>(pick);
+  if (vector) vector->ReverseRotation(reversed);
+  return vector;
+}
 
 SelPtr KQxMeshInferSelFactory::MakeVertexSelection(GJxSelection* pick) const {
   const auto* const edge = dynamic_cast<const KQxMeshEdgeSelection*>(pick);

@@ -6,6 +6,8 @@
 #include "src/Scene/Inference/KQxInferSelFactory.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshFacePointSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshVectorSelections.h"
 #include "tests/Support/ExpectOk.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestMeshBlock.h"
@@ -22,6 +24,7 @@ using SelPtr = KQxInferenceEngine::SelPtr;
 struct Engine : KQxInferenceEngine {
   using KQxInferenceEngine::GetSelectionType;
   using KQxInferenceEngine::IsCurvedGeometry;
+  using KQxInferenceEngine::IsInsertSelectionValid;
   using KQxInferenceEngine::IsMateSelectionValid;
   using KQxInferenceEngine::IsSymmetrySelectionValid;
 };
@@ -30,6 +33,19 @@ constexpr uint32_t kEdge = KQxMeshEdgeSelection::SelectionTypeID();
 constexpr uint32_t kMidpoint = KQxMeshEdgeMidPointSelection::SelectionTypeID();
 constexpr uint32_t kVertex = KQxMeshVertexSelection::SelectionTypeID();
 constexpr uint32_t kCenter = KQxMeshEdgeCenterPointSelection::SelectionTypeID();
+constexpr uint32_t kFace = KQxMeshFaceSelection::SelectionTypeID();
+constexpr uint32_t kNormal = KQxMeshFaceNormalSelection::SelectionTypeID();
+constexpr uint32_t kEdgeVector = KQxMeshEdgeVectorSelection::SelectionTypeID();
+constexpr uint32_t kAxis = KQxMeshAxisSelection::SelectionTypeID();
+constexpr uint32_t kAxisVector = KQxMeshAxisVectorSelection::SelectionTypeID();
+constexpr uint32_t kEdgeAxisVector = KQxMeshEdgeAxisVectorSelection::SelectionTypeID();
+
+SelPtr Front(const SmartPtr<ZPxSelectionSet>& set) { return SelectionCast<GJxSelection>(set->GetSelections().at(0)); }
+
+template <class T>
+T& At(const SmartPtr<ZPxSelectionSet>& set, size_t index) {
+  return dynamic_cast<T&>(*set->GetSelections().at(index));
+}
 
 std::vector<uint32_t> Types(const SmartPtr<ZPxSelectionSet>& set) {
   std::vector<uint32_t> types;
@@ -43,9 +59,11 @@ OgmPoint3d PointOf(const SmartPtr<ZPxSelection>& selection) {
 
 /// The block as a mesh, the edge where its top meets its front, and a circle of radius 2 on its top.
 struct MeshInference : Test {
-  MeshInference() {
-    mesh.part.AddBlock();
-    mesh.AddMesh();
+  MeshInference() : MeshInference([](const TestPart& part) { part.AddBlock(); }, 0.1) {}
+  /// A mesh of another shape, within that tolerance.
+  MeshInference(const std::function<void(const TestPart&)>& shape, double tolerance) {
+    shape(mesh.part);
+    mesh.AddMesh(tolerance);
     engine.Reset(sets[0], sets[1], sets[2], Type::kMate, nullptr);
   }
 
@@ -53,6 +71,11 @@ struct MeshInference : Test {
   SmartPtr<KQxMeshEdgeSelection> LineAt(double x) const {
     return MakeSmart<KQxMeshEdgeSelection>(mesh.node, std::vector<uint32_t>{mesh.FacetFacing({0, 0, 1})}, mesh.path,
                                            OgmPoint3d(x, 0, 30), 1e-3, BBox());
+  }
+  /// A face fitted around the facet of the mesh that faces that way.
+  SmartPtr<KQxMeshFaceSelection> FaceFacing(const OgmVector3d& normal, const OgmPoint3d& point) const {
+    return MakeSmart<KQxMeshFaceSelection>(mesh.node, std::vector<uint32_t>{mesh.FacetFacing(normal)}, mesh.path,
+                                           point, 1e-3, point + normal * 10, -normal, BBox());
   }
   SmartPtr<KQxMeshEdgeSelection> Circle() const {
     return MakeSmart<KQxMeshEdgeSelection>(mesh.node, OgmCircArc3d({5, 5, 30}, {0, 0, 1}, 2), mesh.path, BBox());
@@ -181,6 +204,110 @@ TEST_F(MeshInference, AMeshFaceHasNoPlaceInTheNinthType) {
                                            OgmPoint3d(5, 5, 30), 1e-3, OgmPoint3d(5, 5, 40), OgmVector3d(0, 0, -1),
                                            BBox()));
   EXPECT_TRUE(sets[0]->IsEmpty());
+}
+
+TEST_F(MeshInference, APlanarMeshFaceBecomesItsNormalAndBack) {
+  ASSERT_TRUE(mesh.node);
+  Infer(0, FaceFacing({0, 0, 1}, {5, 10, 30}));
+  ASSERT_THAT(Types(sets[0]), ElementsAre(kNormal));
+  EXPECT_THAT(At<KQxMeshFaceNormalSelection>(sets[0], 0).Vector(), IsVector(0, 0, 1));
+
+  // Under angle the flipped normal comes first, pointing the other way.
+  engine.Reset(sets[0], sets[1], sets[2], Type::kAngle, nullptr);
+  engine.FlipVectorSelection(1, true);
+  Infer(1, FaceFacing({0, 0, 1}, {5, 10, 30}));
+  ASSERT_THAT(Types(sets[1]), ElementsAre(kNormal, kNormal));
+  EXPECT_TRUE(At<KQxMeshFaceNormalSelection>(sets[1], 0).IsFlipped());
+  EXPECT_THAT(At<KQxMeshFaceNormalSelection>(sets[1], 0).Vector(), IsVector(0, 0, -1));
+  EXPECT_THAT(At<KQxMeshFaceNormalSelection>(sets[1], 1).Vector(), IsVector(0, 0, 1));
+  EXPECT_TRUE(engine.IsVectorSelectionFlipped(1));
+  EXPECT_EQ(Engine::GetSelectionType(Front(sets[1]), Engine::kAsSelf), Engine::kPlaneFilter);
+
+  // A normal goes back to its face, with the normal it had.
+  SelPtr normal = Front(sets[1]);
+  bool flipped = false;
+  ASSERT_TRUE(KQxInferenceEngine::ConvertVectorSelection(normal, &flipped));
+  EXPECT_TRUE(flipped);
+  ASSERT_EQ(normal->GetSelectionType(), kFace);
+  OgmVector3d direction;
+  EXPECT_TRUE(dynamic_cast<const KQxMeshFaceSelection&>(*normal).GetNormal(direction));
+  EXPECT_THAT(direction, IsVector(0, 0, -1));
+
+  // A rotation run backwards reverses the arrow of the second normal.
+  engine.Reset(sets[0], sets[1], sets[2], Type::kRotationRotation, nullptr);
+  sets[1]->RemoveAll();
+  Infer(1, FaceFacing({0, 0, 1}, {5, 10, 30}));
+  engine.SetMotionForwardSolution(false);
+  ASSERT_THAT(Types(sets[1]), ElementsAre(kNormal));
+  EXPECT_TRUE(At<KQxMeshFaceNormalSelection>(sets[1], 0).IsRotationShown());
+  EXPECT_TRUE(At<KQxMeshFaceNormalSelection>(sets[1], 0).IsRotationReversed());
+
+  // A normal is its own under mate, and the plane of a symmetry takes its face.
+  const SelPtr own = Front(sets[1]);
+  SelPtr replacement;
+  EXPECT_TRUE(engine.IsMateSelectionValid(0, own, replacement));
+  EXPECT_EQ(replacement, own);
+  EXPECT_TRUE(engine.IsSymmetrySelectionValid(2, own, replacement));
+  ASSERT_TRUE(replacement);
+  EXPECT_EQ(replacement->GetSelectionType(), kFace);
+  EXPECT_FALSE(Engine::IsCurvedGeometry(own));
+}
+
+TEST_F(MeshInference, AStraightMeshEdgeGivesItsVectorsUnderAngle) {
+  ASSERT_TRUE(mesh.node);
+  engine.Reset(sets[0], sets[1], sets[2], Type::kAngle, nullptr);
+  Infer(0, LineAt(4.5));
+  ASSERT_THAT(Types(sets[0]), ElementsAre(kEdgeVector, kEdgeVector));
+  const auto& forth = At<KQxMeshEdgeVectorSelection>(sets[0], 0);
+  const auto& back = At<KQxMeshEdgeVectorSelection>(sets[0], 1);
+  EXPECT_FALSE(forth.IsFlipped());
+  EXPECT_TRUE(back.IsFlipped());
+  EXPECT_THAT(forth.Vector().crossProduct({1, 0, 0}), IsVector(0, 0, 0));
+  EXPECT_THAT(forth.Vector() + back.Vector(), IsVector(0, 0, 0));
+  EXPECT_EQ(Engine::GetSelectionType(Front(sets[0]), Engine::kAsSelf), Engine::kLineFilter);
+  EXPECT_EQ(KQxInferSelFactory::Mesh().SetVectorReversed(Front(sets[0]).Get(), true), Front(sets[0]).Get());
+  EXPECT_TRUE(forth.IsRotationReversed());
+  EXPECT_FALSE(KQxInferSelFactory::Mesh().SetVectorReversed(LineAt(4.5).Get(), true));
+}
+
+// The host fits only planes to facets, so the round face here is one picked with mesh data and told its axis, as
+// the command that picked it does.
+TEST_F(MeshInference, ARoundMeshFaceGivesItsAxisAndARoundEdgeTheAxisOfItsCircle) {
+  ASSERT_TRUE(mesh.node);
+  OQxMeshData data;
+  FaceFacing({0, 0, 1}, {5, 10, 30})->GetFaceMeshData(data);
+  const auto round = MakeSmart<KQxMeshFaceSelection>(mesh.node, data, nullptr, mesh.path, OgmPoint3d(5, 10, 30),
+                                                     OgmPoint3d(5, 10, 40), OgmVector3d(0, 0, -1), BBox());
+  round->SetGeomType(OQxGeometryType::kCylinder);
+  round->SetAxis({5, 10, 0}, {0, 0, 1});
+
+  Infer(0, round);
+  ASSERT_THAT(Types(sets[0]), ElementsAre(kAxis, kFace));
+  const auto line = At<KQxMeshAxisSelection>(sets[0], 0).MakeCurve(KQxMeasureableSelection::ECurveSubType::kAxis,
+                                                                    KQxCurveExtent::kFull, KQxSpace::kWorld);
+  ASSERT_TRUE(line);
+  EXPECT_LT(line->distanceTo({5, 10, 7}), 1e-9);
+
+  engine.Reset(sets[0], sets[1], sets[2], Type::kAngle, nullptr);
+  Infer(1, round);
+  ASSERT_THAT(Types(sets[1]), ElementsAre(kAxisVector, kAxisVector));
+  OgmPoint3d point;
+  OgmVector3d direction;
+  ASSERT_TRUE(At<KQxMeshAxisVectorSelection>(sets[1], 1).GetAxis(point, direction));
+  EXPECT_THAT(point, IsPoint(5, 10, 0));
+  EXPECT_EQ(Engine::GetSelectionType(Front(sets[1]), Engine::kAsSelf), Engine::kCylinderFilter);
+
+  // Under insert a round edge gives the axis of its circle; a plane without a given edge gives nothing.
+  engine.Reset(sets[0], sets[1], sets[2], Type::kInsert, nullptr);
+  Infer(2, Circle());
+  ASSERT_THAT(Types(sets[2]), ElementsAre(kEdgeAxisVector));
+  ASSERT_TRUE(At<KQxMeshEdgeAxisVectorSelection>(sets[2], 0).GetAxis(point, direction));
+  EXPECT_THAT(point, IsPoint(5, 5, 30));
+  SelPtr replacement;
+  EXPECT_TRUE(engine.IsInsertSelectionValid(2, Front(sets[2]), replacement));
+  sets[2]->RemoveAll();
+  Infer(2, FaceFacing({0, 0, 1}, {5, 10, 30}));
+  EXPECT_TRUE(sets[2]->IsEmpty());
 }
 
 }  // namespace
