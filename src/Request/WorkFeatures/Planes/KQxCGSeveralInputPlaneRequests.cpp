@@ -43,6 +43,20 @@ constexpr Role kPlaneAndSurface[] = {
 
 /// Before it, records had no pick point.
 constexpr uint32_t kPickPointBuild = 186;
+/// Records of builds before these hold planes that face away from what their inputs now give.
+constexpr uint32_t kFacingBuild = 6025000;
+constexpr uint32_t kTangentFacingBuild = 110254000;
+
+std::optional<OgmPlane> Facing(std::optional<OgmPlane> plane, bool reversed) {
+  if (plane && reversed) plane->reverseNormal();
+  return plane;
+}
+
+/// The constraint keeps the plane facing as `Facing` gave it.
+ZObRef<WNxDirectedConstraint> Facing(const ZObRef<WNxPlaneConstraint>& constraint, bool reversed) {
+  if (constraint && reversed) constraint->Flip();
+  return constraint;
+}
 
 /// The constraint that holds a plane on inputs of the edited part lives where its first input does.
 ZObRef<WNxFragment> FragmentOfPart(const ZObRef<WNxGeometry3>& input) {
@@ -63,15 +77,19 @@ HBxResult ThreePointPlaneReq::Script(ZPxSceneDoc* doc) { return BeginRecord(doc,
 // Three points in a row give no plane, which the request reports rather than making one of its own choosing.
 HBxResult ThreePointPlaneReq::Execute2(ZPxSceneDoc* doc) {
   HBX_TRY(KQxCGPlaneRequest::Execute2(doc));
-  return PlacePlane(doc, WNxGeomUtil::Coplanar(GetInputPoint(0), GetInputPoint(1), GetInputPoint(2)), {});
+  return PlacePlane(doc,
+                    Facing(WNxGeomUtil::Coplanar(GetInputPoint(0), GetInputPoint(1), GetInputPoint(2)),
+                           IsReplayedFromBefore(kFacingBuild)),
+                    {});
 }
 
 ZObRef<WNxDirectedConstraint> ThreePointPlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc*,
                                                                                CGDirectedConstraintContext&) {
   const auto fragment = FragmentOfPart(Input<WNxGeometry3>(0));
   if (!fragment) return nullptr;
-  return fragment->New<WNxPointPointPointCoplanarPlane>(Input<WNxPoint3>(0), Input<WNxPoint3>(1), Input<WNxPoint3>(2),
-                                                        GetPlane());
+  return Facing(fragment->New<WNxPointPointPointCoplanarPlane>(Input<WNxPoint3>(0), Input<WNxPoint3>(1),
+                                                               Input<WNxPoint3>(2), GetPlane()),
+                IsReplayedFromBefore(kFacingBuild));
 }
 
 BBox ThreePointPlaneReq::GetCorners(ZPxSceneDoc*) const {
@@ -92,14 +110,16 @@ HBxResult TwoLinePlaneReq::Script(ZPxSceneDoc* doc) { return BeginRecord(doc, kT
 // Skew lines give no plane.
 HBxResult TwoLinePlaneReq::Execute2(ZPxSceneDoc* doc) {
   HBX_TRY(KQxCGPlaneRequest::Execute2(doc));
-  return PlacePlane(doc, WNxGeomUtil::Coplanar(GetInputLine(0), GetInputLine(1)), {});
+  return PlacePlane(
+      doc, Facing(WNxGeomUtil::Coplanar(GetInputLine(0), GetInputLine(1)), IsReplayedFromBefore(kFacingBuild)), {});
 }
 
 ZObRef<WNxDirectedConstraint> TwoLinePlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc*,
                                                                             CGDirectedConstraintContext&) {
   const auto fragment = FragmentOfPart(Input<WNxGeometry3>(0));
   if (!fragment) return nullptr;
-  return fragment->New<WNxLineLineCoplanarPlane>(Input<WNxLine3>(0), Input<WNxLine3>(1), GetPlane());
+  return Facing(fragment->New<WNxLineLineCoplanarPlane>(Input<WNxLine3>(0), Input<WNxLine3>(1), GetPlane()),
+                IsReplayedFromBefore(kFacingBuild));
 }
 
 BBox TwoLinePlaneReq::GetCorners(ZPxSceneDoc* doc) const {
@@ -375,14 +395,15 @@ PointPlanePlaneReq::PointPlanePlaneReq()
 HBxStringResource PointPlanePlaneReq::GetWorkFeatureIdentity() { return kPointPlanePlaneName; }
 
 std::optional<OgmPlane> PointPlanePlaneReq::FindPlane() const {
-  return WNxGeomUtil::Parallel(GetInputPoint(0), GetInputPlane(1));
+  return Facing(WNxGeomUtil::Parallel(GetInputPoint(0), GetInputPlane(1)), IsReplayedFromBefore(kFacingBuild));
 }
 
 ZObRef<WNxDirectedConstraint> PointPlanePlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc*,
                                                                                CGDirectedConstraintContext&) {
   const auto fragment = FragmentOfPoint();
   if (!fragment) return nullptr;
-  return fragment->New<WNxPointPlaneParallelPlane>(Input<WNxPoint3>(0), Input<WNxPlane>(1), GetPlane());
+  return Facing(fragment->New<WNxPointPlaneParallelPlane>(Input<WNxPoint3>(0), Input<WNxPlane>(1), GetPlane()),
+                IsReplayedFromBefore(kFacingBuild));
 }
 
 PointSurfacePlaneReq::PointSurfacePlaneReq()
@@ -466,7 +487,10 @@ HBxResult LinePlanePlaneReq::Execute2(ZPxSceneDoc* doc) {
   HBX_TRY(KQxCGPlaneRequest::Execute2(doc));
   const auto angle = EvaluateAngle(doc);
   if (!angle) return HBxError(kOperationFailed);
-  return PlacePlane(doc, WNxGeomUtil::AtAngle(GetInputLine(kLine), GetInputPlane(kRefPlane), *angle), {});
+  return PlacePlane(doc,
+                    Facing(WNxGeomUtil::AtAngle(GetInputLine(kLine), GetInputPlane(kRefPlane), *angle),
+                           IsReplayedFromBefore(kFacingBuild)),
+                    {});
 }
 
 ZObRef<WNxDirectedConstraint> LinePlanePlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
@@ -474,8 +498,9 @@ ZObRef<WNxDirectedConstraint> LinePlanePlaneReq::GetDefaultDirectedConstraint(ZP
   const auto fragment = GetDesignFragment(doc);
   m_madeAngle = fragment ? WNxUnitUtil::CreateAngleAndEqn(AngleText(), doc->GetUnitMgr(), fragment) : nullptr;
   if (!m_madeAngle) return nullptr;
-  return fragment->New<WNxLinePlaneAnglePlane>(Input<WNxLine3>(kLine), Input<WNxPlane>(kRefPlane), m_madeAngle,
-                                               GetPlane());
+  return Facing(fragment->New<WNxLinePlaneAnglePlane>(Input<WNxLine3>(kLine), Input<WNxPlane>(kRefPlane), m_madeAngle,
+                                                      GetPlane()),
+                IsReplayedFromBefore(kFacingBuild));
 }
 
 // The constraints of an assembly or a 3-D sketch get the same angle as the plane.
@@ -562,7 +587,7 @@ HBxResult LineSurfacePlaneReq::Execute2(ZPxSceneDoc* doc) {
   const auto tangent = surface ? WNxGeomUtil::Tangent(GetInputLine(kLine), *surface, m_pickPoint) : std::nullopt;
   if (!tangent) return HBxError(kOperationFailed);
   m_preview = *tangent;
-  return PlacePlane(doc, tangent, {});
+  return PlacePlane(doc, Facing(tangent, IsReplayedFromBefore(kTangentFacingBuild)), {});
 }
 
 ZObRef<WNxDirectedConstraint> LineSurfacePlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
@@ -570,6 +595,7 @@ ZObRef<WNxDirectedConstraint> LineSurfacePlaneReq::GetDefaultDirectedConstraint(
   const auto fragment = GetDesignFragment(doc);
   const auto surface = Input<WNxSurface>(kSurface);
   if (!fragment || !surface) return nullptr;
-  return fragment->New<WNxLineSurfaceTangentPlane>(Input<WNxLine3>(kLine), surface,
-                                                   surface->GetSurface()->paramOf(m_pickPoint), GetPlane());
+  return Facing(fragment->New<WNxLineSurfaceTangentPlane>(Input<WNxLine3>(kLine), surface,
+                                                          surface->GetSurface()->paramOf(m_pickPoint), GetPlane()),
+                IsReplayedFromBefore(kTangentFacingBuild));
 }

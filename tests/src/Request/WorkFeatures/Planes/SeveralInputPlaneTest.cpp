@@ -171,3 +171,60 @@ TEST_F(SeveralInputPlanes, ALineAtAnAngleToAPlaneIsSquareToItByDefault) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The normal of the plane that a record makes, replayed as if written by `build`, and whether its constraint keeps it
+/// facing away from its inputs. The replay is undone again.
+std::optional<std::pair<OgmVector3d, bool>> NormalReplayedFrom(const TestPart& part, const std::string& record,
+                                                               uint32_t build) {
+  const ZPxMadeObjects made = QHxUtil::GetTranscriptMgr().MadeObjects();
+  if (QHxUtil::GetTranscriptMgr().Replay("Transcript Build=" + std::to_string(build) + "\n" + record, made)) {
+    return std::nullopt;
+  }
+  const auto plane = part.Fragment()->GetNodes<WNxPlane>().back();
+  const auto constraint = ZObRef<WNxPlaneConstraint>::DynamicCast(plane->GetDefiningConstraint());
+  const std::pair result{plane->GetPlane().normal(), constraint && constraint->IsFlipped()};
+  part.Undo();
+  return result;
+}
+
+// Builds before 6025000 wrote planes through points and lines that face the other way, and their records still do.
+TEST_F(SeveralInputPlanes, OldRecordsOfPlanesThroughPointsAndLinesFaceTheOtherWay) {
+  const auto first = AddFixedPoint(part, {10, 0, 0});
+  const auto second = AddFixedPoint(part, {0, 20, 0});
+  const auto third = AddFixedPoint(part, {0, 0, 30});
+  const auto raised = AddFixedAxis(part, {0, 0, 5}, kX);
+  auto threePoints = MakeSmart<ThreePointPlaneReq>();
+  for (const auto& [n, point] : {std::pair{0, first}, std::pair{1, second}, std::pair{2, third}})
+    threePoints->SetInput(n, {point});
+  auto twoLines = MakeSmart<TwoLinePlaneReq>();
+  twoLines->SetInput(0, {part.XAxis()});
+  twoLines->SetInput(1, {part.YAxis()});
+  auto pointPlane = MakeSmart<PointPlanePlaneReq>();
+  pointPlane->SetInput(0, {first});
+  pointPlane->SetInput(1, {part.XYPlane()});
+  auto angled = MakeSmart<LinePlanePlaneReq>();
+  angled->SetInput(LinePlanePlaneReq::kLine, {raised});
+  angled->SetInput(LinePlanePlaneReq::kRefPlane, {part.XYPlane()});
+  const std::array<SmartPtr<KQxCGPlaneRequest>, 4> requests{threePoints, twoLines, pointPlane, angled};
+  for (const auto& request : requests) {
+    SCOPED_TRACE(ToUtf8(request->GetRequestIdentityString()));
+    const size_t start = part.Transcript().size();
+    EXPECT_OK(part.Run(*request));
+    const OgmVector3d live = request->GetPlane()->GetPlane().normal();
+    const std::string record = part.Transcript().substr(start);
+    part.Undo();
+
+    const auto old = NormalReplayedFrom(part, record, 6024999);
+    ASSERT_TRUE(old);
+    EXPECT_TRUE(old->first.isEqualTo(-live, WNxGeomUtil::kTolerance));
+    EXPECT_TRUE(old->second);
+    const auto later = NormalReplayedFrom(part, record, 6025000);
+    ASSERT_TRUE(later);
+    EXPECT_TRUE(later->first.isEqualTo(live, WNxGeomUtil::kTolerance));
+    EXPECT_FALSE(later->second);
+  }
+}
+
+}  // namespace
