@@ -46,7 +46,7 @@ bool KQxGhostNode::Build() {
   if (m_created) return true;
   if (!m_graphics->IsInitialized()) return false;
   m_created = true;
-  if (!Refresh()) {
+  if (!RefreshGhostNode()) {
     m_created = false;
     return false;
   }
@@ -66,7 +66,7 @@ void KQxGhostNode::ApplyLook(GJxBodyDisplayList& list) const {
   list.SetFaceMaterial(m_graphics->GetMaterialStyle(), kLookPriority);
 }
 
-bool KQxGhostNode::Refresh() {
+bool KQxGhostNode::RefreshGhostNode() {
   if (!m_created || !m_body) return false;
   if (IsDisplayListValid()) ApplyLook(GetBodyDisplayList());
   OgmMatrix3d transform = m_graphics->GetXform();
@@ -94,7 +94,7 @@ void KQxGhostNode::Render(GJxRenderContext& context) {
   GJxBodyDLNode::Render(context);
 }
 
-bool KQxGhostBBoxNode::Refresh() {
+bool KQxGhostBBoxNode::RefreshGhostBBoxNode() {
   if (!m_created || !m_graphics) return false;
   if (m_graphics->IsEdgeColorSet()) {
     SetEdgeColor(m_graphics->AreSilhouettesShown() ? m_graphics->GetSilhouettesColor() : m_graphics->GetEdgesColor());
@@ -143,7 +143,7 @@ void KQxGhostGraphics::RemoveGhostNodes(bool invalidate) {
     Delete(node);
   }
   m_nodes.clear();
-  if (had && invalidate && m_group) m_group->Invalidate(true, GJxSceneNode::kGeometryChanged);
+  if (had && invalidate && m_group) m_group->Invalidate(true, GJxSceneNode::kItemsRemoved);
   m_initialized = false;
 }
 
@@ -153,11 +153,11 @@ bool KQxGhostGraphics::Refresh() {
   bool refreshed = true;
   for (const auto& node : m_nodes) {
     if (const auto ghost = ZObRef<KQxGhostNode>::DynamicCast(node)) {
-      refreshed &= ghost->Refresh();
+      refreshed &= ghost->RefreshGhostNode();
     } else if (const auto box = ZObRef<KQxGhostBBoxNode>::DynamicCast(node)) {
-      refreshed &= box->Refresh();
+      refreshed &= box->RefreshGhostBBoxNode();
     }
-    node->Invalidate(true, GJxSceneNode::kTransformChanged);
+    node->Invalidate(true, GJxSceneNode::kGeometryChanged);
   }
   m_dirty = false;
   return refreshed;
@@ -193,7 +193,7 @@ bool KQxGhostGraphics::InitializeLoaded() {
   if (!Path2Path(&m_scenePath, &m_transform)) return false;
 
   m_initialized = true;
-  for (const auto& body : m_componentNode->GetSolidBodyNodes()) {
+  for (const auto& body : m_componentNode->GetBodyNodes()) {
     const auto shown = m_bodyType == kOwnBodies ? body : FindOverrideBodyNode(body);
     if (!shown || (!shown->IsActive() && !shown->IsVisible())) continue;
     const auto ghost = ZObNew<KQxGhostNode>(m_group->Segment(), this, shown);
@@ -215,7 +215,7 @@ bool KQxGhostGraphics::InitializeUnloaded() {
   const auto box = ZObNew<KQxGhostBBoxNode>(ZOb::TransientSegment(), this);
   m_initialized = true;
   box->SetCreated(box->Create(extent, OgmMatrix3d()));
-  if (!box->IsCreated() || !box->Refresh()) {
+  if (!box->IsCreated() || !box->RefreshGhostBBoxNode()) {
     Delete(box);
     m_initialized = false;
     return false;
@@ -294,7 +294,7 @@ bool KQxGhostMgr::Destroy() {
       each->RemoveGhostNodes(true);
       if (each->IsOwnedByManager()) Delete(each);
     }
-    m_group->Invalidate(true, GJxSceneNode::kGeometryChanged);
+    m_group->Invalidate(true, GJxSceneNode::kItemsRemoved);
   }
   KQxSceneNodeUtil::RemoveOccurenceVisibilityAttribute(m_group, KQxSceneNodeUtil::RootRefresh::kDirty);
   if (m_root) m_root->RemoveChild(m_group);

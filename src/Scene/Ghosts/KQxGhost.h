@@ -43,7 +43,7 @@ class KQxGhostNode : public GJxBodyDLNode {
   /// Fills the list from the body; false when the graphics is not initialised or the refresh fails.
   bool Build();
   /// Takes the colours and the placement of the graphics.
-  bool Refresh();
+  bool RefreshGhostNode();
   bool IsCreated() const { return m_created; }
   const ZObRef<VYxBodyNode>& GetBodyNode() const { return m_body; }
 
@@ -73,7 +73,7 @@ class KQxGhostBBoxNode : public KQxBBoxPreviewNode {
   void SetCreated(bool created) { m_created = created; }
   bool IsCreated() const { return m_created; }
   /// Takes the colours and the placement of the graphics.
-  bool Refresh();
+  bool RefreshGhostBBoxNode();
   void Render(GJxRenderContext& context) override;
 
  protected:

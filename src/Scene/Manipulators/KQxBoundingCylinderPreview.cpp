@@ -23,8 +23,7 @@ constexpr double kLeastDetailLength = 1e-6;
 
 }  // namespace
 
-KQxBoundingCylinderPreviewNode::KQxBoundingCylinderPreviewNode(const OQxCylinder& cylinder,
-                                                               const HWxMaterial& material)
+KQxBoundingCylinderPreviewNode::KQxBoundingCylinderPreviewNode(const OQxCylinder& cylinder, const HWxMaterial& material)
     : m_cylinder(cylinder), m_material(material) {
   SetCylinder(cylinder);
   SetFaceMaterial(material);

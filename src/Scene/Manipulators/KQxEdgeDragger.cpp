@@ -5,11 +5,10 @@
 
 #include "host/Modeler/oqxGeometry.h"
 
-KQxEdgeDragger::KQxEdgeDragger(double, const std::vector<OQxEDGE>& edges,
-                               const KQxGeomUtil::EdgeDirections& directions, const OgmPoint3d&, const OgmLine3d&,
-                               const OgmPoint3d& pick, bool chainMode, bool measureFromEnd)
-    : m_edges(edges), m_directions(directions), m_chainMode(chainMode),
-      m_measureFromEnd(measureFromEnd) {
+KQxEdgeDragger::KQxEdgeDragger(double, const std::vector<OQxEDGE>& edges, const KQxGeomUtil::EdgeDirections& directions,
+                               const OgmPoint3d&, const OgmLine3d&, const OgmPoint3d& pick, bool chainMode,
+                               bool measureFromEnd)
+    : m_edges(edges), m_directions(directions), m_chainMode(chainMode), m_measureFromEnd(measureFromEnd) {
   double nearest = std::numeric_limits<double>::max();
   for (const OQxEDGE& edge : m_edges) {
     m_lengths.emplace_back(edge, oqx::edge_length(edge));

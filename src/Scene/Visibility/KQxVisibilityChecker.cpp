@@ -6,6 +6,7 @@
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/DisplayLists/GJxBodyDisplayList.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "host/Scene/GJxBodyDLNode.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/GJxGroupNode.h"
 #include "host/Utility/HBxPref_Reg.h"
@@ -16,12 +17,12 @@ constexpr double kSphereGrowth = 1.1;
 /// In part mode a view needs more pixels than this to show an occurrence.
 constexpr uint32_t kLeastPartPixels = 10;
 /// What the renderers switch on: faces, shaded, in the target's colour, for identifiers.
-constexpr uint64_t kIdentifierStyles = GJxRenderStyle::kFaces | GJxRenderStyle::kShaded |
-                                       GJxRenderStyle::kIgnoreColors | GJxRenderStyle::kIdentifiersOnly;
+constexpr uint64_t kIdentifierStyles =
+    GJxRenderStyle::kFaces | GJxRenderStyle::kShaded | GJxRenderStyle::kIgnoreColors | GJxRenderStyle::kIdentifiersOnly;
 const HWxColor kBlack{0, 0, 0, 1.0f};
 
-constexpr double kSampleTable[14][3] = {{1, 0, 0},   {0, 1, 0},   {0, 0, 1},    {-1, 0, 0},  {0, -1, 0},
-                                        {0, 0, -1},  {-1, -1, 1}, {1, -1, 1},   {-1, 1, 1},  {1, 1, 1},
+constexpr double kSampleTable[14][3] = {{1, 0, 0},    {0, 1, 0},   {0, 0, 1},   {-1, 0, 0}, {0, -1, 0},
+                                        {0, 0, -1},   {-1, -1, 1}, {1, -1, 1},  {-1, 1, 1}, {1, 1, 1},
                                         {-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1}};
 
 HBxPref_Reg DisplayPreferencesKey() {
@@ -32,7 +33,8 @@ HBxPref_Reg DisplayPreferencesKey() {
 std::unique_ptr<HWxRasterDrawTarget> CreateSurface(uint32_t width, uint32_t height) {
   if (width == 0 || height == 0 || width > KQxVisibilityChecker::kMaxResolution * 2 ||
       height > KQxVisibilityChecker::kMaxResolution * 2 ||
-      uint64_t{width} * height > uint64_t{KQxVisibilityChecker::kMaxResolution} * KQxVisibilityChecker::kMaxResolution) {
+      uint64_t{width} * height >
+          uint64_t{KQxVisibilityChecker::kMaxResolution} * KQxVisibilityChecker::kMaxResolution) {
     return nullptr;
   }
   return std::make_unique<HWxRasterDrawTarget>(static_cast<int>(width), static_cast<int>(height), kBlack);
@@ -85,7 +87,7 @@ void KQxVisibilityCheckerSphereCameraGenerator::FitViewToBounds() {
   double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
   for (int corner = 0; corner < 8; ++corner) {
     const OgmPoint3d seen = viewing * (low + OgmVector3d((corner & 1) ? extent.x : 0, (corner & 2) ? extent.y : 0,
-                                                        (corner & 4) ? extent.z : 0));
+                                                         (corner & 4) ? extent.z : 0));
     left = std::min(left, seen.x);
     right = std::max(right, seen.x);
     bottom = std::min(bottom, seen.y);
@@ -113,7 +115,7 @@ void KQxVisibilityChecker::ReadSettings() {
 }
 
 std::pair<uint32_t, uint32_t> KQxVisibilityChecker::BufferSize(uint32_t resolution, bool keepAspect,
-                                                              const HWxWorldCamera::Extent& view) {
+                                                               const HWxWorldCamera::Extent& view) {
   const double area = view.width * view.height;
   // A view without area, or one that is not a number, has no shape to keep.
   if (!keepAspect || !(area > 0) || !std::isfinite(area)) return {resolution, resolution};
@@ -302,16 +304,17 @@ uint32_t KQxVisibilityCheckerFaceOccurrenceRenderer::Render(GJxGraphicsContext& 
 }
 
 void KQxVisibilityCheckerFaceOccurrenceRenderVisitor::Visit(GJxSceneNode& node) {
-  if (node.IsKindOf<VYxBodyNode>()) return VisitBody(node);
+  if (auto* const bodies = ZObDynamicCast<GJxBodyDLNode>(&node)) return VisitBody(*bodies);
   VisitChildren(node);
 }
 
-void KQxVisibilityCheckerFaceOccurrenceRenderVisitor::VisitBody(GJxSceneNode& node) {
-  const auto& body = static_cast<VYxBodyNode&>(node);
+void KQxVisibilityCheckerFaceOccurrenceRenderVisitor::VisitBody(GJxBodyDLNode& node) {
+  const auto* const body = ZObDynamicCast<VYxBodyNode>(&node);
   const GJxScenePath& path = Context().Path();
   if (!Context().IsVisible() || m_faces.IsExcluded(path)) return;
-  // The host's surface bodies stand for the bodies of the first kind; it has no shrink-wrap bodies among them.
-  const bool isSurface = body.GetType() == WNxBody::Type::kSurface;
+  // The host's surface bodies stand for the bodies of the first kind; it has no shrink-wrap bodies among them. A
+  // list of bodies that is no body node has no kind.
+  const bool isSurface = body && body->GetType() == WNxBody::Type::kSurface;
   if (isSurface && !m_faces.IsIncluded(path)) return;
 
   const uint32_t occurrence = m_faces.AddOccurrence(path, m_lastOccurrence);
@@ -319,7 +322,7 @@ void KQxVisibilityCheckerFaceOccurrenceRenderVisitor::VisitBody(GJxSceneNode& no
   if (isSurface && m_faces.AcceptsUnshrunkBodies()) {
     m_faces.MarkOccurrence(occurrence);
     if (!m_faces.IsFaceMode()) return;
-    for (const auto& face : body.GetBodyDL().Faces().GetItemsOfKind<GJxBodyDLEntity>()) {
+    for (const auto& face : node.GetBodyDisplayList().Faces().GetItemsOfKind<GJxBodyDLEntity>()) {
       m_faces.MarkFace(m_faces.AddFace(face.Get()));
     }
     return;
@@ -328,7 +331,7 @@ void KQxVisibilityCheckerFaceOccurrenceRenderVisitor::VisitBody(GJxSceneNode& no
   m_lastOccurrence = occurrence;
 }
 
-void KQxVisibilityCheckerFaceOccurrenceRenderVisitor::Draw(GJxSceneNode& node, uint32_t occurrence) {
+void KQxVisibilityCheckerFaceOccurrenceRenderVisitor::Draw(GJxBodyDLNode& node, uint32_t occurrence) {
   HWxDrawTarget& target = Context().Graphics().GetDrawTarget();
   const HWxStateScope state(target);
   if (!m_faces.IsFaceMode()) {
@@ -338,6 +341,11 @@ void KQxVisibilityCheckerFaceOccurrenceRenderVisitor::Draw(GJxSceneNode& node, u
     return;
   }
   target.SetModelingMatrix(Context().CurrentMatrix());
+  if (!node.IsKindOf<VYxBodyNode>()) {
+    target.SetDepthOffset(0, 0);
+    return m_action.Apply(Context().Graphics(), node.GetBodyDisplayList());
+  }
+  // A body node may be shown by another in this occurrence, as an assembly's changes to a part are.
   auto* const shown = ZObDynamicCast<VYxBodyNode>(&Context().ShownNode());
   const VYxBodyNode& drawn = shown ? *shown : static_cast<VYxBodyNode&>(node);
   target.SetDepthOffset(1.0f, 1.0f);

@@ -7,6 +7,7 @@
 #include "host/Scene/GJxSceneVisitor.h"
 #include "src/Scene/Visibility/KQxVisibilityCheckerObjectSet.h"
 
+class GJxBodyDLNode;
 class GJxBodyDisplayList;
 class GJxGraphicsContext;
 class GJxGroupNode;
@@ -269,8 +270,8 @@ class KQxVisibilityCheckerFaceOccurrenceRenderVisitor : public GJxRenderVisitor 
   void Visit(GJxSceneNode& node) override;
 
  private:
-  void VisitBody(GJxSceneNode& node);
-  void Draw(GJxSceneNode& node, uint32_t occurrence);
+  void VisitBody(GJxBodyDLNode& node);
+  void Draw(GJxBodyDLNode& node, uint32_t occurrence);
 
   KQxVisibilityCheckerFaceOccurrenceSet& m_faces;
   uint32_t m_lastOccurrence = 0;

@@ -20,8 +20,8 @@ std::u16string PassiveIds(const GJxScenePath& path) {
 }
 
 uint32_t CountAbove(const std::vector<uint32_t>& counts, uint32_t threshold) {
-  return static_cast<uint32_t>(std::ranges::count_if(counts.begin() + 1, counts.end(),
-                                                     [&](uint32_t count) { return count > threshold; }));
+  return static_cast<uint32_t>(
+      std::ranges::count_if(counts.begin() + 1, counts.end(), [&](uint32_t count) { return count > threshold; }));
 }
 
 }  // namespace
@@ -69,8 +69,8 @@ const GJxScenePath& KQxVisibilityCheckerOccurrenceObjectSet::GetOccurrencePath(u
 void KQxVisibilityCheckerOccurrenceObjectSet::AddToDump(std::vector<std::u16string>& report, uint32_t flags) const {
   const uint32_t last = GetMaxID();
   if (flags & kDumpSummary) {
-    report.push_back(HBxFormat(u"<<<<<<<< visible: {} of {} objects >>>>>>>>", CountAbove(m_counts, kReportThreshold),
-                               last));
+    report.push_back(
+        HBxFormat(u"<<<<<<<< visible: {} of {} objects >>>>>>>>", CountAbove(m_counts, kReportThreshold), last));
     report.emplace_back();
   }
   if (!(flags & (kDumpPaths | kDumpNodes))) return;
@@ -80,9 +80,10 @@ void KQxVisibilityCheckerOccurrenceObjectSet::AddToDump(std::vector<std::u16stri
       report.emplace_back();
     }
     if (flags & kDumpNodes) {
-      report.push_back(HBxFormat(u"========================== occurrence ({})  visPixelCount={} "
-                                 u"===========================",
-                                 id, m_counts[id]));
+      report.push_back(
+          HBxFormat(u"========================== occurrence ({})  visPixelCount={} "
+                    u"===========================",
+                    id, m_counts[id]));
       report.emplace_back();
       for (const auto& node : m_paths[id]) {
         if (const auto scene = ZObRef<GJxSceneNode>::DynamicCast(node)) scene->AddToDump(report);

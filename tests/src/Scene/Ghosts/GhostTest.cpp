@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "host/Modeler/oqxBuild.h"
+#include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/DisplayLists/GJxBodyDisplayList.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListMesh.h"
@@ -131,4 +133,19 @@ TEST_F(PlacedBlock, AGraphicsDeletedByItsCallerLeavesTheManagerOnce) {
   EXPECT_THAT(manager->GetGroupNode()->GetChildren(), SizeIs(0));
   EXPECT_TRUE(manager->Invalidate(false));
   EXPECT_TRUE(manager->Destroy());
+}
+
+TEST_F(PlacedBlock, MirroringTurnsOverSurfacesButNotSolids) {
+  block.AddBase(oqx::make_sheet_from_face(shape.Top()));
+  KQxGhostGraphics* const ghost = Ghost();
+  ghost->SetMirorrSurfaceBody(true);
+  ASSERT_TRUE(manager->Invalidate(false));
+  ASSERT_THAT(ghost->GetNodes(), SizeIs(2));
+  for (const auto& each : ghost->GetNodes()) {
+    const auto node = ZObRef<KQxGhostNode>::DynamicCast(each);
+    ASSERT_TRUE(node);
+    // The top of the block lies at 30 in the part, and the part 5 up.
+    const bool isSolid = node->GetBodyNode()->GetType() == WNxBody::Type::kSolid;
+    EXPECT_NEAR((node->Matrix() * OgmPoint3d(0, 0, 30)).z, isSolid ? 35 : -25, 1e-9);
+  }
 }

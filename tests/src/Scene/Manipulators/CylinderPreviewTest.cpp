@@ -60,10 +60,12 @@ TEST_F(CylinderPreview, ACylinderWithItsMaterialAndTwoDarkEnds) {
   EXPECT_EQ(circles[1]->GetCircle().normal(), OgmVector3d(0, 0, 1));
   EXPECT_EQ(circles[1]->GetCircle().radius(), 5);
   for (const auto& circle : circles) {
-    EXPECT_EQ(circle->FindAttribute<GJxColorMaterialPrimAttr>()->GetColor(), KQxBoundingCylinderPreviewNode::EndColor());
+    EXPECT_EQ(circle->FindAttribute<GJxColorMaterialPrimAttr>()->GetColor(),
+              KQxBoundingCylinderPreviewNode::EndColor());
   }
   node->SetFaceMaterial(HWxMaterial(HWxColor{1, 0, 0, 1}));
-  EXPECT_EQ(circles[0]->FindAttribute<GJxColorMaterialPrimAttr>()->GetColor(), KQxBoundingCylinderPreviewNode::EndColor());
+  EXPECT_EQ(circles[0]->FindAttribute<GJxColorMaterialPrimAttr>()->GetColor(),
+            KQxBoundingCylinderPreviewNode::EndColor());
 }
 
 TEST_F(CylinderPreview, TheCloserItIsSeenTheFinerItIsFaceted) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "host/Kernel/Parts/WNxPart.h"
+#include "host/Modeler/oqxBuild.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/DisplayLists/GJxBodyDisplayList.h"
 #include "host/Scene/GJxGroupNode.h"
@@ -21,7 +22,7 @@ struct SealedCube {
   SealedCube() {
     box.AddBlock(10, 10, 10);
     box.AddBlock(6, 6, 6, {.origin = {2, 2, 2}, .operation = WNxFeature::Operation::kCut});
-    cube.AddBlock(2, 2, 2, {.origin = {4, 4, 4}});
+    cubeShape = cube.AddBlock(2, 2, 2, {.origin = {4, 4, 4}});
     boxInstance = assembly.Place(box);
     cubeInstance = assembly.Place(cube);
   }
@@ -41,6 +42,7 @@ struct SealedCube {
 
   TestPart box{u"Box"};
   TestPart cube{u"Cube"};
+  TestFeature cubeShape;
   TestAssembly assembly;
   ZObRef<WNxComponentInstance> boxInstance, cubeInstance;
 };
@@ -110,6 +112,23 @@ TEST(VisibilityChecker, AnExcludedBoxLetsTheCubeBeSeen) {
   excluding.ExcludePartOccurrences({boxPath});
   excluding.ComputeVisiblePartOccurrences();
   EXPECT_THAT(scene.Visible(excluding), ElementsAre(u"Cube"));
+}
+
+TEST(VisibilityChecker, AcceptedSurfacesCountWithoutBeingDrawnUnlessLeftOutOfTheIncludedOnes) {
+  SealedCube scene;
+  scene.cube.AddBase(oqx::make_sheet_from_face(scene.cubeShape.Top()));
+  scene.assembly.Update();
+  struct Case {
+    bool accept, includeAll;
+    std::vector<std::u16string> visible;
+  };
+  for (const Case& c : {Case{false, true, {u"Box"}}, Case{true, true, {u"Box", u"Cube"}}, Case{true, false, {u"Box"}},
+                        Case{false, false, {u"Box"}}}) {
+    KQxFaceVisibilityChecker checker(scene.Root(), 0.02, 0.02, c.accept, kResolution, false);
+    checker.IncludePartOccurrences(c.includeAll, {});
+    checker.ComputeVisiblePartOccurrences();
+    EXPECT_EQ(scene.Visible(checker), c.visible) << c.accept << c.includeAll;
+  }
 }
 
 TEST(VisibilityChecker, APartPassAfterAFacePassMarksOccurrencesAgain) {
