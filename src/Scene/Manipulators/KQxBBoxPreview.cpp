@@ -3,14 +3,9 @@
 #include <functional>
 
 #include "host/Database/ZObDefine.h"
-#include "host/Foundation/Selection/ZPxSelectionFilter.h"
-#include "host/Graphics/HWxDrawTarget.h"
 #include "host/Graphics/ZPxColorScheme.h"
 #include "host/Scene/DisplayLists/GJxDisplayListBuilder.h"
-#include "host/Scene/DisplayLists/GJxPrimAttrCtx.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
-#include "host/Scene/GJxDataUtil.h"
-#include "host/Scene/GJxGraphicsContext.h"
 
 ZOB_DEFINE_TRANSIENT(KQxBBoxPreviewNode);
 
@@ -75,31 +70,6 @@ SmartPtr<ZPxSelection> KQxBBoxPreviewNode::MakeSelection(const GJxScenePath& pat
   return selection;
 }
 
-BBox KQxBBoxPreviewSelection::BoundingBox() const {
-  BBox box = m_list ? m_list->BoundingBox() : BBox();
-  GJxDataUtil::BBoxTransformBy(box, NetXform());
-  return box;
-}
-
 void KQxBBoxPreviewSelection::Draw(GJxGraphicsContext& context, bool) {
-  if (!m_list) return;
-  HWxDrawTarget& target = context.GetDrawTarget();
-  const HWxStateScope state(target, GetSelectedPath().NetXform());
-  GJxPrimAttrCtx attributes;
-  const GJxVisibilityPrimAttr visible(true, GJxPrimitiveAttr::kHighlightPriority);
-  const GJxPrimAttrScope shown(visible, target, attributes);
-  for (const auto& item : m_list->GetItemList()) {
-    if (item && !item.IsKindOf<GJxDisplayListMesh>()) item->Draw(context, attributes);
-  }
-}
-
-SmartPtr<ZPxSelection> KQxBBoxPreviewNodeSelector::MakeSelection(const ZObRef<GJxDisplayListItem>&,
-                                                                 const GJxScenePath& path,
-                                                                 const ZPxSelectionFilter& filter,
-                                                                 const OgmPoint3d& point) const {
-  const auto node = ZObRef<KQxBBoxPreviewNode>::DynamicCast(path.Top());
-  if (!node) return nullptr;
-  // The filter is asked about a selection of the right kind before the real one is made.
-  if (!filter.Qualify(*MakeSmart<KQxBBoxPreviewSelection>(path, point, nullptr))) return nullptr;
-  return node->MakeSelection(path, point);
+  DrawItems(context, [](const auto& item) { return !item.template IsKindOf<GJxDisplayListMesh>(); });
 }

@@ -51,24 +51,12 @@ class KQxBBoxPreviewSelection : public KQxBoundingVolumePreviewSelection {
   ZPX_SELECTION(KQxBoundingVolumePreviewSelection, 548, kBBoxPreviewSelectionName);
 
  public:
-  KQxBBoxPreviewSelection(const GJxScenePath& path, const OgmPoint3d& point, const ZObRef<GJxDisplayList>& list)
-      : KQxBoundingVolumePreviewSelection(path, point), m_list(list) {}
+  using KQxBoundingVolumePreviewSelection::KQxBoundingVolumePreviewSelection;
 
-  const ZObRef<GJxDisplayList>& GetDisplayList() const { return m_list; }
-
-  /// The box of the list in the coordinates of the top document.
-  BBox BoundingBox() const override;
   /// The lines of the list, not its faces.
   void Draw(GJxGraphicsContext& context, bool highlight) override;
-
- private:
-  ZObRef<GJxDisplayList> m_list;
 };
 
 /// Makes the selections of picks of box previews. Every node qualifies.
-class KQxBBoxPreviewNodeSelector : public GJxDisplayListSelector {
- public:
-  /// Null unless the node at the top of `path` is a box preview and the filter admits its selections.
-  SmartPtr<ZPxSelection> MakeSelection(const ZObRef<GJxDisplayListItem>& item, const GJxScenePath& path,
-                                       const ZPxSelectionFilter& filter, const OgmPoint3d& point) const override;
-};
+class KQxBBoxPreviewNodeSelector
+    : public KQxBoundingVolumePreviewSelector<KQxBBoxPreviewNode, KQxBBoxPreviewSelection> {};

@@ -3,12 +3,9 @@
 #include <cmath>
 
 #include "host/Database/ZObDefine.h"
-#include "host/Foundation/Selection/ZPxSelectionFilter.h"
-#include "host/Graphics/HWxDrawTarget.h"
 #include "host/Scene/DisplayLists/GJxDisplayListBuilder.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListMesh.h"
-#include "host/Scene/DisplayLists/GJxPrimAttrCtx.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/GJxSceneContext.h"
@@ -103,29 +100,6 @@ SmartPtr<ZPxSelection> KQxBoundingCylinderPreviewNode::MakeSelection(const GJxSc
   return selection;
 }
 
-BBox KQxBoundingCylinderPreviewSelection::BoundingBox() const {
-  return m_list ? m_list->BoundingBox().Transformed(NetXform()) : BBox();
-}
-
 void KQxBoundingCylinderPreviewSelection::Draw(GJxGraphicsContext& context, bool) {
-  if (!m_list) return;
-  HWxDrawTarget& target = context.GetDrawTarget();
-  const HWxStateScope state(target, GetSelectedPath().NetXform());
-  GJxPrimAttrCtx attributes;
-  const GJxVisibilityPrimAttr visible(true, GJxPrimitiveAttr::kHighlightPriority);
-  const GJxPrimAttrScope shown(visible, target, attributes);
-  for (const auto& item : m_list->GetItemList()) {
-    if (item && !item.IsKindOf<GJxDisplayListCylinder>()) item->Draw(context, attributes);
-  }
-}
-
-SmartPtr<ZPxSelection> KQxBoundingCylinderPreviewNodeSelector::MakeSelection(const ZObRef<GJxDisplayListItem>&,
-                                                                             const GJxScenePath& path,
-                                                                             const ZPxSelectionFilter& filter,
-                                                                             const OgmPoint3d& point) const {
-  const auto node = ZObRef<KQxBoundingCylinderPreviewNode>::DynamicCast(path.Top());
-  if (!node) return nullptr;
-  // The filter is asked about a selection of the right kind before the real one is made.
-  if (!filter.Qualify(*MakeSmart<KQxBoundingCylinderPreviewSelection>(path, point, nullptr))) return nullptr;
-  return node->MakeSelection(path, point);
+  DrawItems(context, [](const auto& item) { return !item.template IsKindOf<GJxDisplayListCylinder>(); });
 }

@@ -50,25 +50,12 @@ class KQxBoundingCylinderPreviewSelection : public KQxBoundingVolumePreviewSelec
   ZPX_SELECTION(KQxBoundingVolumePreviewSelection, 671, kBoundingCylinderPreviewSelectionName);
 
  public:
-  KQxBoundingCylinderPreviewSelection(const GJxScenePath& path, const OgmPoint3d& point,
-                                      const ZObRef<GJxDisplayList>& list)
-      : KQxBoundingVolumePreviewSelection(path, point), m_list(list) {}
+  using KQxBoundingVolumePreviewSelection::KQxBoundingVolumePreviewSelection;
 
-  const ZObRef<GJxDisplayList>& GetDisplayList() const { return m_list; }
-
-  /// The box of the list in the coordinates of the top document.
-  BBox BoundingBox() const override;
   /// Every item of the list but the cylinder.
   void Draw(GJxGraphicsContext& context, bool highlight) override;
-
- private:
-  ZObRef<GJxDisplayList> m_list;
 };
 
 /// Makes the selections of picks of cylinder previews.
-class KQxBoundingCylinderPreviewNodeSelector : public GJxDisplayListSelector {
- public:
-  /// Null unless the node at the top of `path` is a cylinder preview and the filter admits its selections.
-  SmartPtr<ZPxSelection> MakeSelection(const ZObRef<GJxDisplayListItem>& item, const GJxScenePath& path,
-                                       const ZPxSelectionFilter& filter, const OgmPoint3d& point) const override;
-};
+class KQxBoundingCylinderPreviewNodeSelector
+    : public KQxBoundingVolumePreviewSelector<KQxBoundingCylinderPreviewNode, KQxBoundingCylinderPreviewSelection> {};
