@@ -36,7 +36,6 @@ TEST(StartupRegistrations, NameTheRequestsOfTheCoreAndTheDesignViews) {
 
 // TODO(KQx3daScaleModifier): "KQx3daScaleModifier" under "ZPxDesignViewModifier", revision 1,
 // 551FB1BF-4F3E-2924-F441-C7AA4FD3BC3A, once 3-D annotations are built.
-// TODO(KQxGhostGroupNode): transient "KQxGhostGroupNode" under "GJxGroupNode", once ghosting is built.
 TEST(StartupRegistrations, KeepTheStoredClassesUnderTheirBasesRevisionsAndIdentifiers) {
   struct Row {
     std::string_view name, base;
@@ -72,10 +71,14 @@ TEST(StartupRegistrations, KeepTheStoredClassesUnderTheirBasesRevisionsAndIdenti
     EXPECT_EQ(type->GetID(), guid);
     EXPECT_EQ(ZObMetaType::Find(guid), type);
   }
-  const ZObMetaType* const indicator = TypeNamed("KVxSketchCSIndicator");
-  ASSERT_TRUE(indicator);
-  EXPECT_FALSE(indicator->IsStored());
-  EXPECT_EQ(indicator->Lineage().end()[-2]->GetName(), "GJx3DIndicatorNode");
+  for (const auto& [name, base] :
+       {std::pair{"KVxSketchCSIndicator", "GJx3DIndicatorNode"}, std::pair{"KQxGhostGroupNode", "GJxGroupNode"}}) {
+    SCOPED_TRACE(name);
+    const ZObMetaType* const transient = TypeNamed(name);
+    ASSERT_TRUE(transient);
+    EXPECT_FALSE(transient->IsStored());
+    EXPECT_EQ(transient->Lineage().end()[-2]->GetName(), base);
+  }
 }
 
 // TODO(KQx3DAAutoScaleMigrator): "KQx3DAAutoScaleMigrator", with the scale modifier.
