@@ -54,12 +54,18 @@ class CountingChecker : public KQxPartsVisibilityChecker {
   void Attach(VisibilityCheckerRenderer* renderer, KQxVisibilityCheckerScanMgr* scan, bool cameras) {
     SetVCR(renderer);
     SetScanMgr(scan);
-    if (cameras) m_cameraGenerator = std::make_unique<KQxVisibilityCheckerSphereCameraGenerator>(m_samples, false);
+    if (cameras)
+      m_cameraGenerator = std::make_unique<KQxVisibilityCheckerSphereCameraGenerator>(m_samples, m_keepAspect);
   }
   int views = 0;
+  /// The buffer of each view rendered.
+  std::vector<std::pair<int, int>> buffers;
 
  protected:
   void OnBeginSample(int32_t, int32_t) override { ++views; }
+  void OnSampleRendered(int32_t, int32_t, const HWxRasterDrawTarget& device) override {
+    buffers.emplace_back(device.GetViewport().width, device.GetViewport().height);
+  }
 };
 
 class DisplayPreference {
@@ -162,6 +168,26 @@ TEST(VisibilityChecker, WithoutRendererScanManagerOrCamerasNothingIsDrawn) {
   EXPECT_GT(occurrences.GetVisibleCount(1), 14 * 10);
   EXPECT_EQ(occurrences.GetVisibleCount(2), 0);
   EXPECT_EQ(occurrences.GetError(), 0u);
+}
+
+TEST(VisibilityChecker, AViewTooNarrowForItsShapeFallsBackToASquareBuffer) {
+  TestPart sheet;
+  sheet.AddBlock(10, 10, 0.001);
+  KQxVisibilityCheckerOccurrenceObjectSet occurrences;
+  KQxVisibilityCheckerPartsRenderer renderer(*sheet->GetSceneRoot(), occurrences);
+  KQxVisibilityCheckerScanMgr scan(occurrences);
+  CountingChecker checker({sheet->GetSceneRoot()}, kResolution, true);
+  checker.Attach(&renderer, &scan, true);
+  checker.Check();
+  ASSERT_EQ(checker.views, 14);
+  // Edge on, from the x axis, the view would want a buffer of thousands of pixels by one.
+  EXPECT_EQ(checker.buffers[0], std::pair(int(kResolution), int(kResolution)));
+  // From above, the sheet fills a square view; along a diagonal the view has the shape of what it sees.
+  EXPECT_EQ(checker.buffers[2].first, checker.buffers[2].second);
+  EXPECT_NE(checker.buffers[9].first, checker.buffers[9].second);
+  EXPECT_NEAR(double(checker.buffers[9].first) * checker.buffers[9].second, kResolution * kResolution,
+              2.0 * kResolution);
+  EXPECT_GT(occurrences.GetVisibleCount(1), 0);
 }
 
 TEST(VisibilityChecker, StoredSettingsAreReadAndBounded) {
