@@ -2,6 +2,7 @@
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "src/Scene/Dimensions/KQxDimensionGraphics.h"
+#include "src/Scene/Dimensions/XLxStateStyleImporter.h"
 
 namespace KQxDimensionGraphics {
 
@@ -29,6 +30,7 @@ void GenArrowHeadStateGraphics(WNxState* state, DisplayList displayList, const O
   if (!displayList) return;
   const auto child = ZObNew<GJxDisplayList>(displayList->Segment());
   child->PushAttribute(MakeSmart<GJxNonScalablePrimAttr>(kArrowPixels, tip, 1.0, 1));
+  XLxStateStyleImporter::PushOverrides(arrow->GetMeta(), *child);
   OgmMatrix3d placement;
   if (!direction.isZeroLength()) {
     const OgmVector3d x = direction.normal(), z = OgmVector3d::kZAxis, y = z.crossProduct(x);
