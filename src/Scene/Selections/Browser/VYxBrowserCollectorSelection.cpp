@@ -2,6 +2,7 @@
 
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Kernel/Assemblies/WNxCompInterfaceConstraint.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Parameters/WNxReal.h"
 #include "host/Kernel/Parts/WNxDerivedPartCopier.h"
@@ -30,9 +31,11 @@ bool IsSketchWithContent(const ZObRef<WNxNode>& node) {
 }
 
 /// Whether what depends on a copied parameter was all copied with it: constraints whose counterparts are constraints.
-// TODO(WNxCompInterfaceConstraint): joinlet presets, finish constraints and constraint solvers may depend on it too.
+/// Component interfaces may depend on it as well.
+// TODO(HZxFinishConstraint): so may finish constraints, and constraint solvers that have an identity.
 bool DrivesOnlyCopies(const WNxDerivedPartCopier& copier, const ZObRef<WNxNode>& parameter) {
   for (const auto& dependent : WNxFragment::GetImmediateDependents(parameter)) {
+    if (dependent.IsKindOf<WNxCompInterfaceConstraint>()) continue;
     const auto constraint = ZObRef<WNxConstraint2>::DynamicCast(dependent);
     if (!constraint || !copier.SourceOf(constraint).IsKindOf<WNxConstraint2>()) return false;
   }

@@ -1,6 +1,8 @@
 #include "host/Browser/QLxEntry.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/KQxCommandCtx.h"
+#include "host/Kernel/Assemblies/WNxCompInterfaceConstraint.h"
+#include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Graph/WNxClientFeature.h"
 #include "host/Kernel/Graph/WNxCollectorFeatures.h"
@@ -284,6 +286,16 @@ TEST_F(DerivedPartSelection, GoesOnlyWhileNothingThatItDidNotCopyDependsOnWhatIt
   EXPECT_TRUE(selection.CanDelete());
   part.Edit([&] { WNxSketchBuilder(sketch).Line({0, 0}, {4, 0}); });
   EXPECT_FALSE(selection.CanDelete());
+}
+
+TEST_F(DerivedPartSelection, AComponentInterfaceOnWhatItCopiedDoesNotHoldItBack) {
+  part.Edit([&] {
+    const auto definition =
+        part.Fragment()->New<WNxCompInterfaceDef>(WNxInterfaceId{HBxGUID::FromName("Peg")}, 0, OgmPoint3d());
+    const auto constraint = ZObNew<WNxCompInterfaceConstraint>(part.Segment(), definition);
+    EXPECT_OK(constraint->AddDependency(copy));
+  });
+  EXPECT_TRUE(selection.CanDelete());
 }
 
 TEST_F(DerivedPartSelection, IsStoredUnderItsOwnTypeAndComesBack) {
