@@ -13,6 +13,10 @@
 #include "src/Main/Browser/KQxOriginUtil.h"
 #include "src/Main/Properties/KQxDTParamUtil.h"
 #include "src/Request/Parameters/Linked/KQxLinkedParamUtil.h"
+#include "src/Scene/Interfaces/KQxComponentInterfaceObserver.h"
+
+KestraleModelDoc::KestraleModelDoc() = default;
+KestraleModelDoc::~KestraleModelDoc() = default;
 
 ZObRefVect<PJDxRep> KestraleModelDoc::Reps() const {
   ZObRefVect<PJDxRep> reps;
@@ -50,6 +54,8 @@ HBxResult KestraleModelDoc::OnNewDocument() {
 
 HBxResult KestraleModelDoc::OnDocumentReady() {
   KQxDTParamUtil::CreateDocObservers(this);
+  m_interfaceObserver = std::make_unique<KQxComponentInterfaceObserver>(this);
+  m_interfaceObserver->Observe(GetComponent());
   if (IsOpening()) FollowParameterSources();
   return ZPxSceneDoc::OnDocumentReady();
 }

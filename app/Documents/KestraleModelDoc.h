@@ -1,11 +1,18 @@
 #pragma once
 
+#include <memory>
+
 #include "host/Kernel/Representations/PJDxRep.h"
 #include "src/Main/Scenes/KQxSceneDoc.h"
+
+class KQxComponentInterfaceObserver;
 
 /// What part and assembly documents have in common: representations, each with a component, its origin and its browser.
 class KestraleModelDoc : public KQxSceneDoc, public PJDxDocument {
  public:
+  KestraleModelDoc();
+  ~KestraleModelDoc() override;
+
   ZObRefVect<PJDxRep> Reps() const override;
   const std::filesystem::path& PathLocation() const override { return GetPathName(); }
   ZObRef<PJDxRep> AddModelState(std::u16string name) override;
@@ -25,4 +32,7 @@ class KestraleModelDoc : public KQxSceneDoc, public PJDxDocument {
  private:
   /// Opens the files that parameters are derived from, and reads the linked spreadsheets that have changed.
   void FollowParameterSources();
+
+  /// Keeps the glyphs of the component's interfaces in its scene.
+  std::unique_ptr<KQxComponentInterfaceObserver> m_interfaceObserver;
 };

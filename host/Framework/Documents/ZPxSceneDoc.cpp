@@ -51,6 +51,8 @@ ZObRef<NZxPropertyManager> ZPxSceneDoc::GetNZxPropertyManager() const { return G
 
 ZObRef<WNxDesignUnit> ZPxSceneDoc::GetDesignUnit() const { return WNxDesignUnit::Of(GetZObDb()); }
 
+void ZPxSceneDoc::UpdateAllViews() { ZObNotifier::NotifyOf(ZObEvent(this, kViewsToUpdate)); }
+
 ZObRef<WNxComponent> ZPxSceneDoc::GetComponent() const { return WNxComponent::Of(GetZObDb()); }
 
 ZObRef<PJDxRep> ZPxSceneDoc::GetPJDxRep() const { return GetZObDb()->Root<PJDxRep>(); }

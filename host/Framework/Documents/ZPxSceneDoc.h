@@ -105,6 +105,11 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
   /// Gives a view what every view of this kind of document has.
   virtual HBxResult AddDefaultModifiers(const ZObRef<ZPxDesignView>&) { return {}; }
 
+  /// Sent by the document when its scene has changed in a way that its windows should draw again.
+  static constexpr uint32_t kViewsToUpdate = 0x301;
+  /// Asks the windows on the document to draw it again: they hear `kViewsToUpdate` from it.
+  void UpdateAllViews();
+
   ZPxSelectionSetMgr& GetSelectionSetMgr() const { return *m_selectionSets; }
   ZPxSelectionSet& GetPreSelectionSet() const;
   ZPxSelectionSet& GetPreviewSelectionSet() const;

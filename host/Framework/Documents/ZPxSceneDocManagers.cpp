@@ -31,6 +31,7 @@ void ZPxSceneDoc::InstallCommonInterfaces(ZObDatabase& database) {
   database.Interfaces().Add<OZxBrowserUtil>();
   database.Interfaces().Add<OZxStyles>();
   database.Interfaces().Add<WNxCompInterfaceQuery>();
+  database.Interfaces().Add<WNxCompInterfaceManager>();
 }
 
 void ZPxSceneDoc::CreateCommonManagers(ZObDatabase& database) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Database/ZObInterface.h"
+#include "host/Geometry/OgmPoint3d.h"
 #include "host/Kernel/Geometry/WNxGeometry.h"
 #include "host/Kernel/Graph/WNxInterfaceId.h"
 
@@ -25,4 +26,6 @@ class OZxQueryCompInterface : public OZxInterfaceFor<HBxGuidForOZxQueryCompInter
   virtual bool IsVetoed(const WNxInterfaceId& id) const = 0;
   virtual ZObRef<WNxGeometry3> GetGeometry(const WNxInterfaceId& id) const = 0;
   virtual size_t GetInterfaceCount() const = 0;
+  /// Where the glyph of the interface stands, in the coordinates of the component; false without such an interface.
+  virtual bool GetPosition(const WNxInterfaceId& id, OgmPoint3d& position) const = 0;
 };

@@ -14,3 +14,6 @@ HBX_MESSAGE(kFlushLabel, 0x61070102, u"Flush:");
 HBX_MESSAGE(kAssyConstraintLabel, 0x61070103, u"Constraint:");
 HBX_MESSAGE(kComponentPatternLabel, 0x61070104, u"Component Pattern ");
 HBX_MESSAGE(kPatternElementLabel, 0x61070105, u"Element:{}");
+
+HBX_MESSAGE(kNoSuchInterface, 0xE1070107, u"The component offers no interface of that identifier.");
+HBX_MESSAGE(kInterfaceLocked, 0xE1070108, u"The interface \"{}\" is locked by the author of its component.");

@@ -6,6 +6,7 @@
 #include "host/Kernel/Assemblies/WNxAdaptiveWorkGeometryGuidAttr.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Assemblies/WNxAssemblyMessages.h"
+#include "host/Kernel/Assemblies/WNxInterfaceEvents.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
@@ -113,6 +114,18 @@ bool WNxAssyConstraint::IsInterfaceResult() const {
 }
 
 HBxResult WNxAssyConstraint::Compute(WNxComputeContext&) {
+  const HBxResult result = Solve();
+  // The glyphs of the interfaces that it joins are to show the match.
+  const auto owner = GetOwner();
+  for (const auto& match : owner ? GetFragment()->GetNodes<WNxAtomicInterfaceArbitrator>()
+                                 : ZObRefVect<WNxAtomicInterfaceArbitrator>()) {
+    if (match->GetAssyConstraint().Get() != this) continue;
+    ZObNotifier::NotifyOf(WNxAssyConstraintEvent(owner, WNxInterfaceEventCode::kConstraintComputed, this, match));
+  }
+  return result;
+}
+
+HBxResult WNxAssyConstraint::Solve() {
   if (m_internallyCreated || FindAttribute<WNxAdaptiveWorkGeometryGuidAttr>()) {
     MoveWorkFeature();
     return {};

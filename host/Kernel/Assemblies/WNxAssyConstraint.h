@@ -99,6 +99,7 @@ class WNxAssyConstraint : public WNxUndirectedConstraint {
   /// Whether it carries out a match of two component interfaces, which then owns it.
   bool IsInterfaceResult() const;
 
+  /// Solves it, then tells the assembly of each match whose result it is.
   HBxResult Compute(WNxComputeContext& context) override;
 
  protected:
@@ -108,6 +109,7 @@ class WNxAssyConstraint : public WNxUndirectedConstraint {
 
  private:
   void MoveWorkFeature();
+  HBxResult Solve();
 
   ZObField<Type> m_type;
   ZObField<bool> m_reversed;

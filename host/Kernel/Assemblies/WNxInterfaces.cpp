@@ -1,13 +1,24 @@
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
 
 #include "host/Database/ZObDefine.h"
+#include "host/Kernel/Assemblies/WNxAssemblyMessages.h"
 #include "host/Kernel/Assemblies/WNxAssyConstraint.h"
+#include "host/Kernel/Assemblies/WNxInterfaceEvents.h"
+#include "host/Kernel/Geometry/WNxPoint3.h"
+#include "host/Utility/HBxScope.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Graph/WNxFragment.h"
 
 ZOB_DEFINE(WNxCompInterfaceDef);
 ZOB_DEFINE(WNxInterfaceArbitrator);
 ZOB_DEFINE(WNxAtomicInterfaceArbitrator);
+
+namespace {
+
+/// While an arbitrator is replaced, its making and deleting are told as one replacement.
+bool replacing = false;
+
+}  // namespace
 
 WNxCompInterfaceDef::WNxCompInterfaceDef(ZObRef<WNxFragment> fragment, const WNxInterfaceId& id, int32_t constraintType,
                                          const OgmPoint3d& location, ZObRef<WNxGeometry3> geometry)
@@ -16,6 +27,42 @@ WNxCompInterfaceDef::WNxCompInterfaceDef(ZObRef<WNxFragment> fragment, const WNx
   // The browser lists the interfaces of a component, and its scene gets their glyphs as it does its other entries.
   WNxBrowserUtil::MakeBrowserVisible(this);
   MarkEdited();
+  WNxCompInterfaceEvent::Post(this, WNxCompInterfaceEvent::kAdded);
+}
+
+WNxInterfaceId WNxCompInterfaceDef::CompositeId() const {
+  const auto composite = GetCompositeDef();
+  return composite ? composite->GetInterfaceId() : WNxInterfaceId();
+}
+
+void WNxCompInterfaceDef::SetLocation(const OgmPoint3d& location) {
+  if (*m_location == location) return;
+  m_location = location;
+  WNxCompInterfaceEvent::Post(this, WNxCompInterfaceEvent::kMoved);
+}
+
+void WNxCompInterfaceDef::SetCompositeDef(const ZObRef<WNxCompInterfaceDef>& composite) {
+  const WNxInterfaceId source = CompositeId();
+  if (GetCompositeDef() == composite) return;
+  m_composite = composite;
+  if (const auto owner = GetOwner()) {
+    ZObNotifier::NotifyOf(WNxCompInterfaceMovedEvent(owner, this, source, CompositeId()));
+  }
+}
+
+HBxResult WNxCompInterfaceDef::Compute(WNxComputeContext&) {
+  // It is computed because the geometry it stands on was.
+  if (const auto owner = GetOwner(); owner && GetGeometry()) {
+    ZObNotifier::NotifyOf(ZObEvent(owner, WNxInterfaceEventCode::kGeometryChanged));
+  }
+  return {};
+}
+
+void WNxCompInterfaceDef::OnDelete() {
+  WNxCompInterfaceEvent::Post(this, WNxCompInterfaceEvent::kRemoved, CompositeId());
+  // Its members stand by themselves from now on.
+  for (const auto& member : GetMembers()) member->m_composite = nullptr;
+  WNxNode::OnDelete();
 }
 
 ZObRefVect<WNxCompInterfaceDef> WNxCompInterfaceDef::AllOf(const ZObRef<WNxComponent>& component) {
@@ -58,6 +105,31 @@ WNxAtomicInterfaceArbitrator::WNxAtomicInterfaceArbitrator(ZObRef<WNxFragment> f
                                                            WNxInterfaceKey key2, ZObRef<WNxAssyConstraint> constraint)
     : WNxInterfaceArbitrator(fragment, std::move(key1), std::move(key2)), m_constraint(constraint) {
   if (constraint) AddDependency(constraint).Ignore();
+  if (!replacing) Post(WNxInterfaceEventCode::kAtomicResultAdded);
+}
+
+void WNxAtomicInterfaceArbitrator::Post(uint32_t code, const ZObRef<WNxInterfaceArbitrator>& old) {
+  if (const auto owner = GetOwner()) ZObNotifier::NotifyOf(WNxAssyConstraintEvent(owner, code, GetAssyConstraint(), this, old));
+}
+
+void WNxAtomicInterfaceArbitrator::OnDelete() {
+  if (!replacing) Post(WNxInterfaceEventCode::kAtomicResultRemoved);
+  WNxInterfaceArbitrator::OnDelete();
+}
+
+ZObRef<WNxAtomicInterfaceArbitrator> WNxAtomicInterfaceArbitrator::Replace(
+    const ZObRef<WNxAtomicInterfaceArbitrator>& old, WNxInterfaceKey key1, WNxInterfaceKey key2) {
+  if (!old || !old->GetFragment()) return nullptr;
+  ZObRef<WNxAtomicInterfaceArbitrator> replacement;
+  {
+    const HBxScopedValue quiet(replacing, true);
+    replacement = old->GetFragment()->New<WNxAtomicInterfaceArbitrator>(std::move(key1), std::move(key2),
+                                                                        old->GetAssyConstraint());
+    // Told while both are alive, so that the glyphs of the old match can still be found.
+    replacement->Post(WNxInterfaceEventCode::kAtomicResultReplaced, old);
+    ZOb::Delete(old);
+  }
+  return replacement;
 }
 
 ZObRef<WNxCompInterfaceDef> WNxCompInterfaceQuery::Find(const WNxInterfaceId& id) const {
@@ -109,3 +181,49 @@ size_t WNxCompInterfaceQuery::GetInterfaceCount() const {
 }
 
 ZObRef<WNxAssyConstraint> WNxAtomicInterfaceArbitrator::GetAssyConstraint() const { return m_constraint.Get(); }
+
+bool WNxCompInterfaceQuery::GetPosition(const WNxInterfaceId& id, OgmPoint3d& position) const {
+  const auto definition = Find(id);
+  if (definition) position = definition->GetLocation();
+  return static_cast<bool>(definition);
+}
+
+HBxResult WNxCompInterfaceManager::FindDefinition(ZObRef<WNxCompInterfaceDef>& definition,
+                                                  const WNxInterfaceId& id) const {
+  definition = WNxCompInterfaceDef::Find(WNxComponent::Of(&Database()), id);
+  return definition ? HBxResult() : HBxError(kNoSuchInterface);
+}
+
+HBxResult WNxCompInterfaceManager::DeleteInterface(const WNxInterfaceId& id) {
+  ZObRef<WNxCompInterfaceDef> definition;
+  HBX_TRY(FindDefinition(definition, id));
+  if (definition->IsLocked()) return HBxError(kInterfaceLocked, definition->GetBrowserLabel());
+  ZOb::Delete(definition);
+  return {};
+}
+
+HBxResult WNxCompInterfaceManager::SetSuppressed(const WNxInterfaceId& id, bool suppressed, bool recompute) {
+  ZObRef<WNxCompInterfaceDef> definition;
+  HBX_TRY(FindDefinition(definition, id));
+  if (definition->IsLocked()) return HBxError(kInterfaceLocked, definition->GetBrowserLabel());
+  if (definition->IsDirectlySuppressed() == suppressed) return {};
+  definition->SetSuppressed(suppressed);
+  definition->MarkEdited();
+  const WNxInterfaceId composite =
+      definition->GetCompositeDef() ? definition->GetCompositeDef()->GetInterfaceId() : WNxInterfaceId();
+  WNxCompInterfaceEvent::Post(definition,
+                              suppressed ? WNxCompInterfaceEvent::kSuppressed : WNxCompInterfaceEvent::kUnsuppressed,
+                              composite);
+  return recompute ? WNxComponent::Of(&Database())->Update() : HBxResult();
+}
+
+HBxResult WNxCompInterfaceManager::UpdateLocations(size_t& moved) {
+  moved = 0;
+  for (const auto& definition : WNxCompInterfaceDef::AllOf(WNxComponent::Of(&Database()))) {
+    const auto point = ZObRef<WNxPoint3>::DynamicCast(definition->GetGeometry());
+    if (!point || point->GetPoint() == definition->GetLocation()) continue;
+    definition->SetLocation(point->GetPoint());
+    ++moved;
+  }
+  return {};
+}

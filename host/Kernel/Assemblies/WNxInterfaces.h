@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Kernel/Assemblies/OZxManageCompInterface.h"
 #include "host/Kernel/Assemblies/OZxQueryCompInterface.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Geometry/WNxGeometry3.h"
@@ -23,10 +24,13 @@ class WNxCompInterfaceDef : public WNxNode {
   const WNxInterfaceId& GetInterfaceId() const { return m_id; }
   int32_t GetConstraintType() const { return m_constraintType; }
   const OgmPoint3d& GetLocation() const { return m_location; }
+  /// Moves its glyph there.
+  void SetLocation(const OgmPoint3d& location);
   ZObRef<WNxGeometry3> GetGeometry() const { return m_geometry.Get(); }
   /// The composite interface that holds this one; null for one that stands by itself.
   ZObRef<WNxCompInterfaceDef> GetCompositeDef() const { return m_composite.Get(); }
-  void SetCompositeDef(const ZObRef<WNxCompInterfaceDef>& composite) { m_composite = composite; }
+  /// Moves it into `composite`, or with null out of any, and regroups its glyph.
+  void SetCompositeDef(const ZObRef<WNxCompInterfaceDef>& composite);
 
   /// The interface of a component with this identifier; null when it has none.
   static ZObRef<WNxCompInterfaceDef> Find(const ZObRef<WNxComponent>& component, const WNxInterfaceId& id);
@@ -42,9 +46,17 @@ class WNxCompInterfaceDef : public WNxNode {
   void SetLocked(bool locked) { m_locked = locked; }
 
   bool IsKeptWhenUnused() const override { return true; }
+  /// Tells the component that the geometry it stands on has changed.
+  HBxResult Compute(WNxComputeContext& context) override;
+
+ protected:
+  void OnDelete() override;
 
  private:
   WNxCompInterfaceDef() = default;
+
+  /// The identifier of the composite interface that holds it; empty for none.
+  WNxInterfaceId CompositeId() const;
 
   ZObField<WNxInterfaceId> m_id;
   ZObField<int32_t> m_constraintType;
@@ -104,8 +116,19 @@ class WNxAtomicInterfaceArbitrator : public WNxInterfaceArbitrator {
 
   ZObRef<WNxAssyConstraint> GetAssyConstraint() const;
 
+  /// Matches two other interfaces by the constraint of `old`, which is deleted; the assembly hears of one replaced
+  /// result rather than of one added and one removed. Null when `old` is no longer in a fragment.
+  static ZObRef<WNxAtomicInterfaceArbitrator> Replace(const ZObRef<WNxAtomicInterfaceArbitrator>& old,
+                                                      WNxInterfaceKey key1, WNxInterfaceKey key2);
+
+ protected:
+  void OnDelete() override;
+
  private:
   WNxAtomicInterfaceArbitrator() = default;
+
+  /// Tells the assembly of the constraint's result.
+  void Post(uint32_t code, const ZObRef<WNxInterfaceArbitrator>& old = {});
 
   ZObField<ZObRef<WNxAssyConstraint>> m_constraint;
   ZOB_FIELDS(m_constraint);
@@ -124,7 +147,17 @@ class WNxCompInterfaceQuery : public ZObInterface<OZxQueryCompInterface> {
   bool IsVetoed(const WNxInterfaceId& id) const override;
   ZObRef<WNxGeometry3> GetGeometry(const WNxInterfaceId& id) const override;
   size_t GetInterfaceCount() const override;
+  bool GetPosition(const WNxInterfaceId& id, OgmPoint3d& position) const override;
 
  private:
   ZObRef<WNxCompInterfaceDef> Find(const WNxInterfaceId& id) const;
+};
+
+/// Changes the interfaces of the component of one database.
+class WNxCompInterfaceManager : public ZObInterface<OZxManageCompInterface> {
+ public:
+  HBxResult DeleteInterface(const WNxInterfaceId& id) override;
+  HBxResult SetSuppressed(const WNxInterfaceId& id, bool suppressed, bool recompute) override;
+  HBxResult FindDefinition(ZObRef<WNxCompInterfaceDef>& definition, const WNxInterfaceId& id) const override;
+  HBxResult UpdateLocations(size_t& moved) override;
 };

@@ -7,20 +7,50 @@
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/GJxSceneContext.h"
+#include "host/Scene/GJxSceneTagMap.h"
 
 ZOB_DEFINE_TRANSIENT(KQxGlyphNode);
 ZOB_DEFINE_TRANSIENT(KQxCompInterfaceNode);
+ZOB_DEFINE_TRANSIENT(KQxCompositeCompInterfaceNode);
+ZOB_DEFINE(KQxInterfaceVisibilityAttr);
 ZOB_DEFINE(KQxInterfaceNeverVisibleAttr);
 ZOB_DEFINE(KQxInterfaceResultAttr);
 ZOB_DEFINE(KQxInterfaceResultVisibilityAttr);
 
 namespace {
 
-/// The glyph of an interface goes into the scene of its component, next to the bodies.
+ZObRef<KQxCompInterfaceNode> BuildGlyph(KQxComponentNode& owner, const ZObRef<WNxCompInterfaceDef>& definition);
+
+/// The glyph of the composite interface that holds `definition`, which is made first when it has none yet.
+ZObRef<KQxCompositeCompInterfaceNode> HolderGlyph(KQxComponentNode& owner,
+                                                  const ZObRef<WNxCompInterfaceDef>& definition) {
+  const auto composite = definition->GetCompositeDef();
+  if (!composite) return nullptr;
+  const auto glyph = KQxCompInterfaceNode::Of(composite);
+  return ZObRef<KQxCompositeCompInterfaceNode>::DynamicCast(glyph ? glyph : BuildGlyph(owner, composite));
+}
+
+/// The glyph of an interface goes into the scene of its component, next to the bodies; that of a member of a composite
+/// interface goes into the composite's glyph.
+ZObRef<KQxCompInterfaceNode> BuildGlyph(KQxComponentNode& owner, const ZObRef<WNxCompInterfaceDef>& definition) {
+  ZObRef<KQxCompInterfaceNode> glyph;
+  if (definition->GetConstraintType() == WNxCompInterfaceDef::kComposite) {
+    glyph = ZObNew<KQxCompositeCompInterfaceNode>(owner.Segment(), definition, definition->GetLocation());
+  } else {
+    glyph = ZObNew<KQxCompInterfaceNode>(owner.Segment(), definition);
+  }
+  if (const auto holder = HolderGlyph(owner, definition)) {
+    holder->AddMember(glyph);
+  } else {
+    owner.AddChild(glyph);
+  }
+  return glyph;
+}
+
 const KQxSceneBuilder builder{WNxCompInterfaceDef::_GetMeta(),
                               [](KQxComponentNode& owner, const ZObRef<WNxNode>& node) {
                                 const auto definition = ZObRef<WNxCompInterfaceDef>::DynamicCast(node);
-                                owner.AddChild(ZObNew<KQxCompInterfaceNode>(owner.Segment(), definition));
+                                if (definition && !KQxCompInterfaceNode::Of(definition)) BuildGlyph(owner, definition);
                               }};
 
 constexpr float kHighlightScale = 1.5F;
@@ -46,22 +76,36 @@ void KQxGlyphNode::DrawGlyph(HWxDrawTarget& target, const OgmPoint3d& location, 
   target.DrawMarker2D(location, index, highlighted ? kHighlightScale : 1);
 }
 
+void KQxGlyphNode::SetLocation(const OgmPoint3d& location) {
+  if (*m_location == location) return;
+  m_location = location;
+  Invalidate(false, kGeometryChanged);
+}
+
 void KQxGlyphNode::Render(GJxRenderContext& context) {
   DrawGlyph(context.Graphics().GetDrawTarget(), m_location, context.CurrentMatrix(), ImageID(context), false);
 }
 
 KQxCompInterfaceNode::KQxCompInterfaceNode(const ZObRef<WNxCompInterfaceDef>& definition)
-    : KQxGlyphNode(definition, definition ? definition->GetLocation() : OgmPoint3d()) {
+    : KQxCompInterfaceNode(definition, definition ? definition->GetLocation() : OgmPoint3d(),
+                           definition ? definition->GetConstraintType() : 0) {}
+
+KQxCompInterfaceNode::KQxCompInterfaceNode(const ZObRef<WNxCompInterfaceDef>& definition, const OgmPoint3d& location,
+                                           int32_t constraintType)
+    : KQxGlyphNode(definition, location), m_constraintType(constraintType) {
   Extra::Head().CtorInit(*this, ZOb::DatabaseOf(definition));
+}
+
+ZObRef<KQxCompInterfaceNode> KQxCompInterfaceNode::Of(const ZObRefBase& definition) {
+  return ZObRef<KQxCompInterfaceNode>::DynamicCast(GJxSceneTagMap::Get().GetScene<KQxGlyphNode>(definition));
+}
+
+void KQxCompositeCompInterfaceNode::AddMember(const ZObRef<KQxCompInterfaceNode>& member) {
+  if (member && !m_members.Contains(member)) m_members.push_back(member);
 }
 
 ZObRef<WNxCompInterfaceDef> KQxCompInterfaceNode::GetDefinition() const {
   return ZObRef<WNxCompInterfaceDef>::DynamicCast(GetLogicalObject());
-}
-
-int32_t KQxCompInterfaceNode::GetConstraintType() const {
-  const auto definition = GetDefinition();
-  return definition ? definition->GetConstraintType() : 0;
 }
 
 KQxInterfaceResultAttr::KQxInterfaceResultAttr(const ZObRef<WNxAssyConstraint>& constraint, bool used)

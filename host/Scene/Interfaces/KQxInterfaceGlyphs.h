@@ -21,6 +21,7 @@ class KQxGlyphNode : public GJxExtended<KQxGlyphNode, GJxDisplayListNode> {
   void SetLogicalObject(const ZObRefBase& object) { m_object = object; }
   /// In the coordinates of the component.
   const OgmPoint3d& GetLocation() const { return m_location; }
+  void SetLocation(const OgmPoint3d& location);
 
   /// Draws picture `index` at `location`, which `matrix` places in the world; `highlighted` draws it larger.
   static void DrawGlyph(HWxDrawTarget& target, const OgmPoint3d& location, const OgmMatrix3d& matrix, int32_t index,
@@ -36,8 +37,9 @@ class KQxGlyphNode : public GJxExtended<KQxGlyphNode, GJxDisplayListNode> {
   KQxGlyphNode() = default;
 
  private:
-  ZObRefBase m_object;
-  OgmPoint3d m_location;
+  ZObField<ZObRefBase> m_object;
+  ZObField<OgmPoint3d> m_location;
+  ZOB_FIELDS(m_object, m_location);
 };
 
 /// The glyph of an interface that a component offers, in the component and in each of its occurrences. The library
@@ -57,16 +59,59 @@ class KQxCompInterfaceNode : public KQxGlyphNode {
   /// suppressed, results in force, definitions, and pre-highlighted and selected selections.
   static const int32_t c_glyphIndex[40];
 
-  /// In the scene of the definition's component.
+  /// In the scene of the definition's component, at its location and of its kind.
   explicit KQxCompInterfaceNode(const ZObRef<WNxCompInterfaceDef>& definition);
+  /// `constraintType` is 0 to 7 by the kind of constraint, 8 for a composite interface.
+  KQxCompInterfaceNode(const ZObRef<WNxCompInterfaceDef>& definition, const OgmPoint3d& location,
+                       int32_t constraintType);
 
   ZObRef<WNxCompInterfaceDef> GetDefinition() const;
-  /// 0 to 7 by the kind of constraint, 8 for a composite interface.
-  int32_t GetConstraintType() const;
+  int32_t GetConstraintType() const { return m_constraintType; }
   int32_t ImageID(GJxRenderContext& context) override { return Extra::Head().ImageID(*this, context); }
 
- private:
+  /// The glyph of the definition in its component's scene; null when it has none.
+  static ZObRef<KQxCompInterfaceNode> Of(const ZObRefBase& definition);
+
+ protected:
   KQxCompInterfaceNode() = default;
+
+ private:
+  ZObField<int32_t> m_constraintType;
+  ZOB_FIELDS(m_constraintType);
+};
+
+/// The glyph of a composite interface. It stands for its members, whose glyphs it holds in place of the component
+/// node: they are not drawn while they are members.
+class KQxCompositeCompInterfaceNode : public KQxCompInterfaceNode {
+  ZOB_CLASS(KQxCompositeCompInterfaceNode, KQxCompInterfaceNode);
+
+ public:
+  static constexpr int32_t kConstraintType = 8;
+
+  KQxCompositeCompInterfaceNode(const ZObRef<WNxCompInterfaceDef>& definition, const OgmPoint3d& location)
+      : KQxCompInterfaceNode(definition, location, kConstraintType) {}
+
+  /// Nothing for a member already held.
+  void AddMember(const ZObRef<KQxCompInterfaceNode>& member);
+  /// False when it was no member.
+  bool RemoveMember(const ZObRef<KQxCompInterfaceNode>& member) { return m_members.Remove(member); }
+  void RemoveAllMembers() { m_members.clear(); }
+  /// In the order they joined.
+  const ZObRefVect<KQxCompInterfaceNode>& GetMembers() const { return m_members.Get(); }
+
+ private:
+  KQxCompositeCompInterfaceNode() = default;
+
+  ZObVector<ZObRef<KQxCompInterfaceNode>> m_members;
+  ZOB_FIELDS(m_members);
+};
+
+/// Hides the glyph of an interface that is hidden or suppressed in its component.
+class KQxInterfaceVisibilityAttr : public GJxSceneVisibilityAttr {
+  ZOB_CLASS(KQxInterfaceVisibilityAttr, GJxSceneVisibilityAttr);
+
+ public:
+  using GJxSceneVisibilityAttr::GJxSceneVisibilityAttr;
 };
 
 /// Says that the glyph of an interface definition at its path is used by a constraint, and is not drawn there.

@@ -99,10 +99,24 @@ TEST_F(InterfaceGlyphs, MatchingTwoInterfacesHidesTheirGlyphsButNotThatOfAThirdO
   EXPECT_EQ(Drawn().size(), 3u);
 }
 
+TEST_F(InterfaceGlyphs, RemovingTheDefinitionTakesItsGlyphOutOfEveryOccurrence) {
+  ASSERT_EQ(Drawn().size(), 3u);
+  part.Edit([&] { ZOb::Delete(peg); });
+  EXPECT_TRUE(Drawn().empty());
+  EXPECT_FALSE(KQxCompInterfaceNode::Of(peg));
+
+  TestDocument::Undo();
+  EXPECT_EQ(Drawn().size(), 3u);
+  TestDocument::Redo();
+  EXPECT_TRUE(Drawn().empty());
+}
+
 TEST_F(InterfaceGlyphs, AGuardLeavesTheGlyphsAsTheyAre) {
-  const auto arbitrator = Match(first, second);
+  ZObRef<WNxAtomicInterfaceArbitrator> arbitrator;
   {
+    // Also what the document's observer does as the match is made.
     const DisableInterfaceGlyphAttrModifications guard;
+    arbitrator = Match(first, second);
     EXPECT_TRUE(KQxjoinletVisibility::AddOccurrenceAttrsOnGlyphs(arbitrator));
     EXPECT_EQ(Drawn().size(), 3u);
   }
@@ -139,12 +153,16 @@ TEST_F(InterfaceGlyphs, AnArbitratorWithoutAGlyphForItsFirstKeyHidesThatOfItsSec
         WNxInterfaceKey{{first}, WNxInterfaceId{HBxGUID::FromName("Other")}}, WNxInterfaceKey{{third}, kPeg},
         matched->GetAssyConstraint());
   });
+  KQxjoinletVisibility::RemoveOccurrenceAttrsOnGlyphs(matched);
   EXPECT_TRUE(KQxjoinletVisibility::SetOccurrenceAttrsOnGlyphs(arbitrator, false));
   EXPECT_EQ(Drawn().size(), 2u);
 }
 
 TEST_F(InterfaceGlyphs, WhileTheUserEditsAnOccurrenceInPlaceItsUsedGlyphStaysInView) {
-  const auto arbitrator = Match(first, second);
+  const auto arbitrator = [&] {
+    const DisableInterfaceGlyphAttrModifications guard;
+    return Match(first, second);
+  }();
   assembly.EditInPlace({first});
   EXPECT_TRUE(KQxjoinletVisibility::AddOccurrenceAttrsOnGlyphs(arbitrator));
   assembly.EditInPlace({});

@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include "host/Kernel/Assemblies/OZxManageCompInterface.h"
+#include "host/Kernel/Assemblies/WNxAssyConstraint.h"
+#include "host/Kernel/Assemblies/WNxInterfaceEvents.h"
+#include "host/Kernel/Assemblies/WNxInterfaces.h"
+#include "host/Kernel/Geometry/WNxGeomUtil.h"
+#include "host/Kernel/Geometry/WNxPoint3.h"
+#include "host/Scene/Components/KQxComponentNode.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/GJxSceneContext.h"
+#include "host/Scene/GJxSceneVisitor.h"
+#include "host/Scene/Interfaces/KQxInterfaceGlyphs.h"
+#include "src/Scene/Interfaces/KQxComponentInterfaceObserver.h"
+#include "src/Scene/Interfaces/KQxjoinletVisibility.h"
+#include "tests/Support/ExpectOk.h"
+#include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestAssembly.h"
+#include "tests/Support/TestSelections.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Event = WNxCompInterfaceEvent;
+
+const WNxInterfaceId kPeg{HBxGUID::FromName("Peg")}, kSocket{HBxGUID::FromName("Socket")},
+    kPair{HBxGUID::FromName("Pair")};
+
+/// Counts the times that a document asks its windows to draw again.
+class ViewUpdates : public ZObObjectObserver {
+ public:
+  explicit ViewUpdates(ZPxSceneDoc* document) {
+    ZObNotifier::NotifyOnEventTo(document, ZObEventSet::After(ZPxSceneDoc::kViewsToUpdate), *this);
+  }
+  bool OnEvent(const ZObEvent& event) override {
+    count += event.Event() == ZPxSceneDoc::kViewsToUpdate;
+    return false;
+  }
+  int count = 0;
+};
+
+/// Where glyphs of interface definitions are drawn, in the order of drawing.
+std::vector<OgmPoint3d> DrawnGlyphs(ZPxSceneDoc* document, int32_t picture = KQxCompInterfaceNode::c_glyphIndex[16]) {
+  TestView view;
+  GJxRenderScene(*document->GetSceneRoot(), view.context);
+  std::vector<OgmPoint3d> points;
+  for (const auto& call : view.Calls(HWxPrimitive::kMarkers)) {
+    if (call.markerSymbol == picture) points.push_back(call.points.front());
+  }
+  return points;
+}
+
+/// The block with a mate interface on its top, and its glyphs as the part document keeps them.
+struct InterfaceObserver : testing::Test {
+  ZObRef<WNxCompInterfaceDef> Add(const WNxInterfaceId& id, int32_t type, const OgmPoint3d& at,
+                                  ZObRef<WNxGeometry3> on = nullptr) const {
+    ZObRef<WNxCompInterfaceDef> made;
+    part.Edit([&] { made = part.Fragment()->New<WNxCompInterfaceDef>(id, type, at, on); });
+    return made;
+  }
+  OZxManageCompInterface& Manager() const { return *GetInterface<OZxManageCompInterface>(part->GetZObDb()); }
+  ZObRef<KQxComponentNode> PartNode() const { return SceneOf<KQxComponentNode>(part.Part()); }
+  void Tell(ZObRef<WNxCompInterfaceDef> definition, Event::EType type) const {
+    ZObNotifier::NotifyOf(Event(part.Part(), definition, type, {}, definition->GetLocation()));
+  }
+
+  TestPart part;
+  TestBlock block = part.AddBlock(10, 20, 30);
+  ZObRef<WNxCompInterfaceDef> peg = Add(kPeg, 0, {5, 10, 30});
+};
+
+TEST_F(InterfaceObserver, ObservesOneComponentAtATime) {
+  TestPart other;
+  KQxComponentInterfaceObserver observer(part);
+  observer.Observe(part.Part());
+  observer.Observe(part.Part());
+  EXPECT_TRUE(observer.IsObserving(part.Part()));
+  observer.StopObserving();
+  EXPECT_FALSE(observer.HasSubject());
+  EXPECT_FALSE(observer.GetObservedComponent());
+
+  observer.Observe(part.Part());
+  const KQxComponentInterfaceObserver copy(observer);
+  observer.Observe(other.Part());
+  EXPECT_FALSE(observer.IsObserving(part.Part()));
+  EXPECT_TRUE(observer.IsObserving(other.Part()));
+  EXPECT_TRUE(copy.IsObserving(part.Part()));
+  EXPECT_EQ(copy.GetObservedComponent(), part.Part());
+}
+
+TEST_F(InterfaceObserver, GivesANewInterfaceOneGlyphAndMovesIt) {
+  ASSERT_EQ(PartNode()->GetChildrenOfKind<KQxCompInterfaceNode>().size(), 1u);
+  const auto glyph = KQxCompInterfaceNode::Of(peg);
+  ASSERT_TRUE(glyph);
+  EXPECT_TRUE(PartNode()->HasChild(glyph));
+  EXPECT_EQ(glyph->GetConstraintType(), 0);
+
+  part.Edit([&] { peg->SetLocation({0, 0, 30}); });
+  EXPECT_THAT(DrawnGlyphs(part), ElementsAre(IsPoint({0, 0, 30})));
+  TestDocument::Undo();
+  EXPECT_THAT(DrawnGlyphs(part), ElementsAre(IsPoint({5, 10, 30})));
+}
+
+TEST_F(InterfaceObserver, HidingTwiceLeavesOneAttributeAndShowingTakesItAway) {
+  const auto glyph = KQxCompInterfaceNode::Of(peg);
+  Tell(peg, Event::kHidden);
+  Tell(peg, Event::kSuppressed);
+  ASSERT_TRUE(glyph->GetAttributeStack());
+  EXPECT_EQ(glyph->GetAttributeStack()->FindAll<KQxInterfaceVisibilityAttr>().size(), 1u);
+  EXPECT_EQ(glyph->FindAttribute<KQxInterfaceVisibilityAttr>()->GetPriority(), 9);
+  EXPECT_TRUE(DrawnGlyphs(part).empty());
+  Tell(peg, Event::kShown);
+  EXPECT_TRUE(glyph->FindAttributes<KQxInterfaceVisibilityAttr>().empty());
+  EXPECT_EQ(DrawnGlyphs(part).size(), 1u);
+}
+
+TEST_F(InterfaceObserver, SuppressingThroughTheManagerHidesTheGlyphUntilUndone) {
+  part.Edit([&] { ASSERT_OK(Manager().SetSuppressed(kPeg, true, false)); });
+  EXPECT_TRUE(DrawnGlyphs(part).empty());
+  part.Edit([&] { ASSERT_OK(Manager().SetSuppressed(kPeg, false, true)); });
+  EXPECT_EQ(DrawnGlyphs(part).size(), 1u);
+  TestDocument::Undo();
+  EXPECT_TRUE(DrawnGlyphs(part).empty());
+}
+
+TEST_F(InterfaceObserver, TheManagerRefusesWhatItCannotChange) {
+  const WNxInterfaceId unknown{HBxGUID::FromName("Unknown")};
+  ZObRef<WNxCompInterfaceDef> found;
+  EXPECT_FALSE(Manager().FindDefinition(found, unknown).IsOk());
+  EXPECT_FALSE(Manager().DeleteInterface(unknown).IsOk());
+  part.Edit([&] { peg->SetLocked(true); });
+  EXPECT_FALSE(Manager().DeleteInterface(kPeg).IsOk());
+  EXPECT_FALSE(Manager().SetSuppressed(kPeg, true, false).IsOk());
+  EXPECT_TRUE(peg);
+  EXPECT_EQ(DrawnGlyphs(part).size(), 1u);
+}
+
+TEST_F(InterfaceObserver, RegroupsGlyphsAndFreesTheMembersOfARemovedComposite) {
+  const auto pair = Add(kPair, WNxCompInterfaceDef::kComposite, {0, 0, 0});
+  const auto socket = Add(kSocket, 5, {10, 20, 0});
+  part.Edit([&] { socket->SetCompositeDef(pair); });
+  const auto composite = ZObRef<KQxCompositeCompInterfaceNode>::DynamicCast(KQxCompInterfaceNode::Of(pair));
+  ASSERT_TRUE(composite);
+  EXPECT_THAT(composite->GetMembers(), ElementsAre(KQxCompInterfaceNode::Of(socket)));
+  EXPECT_FALSE(PartNode()->HasChild(KQxCompInterfaceNode::Of(socket)));
+  // Only the composite stands for its members.
+  EXPECT_EQ(DrawnGlyphs(part, KQxCompInterfaceNode::c_glyphIndex[16 + 5]).size(), 0u);
+  EXPECT_EQ(DrawnGlyphs(part, KQxCompInterfaceNode::c_glyphIndex[16 + 7]).size(), 1u);
+
+  ViewUpdates views(part);
+  part.Edit([&] { ASSERT_OK(Manager().DeleteInterface(kPair)); });
+  EXPECT_FALSE(KQxCompInterfaceNode::Of(pair));
+  EXPECT_TRUE(PartNode()->HasChild(KQxCompInterfaceNode::Of(socket)));
+  EXPECT_THAT(DrawnGlyphs(part, KQxCompInterfaceNode::c_glyphIndex[16 + 5]), ElementsAre(IsPoint({10, 20, 0})));
+  EXPECT_EQ(views.count, 1);
+
+  TestDocument::Undo();
+  EXPECT_EQ(DrawnGlyphs(part, KQxCompInterfaceNode::c_glyphIndex[16 + 5]).size(), 0u);
+  part.Edit([&] { socket->SetCompositeDef(nullptr); });
+  EXPECT_TRUE(PartNode()->HasChild(KQxCompInterfaceNode::Of(socket)));
+  EXPECT_TRUE(composite->GetMembers().empty());
+}
+
+TEST_F(InterfaceObserver, RemovingAMemberTakesItOutOfItsComposite) {
+  const auto pair = Add(kPair, WNxCompInterfaceDef::kComposite, {0, 0, 0});
+  const auto socket = Add(kSocket, 5, {10, 20, 0});
+  part.Edit([&] { socket->SetCompositeDef(pair); });
+  part.Edit([&] { ZOb::Delete(socket); });
+  EXPECT_TRUE(ZObRef<KQxCompositeCompInterfaceNode>::DynamicCast(KQxCompInterfaceNode::Of(pair))->GetMembers().empty());
+}
+
+TEST_F(InterfaceObserver, AGlyphOnAPointFollowsIt) {
+  ZObRef<WNxPoint3> point;
+  part.Edit([&] { point = part.Fragment()->New<WNxPoint3>(OgmPoint3d(1, 2, 3)); });
+  const auto pin = Add(WNxInterfaceId{HBxGUID::FromName("Pin")}, 1, {1, 2, 3}, point);
+  part.Edit([&] {
+    point->SetPoint({4, 5, 6});
+    point->MarkEdited();
+  });
+  EXPECT_THAT(pin->GetLocation(), IsPoint({4, 5, 6}));
+  EXPECT_THAT(KQxCompInterfaceNode::Of(pin)->GetLocation(), IsPoint({4, 5, 6}));
+}
+
+TEST_F(InterfaceObserver, WithoutAScenePlaceOrGlyphNothingChanges) {
+  KQxComponentInterfaceObserver lost(nullptr);
+  lost.Observe(part.Part());
+  const auto ghost = Add(WNxInterfaceId{HBxGUID::FromName("Ghost")}, 0, {1, 1, 1});
+  EXPECT_EQ(DrawnGlyphs(part).size(), 2u);
+  // Into a composite that has no glyph: the glyph stays where it is.
+  ZObNotifier::NotifyOf(WNxCompInterfaceMovedEvent(part.Part(), ghost, {}, kPair));
+  EXPECT_TRUE(PartNode()->HasChild(KQxCompInterfaceNode::Of(ghost)));
+  // Of an interface that has no glyph.
+  ZObNotifier::NotifyOf(Event(part.Part(), nullptr, Event::kRemoved, {}, {}));
+  EXPECT_EQ(DrawnGlyphs(part).size(), 2u);
+}
+
+/// The block with an interface on its top, placed three times in a row, and a match of the first two.
+struct MatchObserver : InterfaceObserver {
+  ZObRef<WNxAssyConstraint> Insert(const ZObRef<WNxComponentInstance>& a, const ZObRef<WNxComponentInstance>& b) const {
+    const auto fragment = assembly.Fragment();
+    const auto top = [&](const ZObRef<WNxComponentInstance>& instance) {
+      return WNxGeomUtil::MakeFace(fragment, WNxGeomUtil::Picked({instance}, part.Part(), block.Top()));
+    };
+    return fragment->New<WNxAssyConstraint>(WNxAssyConstraint::Type::kInsert, top(a), top(b));
+  }
+  ZObRef<WNxAtomicInterfaceArbitrator> Match(const ZObRef<WNxComponentInstance>& a,
+                                             const ZObRef<WNxComponentInstance>& b,
+                                             ZObRef<WNxAssyConstraint> constraint = nullptr) const {
+    ZObRef<WNxAtomicInterfaceArbitrator> arbitrator;
+    assembly.Edit([&] {
+      if (!constraint) constraint = Insert(a, b);
+      arbitrator = assembly.Fragment()->New<WNxAtomicInterfaceArbitrator>(WNxInterfaceKey{{a}, kPeg},
+                                                                          WNxInterfaceKey{{b}, kPeg}, constraint);
+    });
+    return arbitrator;
+  }
+  std::vector<OgmPoint3d> Drawn() const { return DrawnGlyphs(assembly); }
+  void Tell(uint32_t code, const ZObRef<WNxAssyConstraint>& constraint, const ZObRef<WNxInterfaceArbitrator>& match,
+            const ZObRef<WNxInterfaceArbitrator>& old = {}) const {
+    ZObNotifier::NotifyOf(WNxAssyConstraintEvent(assembly.Assembly(), code, constraint, match, old));
+  }
+
+  TestAssembly assembly;
+  ZObRef<WNxComponentInstance> first = assembly.Place(part);
+  ZObRef<WNxComponentInstance> second = assembly.Place(part, {50, 0, 0});
+  ZObRef<WNxComponentInstance> third = assembly.Place(part, {100, 0, 0});
+};
+
+TEST_F(MatchObserver, AMatchHidesItsGlyphsUntilItIsRemoved) {
+  ASSERT_EQ(Drawn().size(), 3u);
+  const auto match = Match(first, second);
+  EXPECT_THAT(Drawn(), ElementsAre(IsPoint({105, 10, 30})));
+  assembly.Edit([&] { ZOb::Delete(match); });
+  EXPECT_EQ(Drawn().size(), 3u);
+  TestDocument::Undo();
+  EXPECT_EQ(Drawn().size(), 1u);
+}
+
+TEST_F(MatchObserver, AReplacedMatchMovesTheMarksAndUpdatesTheViewsOnce) {
+  const auto match = Match(first, second);
+  ZObRef<WNxAtomicInterfaceArbitrator> other;
+  {
+    const DisableInterfaceGlyphAttrModifications quiet;
+    other = Match(second, third, match->GetAssyConstraint());
+  }
+  ViewUpdates views(assembly);
+  Tell(WNxInterfaceEventCode::kAtomicResultReplaced, match->GetAssyConstraint(), other, match);
+  EXPECT_THAT(Drawn(), ElementsAre(IsPoint({5, 10, 30})));
+  EXPECT_EQ(views.count, 1);
+
+  // Nothing to replace: no update.
+  Tell(WNxInterfaceEventCode::kAtomicResultReplaced, match->GetAssyConstraint(), nullptr);
+  EXPECT_EQ(views.count, 1);
+}
+
+TEST_F(MatchObserver, TheHostReplacesAMatchAsOne) {
+  const auto match = Match(first, second);
+  ZObRef<WNxAtomicInterfaceArbitrator> replacement;
+  ViewUpdates views(assembly);
+  assembly.Edit([&] {
+    replacement = WNxAtomicInterfaceArbitrator::Replace(match, {{first}, kPeg}, {{third}, kPeg});
+  });
+  ASSERT_TRUE(replacement);
+  EXPECT_FALSE(match);
+  EXPECT_THAT(Drawn(), ElementsAre(IsPoint({55, 10, 30})));
+  EXPECT_GE(views.count, 1);
+}
+
+TEST_F(MatchObserver, OnlyAReplacedResultCountsForAConstraintThatCarriesOutNoMatch) {
+  const auto match = Match(first, second);
+  ZObRef<WNxAssyConstraint> plain;
+  assembly.Edit([&] { plain = Insert(second, third); });
+  KQxjoinletVisibility::RemoveAllOccAttrsOnGlyphs(assembly.Assembly());
+  ASSERT_EQ(Drawn().size(), 3u);
+  for (const uint32_t code : {WNxInterfaceEventCode::kAtomicResultAdded, WNxInterfaceEventCode::kConstraintComputed}) {
+    Tell(code, plain, match);
+    EXPECT_EQ(Drawn().size(), 3u) << code;
+  }
+  Tell(WNxInterfaceEventCode::kAtomicResultReplaced, plain, match);
+  EXPECT_EQ(Drawn().size(), 1u);
+  Tell(WNxInterfaceEventCode::kAtomicResultRemoved, plain, match);
+  EXPECT_EQ(Drawn().size(), 1u);
+}
+
+TEST_F(MatchObserver, ComputingTheConstraintMarksItsGlyphsAgain) {
+  const auto match = Match(first, second);
+  KQxjoinletVisibility::RemoveAllOccAttrsOnGlyphs(assembly.Assembly());
+  ASSERT_EQ(Drawn().size(), 3u);
+  assembly.Edit([&] { match->GetAssyConstraint()->MarkEdited(); });
+  EXPECT_EQ(Drawn().size(), 1u);
+
+  // A changed definition takes the marks away, as do marks that may name interfaces which are gone.
+  Tell(WNxInterfaceEventCode::kConsumedJoinletDefChanged, match->GetAssyConstraint(), match);
+  EXPECT_EQ(Drawn().size(), 3u);
+  KQxjoinletVisibility::AddOccurrenceAttrsOnGlyphs(match);
+  ASSERT_EQ(Drawn().size(), 1u);
+  ZObNotifier::NotifyOf(WNxjoinletEvent(assembly.Assembly(), WNxInterfaceEventCode::kInvalidConsumedJoinlets));
+  EXPECT_EQ(Drawn().size(), 3u);
+}
+
+TEST_F(MatchObserver, ACompositeResultMarksTheGlyphsOfItsMatch) {
+  const auto match = Match(first, second);
+  KQxjoinletVisibility::RemoveAllOccAttrsOnGlyphs(assembly.Assembly());
+  const auto tell = [&](uint32_t code, const ZObRef<WNxInterfaceArbitrator>& arbitrator) {
+    ZObNotifier::NotifyOf(WNxCompositeConstraintEvent(assembly.Assembly(), code, match->GetAssyConstraint(), arbitrator));
+  };
+  tell(WNxInterfaceEventCode::kCompositeResultAdded, nullptr);
+  EXPECT_EQ(Drawn().size(), 3u);
+  tell(WNxInterfaceEventCode::kCompositeResultAdded, match);
+  EXPECT_EQ(Drawn().size(), 1u);
+  tell(WNxInterfaceEventCode::kCompositeResultRemoved, match);
+  EXPECT_EQ(Drawn().size(), 3u);
+}
+
+}  // namespace
