@@ -5,10 +5,11 @@
 #include "host/Database/ZObEvent.h"
 
 /// An observer that hands each event to the member function that a static table names for its code. A class lists its
-/// own codes and may chain the table of its base, which is searched after its own.
+/// own codes in a map, which may chain the map of its base; the base map is searched after its own:
 ///
-///     const ZObObjectObserverM::EventMap KQxGadgetObserver::eventMap{
-///         nullptr, kGadgetEntries};  // kGadgetEntries holds Entry<KQxGadgetObserver, &KQxGadgetObserver::OnMoved>(7)
+///     const ZObObjectObserverM::EventEntry KQxGadgetObserver::entries[]{
+///         Entry<KQxGadgetObserver, &KQxGadgetObserver::OnMoved>(kGadgetMoved)};
+///     const ZObObjectObserverM::EventMap KQxGadgetObserver::eventMap{nullptr, entries};
 class ZObObjectObserverM : public ZObObjectObserver {
  public:
   using Handler = bool (*)(ZObObjectObserverM& observer, const ZObEvent& event);
