@@ -4,6 +4,7 @@
 #include <list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/Database/ZObRef.h"
 #include "host/Kernel/Assemblies/WNxAssyConstraint.h"
@@ -185,6 +186,10 @@ class KQxInferenceEngine {
                                           bool flipped1, SelPtr& second, GeomTypeHint hint2, bool flipped2,
                                           bool slotPoint1, bool slotPoint2, SelPtr third, GeomTypeHint hint3,
                                           bool flipped3, KQxGeomUtil::EAngleSolution angleSolution);
+  /// The point, axis, edges and radius of the round end of a slot that the pick is an edge or a wall of, or of the
+  /// slot's middle; `type` asks for one (1 the end, 2 the middle) and tells which it is. False for any other pick.
+  static bool InferSlotFeaturePoint(const SelPtr& pick, int32_t& type, OgmPoint3d& point, OgmVector3d& vector,
+                                    std::vector<OQxEDGE>& edges, double& value);
   /// Whether both picks lie on one drawing underlay: as entities of it, or as work geometry made from it.
   static bool AreSelectionsFromSamePlwnUnderlay(const SmartPtr<ZPxSelection>& first,
                                                 const SmartPtr<ZPxSelection>& second);
@@ -269,6 +274,10 @@ class KQxInferenceEngine {
   /// The kind of a pick; none for a null one.
   static EFilterType GetSelectionType(const SelPtr& selection, ESelectionFromType mode);
   void SetNumberOfSelectionsToProcess(int32_t count) { m_selectionsToProcess = count; }
+  /// `InferSlotFeaturePoint` for an edge of the component.
+  static bool IsSlotFeaturePointInferred(const OQxEDGE& edge, const ZObRef<WNxComponent>& component, int32_t& type,
+                                         OgmPoint3d& point, OgmVector3d& vector, std::vector<OQxEDGE>& edges,
+                                         double& value);
   /// An angle about a reference and a symmetry take a third pick.
   bool IsThirdSelectionEnabled() const;
 

@@ -3,6 +3,7 @@
 
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
 #include "host/Geometry/OgmCurve3d.h"
+#include "host/Kernel/Parts/SlotFeaturePointHelper.h"
 #include "host/Kernel/Sketch/WNxGeometry2.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "src/Scene/Highlights/KQxSelDecorator.h"
@@ -283,10 +284,8 @@ void Engine::InferInsert(size_t index, const SelPtr& pick, const SetPtr& set, co
   std::vector<OQxEDGE> edges;
   double value = 0;
   SelPtr placed;
-  // TODO(SlotFeaturePointHelper): InferSlotFeaturePoint finds the circle of the round end of a slot that the pick lies
-  // on, and then the axis about that circle takes the pick's place before the default one.
-  const bool slot = false;
-  if (slot) {
+  // On a slot, the axis of its round end takes the pick's place, and that of the pick's own circle goes before it.
+  if (InferSlotFeaturePoint(pick, slotType, point, vector, edges, value)) {
     const SelPtr first = factory->MakeEdgeAxisVectorSelectionWithOptions(pick, slotType, point, vector, edges, value);
     if (PlaceIfNew(index, set, first) && set->Replace(pick, first)) placed = first;
   }
@@ -302,6 +301,28 @@ void Engine::InferInsert(size_t index, const SelPtr& pick, const SetPtr& set, co
     }
   }
   if (!placed) set->Remove(pick);
+}
+
+bool Engine::IsSlotFeaturePointInferred(const OQxEDGE& edge, const ZObRef<WNxComponent>& component, int32_t& type,
+                                        OgmPoint3d& point, OgmVector3d& vector, std::vector<OQxEDGE>& edges,
+                                        double& value) {
+  const auto slot = SlotFeaturePointHelper::Create(edge, component);
+  return slot && slot->InferSlotPoint(type, point, vector, edges, value);
+}
+
+bool Engine::InferSlotFeaturePoint(const SelPtr& pick, int32_t& type, OgmPoint3d& point, OgmVector3d& vector,
+                                   std::vector<OQxEDGE>& edges, double& value) {
+  const auto* const part = SelectionCast<VYxPartSelectionBase>(pick.Get());
+  const auto* const body = dynamic_cast<const VYxBodyNodeSelection*>(pick.Get());
+  const ZObRef<WNxComponent> component = part ? part->GetComponent() : nullptr;
+  if (!component || !body) return false;
+  std::unique_ptr<SlotFeaturePointHelper> slot;
+  if (const OQxEDGE edge = body->Edge()) {
+    slot = SlotFeaturePointHelper::Create(edge, component);
+  } else if (const OQxFACE face = body->Face()) {
+    slot = SlotFeaturePointHelper::Create(face, body->ClosestPoint(), component);
+  }
+  return slot && slot->InferSlotPoint(type, point, vector, edges, value);
 }
 
 void Engine::InferFaceSelectionForInsertConstraint(size_t index, const SelPtr& pick, const SetPtr& set,

@@ -165,8 +165,17 @@ std::optional<Forms> FormsOf(const SelPtr& selection, ConstrType type) {
 
 SelPtr ConvertSelectionForGeomTypeHint(const SelPtr& selection, Hint hint, ConstrType type, bool slotPoint) {
   if (!selection) return nullptr;
-  // TODO(SlotFeaturePointHelper): under insert with slotPoint set, the axis about the slot's round end.
-  (void)slotPoint;
+  if (type == ConstrType::kInsert && slotPoint) {
+    int32_t slotType = 1;
+    OgmPoint3d point;
+    OgmVector3d vector;
+    std::vector<OQxEDGE> edges;
+    double value = 0;
+    const KQxInferSelFactory* const factory = KQxInferSelFactory::GetFactoryFor(selection.Get());
+    if (factory && Engine::InferSlotFeaturePoint(selection, slotType, point, vector, edges, value)) {
+      return factory->MakeEdgeAxisVectorSelectionWithOptions(selection, slotType, point, vector, edges, value);
+    }
+  }
   const auto forms = FormsOf(selection, type);
   if (forms && forms->refused) return nullptr;
   SelPtr converted = forms ? forms->For(hint) : nullptr;

@@ -16,6 +16,7 @@
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestSelections.h"
+#include "tests/host/Modeler/Solids.h"
 
 namespace {
 
@@ -554,6 +555,45 @@ TEST_F(Inference, TheFilterRefusesTheComponentThatWasPicked) {
   // A pick in a part of its own lies in no component of the assembly.
   EXPECT_FALSE(engine.AddFilterForPickedComponent(&filter, ::Select(part, block.Top())));
   EXPECT_FALSE(TestEngine().AddFilterForPickedComponent(&filter, picked));
+}
+
+}  // namespace
+
+namespace {
+
+// Insert on the round end of a slot takes the axis of that end, after the axis of the wall's own nearer rim.
+TEST(SlotInference, InsertOnASlotTakesTheAxisOfItsNearerEnd) {
+  TestPart part;
+  const OQxBODY tool = Combine(Combine(Block({10, 4, 7}, At(15, 8, -1), kOther), Cylinder(2, 7, At(15, 10, -1)),
+                                       OQxBooleanType::kUnite),
+                               Cylinder(2, 7, At(25, 10, -1)), OQxBooleanType::kUnite);
+  part.AddBase(Combine(Block({40, 20, 5}), tool));
+  const SmartPtr<GJxSelection> wall =
+      MakeSmart<VYxFaceSelection>(PickOf(part, part.FaceAt({13, 10, 2.5}), {}, OgmPoint3d(13, 10, 4)));
+  ASSERT_EQ(SelectionCast<VYxFaceSelection>(wall.Get())->GetGeomType(), OQxGeometryType::kCylinder);
+
+  const auto set = MakeSmart<ZPxSelectionSet>();
+  KQxInferenceEngine engine{part};
+  engine.Reset(set, MakeSmart<ZPxSelectionSet>(), nullptr, Type::kInsert, nullptr);
+  set->Add(wall);
+  EXPECT_OK(engine.InferSelections(0, set));
+  ASSERT_EQ(set->Count(), 2u);
+  const auto& rim = dynamic_cast<const VYxEdgeAxisVectorSelection&>(*set->GetSelections()[0]);
+  const auto& end = dynamic_cast<const VYxEdgeAxisVectorSelection&>(*set->GetSelections()[1]);
+  EXPECT_FALSE(rim.GetCircle());
+  ASSERT_TRUE(end.GetCircle() && end.GetAxis());
+  EXPECT_NEAR(end.GetCircle()->radius, 2, 1e-9);
+  EXPECT_NEAR(end.GetAxis()->point.x, 15, 1e-9);
+  EXPECT_NEAR(end.GetAxis()->point.y, 10, 1e-9);
+  EXPECT_THAT(rim.GetAxis()->point, IsPoint(15, 10, 5));
+
+  // Prepared for a request with the slot point asked for, the wall becomes that axis.
+  SelPtr prepared = wall;
+  ASSERT_TRUE(KQxInferenceEngine::PrepareSelectionForRequest(Type::kInsert, true, prepared, Hint::kDirection, false,
+                                                             KQxGeomUtil::kDirectedAngle, true));
+  const auto* const axis = dynamic_cast<const VYxEdgeAxisVectorSelection*>(prepared.Get());
+  ASSERT_TRUE(axis);
+  EXPECT_TRUE(axis->GetCircle());
 }
 
 }  // namespace
