@@ -5,6 +5,7 @@
 #include "host/Modeler/oqxBuild.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/DisplayLists/GJxBodyDisplayList.h"
+#include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxGroupNode.h"
 #include "host/Utility/HBxPref_Reg.h"
 #include "src/Scene/Visibility/KQxVisibilityChecker.h"
@@ -267,9 +268,12 @@ TEST(VisibilityChecker, OccurrenceTables) {
 
 TEST(VisibilityChecker, AFaceIsOneEntityInOneOccurrence) {
   KQxVisibilityCheckerFaceOccurrenceSet set(false);
-  TestDocument doc;
-  const GJxScenePath path{doc->GetSceneRoot()};
-  const auto* const face = reinterpret_cast<const GJxBodyDLEntity*>(&set);
+  TestPart part;
+  part.AddBlock();
+  const GJxScenePath path{part->GetSceneRoot()};
+  const auto* const face =
+      SceneOf<VYxBodyNode>(part.Body())->GetBodyDL().Faces().GetItemsOfKind<GJxBodyDLEntity>().at(0).Get();
+  ASSERT_TRUE(face);
   set.SetCurrentOccurrence(set.AddOccurrence(path, 0));
   EXPECT_EQ(set.AddFace(face), 1u);
   EXPECT_EQ(set.AddFace(face), 1u);
