@@ -17,9 +17,12 @@
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
 #include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
 #include "src/Request/WorkFeatures/KQxCGUtil.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGFaceSurfaceRequests.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGPlaneMessages.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
+#include "src/Scene/Selections/Parts/VYxFacePointSelections.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
+#include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 
 namespace {
 
@@ -511,6 +514,21 @@ std::optional<KQxCGRequest::Equation> LinePlanePlaneReq::GetNthEquationAndValue(
   return Equation{std::u16string(AngleText()), *angle};
 }
 
+SmartPtr<ZPxSelection> LinePlanePlaneReq::GetConstraintThirdSelection(ConstraintType type) const {
+  if (type != ConstraintType::Angle) return nullptr;
+  SmartPtr<ZPxSelection> about;
+  if (const auto& line = GetEmbeddedRequest(kLine)) {
+    about = line->GetNthRefSelection(0, KQxCGSelectAs::kDirection);
+  } else if (IsReplayedInAssembly()) {
+    if (m_hasRefVector) about = KQxCGSelectUtil::MakeLineVectorSelection(GetStoredSelection(kLine), false);
+  } else {
+    about = KQxCGSelectUtil::MakeWorkGeometrySelection(Input<WNxLine3>(kLine), GetComponentPath(kLine),
+                                                       KQxCGSelectAs::kDirection);
+  }
+  if (about) m_hasRefVector = true;
+  return about;
+}
+
 // The mid-plane of a torus.
 
 namespace {
@@ -533,7 +551,26 @@ HBxResult TorusMidPlaneReq::Execute2(ZPxSceneDoc* doc) {
   const auto surface = GetInputSurface(0);
   const auto axis = surface ? WNxGeomUtil::GetCenterPointAndAxisFromTorus(*surface) : std::nullopt;
   if (!axis) return HBxError(kOperationFailed);
+  // Both constraints are to the torus. A record numbers the keys of the second one's selection as those of the
+  // second path, which must therefore lead to the torus too.
+  SetScenePath(1, GetScenePath(0));
   return PlacePlane(doc, OgmPlane(axis->pointOnLine(), axis->direction()), {});
+}
+
+// The face is known from the request that made its surface; a replay in an assembly has the selections it stored.
+SmartPtr<ZPxSelection> TorusMidPlaneReq::GetNthRefSelection(size_t n, KQxCGSelectAs as) const {
+  const auto* const made = dynamic_cast<const FaceSurfaceReq*>(GetEmbeddedRequest(0).Get());
+  if (!made)
+    return IsReplayedInAssembly() ? GetStoredSelection(std::min<size_t>(n, 1))
+                                  : KQxCGPlaneRequest::GetNthRefSelection(n, as);
+  const OQxFACE face = made->GetFace();
+  const auto pick = KQxCGSelectUtil::GetInputPick(*this, 0, face);
+  const auto surface = face ? oqx::make_surface(face) : nullptr;
+  const auto axis = surface ? WNxGeomUtil::GetCenterPointAndAxisFromTorus(*surface) : std::nullopt;
+  if (!pick || !axis) return nullptr;
+  const VYxEntityPick atCenter = pick->WithPoint(axis->pointOnLine());
+  if (n == 0) return MakeSmart<VYxFaceNormalSelection>(atCenter);
+  return MakeSmart<VYxCenterPointSelection>(atCenter);
 }
 
 ZObRef<WNxDirectedConstraint> TorusMidPlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc*,

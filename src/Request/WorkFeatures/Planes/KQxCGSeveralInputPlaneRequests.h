@@ -217,10 +217,13 @@ class LinePlanePlaneReq : public KQxCGPlaneRequest {
     return n == 0 ? ConstraintType::Coincident : ConstraintType::Angle;
   }
   std::optional<Equation> GetNthEquationAndValue(size_t n, ZPxSceneDoc* doc) const override;
+  /// An angle is measured about the line.
+  SmartPtr<ZPxSelection> GetConstraintThirdSelection(ConstraintType type) const override;
   void RegisterBuilt() override { RegisterMade({GetPlane(), m_madeAngle}); }
 
   std::u16string m_angle;
-  bool m_hasRefVector = false;
+  /// Whether the line was given as the direction of an angle; a replay in an assembly gives it so only then.
+  mutable bool m_hasRefVector = false;
   ZObRef<WNxReal> m_madeAngle;
 };
 
@@ -230,6 +233,8 @@ class TorusMidPlaneReq : public KQxCGPlaneRequest {
   TorusMidPlaneReq();
 
   size_t GetMaxNumConstraints() const override { return 2; }
+  /// The torus's axis, as the normal of its face, for the first; its centre for the second.
+  SmartPtr<ZPxSelection> GetNthRefSelection(size_t n, KQxCGSelectAs as) const override;
   HBxResult Script(ZPxSceneDoc* doc) override;
 
  private:

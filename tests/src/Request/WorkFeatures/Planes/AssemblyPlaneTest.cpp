@@ -1,9 +1,15 @@
 // Work planes made in an assembly from what its components have.
 
+#include <numbers>
+
+#include "host/Framework/Documents/ZPxDocManager.h"
+#include "host/Framework/QHxUtil.h"
 #include "host/Kernel/Assemblies/WNxAssyConstraint.h"
 #include "host/Scene/Components/KQxComponentNode.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGFaceSurfaceRequests.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGSeveralInputPlaneRequests.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
+#include "src/Scene/Selections/Parts/VYxFacePointSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestBuilders.h"
@@ -24,13 +30,16 @@ class PlanesInAssembly : public testing::Test {
   GJxScenePath PathOf(const OQxFACE& face, const ZObRef<WNxComponentInstance>& occurrence) const {
     return GetSelectionScenePath(Select(assembly, face, {occurrence}));
   }
-  /// The constraints by which the assembly holds what its requests made.
-  std::vector<ZObRef<WNxAssyConstraint>> Symmetries() const {
+  /// The constraints of a type by which the assembly holds what its requests made.
+  std::vector<ZObRef<WNxAssyConstraint>> ConstraintsOf(WNxAssyConstraint::Type type) const {
     std::vector<ZObRef<WNxAssyConstraint>> found;
     for (const auto& constraint : assembly.Assembly()->GetConstraints()) {
-      if (constraint->GetType() == WNxAssyConstraint::Type::kSymmetry) found.push_back(constraint);
+      if (constraint->GetType() == type) found.push_back(constraint);
     }
     return found;
+  }
+  std::vector<ZObRef<WNxAssyConstraint>> Symmetries() const {
+    return ConstraintsOf(WNxAssyConstraint::Type::kSymmetry);
   }
 
   TestPart lower;
@@ -88,6 +97,57 @@ TEST_F(PlanesInAssembly, AnInputOfNoKindIsRefused) {
   curved.SetFaceInput(0, lowerBlock.Top(), PathOf(lowerBlock.Top(), below));
   curved.SetFaceInput(1, cylinder.Side(), PathOf(cylinder.Side(), below));
   ExpectRefused(assembly, curved, kOperationFailed);
+}
+
+// The angle is a parameter of the assembly's constraint, measured about the line.
+TEST_F(PlanesInAssembly, ALineAtAnAngleToAPlaneOfAnotherComponent) {
+  LinePlanePlaneReq request;
+  request.SetInput(LinePlanePlaneReq::kLine,
+                   {lower.XAxis(), {}, GetSelectionScenePath(SelectFeature(assembly, lower.XAxis(), {below}))});
+  request.SetInput(LinePlanePlaneReq::kRefPlane,
+                   {upper.XYPlane(), {}, GetSelectionScenePath(SelectFeature(assembly, upper.XYPlane(), {above}))});
+  request.SetAngleStr(u"45 deg");
+  ExpectRoundTrip(assembly, request);
+  ASSERT_TRUE(request.GetPlane());
+  const OgmPlane plane = request.GetPlane()->GetPlane();
+  EXPECT_NEAR(plane.signedDistanceTo({5, 0, 0}), 0, 1e-9);
+  EXPECT_NEAR(std::abs(plane.normal().z), std::sqrt(0.5), 1e-9);
+  EXPECT_NEAR(std::abs(plane.normal().y), std::sqrt(0.5), 1e-9);
+
+  const auto angles = ConstraintsOf(WNxAssyConstraint::Type::kAngle);
+  ASSERT_EQ(angles.size(), 1u);
+  EXPECT_EQ(angles[0]->NumOperands(), 3u);
+  ASSERT_TRUE(angles[0]->GetOffset());
+  EXPECT_NEAR(angles[0]->GetOffset()->GetValue(), std::numbers::pi / 4, 1e-12);
+  EXPECT_EQ(ConstraintsOf(WNxAssyConstraint::Type::kMate).size(), 1u);
+
+  LinePlanePlaneReq invalid;
+  invalid.SetInput(LinePlanePlaneReq::kLine,
+                   {lower.XAxis(), {}, GetSelectionScenePath(SelectFeature(assembly, lower.XAxis(), {below}))});
+  invalid.SetInput(LinePlanePlaneReq::kRefPlane,
+                   {upper.XYPlane(), {}, GetSelectionScenePath(SelectFeature(assembly, upper.XYPlane(), {above}))});
+  invalid.SetAngleStr(u"nonsense +");
+  ExpectRefused(assembly, invalid, kOperationFailed);
+}
+
+// The plane keeps its angle to the torus's axis and passes through its centre.
+TEST_F(PlanesInAssembly, TheMidPlaneOfATorusOfAComponent) {
+  TestPart ring;
+  const TestFeature torus = ring.AddTorus(10, 2, {{0, 0, 7}});
+  const auto placed = assembly.Place(ring, {0, 50, 0});
+  QHxUtil::GetDocManager().SetActiveDocument(assembly);
+  const GJxScenePath path = PathOf(torus.Side(), placed);
+  const auto surface = MakeSmart<FaceSurfaceReq>(torus.Side(), ring.Part(), torus.Body());
+  surface->SetWorkfeatureRequest(false);
+  surface->SetScenePath(0, path);
+  TorusMidPlaneReq request;
+  request.SetInput(0, {.request = surface, .path = path});
+  ExpectRoundTrip(assembly, request);
+  ASSERT_TRUE(request.GetPlane());
+  EXPECT_THAT(request.GetPlane()->GetPlane(), IsPlaneEitherWay({0, 50, 7}, kZ));
+  EXPECT_EQ(ConstraintsOf(WNxAssyConstraint::Type::kAngle).size(), 1u);
+  EXPECT_EQ(ConstraintsOf(WNxAssyConstraint::Type::kMate).size(), 1u);
+  EXPECT_TRUE(SelectionCast<VYxCenterPointSelection>(request.GetNthRefSelection(1, KQxCGSelectAs::kGeometry).Get()));
 }
 
 }  // namespace
