@@ -226,7 +226,7 @@ GJxCustomBodyNodeEntitySelection::GJxCustomBodyNodeEntitySelection(const ZObRef<
                                                                    const GJxScenePath& path, const OgmPoint3d& point)
     : GJxCustomBodyNodeSelection(node, body, path, point), m_entity(entity) {}
 
-bool GJxCustomBodyNodeEntitySelection::IsSameEntity(const ZPxSelection& other) const {
+bool GJxCustomBodyNodeEntitySelection::IsEqual(const ZPxSelection& other) const {
   const auto* const same = dynamic_cast<const GJxCustomBodyNodeEntitySelection*>(&other);
   return same && other.IsKindOf(GetSelectionType()) && same->m_entity == m_entity &&
          GJxCustomBodyNodeSelection::IsEqual(other);
@@ -256,7 +256,8 @@ void GJxCustomBodyNodeFaceSelection::Draw(GJxGraphicsContext& context, bool) {
 NZx::ObjectTypeEnum GJxCustomBodyNodeVertexSelection::EntityType() const { return kVertexType; }
 
 bool GJxCustomBodyNodeVertexSelection::IsEqual(const ZPxSelection& other) const {
-  return IsSameEntity(other) && ClosestPoint().distanceTo(other.ClosestPoint()) < kSamePointTolerance;
+  return GJxCustomBodyNodeEntitySelection::IsEqual(other) &&
+         ClosestPoint().distanceTo(other.ClosestPoint()) < kSamePointTolerance;
 }
 
 void GJxCustomBodyNodeVertexSelection::Draw(GJxGraphicsContext& context, bool) {

@@ -73,24 +73,24 @@ class GJxCustomBodyNodeSelection : public GJxCustomGraphicsSelection {
   ZObRef<GJxCustomBodyNode> m_body;
 };
 
-/// What the face, edge and vertex selections of a custom body share: one entry of its body display list.
+/// What the face, edge and vertex selections of a custom body share: one entry of its body display list. Two are equal
+/// when they are of one class and name the same entry of the same body node.
 class GJxCustomBodyNodeEntitySelection : public GJxCustomBodyNodeSelection {
  public:
+  GJxCustomBodyNodeEntitySelection(const ZObRef<GJxCustomGraphicsGroupDLNode>& node,
+                                   const ZObRef<GJxCustomBodyNode>& body, const ZObRef<GJxBodyDLEntity>& entity,
+                                   const GJxScenePath& path, const OgmPoint3d& point);
+
   /// Null when it is gone.
   const ZObRef<GJxBodyDLEntity>& GetEntity() const { return m_entity; }
 
+  bool IsEqual(const ZPxSelection& other) const override;
   NZxPathedObject OnTarget() const override { return MakeBodyTarget(m_entity, EntityType()); }
   /// The entity's box.
   BBox BoundingBox() const override;
 
  protected:
-  GJxCustomBodyNodeEntitySelection(const ZObRef<GJxCustomGraphicsGroupDLNode>& node,
-                                   const ZObRef<GJxCustomBodyNode>& body, const ZObRef<GJxBodyDLEntity>& entity,
-                                   const GJxScenePath& path, const OgmPoint3d& point);
-
   virtual NZx::ObjectTypeEnum EntityType() const = 0;
-  /// Whether `other`, of this class, names the same entity of the same body node.
-  bool IsSameEntity(const ZPxSelection& other) const;
 
  private:
   ZObRef<GJxBodyDLEntity> m_entity;
@@ -100,12 +100,8 @@ class GJxCustomBodyNodeEdgeSelection : public GJxCustomBodyNodeEntitySelection {
   ZPX_SELECTION(GJxCustomBodyNodeSelection, 465);
 
  public:
-  GJxCustomBodyNodeEdgeSelection(const ZObRef<GJxCustomGraphicsGroupDLNode>& node,
-                                 const ZObRef<GJxCustomBodyNode>& body, const ZObRef<GJxBodyDLEntity>& entity,
-                                 const GJxScenePath& path, const OgmPoint3d& point)
-      : GJxCustomBodyNodeEntitySelection(node, body, entity, path, point) {}
+  using GJxCustomBodyNodeEntitySelection::GJxCustomBodyNodeEntitySelection;
 
-  bool IsEqual(const ZPxSelection& other) const override { return IsSameEntity(other); }
   void Draw(GJxGraphicsContext& context, bool highlight) override;
 
  private:
@@ -116,12 +112,8 @@ class GJxCustomBodyNodeFaceSelection : public GJxCustomBodyNodeEntitySelection {
   ZPX_SELECTION(GJxCustomBodyNodeSelection, 466);
 
  public:
-  GJxCustomBodyNodeFaceSelection(const ZObRef<GJxCustomGraphicsGroupDLNode>& node,
-                                 const ZObRef<GJxCustomBodyNode>& body, const ZObRef<GJxBodyDLEntity>& entity,
-                                 const GJxScenePath& path, const OgmPoint3d& point)
-      : GJxCustomBodyNodeEntitySelection(node, body, entity, path, point) {}
+  using GJxCustomBodyNodeEntitySelection::GJxCustomBodyNodeEntitySelection;
 
-  bool IsEqual(const ZPxSelection& other) const override { return IsSameEntity(other); }
   void Draw(GJxGraphicsContext& context, bool highlight) override;
 
  private:
