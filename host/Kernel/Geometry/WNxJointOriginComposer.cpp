@@ -3,6 +3,7 @@
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Geometry/WNxGeometryMessages.h"
 #include "host/Kernel/Sketch/WNxPlanarSketch.h"
+#include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
 #include "host/Modeler/oqxCurves.h"
 #include "host/Modeler/oqxTopology.h"
 
@@ -135,6 +136,12 @@ OgmVector3d WNxJointOriginComposer::GetDefaultXAxis(const OgmMatrix3d& frame, co
 
 OgmVector3d WNxJointOriginComposer::GetDefaultXAxisFromCompCoord(const OgmVector3d& zAxis, const OgmTol& tol) {
   return GetDefaultXAxis({}, zAxis, tol);
+}
+
+OgmVector3d WNxJointOriginComposer::GetDefaultXAxisFromPlwnUnderlayCoord(
+    const ZObRef<WNxPlwnUnderlayGenerator>& generator, const OgmVector3d& zAxis, const OgmTol& tol) {
+  const auto transform = generator ? generator->GetTransform() : nullptr;
+  return GetDefaultXAxis(transform ? transform->GetTransform() : OgmMatrix3d(), zAxis, tol);
 }
 
 OgmVector3d WNxJointOriginComposer::GetDefaultXAxisFromSketchCoord(const ZObRef<WNxPlanarSketch>& sketch,

@@ -7,6 +7,7 @@
 
 class OQxLOOP;
 class WNxPlanarSketch;
+class WNxPlwnUnderlayGenerator;
 
 /// The place of one side of a joint: an origin with its z and x axes, as its composer last computed them.
 class WNxJointOrigin : public WNxGeometry3 {
@@ -82,6 +83,9 @@ class WNxJointOriginComposer : public WNxGeometryConstraint {
 
   /// The component's x axis, or its y axis when `zAxis` runs along that, made perpendicular to `zAxis`.
   static OgmVector3d GetDefaultXAxisFromCompCoord(const OgmVector3d& zAxis, const OgmTol& tol);
+  /// From the axes of the underlay's transform; those of the component without one.
+  static OgmVector3d GetDefaultXAxisFromPlwnUnderlayCoord(const ZObRef<WNxPlwnUnderlayGenerator>& generator,
+                                                          const OgmVector3d& zAxis, const OgmTol& tol);
   /// The same with the axes of a sketch.
   static OgmVector3d GetDefaultXAxisFromSketchCoord(const ZObRef<WNxPlanarSketch>& sketch, const OgmVector3d& zAxis,
                                                     const OgmTol& tol);

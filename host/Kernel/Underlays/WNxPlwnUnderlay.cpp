@@ -1,5 +1,8 @@
 #include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
 
+#include "host/Geometry/OgmArc3d.h"
+#include "host/Geometry/OgmLine3d.h"
+
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Geometry/WNxSurface.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
@@ -89,5 +92,20 @@ bool IsPlwnUnderlaySourceIdBroken(const ZObRef<WNxPlwnUnderlaySourceId>& source)
 }
 
 bool IsDegenerateCurve(const OgmCurve3d& curve) { return curve.length() <= OgmContext::gTol.equalPoint(); }
+
+bool GetPlwnEntityDirection(const ZObRef<WNxPlwnUnderlayGenerator>& generator, const OgmEntity3d& entity,
+                            bool useBasePlaneNormal, OgmVector3d& direction) {
+  if (!generator) return false;
+  const auto transform = generator->GetTransform();
+  const OgmVector3d normal = (transform ? transform->GetTransform() : OgmMatrix3d()).zAxis().normal();
+  if (const auto* const line = entity.as<OgmLineSeg3d>(); line && !useBasePlaneNormal) {
+    direction = line->direction();
+  } else if (const auto* const arc = entity.as<OgmArc3d>(); arc && !useBasePlaneNormal) {
+    direction = arc->normal().normal();
+  } else {
+    direction = normal;
+  }
+  return true;
+}
 
 }  // namespace WNxPlwnUnderlayUtil

@@ -123,5 +123,10 @@ ZObRefVect<WNxPlwnUnderlayGenerator> GetPlwnUnderlayGenerators(const ZObRef<WNxP
 /// Whether no underlay is linked to the file any more.
 bool IsPlwnUnderlaySourceIdBroken(const ZObRef<WNxPlwnUnderlaySourceId>& source);
 bool IsDegenerateCurve(const OgmCurve3d& curve);
+/// The direction that an entity of an underlay gives, in the coordinates of the underlay's owner: along a line, the
+/// normal of an arc or an ellipse, else the normal of the plane the underlay lies on, which `useBasePlaneNormal` asks
+/// for whatever the entity. False, with nothing changed, without a generator.
+bool GetPlwnEntityDirection(const ZObRef<WNxPlwnUnderlayGenerator>& generator, const OgmEntity3d& entity,
+                            bool useBasePlaneNormal, OgmVector3d& direction);
 
 }  // namespace WNxPlwnUnderlayUtil

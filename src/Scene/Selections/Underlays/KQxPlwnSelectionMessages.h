@@ -16,3 +16,8 @@ HBX_MESSAGE(kPlwnEllipArcNormalSelectionName, 0x604B2F59, u"Underlay Arc Normal"
 HBX_MESSAGE(kPlwnObjectSelectionName, 0x604B2F53, u"Underlay");
 HBX_MESSAGE(kPlwnLoopSelectionName, 0x604B2F60, u"Underlay Loop");
 HBX_MESSAGE(kPlwnCropSelectionName, 0x604B2E88, u"Underlay Crop");
+HBX_MESSAGE(kJointPlwnPointSelectionName, 0x604B2F5A, u"Joint Origin on an Underlay Point");
+HBX_MESSAGE(kJointPlwnEntitySelectionName, 0x604B2F5B, u"Joint Origin on Underlay Geometry");
+HBX_MESSAGE(kJointPlwnEndPointSelectionName, 0x604B2F5C, u"Joint Origin on an Underlay End Point");
+HBX_MESSAGE(kJointPlwnMidPointSelectionName, 0x604B2F5D, u"Joint Origin on an Underlay Mid Point");
+HBX_MESSAGE(kJointPlwnCenterPointSelectionName, 0x604B2F5E, u"Joint Origin on an Underlay Center Point");
