@@ -36,12 +36,12 @@ ZObRef<Entry> FirstChild(const ZObRef<QLxEntry>& parent, const QLxContext& conte
   return nullptr;
 }
 
-/// The folder, with the context in which its children are asked for.
+/// The folder, with the context in which its children are asked for: that of the default tree.
 std::pair<ZObRef<KQxATFolderEntry>, QLxContext> FolderOf(ZPxSceneDoc* doc) {
   const QLxAbsPath root = RootOf(doc);
   if (!root.Entry()) return {};
-  const auto folder = FirstChild<KQxATFolderEntry>(root.Entry(), QLxContext(root), [](auto&) { return true; });
-  return {folder, QLxContext(folder ? root.Child(folder) : QLxAbsPath())};
+  const QLxContext context(root);
+  return {FirstChild<KQxATFolderEntry>(root.Entry(), context, [](auto&) { return true; }), context};
 }
 
 GJxAnalysisStyle::EType TypeOf(const GJxAnalysisSetup& setup) {

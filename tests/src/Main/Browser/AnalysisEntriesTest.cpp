@@ -1,6 +1,7 @@
 #include "host/Browser/KQxBrowserUtil.h"
 #include "host/Browser/QLxDocManager.h"
 #include "host/Database/ZObFile.h"
+#include "host/Database/ZObSegmentMigrator.h"
 #include "host/Foundation/Selection/HBxSelection.h"
 #include "host/Foundation/Styles/NZxStylesManager.h"
 #include "host/Framework/QHxUtil.h"
@@ -217,6 +218,24 @@ TEST_F(Analyses, OlderSetupsGetTheirFolderAndEntriesWhenOpened) {
   const std::string before = part.Dump();
   part.Reopen();
   EXPECT_EQ(part.Dump(), before);
+}
+
+TEST_F(Analyses, OnSetupsThatHaveTheirEntriesTheMigratorOnlyGivesMissingStyles) {
+  Folder();
+  Add<GJxZebraAnalysisStyle>(u"Zebra1");
+  const auto bare = Add<GJxDraftAnalysisStyle>(u"Draft1");
+  const auto style = bare->GetStyle();
+  part.Edit([&] { bare->SetStyle({}); });
+  const std::vector<std::u16string> before = Names();
+
+  const ZObSegmentMigrator* const migrator = ZObSegmentMigrator::Find(u"KQxATAddEntriesMigrator");
+  ASSERT_TRUE(migrator);
+  ZObSegmentMigrationContextZObRef context(part.Segment());
+  context.Add(bare);
+  ZObRestoreContext restore;
+  part.Edit([&] { EXPECT_OK(migrator->Migrate(context, restore)); });
+  EXPECT_EQ(bare->GetStyle(), style);
+  EXPECT_EQ(Names(), before);
 }
 
 }  // namespace
