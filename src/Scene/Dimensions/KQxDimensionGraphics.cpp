@@ -1,6 +1,7 @@
 #include "src/Scene/Dimensions/KQxDimensionGraphics.h"
 
 #include "host/Database/ZObMetaType.h"
+#include "host/Drawing/Constraints/XLxEdgeIntersectionPointConstraint.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ class XLxAngDimStateGenGraphics : public StateType<XLxAngDimState> {};
 class XLxArrowHeadStateGenGraphics : public StateType<XLxArrowHeadState> {};
 class XLxDiamDimStateGenGraphics : public StateType<XLxDiamDimState> {};
 class XLxDimBoxStateGenGraphics : public StateType<XLxDimBoxState> {};
+class XLxEdgeIntPtConGenGraphics : public StateType<XLxEdgeIntersectionPointConstraint> {};
 class XLxLinDimStateGenGraphics : public StateType<XLxLinDimState> {};
 class XLxRadDimStateGenGraphics : public StateType<XLxRadDimState> {};
 class KQxSplineLengthDimStateGenGraphics : public StateType<XLxSplineLengthDimState> {};
@@ -25,6 +27,7 @@ const XLxAngDimStateGenGraphics kAngDimType;
 const XLxArrowHeadStateGenGraphics kArrowHeadType;
 const XLxDiamDimStateGenGraphics kDiamDimType;
 const XLxDimBoxStateGenGraphics kDimBoxType;
+const XLxEdgeIntPtConGenGraphics kEdgeIntPtConType;
 const XLxLinDimStateGenGraphics kLinDimType;
 const XLxRadDimStateGenGraphics kRadDimType;
 const KQxSplineLengthDimStateGenGraphics kSplineLengthDimType;
@@ -34,6 +37,7 @@ const XLxDimStateGenGraphics kArrowHeadGenerator(&kArrowHeadType, &GenArrowHeadS
 const XLxDimStateGenGraphics kDiamDimGenerator(&kDiamDimType, &GenDiamDimStateGraphics);
 const XLxDimStateGenGraphics kDimBoxGenerator(&kDimBoxType, &GenDimBoxStateGraphics, &GenDimBoxTextItem,
                                               &GetDimBoxStateExtents);
+const XLxDimStateGenGraphics kEdgeIntPtConGenerator(&kEdgeIntPtConType, &GenEdgeIntPtConGraphics);
 const XLxDimStateGenGraphics kLinDimGenerator(&kLinDimType, &GenLinDimStateGraphics);
 const XLxDimStateGenGraphics kRadDimGenerator(&kRadDimType, &GenRadDimStateGraphics);
 const XLxDimStateGenGraphics kSplineLengthDimGenerator(&kSplineLengthDimType, &GenSplineLengthDimStateGraphics);

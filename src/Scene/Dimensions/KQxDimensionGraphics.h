@@ -26,6 +26,10 @@ void GenAngDimStateGraphics(KQxDimensionStateBase* state, DisplayList displayLis
 /// Points: the first is where a loose arrowhead points; an attached one follows the state's spline.
 void GenSplineLengthDimStateGraphics(KQxDimensionStateBase* state, DisplayList displayList, const Points& points,
                                      KQxDimStyleChangeType changeType);
+/// From each of the constraint's edges, a line from a gap off the edge's end to past the point by the overrun; nothing
+/// when an edge is not straight or the two edges are not drawn alike.
+void GenEdgeIntPtConGraphics(WNxDirectedConstraint* constraint, DisplayList displayList, int32_t id, double overrun,
+                             double gap, const OgmMatrix3d& transform);
 void GenArrowHeadStateGraphics(WNxState* state, DisplayList displayList, const OgmPoint3d& tip,
                                const OgmVector3d& direction, OgmPoint3d& attachPoint,
                                const XLxLayerStyleAbstract* style, XLxCArrowService* service, bool rotate);
