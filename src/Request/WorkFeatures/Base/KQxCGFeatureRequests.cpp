@@ -9,6 +9,7 @@
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
+#include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
 #include "src/Request/WorkFeatures/Definitions/JTxWorkGeomUtil.h"
 #include "src/Request/WorkFeatures/KQxCGUtil.h"
@@ -85,6 +86,25 @@ HBxResult KQxCGFeatureRequest::Place(ZPxSceneDoc* doc, CGDirectedConstraintConte
   HBX_TRY(CommitWorkGeometry(doc, context));
   FinishWorkGeometry(doc, finishing);
   return {};
+}
+
+HBxResult KQxCGFeatureRequest::PlaceOnScan(ZPxSceneDoc* doc, CGDirectedConstraintContext& context) {
+  // A part cannot depend on the scan of another occurrence.
+  const bool outOfReach = GetDesignPart(doc) && IsOutside(0);
+  const auto constraint =
+      outOfReach ? GetAdaptiveDirectedConstraint(doc, context) : GetDefaultDirectedConstraint(doc, context);
+  if (!constraint || constraint->IsSinker()) return HBxError(kOperationFailed);
+  FinishWorkGeometry(doc, {.referenceInSketch3d = true});
+  return {};
+}
+
+std::optional<WNxOccurrencePath> KQxCGFeatureRequest::GetScanOccurrence(const ZPxSceneDoc* doc,
+                                                                        const ZObRef<WNxNode>& scan) const {
+  WNxOccurrencePath occurrence;
+  KQxPathUtil::PathToPath(GetComponentPath(0), occurrence);
+  occurrence.MakeRootRelativeTo(GetDesignComponent(doc));
+  const auto component = occurrence.empty() ? GetDesignComponent(doc) : occurrence.GetComponent();
+  return scan && scan->GetOwner() == component ? std::optional(occurrence) : std::nullopt;
 }
 
 void KQxCGFeatureRequest::FinishWorkGeometry(ZPxSceneDoc* doc, const Finishing& finishing) {

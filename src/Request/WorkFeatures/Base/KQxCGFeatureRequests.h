@@ -44,6 +44,11 @@ class KQxCGFeatureRequest : public KQxCGRequest {
   }
   /// `CommitWorkGeometry` and then `FinishWorkGeometry`. Fails when nothing has been built.
   HBxResult Place(ZPxSceneDoc* doc, CGDirectedConstraintContext& context, const Finishing& finishing);
+  /// For geometry on a scan picked as input 0, which has its directed constraint in an assembly and in a 3-D sketch
+  /// too: the constraint, and then `FinishWorkGeometry`. Fails without a constraint.
+  HBxResult PlaceOnScan(ZPxSceneDoc* doc, CGDirectedConstraintContext& context);
+  /// Of the scan's component, as the edited component sees it; nothing when input 0 was not picked on that component.
+  std::optional<WNxOccurrencePath> GetScanOccurrence(const ZPxSceneDoc* doc, const ZObRef<WNxNode>& scan) const;
   /// Drops the old definition or enters the new feature into the model, registers it, and shows it.
   void FinishWorkGeometry(ZPxSceneDoc* doc, const Finishing& finishing);
   /// Lets later records name what was built.

@@ -3,7 +3,6 @@
 #include "host/Framework/Transcript/ZPxGeometryValues.h"
 #include "host/Kernel/Geometry/WNxPlaneConstraints.h"
 #include "host/Kernel/Geometry/WNxPointCloud.h"
-#include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
 #include "src/Request/WorkFeatures/KQxCGUtil.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGPlaneMessages.h"
@@ -34,26 +33,18 @@ HBxResult PointCloudPlaneReq::Execute2(ZPxSceneDoc* doc) {
   if (!m_component || !m_cloud || !GetDesignFragment(doc)) return HBxError(kOperationFailed);
   PlaneRequestContext context(OgmTransformed(m_plane, GetInputTransform(0) * CloudTransform()));
   if (!GetOrCreatePlane(GetDesignComponent(doc), context.plane)) return HBxError(kOperationFailed);
-  // A part cannot depend on the cloud of another occurrence.
-  const bool outOfReach = GetDesignPart(doc) && IsOutside(0);
-  const auto constraint =
-      outOfReach ? GetAdaptiveDirectedConstraint(doc, context) : GetDefaultDirectedConstraint(doc, context);
-  if (!constraint || constraint->IsSinker()) return HBxError(kOperationFailed);
-  FinishWorkGeometry(doc, {.referenceInSketch3d = true});
-  return {};
+  return PlaceOnScan(doc, context);
 }
 
 // A hidden plane in the cloud's component is kept on the scan, and the work plane copies it.
 ZObRef<WNxDirectedConstraint> PointCloudPlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
                                                                                CGDirectedConstraintContext&) {
-  WNxOccurrencePath occurrence;
-  KQxPathUtil::PathToPath(GetComponentPath(0), occurrence);
-  occurrence.MakeRootRelativeTo(GetDesignComponent(doc));
-  if (m_cloud->GetOwner() != (occurrence.empty() ? GetDesignComponent(doc) : occurrence.GetComponent())) return nullptr;
+  const auto occurrence = GetScanOccurrence(doc, m_cloud);
+  if (!occurrence) return nullptr;
 
   WNxFragment& fragment = *GetDesignFragment(doc);
   const auto onCloud = fragment.New<WNxPlane>(OgmTransformed(m_plane, CloudTransform()));
-  onCloud->SetOccurrence(WNxOccurrence(occurrence));
+  onCloud->SetOccurrence(WNxOccurrence(*occurrence));
   fragment.New<WNxPointCloudPlaneId>(m_cloud, m_cloud->GetTransform(), m_plane, onCloud);
   return fragment.New<WNxPlaneCopyPlane>(onCloud, GetPlane());
 }

@@ -9,7 +9,6 @@
 #include "host/Modeler/oqxGeometry.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "src/Main/KQxMeshUtil.h"
-#include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
 #include "src/Scene/PointClouds/KQxPointCloudSelection.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
@@ -115,25 +114,17 @@ HBxResult PointCloudPointReq::Execute2(ZPxSceneDoc* doc) {
   PointRequestContext context(GetInputTransform(0) * m_position);
   if (!m_component || !m_cloud || !GetOrCreatePoint(GetDesignComponent(doc), context.point))
     return HBxError(kOperationFailed);
-  // A part cannot depend on the cloud of another occurrence.
-  const bool outOfReach = GetDesignPart(doc) && IsOutside(0);
-  const auto constraint =
-      outOfReach ? GetAdaptiveDirectedConstraint(doc, context) : GetDefaultDirectedConstraint(doc, context);
-  if (!constraint || constraint->IsSinker()) return HBxError(kOperationFailed);
-  FinishWorkGeometry(doc, {.referenceInSketch3d = true});
-  return {};
+  return PlaceOnScan(doc, context);
 }
 
 ZObRef<WNxDirectedConstraint> PointCloudPointReq::GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
                                                                                CGDirectedConstraintContext&) {
-  WNxOccurrencePath occurrence;
-  KQxPathUtil::PathToPath(GetComponentPath(0), occurrence);
-  occurrence.MakeRootRelativeTo(GetDesignComponent(doc));
-  if (m_cloud->GetOwner() != (occurrence.empty() ? GetDesignComponent(doc) : occurrence.GetComponent())) return nullptr;
+  const auto occurrence = GetScanOccurrence(doc, m_cloud);
+  if (!occurrence) return nullptr;
 
   WNxFragment& fragment = *GetDesignFragment(doc);
   const auto identified = fragment.New<WNxPoint3>(m_position);
-  identified->SetOccurrence(WNxOccurrence(occurrence));
+  identified->SetOccurrence(WNxOccurrence(*occurrence));
   fragment.New<WNxPointCloudPointId>(m_cloud, m_position, identified);
   return fragment.New<WNxPointCopyPoint>(identified, GetPoint());
 }
