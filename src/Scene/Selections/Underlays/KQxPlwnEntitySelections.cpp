@@ -182,18 +182,6 @@ void Base::DrawDirectionArrow(HWxDrawTarget& target) const {
   DrawSelectionCurveGlyph(target, *curve);
 }
 
-void Base::Draw(GJxGraphicsContext& context, bool /*highlight*/) {
-  // The entity as it is shown, in the coordinates of the node.
-  const KQxHighlightScope scope(context, *this, KQxHighlightType::kEdge);
-  const auto entity = MakeOgmEntity(KQxSpace::kLocal);
-  if (const auto* const curve = entity ? entity->as<OgmCurve3d>() : nullptr) {
-    context.GetDrawTarget().SetLineStyle(KQxHighlightUtil::SelectLineStyle());
-    context.GetDrawTarget().DrawCurve(*curve);
-  } else if (const auto* const point = entity ? entity->as<OgmPosition3d>() : nullptr) {
-    KQxHighlightUtil::DrawPointHighlight(*this, context, point->point3d());
-  }
-}
-
 // Whole entities.
 
 NZxPathedObject KQxPlwnEntityNodeSelection::OnTarget() const {

@@ -9,6 +9,7 @@
 /// The base of the picks on one entity of an underlay. It holds the underlay's node and the display item of the
 /// entity; geometry is made anew from the item on each call. Local geometry is in the space of the node: the
 /// transforms of the display lists above the item applied, but not the selection's own.
+
 class KQxPlwnEntityNodeSelectionBase : public VYxPartSelectionBase {
   ZPX_SELECTION(VYxPartSelectionBase, 517);
 
@@ -54,6 +55,8 @@ class KQxPlwnEntityNodeSelectionBase : public VYxPartSelectionBase {
   bool IsEqual(const ZPxSelection& other) const override;
   bool ExcludeManipulatorFromIsEqual() const override { return true; }
   BBox BoundingBox() const override;
+  /// Highlighted, the item drawn again over the underlay in the colour of previews, without depth test, and the
+  /// selection's decorators; otherwise the item as it is.
   void Draw(GJxGraphicsContext& context, bool highlight) override;
   /// The arrow of the item's curve: at the end of a segment, or at the centre of an arc along its normal.
   void DrawDirectionArrow(HWxDrawTarget& target) const override;
@@ -66,6 +69,11 @@ class KQxPlwnEntityNodeSelectionBase : public VYxPartSelectionBase {
   /// From the item's own coordinates to those that are asked for.
   OgmMatrix3d ItemTo(KQxSpace space) const;
   void SetItem(const Item& item) { m_item = item; }
+  /// `item` drawn again in the colour of previews, without depth test, in the target's current coordinates.
+  void DrawHighlightedItem(GJxGraphicsContext& context, const Item& item) const;
+  /// From the item's own coordinates to those of the node; identity when there is nothing to apply.
+  static OgmMatrix3d ToNode(const Item& item);
+
   /// The scene path as stored, with the target of `item` under the given code.
   NZxPathedObject MakeEntityTarget(uint32_t code, uint32_t indexId, uint16_t geomSubType) const;
 
@@ -119,6 +127,8 @@ class KQxPlwnBlockRefSelection : public KQxPlwnEntityNodeSelectionBase {
   /// The geometry paths of the items, in their order, leaving out the empty ones.
   std::vector<WNxPlwnGeomPath> GetGeomPaths() const { return KQxPlwnEntityNodeSelectionBase::GetGeomPaths(m_items); }
   void FilterInvalidItems() override;
+  /// Each of its items, as the base draws one; a list of only its own item draws as the base does.
+  void Draw(GJxGraphicsContext& context, bool highlight) override;
 
  private:
   std::vector<Item> m_items;
@@ -136,6 +146,7 @@ class KQxPlwnPointSelection : public KQxPlwnEntityNodeSelectionBase {
   /// The origin, untransformed, when the item is not a point.
   OgmPoint3d MakePoint(KQxSpace space) const override;
   void SetTypes() override;
+  void Draw(GJxGraphicsContext& context, bool highlight) override;
 };
 
 /// A curve of an underlay.
@@ -166,6 +177,8 @@ class KQxPlwnLinePointSelection : public KQxPlwnCurveSelection {
   ESelectionSubType GetSelectionSubType() const override { return kLinePoint; }
   /// The origin, transformed, for another item or type.
   OgmPoint3d MakePoint(KQxSpace space) const override;
+  /// A marker at the point, and nothing of the line.
+  void Draw(GJxGraphicsContext& context, bool highlight) override;
 
  private:
   ELinePointType m_type;
@@ -182,6 +195,8 @@ class KQxPlwnArcRadiusSelection : public KQxPlwnCurveSelection {
   /// The arc or circle in the item's own coordinates; null for another item.
   std::unique_ptr<OgmCircArc3d> GetCurve() const;
   std::unique_ptr<OgmCurve3d> MakeCurve(ECurveSubType subType, KQxCurveExtent extent, KQxSpace space) const override;
+  /// The item, and the radius or diameter through the point of it nearest the pick.
+  void Draw(GJxGraphicsContext& context, bool highlight) override;
 };
 
 /// The axis of an arc, circle or ellipse of an underlay: the line through its centre along its normal.
@@ -196,6 +211,8 @@ class KQxPlwnEllipArcAxisSelection : public KQxPlwnCurveSelection {
   /// Null for an item that is no arc, circle or ellipse.
   std::unique_ptr<OgmCurve3d> MakeCurve(ECurveSubType subType, KQxCurveExtent extent, KQxSpace space) const override;
   void SetTypes() override;
+  /// The item, and its axis four radii to either side.
+  void Draw(GJxGraphicsContext& context, bool highlight) override;
 };
 
 /// The centre of an arc, circle or ellipse of an underlay.
@@ -210,6 +227,8 @@ class KQxPlwnEllipArcCenterPointSelection : public KQxPlwnCurveSelection {
   /// The origin, transformed, for another item.
   OgmPoint3d MakePoint(KQxSpace space) const override;
   void SetTypes() override;
+  /// The item, and a marker at its centre.
+  void Draw(GJxGraphicsContext& context, bool highlight) override;
 };
 
 /// A direction of an entity of an underlay: along a line, or normal to an arc, circle or ellipse. Whether it is shown
@@ -227,6 +246,12 @@ class KQxPlwnVectorSelection : public KQxPlwnCurveSelection {
   void ShowRotation(bool shown) { m_rotationShown = shown; }
   /// Of unit length for a line of some length; the zero vector for an item with no direction.
   OgmVector3d GetVector(KQxSpace space) const;
+  /// The item, and an arrow at the end of a line, or at the centre of an arc along its normal.
+  void Draw(GJxGraphicsContext& context, bool highlight) override;
+
+ protected:
+  /// An arrow of 40 pixels from `base`, with a cross there when asked, and the rotation when it is shown.
+  void DrawGlyph(HWxDrawTarget& target, const OgmPoint3d& base, const OgmVector3d& direction, bool cross) const;
 
  private:
   bool m_flipped;

@@ -864,3 +864,92 @@ TEST_F(UnderlaySelections, OnlyLinesArcsAndEllipsesOrWithPointsAlsoPointsAreSupp
   EXPECT_FALSE(IsSupportedUnderlayItem(nullptr, true));
   EXPECT_TRUE(IsSupportedUnderlayItem(GetDisplayListItem(generator, {u"poly"}, 1).item, false));
 }
+
+namespace {
+
+using Strips = std::vector<HWxRecordingDrawTarget::Call>;
+
+TEST_F(UnderlaySelections, AHighlightedEntityIsDrawnAgainInThePreviewColourOverTheUnderlay) {
+  ASSERT_TRUE(node);
+  const auto line = MakeSmart<KQxPlwnCurveSelection>(node, Leaf({u"ref", u"line"}), nullptr, path, OgmPoint3d());
+  TestView view;
+  line->Draw(view.context, true);
+  const Strips strips = view.Calls(HWxPrimitive::kLines);
+  ASSERT_THAT(strips, testing::SizeIs(1));
+  EXPECT_THAT(strips[0].points.front(), IsPoint(10, 0, 5));
+  EXPECT_THAT(strips[0].points.back(), IsPoint(12, 0, 5));
+  EXPECT_FALSE(strips[0].state.depthTest);
+  const ZPxSceneDoc* const active = QHxDocUtil::GetActiveDocument();
+  ASSERT_TRUE(active);
+  EXPECT_EQ(strips[0].state.material.GetColor(), active->GetPreviewSelectionSet().GetColor());
+  EXPECT_TRUE(view.target.IsBalanced());
+  // The item keeps no colour of the highlight.
+  EXPECT_TRUE(Leaf({u"ref", u"line"})->Attributes().GetAttrs().empty());
+
+  // Not highlighted, it is drawn as the underlay draws it.
+  view.target.Clear();
+  line->Draw(view.context, false);
+  ASSERT_THAT(view.Calls(HWxPrimitive::kLines), testing::SizeIs(1));
+  EXPECT_TRUE(view.Calls(HWxPrimitive::kLines)[0].state.depthTest);
+}
+
+TEST_F(UnderlaySelections, PointsDrawOnlyTheirMarkers) {
+  ASSERT_TRUE(node);
+  const auto middle = MakeSmart<KQxPlwnLinePointSelection>(node, Leaf({u"ref", u"line"}), nullptr, path,
+                                                           KQxPlwnLinePointSelection::kMiddle, OgmPoint3d());
+  TestView view;
+  for (const bool highlight : {true, false}) {
+    view.target.Clear();
+    middle->Draw(view.context, highlight);
+    EXPECT_TRUE(view.Calls(HWxPrimitive::kLineStrip).empty());
+    const Strips markers = view.Calls(HWxPrimitive::kMarkers);
+    ASSERT_THAT(markers, testing::SizeIs(1));
+    EXPECT_THAT(markers[0].points[0], IsPoint(11, 0, 5));
+    EXPECT_EQ(markers[0].markerSymbol, GJxMarkerStyle::kRingedDot);
+  }
+}
+
+TEST_F(UnderlaySelections, RadiusAxisAndCentreAddTheirMarks) {
+  ASSERT_TRUE(node);
+  TestView view;
+  // The diameter of the circle through the point nearest the pick.
+  view.Highlight(*MakeSmart<KQxPlwnArcRadiusSelection>(node, Leaf({u"ring"}), path, OgmPoint3d(0, 2.5, 5)));
+  Strips lines = view.Calls(HWxPrimitive::kLines);
+  ASSERT_THAT(lines, testing::SizeIs(1));
+  EXPECT_THAT(lines[0].points[0], IsPoint(0, -2, 5));
+  EXPECT_THAT(lines[0].points[1], IsPoint(0, 2, 5));
+
+  // The axis of a circle of radius 2 is 16 long about its centre.
+  view.Highlight(*MakeSmart<KQxPlwnEllipArcAxisSelection>(node, Leaf({u"ring"}), path, OgmPoint3d()));
+  lines = view.Calls(HWxPrimitive::kLines);
+  ASSERT_THAT(lines, testing::SizeIs(1));
+  EXPECT_THAT(lines[0].points[0], IsPoint(0, 0, 13));
+  EXPECT_THAT(lines[0].points[1], IsPoint(0, 0, -3));
+  EXPECT_EQ(lines[0].state.lineStyle.GetPattern(), HWxLineStyle::kCenterLine);
+
+  view.Highlight(*MakeSmart<KQxPlwnEllipArcCenterPointSelection>(node, Leaf({u"oval"}), path, OgmPoint3d()));
+  const Strips markers = view.Calls(HWxPrimitive::kMarkers);
+  ASSERT_THAT(markers, testing::SizeIs(1));
+  EXPECT_THAT(markers[0].points[0], IsPoint(5, 5, 5));
+  EXPECT_EQ(markers[0].markerSymbol, GJxMarkerStyle::kPlus);
+}
+
+TEST_F(UnderlaySelections, AFlippedLineVectorDrawsItsArrowFromTheStartBackwards) {
+  ASSERT_TRUE(node);
+  TestView view;
+  const auto back = MakeSmart<KQxPlwnLineVectorSelection>(node, Leaf({u"ref", u"line"}), path, true, false,
+                                                          OgmPoint3d());
+  view.Highlight(*back);
+  const Strips strips = view.Calls(HWxPrimitive::kLineStrip);
+  ASSERT_THAT(view.Calls(HWxPrimitive::kLines), testing::SizeIs(1));
+  ASSERT_THAT(strips, testing::SizeIs(1));
+  EXPECT_THAT(strips[0].points.front(), IsPoint(10, 0, 5));
+  EXPECT_LT(strips[0].points.back().x, 10);
+
+  const auto ahead = MakeSmart<KQxPlwnLineVectorSelection>(node, Leaf({u"ref", u"line"}), path, false, false,
+                                                           OgmPoint3d());
+  view.Highlight(*ahead);
+  EXPECT_THAT(view.Calls(HWxPrimitive::kLineStrip)[0].points.front(), IsPoint(12, 0, 5));
+}
+
+}  // namespace
