@@ -3,3 +3,4 @@
 #include "host/Database/ZObDefine.h"
 
 ZOB_DEFINE(WNxTSplineMiniDistanceConstraint);
+ZOB_DEFINE(WNxTSplineMiniDistanceFolder);

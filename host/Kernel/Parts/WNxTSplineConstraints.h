@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Kernel/Geometry/WNxSurface.h"
+#include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Graph/WNxNode.h"
 
 /// Keeps an entity of a T-spline body at least a distance away from a work plane of the part. The host's T-spline
@@ -40,4 +41,12 @@ class WNxTSplineMiniDistanceConstraint : public WNxNode {
   ZObField<uint32_t> m_entity;
   ZObField<double> m_distance;
   ZOB_FIELDS(m_owner, m_plane, m_entityType, m_entity, m_distance);
+};
+
+/// The browser folder under which a part lists the minimum-distance constraints of its T-spline bodies.
+class WNxTSplineMiniDistanceFolder : public WNxBrowserCollector {
+  ZOB_CLASS(WNxTSplineMiniDistanceFolder, WNxBrowserCollector);
+
+ public:
+  using WNxBrowserCollector::WNxBrowserCollector;
 };

@@ -6,11 +6,15 @@
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Graphics/ZPxColorScheme.h"
 #include "host/Kernel/Graph/WNxFragment.h"
+#include "host/Scene/Components/OZxAssemblyPathUtil.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/GJxTSBodyDLNode.h"
+#include "host/Utility/HBxScope.h"
+#include "host/Utility/HBxUtil.h"
 #include "src/Request/Browser/KQxRenameRequests.h"
+#include "src/Scene/Components/VYxPartNodeUtil.h"
 #include "src/Scene/Selections/TSplines/KQxTSSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 #include "src/Scene/TSplines/KQxTSMiniDistanceNodes.h"
@@ -113,4 +117,37 @@ void PXxMiniDistanceSelection::Draw(GJxGraphicsContext& context, bool) {
   }
   const HWxStateScope state(target, NetXform());
   display->GetDisplayList()->Draw(context);
+}
+
+PXxMiniDistanceFolderSelection::PXxMiniDistanceFolderSelection(const ZObRef<WNxTSplineMiniDistanceFolder>& folder,
+                                                               const QLxAbsPath& browserPath)
+    : GJxSelection(GJxScenePath(), OgmPoint3d()), m_folder(folder), m_browserPath(browserPath) {}
+
+bool PXxMiniDistanceFolderSelection::IsEqual(const ZPxSelection& other) const {
+  const auto* const folder = SelectionCast<PXxMiniDistanceFolderSelection>(&other);
+  return folder && folder->m_folder == m_folder;
+}
+
+const HBxHierPath* PXxMiniDistanceFolderSelection::GetHierPath(const std::type_info& type) const {
+  if (type == typeid(QLxAbsPath)) return m_browserPath.IsValid() ? &m_browserPath : nullptr;
+  if (type != typeid(GJxScenePath)) return nullptr;
+  if (!GetPath().IsValid() && m_browserPath.IsValid()) {
+    const HBxScopedValue asTheUser(HBxSettings::Get().inApiCall, false);
+    const auto* const paths = GetStaticInterface<OZxAssemblyPathUtil>();
+    GJxScenePath path = paths ? paths->ToScenePath(m_browserPath) : GJxScenePath();
+    VYxPartNodeUtil::AddSceneSpecificPathElements(ZObRef<VYxPartNode>::DynamicCast(path.Top()), path);
+    SetPath(std::move(path));
+  }
+  return GetPath().IsValid() ? &GetPath() : nullptr;
+}
+
+void PXxMiniDistanceFolderSelection::Draw(GJxGraphicsContext& context, bool) {
+  // A folder picked in the browser finds its way in the scene first.
+  GetHierPath(typeid(GJxScenePath));
+  if (!m_folder || GetPath().IsEmpty()) return;
+  for (const auto& child : m_folder->GetChildren()) {
+    if (const auto constraint = ZObRef<WNxTSplineMiniDistanceConstraint>::DynamicCast(child)) {
+      MakeSmart<PXxMiniDistanceSelection>(constraint, GetPath())->Draw(context, true);
+    }
+  }
 }

@@ -39,7 +39,32 @@ class PXxMiniDistanceSelection : public VYxPartSelectionBase {
   ZObRef<WNxTSplineMiniDistanceConstraint> m_constraint;
 };
 
+/// The pick of the browser folder of the minimum-distance constraints. Its highlight is that of each constraint in it.
+class PXxMiniDistanceFolderSelection : public GJxSelection {
+  ZPX_SELECTION(GJxSelection, 483, kMiniDistanceFolderSelectionName);
+
+ public:
+  PXxMiniDistanceFolderSelection(const ZObRef<WNxTSplineMiniDistanceFolder>& folder, const QLxAbsPath& browserPath);
+
+  const ZObRef<WNxTSplineMiniDistanceFolder>& Folder() const { return m_folder; }
+
+  /// Of the same folder.
+  bool IsEqual(const ZPxSelection& other) const override;
+  /// The browser path; the scene path that it leads to, made once.
+  const HBxHierPath* GetHierPath(const std::type_info& type) const override;
+  bool IsComponentOf(const ZPxSelection&) const override { return false; }
+  /// A folder goes with the T-spline environment, and keeps its name.
+  bool CanDelete() const override { return false; }
+  bool CanRename() const override { return false; }
+  HBxResult Delete(SmartPtr<ZPxChangeRequest>&) const override { return {}; }
+  void Draw(GJxGraphicsContext& context, bool highlight) override;
+  BBox BoundingBox() const override { return {}; }
+
+ private:
+  ZObRef<WNxTSplineMiniDistanceFolder> m_folder;
+  QLxAbsPath m_browserPath;
+};
+
 // TODO(WNxTSplineMatchEdgeConstraint): PXxMatchedEdgeSelection, the pick of a match-edge constraint, which highlights
-// the part edges and sketch curves of its segments and the T-spline edges of its set.
-// TODO(WNxTSplineMiniDistanceFolder): PXxMiniDistanceFolderSelection and PXxMatchFolderSelection, the picks of the
-// browser folders of both kinds of constraint, which highlight each constraint in them.
+// the part edges and sketch curves of its segments and the T-spline edges of its set; and PXxMatchFolderSelection,
+// the pick of the browser folder of those constraints.

@@ -2,6 +2,7 @@
 #include "host/Drawing/Dimensions/XLxDimState.h"
 #include "host/Foundation/Selection/NZxObject.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/GJxTSBodyDLNode.h"
 #include "src/Scene/Selections/TSplines/KQxTSSelections.h"
@@ -114,6 +115,55 @@ TEST_F(MiniDistances, TheDistanceIsAPlacementDimensionOfItsConstraint) {
   EXPECT_EQ(item->GetDimensionState(), ZObRef<KQxDimensionStateBase>(state));
   EXPECT_EQ(item->GetUnitManager(), part->GetUnitMgr());
   EXPECT_EQ(item->GetMeta().GetName(), "KQxTSMiniDistanceDimensionItem");
+}
+
+// The folder of the constraints highlights each of them, and is neither deleted nor renamed as a constraint is.
+TEST(MiniDistanceFolderSelection, HighlightsEachConstraintInTheFolder) {
+  TestPart part;
+  const TestBlock block = part.AddBlock();
+  PXxBODY cage;
+  const PXxVERTEX corner = cage.AddVertex({1, 2, 3});
+  const auto bodyNode = ZObNew<GJxTSBodyDLNode>(ZOb::TransientSegment(), cage);
+  GJxSceneTagMap::Get().AttachScene(part.Body(), *bodyNode);
+  ZObRef<WNxTSplineMiniDistanceFolder> folder;
+  ZObRef<WNxTSplineMiniDistanceConstraint> constraint;
+  part.Edit([&] {
+    folder = ZObNew<WNxTSplineMiniDistanceFolder>(part.Segment(), part.Fragment());
+    WNxBrowserUtil::MakeBrowserVisible(folder);
+    constraint = ZObNew<WNxTSplineMiniDistanceConstraint>(
+        part.Segment(), part.Fragment(), part.Body(), part.XYPlane(),
+        WNxTSplineMiniDistanceConstraint::TSEntity{PXxENTITY::kVertex, corner.Index()}, 2);
+    WNxBrowserUtil::MakeBrowserVisible(constraint, folder, WNxBrowserUtil::EInsertionLocationType::kUnder);
+  });
+  ASSERT_THAT(folder->GetChildren(), ElementsAre(constraint));
+  const auto shown = ZObNew<KQxTSMiniDistanceNodeBase>(ZOb::TransientSegment(), constraint);
+  GJxSceneTagMap::Get().AttachScene(constraint, *shown);
+
+  QLxAbsPath browserPath;
+  VYxPartSelectionBase::BrowserPathFromScenePath(PickOf(part, block.Top()).path, browserPath, folder);
+  ASSERT_TRUE(browserPath.IsValid());
+  const auto picked = MakeSmart<PXxMiniDistanceFolderSelection>(folder, browserPath);
+  ASSERT_TRUE(picked->HierPath<GJxScenePath>());
+  TestView view;
+  view.Highlight(*picked);
+  const auto markers = view.Calls(HWxPrimitive::kMarkers);
+  ASSERT_FALSE(markers.empty());
+  EXPECT_THAT(markers.back().points, ElementsAre(OgmPoint3d(1, 2, 3)));
+
+  // Without constraints, there is nothing to highlight.
+  part.Edit([&] { ZOb::Delete(constraint); });
+  TestView empty;
+  empty.Highlight(*picked);
+  EXPECT_TRUE(empty.Calls(HWxPrimitive::kMarkers).empty());
+
+  EXPECT_TRUE(picked->IsEqual(PXxMiniDistanceFolderSelection(folder, QLxAbsPath())));
+  EXPECT_FALSE(picked->IsEqual(PXxMiniDistanceFolderSelection(nullptr, browserPath)));
+  EXPECT_FALSE(picked->CanDelete() || picked->CanRename() || picked->IsComponentOf(*picked));
+  SmartPtr<ZPxChangeRequest> request;
+  EXPECT_TRUE(picked->Delete(request).IsOk());
+  EXPECT_FALSE(request);
+  EXPECT_EQ(picked->GetTypeName(), u"Minimum Distances");
+  GJxSceneTagMap::Get().DetachScene(*bodyNode);
 }
 
 TEST(PlacementDimensionDisplayList, StartsWithoutKeys) {
