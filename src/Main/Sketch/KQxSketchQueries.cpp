@@ -6,6 +6,7 @@
 #include "host/Framework/Documents/ZPxInPlaceEditor.h"
 #include "host/Framework/KQxCommandCtx.h"
 #include "host/Graphics/ZPxSketchPreferences.h"
+#include "host/Drawing/Dimensions/KQxSketchDimensionStateAttrs.h"
 #include "host/Scene/DisplayLists/KQxBaseStateDimensionItem.h"
 #include "host/Kernel/Assemblies/WNxOccurrence.h"
 #include "host/Kernel/Geometry/WNxSurface.h"
@@ -168,14 +169,31 @@ bool KQxSketchUtil::SketchIsNotActive(ZObRef<WNxSketch> sketch) {
   return isSpatial ? context->GetSketch3d() != sketch : context->GetSketch() != sketch;
 }
 
-// TODO(KQxLinearDimensionStateAttr): the text and the line of a copied linear dimension move along too.
+namespace {
+
+/// The text and the line of a copied linear dimension move with it.
+void MoveLinearDimension(const WNxConstraint2& copy, const OgmMatrix3d& matrix) {
+  const auto attribute = copy.FindAttribute<KQxLinearDimensionStateAttr>();
+  const auto state = attribute ? ZObRef<XLxLinDimState>::DynamicCast(attribute->GetDimState()) : nullptr;
+  if (!state) return;
+  const OgmPoint3d text = matrix * state->GetTextCenter(), line = matrix * state->GetDimLineCenter();
+  attribute->SyncWithDimension();
+  state->SetTextCenter(text);
+  if (const auto& box = state->GetTextBox()) box->SetCenterPoint(text);
+  state->SetDimLineCenter(line);
+}
+
+}  // namespace
+
 void KQxSketchUtil::UpdateCopiedConstrainsAndLineDim(const ZObCloneCommander& commander, const WNxConstraints& sources,
                                                      const OgmMatrix2d& matrix) {
   for (const auto& source : ZObOfKind<WNxConstraint2>(sources)) {
     const auto copy = commander.CloneOf(source);
-    for (size_t operand = 0; copy && operand < copy->Inputs().size(); ++operand) {
+    if (!copy) continue;
+    for (size_t operand = 0; operand < copy->Inputs().size(); ++operand) {
       if (const auto help = copy->GetHelpPoint(operand)) copy->UpdateHelpPoint(operand, matrix * *help);
     }
+    MoveLinearDimension(*copy, To3d(matrix));
   }
 }
 

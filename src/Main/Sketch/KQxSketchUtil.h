@@ -88,7 +88,8 @@ class KQxSketchUtil {
   static GJxScenePath GetScenePathFromSketchInstaceOccPath(const WNxSketchOccPath& path, From from);
   static bool SketchIsNotActive(ZObRef<WNxSketch> sketch);
 
-  /// Moves the help points of the copies of these constraints as their geometry was moved.
+  /// Moves the help points of the copies of these constraints as their geometry was moved, and the text and the line of
+  /// copied linear dimensions.
   static void UpdateCopiedConstrainsAndLineDim(const ZObCloneCommander& commander, const WNxConstraints& sources,
                                                const OgmMatrix2d& matrix);
 

@@ -1,4 +1,7 @@
+#include "host/Database/ZObCloneCommander.h"
 #include "host/Database/ZObFile.h"
+#include "host/Drawing/Dimensions/KQxSketchDimensionStateAttrs.h"
+#include "host/Kernel/Sketch/WNxDimension2.h"
 #include "host/Drawing/Styles/WNxObjectStyleAttribute.h"
 #include "host/Foundation/Styles/NZxLayerStyle.h"
 #include "host/Framework/KQxCommandCtx.h"
@@ -76,6 +79,27 @@ TEST_F(SketchGraphics, AnswersSmallQuestions) {
   EXPECT_FALSE(KQxSketchUtil::SketchIsNotActive(sketch.Sketch()));
   EXPECT_TRUE(KQxSketchUtil::SketchIsNotActive(space));
   EXPECT_EQ(KQxSketchUtil::GetEditTargetSketchPath(part), (GJxScenePath{root, node}));
+}
+
+TEST_F(SketchGraphics, ACopiedLinearDimensionTakesItsTextAndLineAlong) {
+  const auto dimension = sketch->Add<WNxDistanceDimension2>(part.Fragment()->New<WNxReal>(4.0), sketch.Point({0, 0}),
+                                                            sketch.Point({4, 0}));
+  dimension->SetTextPoint({2, 3});
+  ASSERT_TRUE(KQxDimensionStateAttr::Attach(dimension));
+  ZObCloneCommander commander;
+  commander.Add(dimension);
+  commander.CloneObjects();
+  const auto copy = commander.CloneOf(dimension);
+  ASSERT_TRUE(copy);
+  KQxSketchUtil::UpdateCopiedConstrainsAndLineDim(commander, {dimension}, OgmMatrix2d::translation({10, 0}));
+  const auto attribute = copy->FindAttribute<KQxLinearDimensionStateAttr>();
+  ASSERT_TRUE(attribute);
+  const auto& state = attribute->GetDimState();
+  EXPECT_EQ(state->GetTextCenter(), OgmPoint3d(12, 3, 0));
+  EXPECT_EQ(state->GetDimLineCenter(), OgmPoint3d(12, 3, 0));
+  EXPECT_EQ(state->GetTextBox()->GetCenterPoint(), OgmPoint3d(12, 3, 0));
+  // The source stays where it was.
+  EXPECT_EQ(KQxDimensionStateAttr::Of(dimension)->GetDimState()->GetTextCenter(), OgmPoint3d(2, 3, 0));
 }
 
 TEST_F(SketchGraphics, APointGoesWithTheLayersOfItsCurves) {

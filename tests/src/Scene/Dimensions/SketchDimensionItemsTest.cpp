@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "host/Drawing/Dimensions/KQxSketchDimensionStateAttrs.h"
+#include "host/Kernel/Sketch/WNxConstraint3.h"
 #include "host/Kernel/Sketch/WNxDimension2.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
@@ -11,6 +12,7 @@
 #include "tests/Support/Snapshot.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSketch.h"
+#include "tests/src/Main/Sketch/SketchedPart.h"
 #include "tests/src/Scene/Dimensions/DimensionTexts.h"
 
 namespace {
@@ -231,6 +233,50 @@ TEST_F(SketchDimensionItems, OnlyDrawnKindsGetAStateAndAStateIsAttachedOnce) {
   EXPECT_EQ(attribute->GetIndexedGeom(1), ZObRef<WNxGeometry2>(a));
   EXPECT_EQ(attribute->GetIndexedGeom(2), ZObRef<WNxGeometry2>(b));
   EXPECT_EQ(attribute->GetIndexedGeom(4), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+struct SpatialDimensionItems : SketchedPart {
+  /// An angle between a line along x and one along y, of the value `degrees`, whose state starts in `quadrant`.
+  ZObRef<XLxAngDimState> Angle(double degrees, int32_t quadrant) {
+    const auto line = [&](const OgmPoint3d& to) {
+      return space->AddLine(space->Add<WNxPoint3>(OgmPoint3d()), space->Add<WNxPoint3>(to));
+    };
+    const auto value = part.Fragment()->New<WNxReal>(degrees * std::numbers::pi / 180);
+    const auto dimension = space->Add<WNxAngleDimension3>(value, line({4, 0, 0}), line({0, 4, 0}));
+    const auto infos = part.Fragment()->New<WNxFeatureDimInfoState>();
+    const auto info = ZObNew<WNxFeatureDimInfo>(part.Segment(), value, WNxFeatureDimInfo::Kind::kAngle);
+    info->Place({{0, 0, 0}, {4, 0, 0}, {0, 0, 0}, {0, 4, 0}, {0, 0, 0}});
+    infos->AddFeatureDimInfo(info);
+    const auto state = part.Fragment()->New<XLxAngDimState>(part.Fragment()->New<XLxArrowHeadState>(),
+                                                            part.Fragment()->New<XLxDimBoxState>(value));
+    state->SetQuadrant(quadrant);
+    const auto attribute = dimension->AddAttribute<KQxFeatureDimensionStateAttr>(
+        state, KQxBaseDimensionStateAttr::EDimTypes::kAngle, 0, infos);
+    const auto item = ZObNew<KQxConstraint3DimensionItem>(part.Segment(), attribute);
+    item->BuildDisplayList(nullptr);
+    EXPECT_TRUE(item->IsValid());
+    return state;
+  }
+};
+
+TEST_F(SpatialDimensionItems, AnAngleOfASpatialSketchTakesTheSideAndQuadrantOfItsValue) {
+  struct Case {
+    double degrees;
+    int32_t quadrant;
+    bool opposite;
+    int32_t settled;
+  };
+  // A right angle between the lines is 90 degrees between their directions, or 270 the other way round.
+  for (const Case c : {Case{90, 1, false, 0}, Case{90, 3, false, 3}, Case{270, 0, true, 1}, Case{270, 2, true, 2}}) {
+    SCOPED_TRACE(testing::Message() << c.degrees << " from " << c.quadrant);
+    const auto state = Angle(c.degrees, c.quadrant);
+    EXPECT_EQ(state->IsOpposite(), c.opposite);
+    EXPECT_EQ(state->GetQuadrant(), c.settled);
+  }
 }
 
 }  // namespace
