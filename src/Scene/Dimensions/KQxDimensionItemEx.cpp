@@ -283,18 +283,47 @@ class KQxConstraint3DimensionItemEx : public KQxConstraint3DimensionItem::Extra 
   }
 };
 
+class KQx3PtAngularDimensionItemEx
+    : public TypedDimensionEx<KQx3PtAngularDimensionItem, KQx3PtAngularDimensionStateAttr> {
+ public:
+  KQx3PtAngularDimensionItemEx() : TypedDimensionEx({DimType::kAngleThreePoints, DimType::kAngleThreePointsOpposite}) {}
+};
+
+class KQxAngularDimensionItemEx : public TypedDimensionEx<KQxAngularDimensionItem, KQxAngularDimensionStateAttr> {
+ public:
+  KQxAngularDimensionItemEx() : TypedDimensionEx({DimType::kAngle}) {}
+};
+
+class KQxArcLengthDimensionItemEx
+    : public TypedDimensionEx<KQxArcLengthDimensionItem, KQxArcLengthDimensionStateAttr> {
+ public:
+  KQxArcLengthDimensionItemEx() : TypedDimensionEx({DimType::kArcLength}) {}
+};
+
+/// Its state is found as any sketch dimension's, and drawn as a linear one.
+class KQxDirectedDimensionItemEx
+    : public AnchoredDimensionEx<KQxDirectedDimensionItem, KQxDimensionStateAttr, KQxLinearDimensionStateAttr> {
+ public:
+  KQxDirectedDimensionItemEx()
+      : AnchoredDimensionEx(
+            {DimType::kLinear, DimType::kLinearToCenter, DimType::kLinearToLine, DimType::kLinearLineToLine}) {}
+};
+
+class KQxMajorRadiusDimensionItemEx
+    : public AnchoredDimensionEx<KQxMajorRadiusDimensionItem, KQxLinearDimensionStateAttr> {};
+class KQxMinorRadiusDimensionItemEx
+    : public AnchoredDimensionEx<KQxMinorRadiusDimensionItem, KQxLinearDimensionStateAttr> {};
+
 // Built in this order at load, and undone in the reverse at unload.
-TypedDimensionEx<KQx3PtAngularDimensionItem, KQx3PtAngularDimensionStateAttr> threePointAngularHook{
-    DimType::kAngleThreePoints, DimType::kAngleThreePointsOpposite};
-TypedDimensionEx<KQxAngularDimensionItem, KQxAngularDimensionStateAttr> angularHook{DimType::kAngle};
-TypedDimensionEx<KQxArcLengthDimensionItem, KQxArcLengthDimensionStateAttr> arcLengthHook{DimType::kArcLength};
+KQx3PtAngularDimensionItemEx threePointAngularHook;
+KQxAngularDimensionItemEx angularHook;
+KQxArcLengthDimensionItemEx arcLengthHook;
 KQxConstraint3DimensionItemEx constraint3Hook;
 KQxDiameterDimensionItemEx diameterHook;
-AnchoredDimensionEx<KQxDirectedDimensionItem, KQxDimensionStateAttr, KQxLinearDimensionStateAttr> directedHook{
-    DimType::kLinear, DimType::kLinearToCenter, DimType::kLinearToLine, DimType::kLinearLineToLine};
+KQxDirectedDimensionItemEx directedHook;
 KQxLinearDimensionItemEx linearHook;
-AnchoredDimensionEx<KQxMajorRadiusDimensionItem, KQxLinearDimensionStateAttr> majorRadiusHook;
-AnchoredDimensionEx<KQxMinorRadiusDimensionItem, KQxLinearDimensionStateAttr> minorRadiusHook;
+KQxMajorRadiusDimensionItemEx majorRadiusHook;
+KQxMinorRadiusDimensionItemEx minorRadiusHook;
 KQxOffsetDimensionItemEx offsetHook;
 KQxRadialDimensionItemEx radialHook;
 
