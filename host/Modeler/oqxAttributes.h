@@ -98,6 +98,9 @@ inline constexpr OQxAttribute<OQxBendCenterline> kBendCenterline{u"BendCenterlin
 inline constexpr OQxAttribute<> kBendExtent{u"BendExtent"};
 inline constexpr OQxAttribute<> kPaintedWeldEndCap{u"PaintedWeldEndCap"};
 inline constexpr OQxAttribute<std::vector<OQxDecalData>> kDecals{u"Decals"};
+/// On a body or a face: the colour that an exchange file gives it; red, green and blue, from 0 to 1. A face's own colour
+/// stands over its body's.
+inline constexpr OQxAttribute<std::array<double, 3>> kRgbColor{u"RgbColor"};
 }  // namespace OQxAttributes
 
 namespace oqx {

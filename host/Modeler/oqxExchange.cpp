@@ -6,16 +6,23 @@
 #include <BinTools.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
+#include <Quantity_Color.hxx>
+#include <STEPCAFControl_Writer.hxx>
 #include <STEPControl_Controller.hxx>
 #include <STEPControl_Reader.hxx>
 #include <STEPControl_Writer.hxx>
 #include <StepData_Protocol.hxx>
 #include <StepData_StepModel.hxx>
 #include <StepData_StepWriter.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 #include <sanitizer/lsan_interface.h>
 
 #include "host/Database/ZObStream.h"
 #include "host/Modeler/Private/OQxShapes.h"
+#include "host/Modeler/oqxAttributes.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxMeasure.h"
 #include "host/Modeler/oqxTopology.h"
@@ -135,15 +142,32 @@ std::string describe_body(const OQxBODY& body) {
 HBxResult write_step(const std::filesystem::path& file, std::span<const OQxBODY> bodies) {
   return Modeling([&]() -> HBxResult {
     PrepareTranslators();
-    STEPControl_Writer writer;
+    // The shapes go through a document of assemblies, which is what carries colours into the file.
+    const Handle(TDocStd_Document) document = new TDocStd_Document("XCAF");
+    XCAFDoc_DocumentTool::Set(document->Main(), false);
+    const Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(document->Main());
+    const Handle(XCAFDoc_ColorTool) colours = XCAFDoc_DocumentTool::ColorTool(document->Main());
+    const auto colourOf = [](const std::array<double, 3>& rgb) {
+      // The file holds colours as they are seen, which is what ours are.
+      return Quantity_Color(rgb[0], rgb[1], rgb[2], Quantity_TOC_sRGB);
+    };
     for (OQxBODY body : bodies) {
       HBX_TRY(transform_body(body, OgmMatrix3d::scaling(kMillimetresPerUnit)));
-      if (writer.Transfer(ShapeOf(body), STEPControl_AsIs) != IFSelect_RetDone) {
-        return HBxError(kModelingFailed, u"the body has no form in STEP");
+      const TDF_Label label = shapes->AddShape(ShapeOf(body), false);
+      if (const auto rgb = OQxAttributes::kRgbColor.Get(body)) colours->SetColor(label, colourOf(*rgb), XCAFDoc_ColorGen);
+      for (const OQxFACE& face : get_all_faces(body)) {
+        const auto rgb = OQxAttributes::kRgbColor.Get(face);
+        const TDF_Label part = rgb ? shapes->AddSubShape(label, ShapeOf(face)) : TDF_Label();
+        if (!part.IsNull()) colours->SetColor(part, colourOf(*rgb), XCAFDoc_ColorSurf);
       }
     }
-    StepData_StepWriter printer(writer.Model());
-    printer.SendModel(Handle(StepData_Protocol)::DownCast(writer.Model()->Protocol()));
+    STEPCAFControl_Writer writer;
+    writer.SetColorMode(true);
+    writer.SetNameMode(false);
+    if (!bodies.empty() && !writer.Transfer(document, STEPControl_AsIs)) return HBxError(kModelingFailed, u"a body has no form in STEP");
+    const Handle(StepData_StepModel) model = writer.ChangeWriter().Model();
+    StepData_StepWriter printer(model);
+    printer.SendModel(Handle(StepData_Protocol)::DownCast(model->Protocol()));
     std::ostringstream text;
     printer.Print(text);
     return HBxFile::Write(file, text.view());

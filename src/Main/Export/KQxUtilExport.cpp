@@ -1,7 +1,11 @@
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Parts/WNxPart.h"
+#include "host/Foundation/Styles/NZxStylesManager.h"
+#include "host/Foundation/Styles/ZPxRenderingStyle.h"
 #include "host/Modeler/OQxPartition.h"
+#include "host/Modeler/oqxAttributes.h"
+#include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxExchange.h"
 #include "host/Modeler/oqxTopology.h"
 #include "host/Scene/Components/VYxPartNode.h"
@@ -23,17 +27,49 @@ constexpr char16_t kVisibleKey[] = u"<visible>";
 constexpr char16_t kTransformKey[] = u"<xform>";
 constexpr std::u16string_view kAssemblyExtension = u".qad";
 
-/// The visible bodies, the wires of imported geometry and the visible sketches, as STEP.
+/// The colour of a rendering style, or none.
+std::optional<std::array<double, 3>> RgbOf(const ZObRef<ZPxRenderingStyle>& style) {
+  const HWxColor colour = KQxUtil::GetColorFromRenderingStyle(style);
+  if (!style || colour == HWxColor::notAColor) return std::nullopt;
+  return std::array<double, 3>{colour.red, colour.green, colour.blue};
+}
+
+ZObRef<ZPxRenderingStyle> DefaultRenderingStyle(const ZObRef<WNxPart>& part) {
+  const auto styles = NZxLocalStylesManager::Of(ZOb::DatabaseOf(part));
+  const auto collection = styles ? styles->FindCollection(NZxStylesManager::c_RenderingCollection) : nullptr;
+  return collection ? ZObRef<ZPxRenderingStyle>::DynamicCast(collection->GetDefaultStyle()) : nullptr;
+}
+
+/// A copy of the body in the active partition, which carries the colours of its faces' own appearances and `colour`.
+OQxBODY ColouredCopy(const OQxBODY& body, const ZPxSceneDoc* doc, const std::optional<std::array<double, 3>>& colour) {
+  const OQxBODY copy = oqx::copy_body(body);
+  if (!copy) return copy;
+  for (const OQxFACE& face : oqx::get_all_faces(copy)) {
+    const auto appearance = QFxFFColorUtil::GetFFColorData(QFxFFColorUtil::ColorType::kOwn, face);
+    const auto style = appearance ? ZObRef<ZPxRenderingStyle>::DynamicCast(KQxUtil::GetStyleByAnyName(
+                                        doc, NZxStylesManager::c_RenderingCollection, appearance->name))
+                                  : nullptr;
+    if (const auto rgb = RgbOf(style)) OQxAttributes::kRgbColor.Set(face, *rgb);
+  }
+  if (colour) OQxAttributes::kRgbColor.Set(copy, *colour);
+  return copy;
+}
+
+/// The visible bodies in their colours, the wires of imported geometry and the visible sketches, as STEP.
 bool ExportBodies(const ZObRef<WNxPart>& part, const std::filesystem::path& file) {
   OQxScratchPartition& scratch = OQxScratchPartition::GetScratchPartition();
   const OQxSetActivePartition active(scratch);
   const HBxScopeExit rollBack([&, mark = scratch.MarkState()] { scratch.AbortTo(mark); });
 
   std::vector<OQxBODY> bodies;
+  const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(part);
   const auto partNode = SceneOf<VYxPartNode>(part);
   for (const auto& node : partNode ? partNode->GetBodyNodes() : ZObRefVect<VYxBodyNode>()) {
     if (!KQxSceneNodeUtil::IsNodeUserVisible(node)) continue;
-    std::ranges::copy_if(node->GetModelerBodies(), std::back_inserter(bodies), oqx::is_BODY);
+    const auto colour = RgbOf(node->GetColor() ? node->GetColor() : DefaultRenderingStyle(part));
+    for (const OQxBODY& body : node->GetModelerBodies()) {
+      if (oqx::is_BODY(body)) bodies.push_back(ColouredCopy(body, doc, colour));
+    }
   }
   const auto imported = partNode ? partNode->GetChildrenOfKind<YBxInstanceNode>() : ZObRefVect<YBxInstanceNode>();
   for (const auto& instance : imported) {
@@ -42,6 +78,7 @@ bool ExportBodies(const ZObRef<WNxPart>& part, const std::filesystem::path& file
     }
   }
   std::ranges::copy(TandrelSketchExporter(part).GetWires(), std::back_inserter(bodies));
+  if (std::ranges::count(bodies, OQxBODY())) return false;
   return !oqx::write_step(file, bodies).Failed();
 }
 

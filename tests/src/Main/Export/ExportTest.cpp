@@ -1,4 +1,11 @@
+#include <regex>
+
+#include "host/Foundation/Styles/NZxStylesManager.h"
+#include "host/Foundation/Styles/ZPxRenderingStyle.h"
 #include "host/Kernel/Imported/JQxCollector.h"
+#include "host/Modeler/oqxAttributes.h"
+#include "host/Scene/Components/VYxBodyNode.h"
+#include "host/Scene/GJxDataUtil.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxExchange.h"
 #include "host/Modeler/oqxMeasure.h"
@@ -89,6 +96,44 @@ TEST_F(Export, AnAssemblyListsEachInstanceOnceUnderTheUniqueNameOfItsOwner) {
   std::filesystem::remove(Folder() / "Top" / "1.sat");
   std::filesystem::create_directory(Folder() / "Top" / "1.sat");
   EXPECT_FALSE(KQxUtil::CreateTandrelManifest(top, manifest));
+}
+
+/// The red, green and blue of each colour that a STEP file gives, in the order they stand in it.
+std::vector<std::array<double, 3>> ColoursIn(const std::filesystem::path& file) {
+  std::string text;
+  EXPECT_OK(HBxFile::Read(file, text));
+  std::vector<std::array<double, 3>> colours;
+  const std::regex colour(R"(COLOUR_RGB\('[^']*',([^,]+),([^,]+),([^)]+)\))");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), colour); it != std::sregex_iterator(); ++it) {
+    // To six places, as colours pass through floats.
+    const auto read = [&](size_t index) { return std::round(std::stod((*it)[index]) * 1e6) / 1e6; };
+    colours.push_back({read(1), read(2), read(3)});
+  }
+  return colours;
+}
+
+TEST_F(Export, BodiesAndFacesKeepTheirColours) {
+  TestPart part(u"Painted");
+  const auto addStyle = [&](const std::u16string& name, const HWxColor& colour) {
+    const auto style = ZObNew<ZPxRenderingStyle>(part.Segment(), name, HWxMaterial(colour));
+    part->GetLocalStylesManager()->GetCollection(NZxStylesManager::c_RenderingCollection)->AddStyle(style);
+    return style;
+  };
+  const auto slate = addStyle(u"Slate", {0.25f, 0.5f, 0.75f, 1});
+  addStyle(u"Rust", {0.5f, 0.25f, 0.125f, 1});
+  OQxBODY shape;
+  ASSERT_OK(oqx::create_block(OgmMatrix3d(), {1, 2, 3}, QFxFeatureId(1), shape));
+  const auto faces = oqx::get_all_faces(shape);
+  QFxFFColorUtil::AttachFFColorAttrib(QFxFFColorUtil::ColorType::kOwn, faces[0], {0, u"Rust"});
+  QFxFFColorUtil::AttachFFColorAttrib(QFxFFColorUtil::ColorType::kOwn, faces[1], {0, u"No such style"});
+  SceneOf<VYxBodyNode>(part.AddBase(shape).Body())->SetColor(slate);
+
+  ASSERT_TRUE(KQxUtil::CreateTandrelManifest(part, manifest));
+  auto colours = ColoursIn(Folder() / "Painted" / "0.sat");
+  std::ranges::sort(colours);
+  EXPECT_EQ(colours, (std::vector<std::array<double, 3>>{{0.25, 0.5, 0.75}, {0.5, 0.25, 0.125}}));
+  // What the file was made from is as it was.
+  EXPECT_FALSE(OQxAttributes::kRgbColor.IsOn(faces[0]));
 }
 
 TEST_F(Export, TheManifestLiesInAFolderOfTheDocumentsName) {
