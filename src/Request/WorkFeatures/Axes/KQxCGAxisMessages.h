@@ -23,3 +23,4 @@ HBX_MESSAGE(kLoopCenterAxisName, 0x60040333, u"Through Center of Circular or Ell
 HBX_MESSAGE(kTwoPlaneAxisName, 0x60040315, u"Intersection of Two Planes");
 HBX_MESSAGE(kPointLineAxisName, 0x60040334, u"Through Point Parallel to Line");
 HBX_MESSAGE(kLinePlaneAxisName, 0x60040318, u"Projection of Line onto Plane");
+HBX_MESSAGE(kPointSurfaceAxisName, 0x6004032E, u"Normal to Surface through Point");

@@ -7,6 +7,10 @@ bool KQxCGTwoPickBuilder::IsOf(Kind kind, const Pick& pick) const {
     case Kind::kPoint: return KQxCGSelectUtil::GetOgmRep<OgmPointEnt3d>(pick) != nullptr;
     case Kind::kLine: return KQxCGSelectUtil::GetOgmRep<OgmLinearEnt3d>(pick) != nullptr;
     case Kind::kPlane: return KQxCGSelectUtil::GetOgmRep<OgmPlanarEnt>(pick) != nullptr;
+    case Kind::kCurve:
+      return KQxCGSelectUtil::GetOgmRep<OgmCurve3d>(pick) && !KQxCGSelectUtil::GetOgmRep<OgmLinearEnt3d>(pick);
+    case Kind::kSurface:
+      return KQxCGSelectUtil::GetOgmRep<OgmSurface>(pick) && !KQxCGSelectUtil::GetOgmRep<OgmPlanarEnt>(pick);
   }
   return false;
 }
@@ -26,18 +30,32 @@ auto KQxCGTwoPickBuilder::CanUseSelection(const Pick& pick, const ZPxSelectionSe
 }
 
 std::unique_ptr<OgmEntity3d> KQxCGTwoPickBuilder::BuildRep(const ZPxSelectionSet& picks) const {
-  const auto pair = picks.Count() == 2 ? Ordered(PickAt(picks, 0), PickAt(picks, 1)) : std::nullopt;
+  const auto pair = Ordered(picks);
   return pair ? FindPreview(pair->first, pair->second) : nullptr;
 }
 
+BBox KQxCGTwoPickBuilder::PreviewAxesBox(const ZPxSelectionSet& picks) const {
+  const auto plane = OgmCast<OgmPlanarEnt>(BuildRep(picks));
+  if (!plane) return BBox(OgmPoint3d::kOrigin, OgmPoint3d::kOrigin);
+  OgmPoint3d origin;
+  OgmVector3d u, v;
+  plane->getCoordSystem(origin, u, v);
+  BBox box(origin - u - v, origin + u + v);
+  box.Normalize();
+  return box;
+}
+
+// The package shows the plain result, whatever the preview adds to it.
 auto KQxCGTwoPickBuilder::BuildRequest(const ZPxSelectionSet& picks) const -> Package {
-  const auto pair = picks.Count() == 2 ? Ordered(PickAt(picks, 0), PickAt(picks, 1)) : std::nullopt;
+  const auto pair = Ordered(picks);
   if (!pair) return nullptr;
-  const auto resolve = [](Kind kind, const Pick& pick) {
+  const auto resolve = [this](Kind kind, const Pick& pick) {
     switch (kind) {
       case Kind::kPoint: return ResolvePointInput(pick);
       case Kind::kLine: return ResolveLineInput(pick);
       case Kind::kPlane: return ResolvePlaneInput(pick);
+      case Kind::kCurve: return ResolveCurveInput(pick);
+      case Kind::kSurface: return ResolveSurfaceInput(pick, SurfaceUse());
     }
     return KQxCGInput{};
   };
@@ -47,5 +65,5 @@ auto KQxCGTwoPickBuilder::BuildRequest(const ZPxSelectionSet& picks) const -> Pa
   const auto request = NewRequest();
   request->SetInput(0, first);
   request->SetInput(1, second);
-  return MakePackage(request, BuildRep(picks));
+  return MakePackage(request, FindPreview(pair->first, pair->second));
 }

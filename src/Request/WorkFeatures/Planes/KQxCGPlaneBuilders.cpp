@@ -8,6 +8,12 @@
 #include "src/Request/WorkFeatures/Base/KQxCGInputResolvers.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGSeveralInputPlaneRequests.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
+#include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
+#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
+#include "src/Request/WorkFeatures/KQxCGUtil.h"
+#include "host/Modeler/OQxPartition.h"
+#include "host/Modeler/oqxBuild.h"
+#include "host/Modeler/oqxTopology.h"
 
 namespace {
 
@@ -321,4 +327,85 @@ auto LineSurfacePlaneReqBuilder::BuildRequest(const ZPxSelectionSet& picks) cons
   request->SetInput(LineSurfacePlaneReq::kLine, line);
   request->SetPick(PickPointInEditedPart(pair.surface), *touching);
   return MakePackage(request, PreviewOf(touching));
+}
+
+// A line and a plane at an angle.
+
+namespace {
+
+/// Whether the line of the pick's edge is to be turned about the other way: an edge that runs against its curve, or a
+/// part edge that runs against the loop of its first face. A mesh pick's edge is made for the question in the scratch
+/// partition, and goes with its handle on every path out.
+bool IsEdgeTurned(const Pick& pick) {
+  if (const auto* const part = SelectionCast<VYxEdgeSelection>(pick)) {
+    const OQxEDGE edge = part->Edge();
+    return edge && oqx::is_ReverseEdge(edge) != KQxCGUtil::IsFlipNeededByCoedge(edge);
+  }
+  const auto* const mesh = SelectionCast<KQxMeshEdgeSelection>(pick);
+  if (!mesh) return false;
+  OQxSetActivePartition scratch(OQxScratchPartition::GetScratchPartition());
+  const auto curve = mesh->MakeCurve();
+  const OQxEDGE edge = curve ? oqx::make_edge(*curve) : mesh->Edge();
+  return edge && oqx::is_ReverseEdge(edge);
+}
+
+}  // namespace
+
+SmartPtr<KQxCGRequest> LinePlanePlaneReqBuilder::NewRequest() const {
+  const auto request = MakeSmart<LinePlanePlaneReq>();
+  request->SetAngleStr(m_angleText);
+  return request;
+}
+
+bool LinePlanePlaneReqBuilder::Completes(const Pick& line, const Pick& plane) const {
+  const auto a = RepInEditedPart<OgmLinearEnt3d>(line);
+  const auto b = RepInEditedPart<OgmPlanarEnt>(plane);
+  return a && b && a->isParallelTo(*b, kResTol);
+}
+
+std::unique_ptr<OgmEntity3d> LinePlanePlaneReqBuilder::FindPreview(const Pick& line, const Pick& plane) const {
+  const auto a = RepInEditedPart<OgmLinearEnt3d>(line);
+  const auto b = RepInEditedPart<OgmPlanarEnt>(plane);
+  return a && b ? PreviewOf(WNxGeomUtil::AtAngle(*a, *b, m_angle)) : nullptr;
+}
+
+std::unique_ptr<OgmEntity3d> LinePlanePlaneReqBuilder::BuildRep(const ZPxSelectionSet& picks) const {
+  const auto pair = Ordered(picks);
+  if (!pair) return nullptr;
+  const auto line = RepInEditedPart<OgmLinearEnt3d>(pair->first);
+  const auto plane = RepInEditedPart<OgmPlanarEnt>(pair->second);
+  if (!line || !plane) return nullptr;
+  OgmVector3d way = line->direction();
+  if (IsEdgeTurned(pair->first) != m_flip) way = -way;
+  // A line square to the plane turns no plane through it.
+  if (way.isParallelTo(plane->normal())) return nullptr;
+  auto result = WNxGeomUtil::AtAngle(OgmLineSeg3d(line->pointOnLine(), line->pointOnLine() + way), *plane, m_angle);
+  if (!result || std::abs(m_offset) <= 1e-8) return PreviewOf(result);
+  const OgmVector3d normal = result->normal();
+  if (!m_editingNormal.isZeroLength() && normal.dotProduct(m_editingNormal) > 0) m_offset = -m_offset;
+  m_editingNormal = OgmVector3d::kIdentity;
+  return std::make_unique<OgmPlane>(WNxGeomUtil::Parallel(result->pointOnPlane() + normal * m_offset, *result));
+}
+
+// A point and a surface.
+
+auto PointSurfacePlaneReqBuilder::CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const
+    -> SelectionUsability {
+  if (IsAssemblyDocument() || !IsInEditedPart(pick)) return SelectionUsability::Unusable;
+  return KQxCGTwoPickBuilder::CanUseSelection(pick, held);
+}
+
+SmartPtr<KQxCGRequest> PointSurfacePlaneReqBuilder::NewRequest() const { return MakeSmart<PointSurfacePlaneReq>(); }
+
+bool PointSurfacePlaneReqBuilder::Completes(const Pick& point, const Pick& surface) const {
+  const auto* const at = KQxCGSelectUtil::GetOgmRep<OgmPointEnt3d>(point);
+  const auto* const on = KQxCGSelectUtil::GetOgmRep<OgmSurface>(surface);
+  const OgmTol tol(10 * oqx::get_resabs(), WNxGeomUtil::kTolerance.equalVector());
+  return at && on && on->isOn(at->point3d(), tol);
+}
+
+std::unique_ptr<OgmEntity3d> PointSurfacePlaneReqBuilder::FindPreview(const Pick& point, const Pick& surface) const {
+  const auto at = RepInEditedPart<OgmPointEnt3d>(point);
+  const auto on = RepInEditedPart<OgmSurface>(surface);
+  return at && on ? PreviewOf(WNxGeomUtil::Tangent(at->point3d(), *on)) : nullptr;
 }

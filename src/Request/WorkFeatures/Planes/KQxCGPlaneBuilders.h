@@ -62,6 +62,8 @@ class PointLinePlaneReqBuilder : public KQxCGTwoPickBuilder {
  public:
   PointLinePlaneReqBuilder() : KQxCGTwoPickBuilder(kPointLinePlaneName, Kind::kPoint, Kind::kLine) {}
 
+  BBox BuildRepBBox(const ZPxSelectionSet& picks) const override { return PreviewAxesBox(picks); }
+
  private:
   SmartPtr<KQxCGRequest> NewRequest() const override;
   std::unique_ptr<OgmEntity3d> FindPreview(const Pick& first, const Pick& second) const override;
@@ -87,4 +89,53 @@ class LineSurfacePlaneReqBuilder : public KQxCGRequestBuilder {
   std::unique_ptr<OgmEntity3d> BuildRep(const ZPxSelectionSet& picks) const override;
   /// Null when no plane through the line touches the surface.
   Package BuildRequest(const ZPxSelectionSet& picks) const override;
+};
+
+/// Through a line that runs parallel to a plane, at an angle to that plane. The command sets the angle, and for the
+/// preview also a flip and an offset along the preview's own normal.
+class LinePlanePlaneReqBuilder : public KQxCGTwoPickBuilder {
+ public:
+  LinePlanePlaneReqBuilder() : KQxCGTwoPickBuilder(kLinePlanePlaneName, Kind::kLine, Kind::kPlane) {}
+
+  /// In radians.
+  void SetAngleValue(double angle) { m_angle = angle; }
+  /// What the request keeps; when empty, a right angle.
+  void SetAngleStr(std::u16string angle) { m_angleText = std::move(angle); }
+  void SetFlip(bool flip) { m_flip = flip; }
+  void SetMateOffsetValue(double offset) { m_offset = offset; }
+  double GetMateOffsetValue() const { return m_offset; }
+  /// The normal of the plane being redefined. The first preview that is offset takes it up: when it faces the
+  /// preview's side, the offset changes sign from then on.
+  void SetEditingPlaneNormal(const OgmVector3d& normal) { m_editingNormal = normal; }
+  const OgmVector3d& GetEditingPlaneNormal() const { return m_editingNormal; }
+
+  /// Turned about the line's own way, which the flip reverses, and moved by the offset.
+  std::unique_ptr<OgmEntity3d> BuildRep(const ZPxSelectionSet& picks) const override;
+
+ private:
+  SmartPtr<KQxCGRequest> NewRequest() const override;
+  /// At the angle, about the line as it was picked.
+  std::unique_ptr<OgmEntity3d> FindPreview(const Pick& line, const Pick& plane) const override;
+  bool Completes(const Pick& line, const Pick& plane) const override;
+
+  std::u16string m_angleText;
+  double m_angle = kPi / 2;
+  bool m_flip = false;
+  mutable double m_offset = 0;
+  mutable OgmVector3d m_editingNormal = OgmVector3d::kIdentity;
+};
+
+/// Through a point of a surface that is not flat, touching it there. Only in a part, on picks of the edited part.
+class PointSurfacePlaneReqBuilder : public KQxCGTwoPickBuilder {
+ public:
+  PointSurfacePlaneReqBuilder() : KQxCGTwoPickBuilder(kPointSurfacePlaneName, Kind::kPoint, Kind::kSurface) {}
+
+  SelectionUsability CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const override;
+  BBox BuildRepBBox(const ZPxSelectionSet& picks) const override { return PreviewAxesBox(picks); }
+
+ private:
+  SmartPtr<KQxCGRequest> NewRequest() const override;
+  std::unique_ptr<OgmEntity3d> FindPreview(const Pick& point, const Pick& surface) const override;
+  /// The point lies on the surface.
+  bool Completes(const Pick& point, const Pick& surface) const override;
 };

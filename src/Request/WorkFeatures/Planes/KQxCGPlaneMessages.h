@@ -35,3 +35,7 @@ HBX_MESSAGE(kLineSurfacePlaneName, 0x6004030A, u"Through Edge and Tangent to Sur
 HBX_MESSAGE(kPointCloudPlaneIdentity, 0x604B297F, u"Work Plane on a Plane of a Point Cloud");
 HBX_MESSAGE(kPointCloudPlaneName, 0x6004033F, u"On Plane of Point Cloud");
 HBX_MESSAGE(kPointCurvePlaneIdentity, 0x604B28A4, u"Work Plane Through a Point, Normal to a Curve");
+HBX_MESSAGE(kLinePlanePlaneName, 0x60040309, u"Angle to Plane around Edge");
+HBX_MESSAGE(kPointSurfacePlaneName, 0x6004032F, u"Tangent to Surface through Point");
+HBX_MESSAGE(kPointCurvePlaneName, 0x60040329, u"Normal to Curve at Point");
+HBX_MESSAGE(kTorusMidPlaneName, 0x60040330, u"Through Center of Torus");

@@ -1,0 +1,135 @@
+// Work planes that the user defines by a line at an angle to a plane, or by a point on a curved face.
+
+#include "host/Modeler/OQxPartition.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGPlaneBuilders.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGSeveralInputPlaneRequests.h"
+#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
+#include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestBuilders.h"
+#include "tests/Support/TestMeshBlock.h"
+#include "tests/Support/TestWorkFeatures.h"
+
+namespace {
+
+using testing::AnyOf;
+constexpr OgmVector3d kX = OgmVector3d::kXAxis, kY = OgmVector3d::kYAxis, kZ = OgmVector3d::kZAxis;
+
+std::unique_ptr<OgmPlane> PreviewOf(const KQxCGRequestBuilder& builder, const TestPicks& picks) {
+  return OgmCast<OgmPlane>(builder.BuildRep(ZPxSelectionSet(picks)));
+}
+
+class LinePlanePlaneBuilder : public testing::Test {
+ protected:
+  TestPart part;
+  TestBlock block = part.AddBlock();
+  // Along x at y = 0, z = 30, and so parallel to the xy plane.
+  SmartPtr<ZPxSelection> topEdge = Select(part, part.EdgeAt({5, 0, 30}));
+  SmartPtr<ZPxSelection> upright = Select(part, part.EdgeAt({10, 20, 15}));
+  SmartPtr<ZPxSelection> xy = SelectFeature(part, part.XYPlane());
+  LinePlanePlaneReqBuilder builder;
+};
+
+TEST_F(LinePlanePlaneBuilder, OnlyALineParallelToThePlaneCompletesIt) {
+  EXPECT_EQ(Judge(builder, {topEdge, xy}), (Verdicts{kIncomplete, kComplete}));
+  EXPECT_EQ(Judge(builder, {xy, upright, topEdge}), (Verdicts{kIncomplete, kUnusable, kComplete}));
+  EXPECT_EQ(Judge(builder, {xy, SelectFeature(part, part.YZPlane())}), (Verdicts{kIncomplete, kUnusable}));
+  EXPECT_EQ(Judge(builder, {topEdge, upright}), (Verdicts{kIncomplete, kUnusable}));
+  // A line square to the plane gives neither a preview nor a request.
+  EXPECT_FALSE(builder.BuildRep(ZPxSelectionSet({upright, xy})));
+  EXPECT_FALSE(builder.BuildRequest(ZPxSelectionSet({upright, xy})));
+}
+
+TEST_F(LinePlanePlaneBuilder, TheAngleTurnsThePlaneAboutTheLine) {
+  builder.SetAngleValue(kPi / 2);
+  const auto square = PreviewOf(builder, {xy, topEdge});
+  ASSERT_TRUE(square);
+  EXPECT_THAT(*square, AnyOf(IsPlane({0, 0, 30}, kY), IsPlane({0, 0, 30}, -kY)));
+
+  // The flip turns the other way about the line: at 45 degrees the two previews are mirror images in y = 0.
+  builder.SetAngleValue(kPi / 4);
+  const auto turned = PreviewOf(builder, {topEdge, xy});
+  builder.SetFlip(true);
+  const auto flipped = PreviewOf(builder, {topEdge, xy});
+  ASSERT_TRUE(turned && flipped);
+  const OgmVector3d slope = OgmVector3d(0, 1, 1).normal(), other = OgmVector3d(0, -1, 1).normal();
+  EXPECT_THAT(*turned, AnyOf(IsPlane({0, 0, 30}, slope), IsPlane({0, 0, 30}, -slope), IsPlane({0, 0, 30}, other),
+                             IsPlane({0, 0, 30}, -other)));
+  EXPECT_FALSE(turned->normal().isParallelTo(flipped->normal()));
+  EXPECT_NEAR(std::abs(turned->normal().y), std::abs(flipped->normal().y), 1e-9);
+
+  // The request keeps the angle's text; the wrapper makes the plane and a replay makes it once.
+  builder.SetAngleStr(u"90 deg");
+  const auto plane = Build<WNxPlane>(part, builder, {topEdge, xy});
+  ASSERT_TRUE(plane);
+  EXPECT_THAT(plane->GetPlane(), AnyOf(IsPlane({0, 0, 30}, kY), IsPlane({0, 0, 30}, -kY)));
+  part.SetParameter(block.height, u"40 cm");
+  EXPECT_NEAR(plane->GetPlane().signedDistanceTo({3, 0, 40}), 0, 1e-9);
+}
+
+TEST_F(LinePlanePlaneBuilder, TheFirstOffsetPreviewTakesUpTheEditedNormal) {
+  builder.SetAngleValue(kPi / 2);
+  const OgmVector3d normal = PreviewOf(builder, {topEdge, xy})->normal();
+
+  // No offset to speak of: the plane stays, and the edited normal waits.
+  builder.SetMateOffsetValue(1e-8);
+  builder.SetEditingPlaneNormal(normal);
+  EXPECT_NEAR(PreviewOf(builder, {topEdge, xy})->signedDistanceTo({0, 0, 30}), 0, 1e-9);
+  EXPECT_TRUE(builder.GetEditingPlaneNormal().isEqualTo(normal));
+
+  // The edited plane faced the preview's side: the offset changes sign once, and is kept.
+  builder.SetMateOffsetValue(2);
+  for (int n = 0; n < 2; ++n) {
+    SCOPED_TRACE(n);
+    const auto moved = PreviewOf(builder, {topEdge, xy});
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(moved->normal().isParallelTo(normal));
+    EXPECT_NEAR(OgmPlane({0, 0, 30}, normal).signedDistanceTo(moved->pointOnPlane()), -2, 1e-9);
+    EXPECT_EQ(builder.GetMateOffsetValue(), -2);
+    EXPECT_TRUE(builder.GetEditingPlaneNormal().isZeroLength());
+  }
+
+  // Facing away, the offset keeps its sign.
+  builder.SetMateOffsetValue(2);
+  builder.SetEditingPlaneNormal(-normal);
+  const auto away = PreviewOf(builder, {topEdge, xy});
+  EXPECT_NEAR(OgmPlane({0, 0, 30}, normal).signedDistanceTo(away->pointOnPlane()), 2, 1e-9);
+}
+
+// The edge made to ask which way a mesh edge runs is gone once the preview is made.
+TEST(LinePlanePlaneBuilderOnAMesh, LeavesNoEdgeBehind) {
+  TestMeshPart mesh;
+  mesh.AddMesh();
+  const OgmLineSeg3d along(OgmPoint3d(0, 0, 30), OgmPoint3d(10, 0, 30));
+  const auto edge = MakeSmart<KQxMeshEdgeSelection>(mesh.node, along, mesh.path, BBox());
+  const auto xy = SelectFeature(mesh.part, mesh.part.XYPlane());
+  LinePlanePlaneReqBuilder builder;
+  EXPECT_EQ(Judge(builder, {edge, xy}), (Verdicts{kIncomplete, kComplete}));
+  const size_t before = OQxScratchPartition::GetScratchPartition().BodyCount();
+  const auto preview = PreviewOf(builder, {edge, xy});
+  ASSERT_TRUE(preview);
+  EXPECT_THAT(*preview, AnyOf(IsPlane({0, 0, 30}, kY), IsPlane({0, 0, 30}, -kY)));
+  EXPECT_EQ(OQxScratchPartition::GetScratchPartition().BodyCount(), before);
+}
+
+TEST(PointSurfacePlaneBuilder, APointOnACylinderGivesItsTangentPlane) {
+  TestPart part;
+  const TestFeature cylinder = part.AddCylinder(5, 10);
+  const auto on = SelectFeature(part, AddFixedPoint(part, {5, 0, 4}));
+  const auto off = SelectFeature(part, AddFixedPoint(part, {6, 0, 4}));
+  const auto side = Select(part, cylinder.Side());
+  PointSurfacePlaneReqBuilder builder;
+  EXPECT_EQ(Judge(builder, {Select(part, cylinder.Top()), side, off, on}),
+            (Verdicts{kUnusable, kIncomplete, kUnusable, kComplete}));
+  EXPECT_EQ(Judge(builder, {on, side}), (Verdicts{kIncomplete, kComplete}));
+
+  // The preview is drawn over its own two axes.
+  const BBox box = builder.BuildRepBBox(ZPxSelectionSet({on, side}));
+  EXPECT_NEAR(box.Diagonal().length(), std::sqrt(8.0), 1e-9);
+  EXPECT_NEAR(box.Center().x, 5, 1e-9);
+
+  const auto plane = Build<WNxPlane>(part, builder, {side, on});
+  ASSERT_TRUE(plane);
+  EXPECT_THAT(plane->GetPlane(), AnyOf(IsPlane({5, 0, 4}, kX), IsPlane({5, 0, 4}, -kX)));
+}
+
+}  // namespace
