@@ -10,6 +10,9 @@
 #include "src/Request/WorkFeatures/Axes/KQxCGSeveralInputAxisRequests.h"
 #include "src/Request/WorkFeatures/Base/KQxCGInputResolvers.h"
 #include "host/Modeler/oqxGeometry.h"
+#include "host/Modeler/oqxMeasure.h"
+#include "host/Modeler/OQxMeshData.h"
+#include "host/Utility/HBxResultMessageParent.h"
 #include "src/Request/WorkFeatures/Curves/KQxCGCurveRequests.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
@@ -196,4 +199,56 @@ std::unique_ptr<OgmEntity3d> LinePlaneAxisReqBuilder::FindPreview(const Pick& fi
 
 bool LinePlaneAxisReqBuilder::Completes(const Pick& first, const Pick& second) const {
   return !IsAssemblyDocument() && FindPreview(first, second);
+}
+
+// A point and a surface.
+
+namespace {
+
+/// How near a point must be to a surface to lie on it: closer for a face of a part than for a mesh's.
+OgmTol OnSurfaceTolerance(const Pick& surface) {
+  if (SelectionCast<KQxMeshFaceSelection>(surface)) {
+    return OgmTol(OQxMeshUtil::get_PointIsOnSurfaceTolerance(), OQxMeshUtil::get_PointIsOnSurfaceTolerance());
+  }
+  const OgmTol defaults;
+  return OgmTol(10 * oqx::get_resabs(), defaults.equalVector());
+}
+
+}  // namespace
+
+auto PointSurfaceAxisReqBuilder::CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const
+    -> SelectionUsability {
+  if (IsAssemblyDocument() || !IsInEditedPart(pick)) return SelectionUsability::Unusable;
+  return KQxCGTwoPickBuilder::CanUseSelection(pick, held);
+}
+
+SmartPtr<KQxCGRequest> PointSurfaceAxisReqBuilder::NewRequest() const { return MakeSmart<PointSurfaceAxisReq>(); }
+
+// Both picks lie in the edited part, so their geometry is compared as it stands.
+bool PointSurfaceAxisReqBuilder::Completes(const Pick& point, const Pick& surface) const {
+  const auto* const at = GetOgmRep<OgmPointEnt3d>(point);
+  const auto* const on = GetOgmRep<OgmSurface>(surface);
+  if (!at || !on) return false;
+  const OgmTol tol = OnSurfaceTolerance(surface);
+  if (on->isOn(at->point3d(), tol)) return true;
+  // Only a face of a part has a normal at its nearest point; what the modeller says on the way is of no concern.
+  const auto* const face = SelectionCast<VYxFaceSelection>(surface);
+  if (!face) return false;
+  HBxResultSuspendUserMessages quiet;
+  const OQxFACE topology = face->Face();
+  const auto nearest = topology ? oqx::find_nearest_point_on_entity(topology, at->point3d()) : std::nullopt;
+  if (!nearest) return false;
+  const OgmVector3d normal = oqx::face_normal(topology, nearest->point);
+  return !normal.isZeroLength() && OgmLine3d(nearest->point, normal).isOn(at->point3d(), tol);
+}
+
+std::unique_ptr<OgmEntity3d> PointSurfaceAxisReqBuilder::FindPreview(const Pick& point, const Pick& surface) const {
+  const auto at = InEditedPart<OgmPointEnt3d>(point);
+  const auto on = InEditedPart<OgmSurface>(surface);
+  if (!at || !on) return nullptr;
+  const OgmPoint3d from = at->point3d();
+  const bool onSurface = on->isOn(from, OnSurfaceTolerance(surface));
+  const auto normal = WNxGeomUtil::Normal(onSurface ? from : on->closestPointTo(from), *on);
+  if (!normal) return nullptr;
+  return UnitSegment(from, onSurface ? normal->direction() : -normal->direction());
 }

@@ -116,3 +116,19 @@ class LinePlaneAxisReqBuilder : public KQxCGTwoPickBuilder {
   std::unique_ptr<OgmEntity3d> FindPreview(const Pick& first, const Pick& second) const override;
   bool Completes(const Pick& first, const Pick& second) const override;
 };
+
+/// Through a point, square to a surface that is not flat: the point lies on the surface, or on the normal of a face at
+/// the face's point nearest to it. Only in a part, on picks of the edited part.
+class PointSurfaceAxisReqBuilder : public KQxCGTwoPickBuilder {
+ public:
+  PointSurfaceAxisReqBuilder() : KQxCGTwoPickBuilder(kPointSurfaceAxisName, Kind::kPoint, Kind::kSurface) {}
+
+  SelectionUsability CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const override;
+
+ private:
+  SmartPtr<KQxCGRequest> NewRequest() const override;
+  /// A unit from the point, towards the surface when it lies off it.
+  std::unique_ptr<OgmEntity3d> FindPreview(const Pick& point, const Pick& surface) const override;
+  bool Completes(const Pick& point, const Pick& surface) const override;
+  KQxCGSurfaceUse SurfaceUse() const override { return KQxCGSurfaceUse::kAxisThroughPoint; }
+};
