@@ -43,87 +43,33 @@ class KQxDimensionStateAttr : public KQxBaseDimensionStateAttr {
   ZOB_FIELDS(m_geometry1, m_geometry2, m_geometry3);
 };
 
+// The kinds differ only in where they find their anchor points.
+#define KQX_SKETCH_DIMENSION_STATE_ATTR(Attr)                                                    \
+  class Attr : public KQxDimensionStateAttr {                                                     \
+    ZOB_CLASS(Attr, KQxDimensionStateAttr);                                                       \
+                                                                                                  \
+   public:                                                                                        \
+    Attr(ZObRef<WNxObject> owner, ZObRef<XLxDimState> state, EDimTypes type)                      \
+        : KQxDimensionStateAttr(owner, state, type) {}                                            \
+                                                                                                  \
+    std::vector<OgmPoint3d> GetAnchorPoints() const override;                                     \
+                                                                                                  \
+   private:                                                                                       \
+    Attr() = default;                                                                             \
+  }
+
 /// Distances: the two ends, or the centre and the end of an axis of an ellipse. An end on a line is where the other
 /// end meets it square.
-class KQxLinearDimensionStateAttr : public KQxDimensionStateAttr {
-  ZOB_CLASS(KQxLinearDimensionStateAttr, KQxDimensionStateAttr);
-
- public:
-  KQxLinearDimensionStateAttr(ZObRef<WNxObject> owner, ZObRef<XLxDimState> state, EDimTypes type)
-      : KQxDimensionStateAttr(owner, state, type) {}
-
-  std::vector<OgmPoint3d> GetAnchorPoints() const override;
-
- private:
-  KQxLinearDimensionStateAttr() = default;
-};
-
+KQX_SKETCH_DIMENSION_STATE_ATTR(KQxLinearDimensionStateAttr);
 /// The angle between two lines: two points of each.
-class KQxAngularDimensionStateAttr : public KQxDimensionStateAttr {
-  ZOB_CLASS(KQxAngularDimensionStateAttr, KQxDimensionStateAttr);
-
- public:
-  KQxAngularDimensionStateAttr(ZObRef<WNxObject> owner, ZObRef<XLxDimState> state, EDimTypes type)
-      : KQxDimensionStateAttr(owner, state, type) {}
-
-  std::vector<OgmPoint3d> GetAnchorPoints() const override;
-
- private:
-  KQxAngularDimensionStateAttr() = default;
-};
-
+KQX_SKETCH_DIMENSION_STATE_ATTR(KQxAngularDimensionStateAttr);
 /// The angle at a point between two others. Slot 1 holds the apex, slots 2 and 3 the points of the legs.
-class KQx3PtAngularDimensionStateAttr : public KQxDimensionStateAttr {
-  ZOB_CLASS(KQx3PtAngularDimensionStateAttr, KQxDimensionStateAttr);
-
- public:
-  KQx3PtAngularDimensionStateAttr(ZObRef<WNxObject> owner, ZObRef<XLxDimState> state, EDimTypes type)
-      : KQxDimensionStateAttr(owner, state, type) {}
-
-  /// The apex and the first leg's point, the apex and the second's, then the apex again.
-  std::vector<OgmPoint3d> GetAnchorPoints() const override;
-
- private:
-  KQx3PtAngularDimensionStateAttr() = default;
-};
-
+/// Anchor points: the apex and the first leg's point, the apex and the second's, then the apex again.
+KQX_SKETCH_DIMENSION_STATE_ATTR(KQx3PtAngularDimensionStateAttr);
 /// The length of an arc: its start, its end and its centre. This host has no state that draws it.
-class KQxArcLengthDimensionStateAttr : public KQxDimensionStateAttr {
-  ZOB_CLASS(KQxArcLengthDimensionStateAttr, KQxDimensionStateAttr);
-
- public:
-  KQxArcLengthDimensionStateAttr(ZObRef<WNxObject> owner, ZObRef<XLxDimState> state, EDimTypes type)
-      : KQxDimensionStateAttr(owner, state, type) {}
-
-  std::vector<OgmPoint3d> GetAnchorPoints() const override;
-
- private:
-  KQxArcLengthDimensionStateAttr() = default;
-};
-
+KQX_SKETCH_DIMENSION_STATE_ATTR(KQxArcLengthDimensionStateAttr);
 /// Radii and diameters: the centre, then the point of the rim towards the text.
-class KQxDiameterDimensionStateAttr : public KQxDimensionStateAttr {
-  ZOB_CLASS(KQxDiameterDimensionStateAttr, KQxDimensionStateAttr);
+KQX_SKETCH_DIMENSION_STATE_ATTR(KQxDiameterDimensionStateAttr);
+KQX_SKETCH_DIMENSION_STATE_ATTR(KQxRadialDimensionStateAttr);
 
- public:
-  KQxDiameterDimensionStateAttr(ZObRef<WNxObject> owner, ZObRef<XLxDimState> state, EDimTypes type)
-      : KQxDimensionStateAttr(owner, state, type) {}
-
-  std::vector<OgmPoint3d> GetAnchorPoints() const override;
-
- private:
-  KQxDiameterDimensionStateAttr() = default;
-};
-
-class KQxRadialDimensionStateAttr : public KQxDimensionStateAttr {
-  ZOB_CLASS(KQxRadialDimensionStateAttr, KQxDimensionStateAttr);
-
- public:
-  KQxRadialDimensionStateAttr(ZObRef<WNxObject> owner, ZObRef<XLxDimState> state, EDimTypes type)
-      : KQxDimensionStateAttr(owner, state, type) {}
-
-  std::vector<OgmPoint3d> GetAnchorPoints() const override;
-
- private:
-  KQxRadialDimensionStateAttr() = default;
-};
+#undef KQX_SKETCH_DIMENSION_STATE_ATTR
