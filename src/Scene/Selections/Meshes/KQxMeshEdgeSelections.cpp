@@ -16,14 +16,6 @@ constexpr uint32_t kModels = OZxDocument::kPart | OZxDocument::kAssembly;
 const NZxSelectionGenerator edges{
     kModels, {WNxMeshNZxObject::kMeshEdgeObjectType}, KQxMeshEdgeSelection::GenerateFromTarget};
 
-/// An empty box counts as the origin.
-bool IsSameBox(const BBox& one, const BBox& other) {
-  const auto near = [](const OgmPoint3d& a, const OgmPoint3d& b) { return a.distanceTo(b) <= oqx::get_resabs(); };
-  const BBox& a = one.IsEmpty() ? BBox(OgmPoint3d::kOrigin) : one;
-  const BBox& b = other.IsEmpty() ? BBox(OgmPoint3d::kOrigin) : other;
-  return near(a.min, b.min) && near(a.max, b.max);
-}
-
 /// The frame of most edge highlights: the selection's coordinates, the shaded highlight style, and a solid line of
 /// the width for selections.
 class EdgeFrame {
@@ -64,8 +56,7 @@ KQxMeshEdgeSelectionFamily::KQxMeshEdgeSelectionFamily(const ZObRef<GJxMeshBodyN
 
 bool KQxMeshEdgeSelectionFamily::IsEqual(const ZPxSelection& other) const {
   const auto* const edge = SelectionCast<KQxMeshEdgeSelectionBase>(&other);
-  return edge && other.IsKindOf(GetSelectionType()) && IsSameFit(*edge) && IsSameCurve(edge) &&
-         IsSameBox(GetBoundingBox(), edge->GetBoundingBox()) && GJxSelection::IsEqual(other);
+  return edge && other.IsKindOf(GetSelectionType()) && IsSameEdge(*edge) && GJxSelection::IsEqual(other);
 }
 
 std::optional<OgmPoint3d> KQxMeshEdgeSelectionFamily::ArcCenter() const {

@@ -355,7 +355,9 @@ bool KQxMeshFaceSelection::IsEqual(const ZPxSelection& other) const {
   return face && IsSameFace(*face) && GJxSelection::IsEqual(other);
 }
 
-void KQxMeshFaceSelection::SetTypes() {
+void KQxMeshFaceSelection::SetTypes() { StoreFaceTypes(); }
+
+void KQxMeshFaceSelectionBase::StoreFaceTypes() {
   using enum ECurveSubType;
   SetMainType(EMainType::kSurface);
   switch (GetGeomType()) {
@@ -422,6 +424,15 @@ bool KQxMeshEdgeSelectionBase::IsSameCurve(const KQxMeshEdgeSelectionBase* other
   const OgmCurve3d* const mine = GetCurve();
   const OgmCurve3d* const theirs = other->GetCurve();
   return mine && theirs ? *mine == *theirs : !mine && !theirs;
+}
+
+bool KQxMeshEdgeSelectionBase::IsSameEdge(const KQxMeshEdgeSelectionBase& other) const {
+  const auto isSameBox = [](const BBox& one, const BBox& two) {
+    const BBox& a = one.IsEmpty() ? BBox(OgmPoint3d::kOrigin) : one;
+    const BBox& b = two.IsEmpty() ? BBox(OgmPoint3d::kOrigin) : two;
+    return a.min.distanceTo(b.min) <= oqx::get_resabs() && a.max.distanceTo(b.max) <= oqx::get_resabs();
+  };
+  return IsSameFit(other) && IsSameCurve(&other) && isSameBox(GetBoundingBox(), other.GetBoundingBox());
 }
 
 void KQxMeshEdgeSelectionBase::InitEdgeType() {

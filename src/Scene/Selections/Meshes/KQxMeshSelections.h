@@ -164,6 +164,8 @@ class KQxMeshFaceSelectionBase : public KQxMeshBodyNodeSelection {
   void InitFaceType();
   /// Same node, same fit, and equal mesh data.
   bool IsSameFace(const KQxMeshFaceSelectionBase& other) const { return IsSameFit(other) && IsSameMeshData(other); }
+  /// The types of a face of the fitted kind; another kind leaves the sub type and geometry as they were.
+  void StoreFaceTypes();
 
  private:
   OgmPoint3d m_rayPoint;
@@ -219,6 +221,9 @@ class KQxMeshEdgeSelectionBase : public KQxMeshBodyNodeSelection {
   std::unique_ptr<OgmCurve3d> MakeCurve() const;
   /// Both without curves, or both with equal ones.
   bool IsSameCurve(const KQxMeshEdgeSelectionBase* other) const;
+  /// Same node, same fit and curve, and boxes equal within the modeller's resolution, an empty box counting as the
+  /// origin.
+  bool IsSameEdge(const KQxMeshEdgeSelectionBase& other) const;
 
   EClass Classify() const override { return EClass::kCurve; }
   BBox BoundingBox() const override { return GetBoundingBox().Transformed(NetXform()); }
