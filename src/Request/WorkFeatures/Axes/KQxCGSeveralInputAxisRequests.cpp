@@ -92,7 +92,8 @@ ZObRef<WNxDirectedConstraint> TwoPointAxisReq::GetDefaultDirectedConstraint(ZPxS
 // A point and a plane.
 
 PointPlaneAxisReq::PointPlaneAxisReq()
-    : KQxCGTwoInputAxisRequest(kPointPlaneAxisIdentity, kPointPlaneName, kPointAndPlane) {}
+    : KQxCGTwoInputAxisRequest(kPointPlaneAxisIdentity, kPointPlaneName, kPointAndPlane, ConstraintType::Coincident,
+                               ConstraintType::Angle) {}
 
 std::optional<OgmLineSeg3d> PointPlaneAxisReq::FindLine() {
   return OgmLineSeg3d(GetInputPoint(0), GetInputPlane(1).normal());
@@ -124,7 +125,8 @@ ZObRef<WNxDirectedConstraint> TwoPlaneAxisReq::GetDefaultDirectedConstraint(ZPxS
 // A line and a plane.
 
 LinePlaneAxisReq::LinePlaneAxisReq()
-    : KQxCGTwoInputAxisRequest(kLinePlaneAxisIdentity, kLinePlaneName, kLineAndPlane) {}
+    : KQxCGTwoInputAxisRequest(kLinePlaneAxisIdentity, kLinePlaneName, kLineAndPlane, ConstraintType::None,
+                               ConstraintType::Project) {}
 
 // A line square to the plane has a point for its shadow, which is no axis.
 std::optional<OgmLineSeg3d> LinePlaneAxisReq::FindLine() {
@@ -141,7 +143,8 @@ ZObRef<WNxDirectedConstraint> LinePlaneAxisReq::GetDefaultDirectedConstraint(ZPx
 // A point and a line.
 
 PointLineAxisReq::PointLineAxisReq()
-    : KQxCGTwoInputAxisRequest(kPointLineAxisIdentity, kPointLineName, kPointAndLine) {}
+    : KQxCGTwoInputAxisRequest(kPointLineAxisIdentity, kPointLineName, kPointAndLine, ConstraintType::Coincident,
+                               ConstraintType::Angle) {}
 
 std::optional<OgmLineSeg3d> PointLineAxisReq::FindLine() {
   return OgmLineSeg3d(GetInputPoint(0), GetInputLine(1).direction().normal());
@@ -157,7 +160,8 @@ ZObRef<WNxDirectedConstraint> PointLineAxisReq::GetDefaultDirectedConstraint(ZPx
 // A point and a surface.
 
 PointSurfaceAxisReq::PointSurfaceAxisReq()
-    : KQxCGTwoInputAxisRequest(kPointSurfaceAxisIdentity, kPointSurfaceName, kPointAndSurface) {}
+    : KQxCGTwoInputAxisRequest(kPointSurfaceAxisIdentity, kPointSurfaceName, kPointAndSurface,
+                               ConstraintType::Coincident, ConstraintType::Angle) {}
 
 ZObRef<WNxPart> PointSurfaceAxisReq::PartOfPoint() const {
   const auto fragment = FragmentOfInput(Input<WNxGeometry3>(0));

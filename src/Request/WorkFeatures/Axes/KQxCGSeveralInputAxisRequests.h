@@ -14,8 +14,11 @@ class KQxCGTwoInputAxisRequest : public KQxCGAxisRequest {
   HBxResult Script(ZPxSceneDoc* doc) override;
 
  protected:
-  KQxCGTwoInputAxisRequest(HBxStringResource identity, std::u16string_view name, std::span<const KQxCGInputRole> roles)
-      : KQxCGAxisRequest(identity, roles), m_name(name) {}
+  /// `first` and `second` tie the axis to each input in an assembly or a 3-D sketch.
+  KQxCGTwoInputAxisRequest(HBxStringResource identity, std::u16string_view name, std::span<const KQxCGInputRole> roles,
+                           ConstraintType first = ConstraintType::Coincident,
+                           ConstraintType second = ConstraintType::Coincident)
+      : KQxCGAxisRequest(identity, roles), m_name(name), m_types{first, second} {}
 
   /// In the space of the edited component; nothing when the inputs give no line.
   virtual std::optional<OgmLineSeg3d> FindLine() = 0;
@@ -23,9 +26,11 @@ class KQxCGTwoInputAxisRequest : public KQxCGAxisRequest {
   static ZObRef<WNxFragment> FragmentOfInput(const ZObRef<WNxGeometry3>& input);
 
   HBxResult Execute2(ZPxSceneDoc* doc) override;
+  ConstraintType GetNthConstraintType(size_t n) const override { return m_types[n == 0 ? 0 : 1]; }
 
  private:
   std::u16string_view m_name;
+  std::array<ConstraintType, 2> m_types;
 };
 
 /// From the first point to the second.

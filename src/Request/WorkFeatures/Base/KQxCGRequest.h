@@ -47,8 +47,15 @@ struct KQxCGInputRole {
   std::u16string_view key;
   Kind kind;
   KQxCGSelectAs selectAs = KQxCGSelectAs::kGeometry;
-  /// Whether a line or plane of another occurrence is copied into the edited part when the other inputs lie there.
-  bool convertible = true;
+  /// What becomes of the input when it lies in another occurrence and the other inputs in the edited part.
+  enum Conversion {
+    /// A line or plane is copied into the part by a request of its own, as a pending work feature is.
+    kCopied,
+    /// Only a pending work feature of another occurrence is made in the part instead.
+    kPendingOnly,
+    kNever,
+  };
+  Conversion conversion = kCopied;
   /// Where the record calls the input's name otherwise than `key` with "Str" appended.
   std::u16string_view nameKey = {};
 };

@@ -131,8 +131,8 @@ bool KQxCGRequest::HasMixedInputs() const {
 void KQxCGRequest::ConvertToWorkGeometryRequests() {
   for (size_t n = 0; n < m_roles.size(); ++n) {
     Slot& slot = m_slots[n];
-    if (!m_roles[n].convertible) continue;
-    if (!slot.request) {
+    if (m_roles[n].conversion == KQxCGInputRole::kNever) continue;
+    if (!slot.request && m_roles[n].conversion == KQxCGInputRole::kCopied) {
       if (const auto line = Input<WNxLine3>(n)) slot.request = MakeEmbeddedLinearCurve3dAxisRequest(*this, line, n);
       if (const auto plane = Input<WNxPlane>(n)) slot.request = MakeEmbeddedOffsetPlaneRequest(*this, plane, n);
       if (slot.request) slot.geometry = nullptr;

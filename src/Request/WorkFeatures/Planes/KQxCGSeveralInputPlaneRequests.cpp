@@ -40,9 +40,12 @@ const ZPxRequestRegistration<PlaneSurfacePlaneReq> parallelTangentRegistration{k
 constexpr Role kThreePoints[] = {{u"Point1", Role::kPoint}, {u"Point2", Role::kPoint}, {u"Point3", Role::kPoint}};
 constexpr Role kTwoLines[] = {{u"Line1", Role::kLine}, {u"Line2", Role::kLine}};
 constexpr Role kTwoPlanes[] = {{u"Plane1", Role::kPlane}, {u"Plane2", Role::kPlane}};
-constexpr Role kPlaneAndSurface[] = {
-    {.key = u"Ref Plane", .kind = Role::kPlane, .selectAs = KQxCGSelectAs::kDirection, .nameKey = u"Ref Plane"},
-    {.key = u"Surface", .kind = Role::kSurface, .nameKey = u"Surface"}};
+constexpr Role kPlaneAndSurface[] = {{.key = u"Ref Plane",
+                                      .kind = Role::kPlane,
+                                      .selectAs = KQxCGSelectAs::kDirection,
+                                      .conversion = Role::kPendingOnly,
+                                      .nameKey = u"Ref Plane"},
+                                     {.key = u"Surface", .kind = Role::kSurface, .nameKey = u"Surface"}};
 
 /// Before it, records had no pick point.
 constexpr uint32_t kPickPointBuild = 186;
@@ -358,12 +361,14 @@ const ZPxRequestRegistration<PointPlanePlaneReq> pointPlaneRegistration{kPointPl
 const ZPxRequestRegistration<PointSurfacePlaneReq> pointSurfaceRegistration{kPointSurfaceName};
 const ZPxRequestRegistration<PointCurvePlaneReq> pointCurveRegistration{kPointCurveName};
 
-constexpr Role kPointAndLine[] = {{u"Point1", Role::kPoint}, {u"Line1", Role::kLine, KQxCGSelectAs::kDirection}};
+constexpr Role kPointAndLine[] = {{u"Point1", Role::kPoint},
+                                  {u"Line1", Role::kLine, KQxCGSelectAs::kDirection, Role::kPendingOnly}};
 constexpr Role kPointAndPlane[] = {
     {u"Point1", Role::kPoint},
     {.key = u"Ref Plane", .kind = Role::kPlane, .selectAs = KQxCGSelectAs::kDirection, .nameKey = u"Ref Plane String"}};
 constexpr Role kPointAndSurface[] = {{u"Point", Role::kPoint}, {u"Surface", Role::kSurface}};
-constexpr Role kPointAndCurve[] = {{u"Point", Role::kPoint}, {u"Curve", Role::kCurve}};
+constexpr Role kPointAndCurve[] = {{u"Point", Role::kPoint},
+                                   {.key = u"Curve", .kind = Role::kCurve, .conversion = Role::kPendingOnly}};
 
 }  // namespace
 
@@ -555,6 +560,13 @@ HBxResult TorusMidPlaneReq::Execute2(ZPxSceneDoc* doc) {
   // second path, which must therefore lead to the torus too.
   SetScenePath(1, GetScenePath(0));
   return PlacePlane(doc, OgmPlane(axis->pointOnLine(), axis->direction()), {});
+}
+
+void TorusMidPlaneReq::ConvertToWorkGeometryRequests() {
+  const auto& surface = GetEmbeddedRequest(0);
+  if (!surface || !surface->IsOutside(0)) return;
+  surface->SetWorkfeatureRequest(false);
+  SetScenePath(0, GetActiveEditScenePath());
 }
 
 // The face is known from the request that made its surface; a replay in an assembly has the selections it stored.

@@ -244,6 +244,8 @@ class TorusMidPlaneReq : public KQxCGPlaneRequest {
     return n == 0 ? ConstraintType::Angle : ConstraintType::Coincident;
   }
   ZObRef<WNxGeometry3> GetNthRefGeometry(size_t) const override { return Input<WNxGeometry3>(0); }
+  /// The surface of a torus of another occurrence stays a hidden input, made in the edited part.
+  void ConvertToWorkGeometryRequests() override;
 };
 
 /// Through a line, touching a surface near a pick point. Input 0 is the surface, input 1 the line.

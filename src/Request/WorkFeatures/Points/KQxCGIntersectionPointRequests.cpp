@@ -22,7 +22,7 @@ const ZPxRequestRegistration<LineSurfacePointReq> lineSurfaceRegistration{kLineS
 
 constexpr Role kThreePlanes[] = {{u"Plane1", Role::kPlane}, {u"Plane2", Role::kPlane}, {u"Plane3", Role::kPlane}};
 constexpr Role kTwoLines[] = {{u"Line1", Role::kLine}, {u"Line2", Role::kLine}};
-constexpr Role kCurveAndPlane[] = {{.key = u"Curve", .kind = Role::kCurve, .convertible = false},
+constexpr Role kCurveAndPlane[] = {{.key = u"Curve", .kind = Role::kCurve, .conversion = Role::kNever},
                                    {u"Plane", Role::kPlane}};
 constexpr Role kSurfaceAndLine[] = {{u"Surface", Role::kSurface}, {u"Line", Role::kLine}};
 

@@ -1,4 +1,4 @@
-// Work planes made in an assembly from what its components have.
+// Work planes and axes made in an assembly from what its components have.
 
 #include <numbers>
 
@@ -6,6 +6,7 @@
 #include "host/Framework/QHxUtil.h"
 #include "host/Kernel/Assemblies/WNxAssyConstraint.h"
 #include "host/Scene/Components/KQxComponentNode.h"
+#include "src/Request/WorkFeatures/Axes/KQxCGSeveralInputAxisRequests.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGFaceSurfaceRequests.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGSeveralInputPlaneRequests.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
@@ -148,6 +149,19 @@ TEST_F(PlanesInAssembly, TheMidPlaneOfATorusOfAComponent) {
   EXPECT_EQ(ConstraintsOf(WNxAssyConstraint::Type::kAngle).size(), 1u);
   EXPECT_EQ(ConstraintsOf(WNxAssyConstraint::Type::kMate).size(), 1u);
   EXPECT_TRUE(SelectionCast<VYxCenterPointSelection>(request.GetNthRefSelection(1, KQxCGSelectAs::kGeometry).Get()));
+}
+
+// An axis through a point along the normal of a plane keeps, in an assembly, its point and its angle to the plane.
+TEST_F(PlanesInAssembly, AnAxisKeepsItsAngleToAPlaneOfAnotherComponent) {
+  PointPlaneAxisReq request;
+  request.SetInput(
+      0, {lower.CenterPoint(), {}, GetSelectionScenePath(SelectFeature(assembly, lower.CenterPoint(), {below}))});
+  request.SetInput(1, {upper.XYPlane(), {}, GetSelectionScenePath(SelectFeature(assembly, upper.XYPlane(), {above}))});
+  ExpectRoundTrip(assembly, request);
+  ASSERT_TRUE(request.GetAxis());
+  EXPECT_TRUE(request.GetAxis()->GetLine3().getLine().direction().isParallelTo(kZ));
+  EXPECT_EQ(ConstraintsOf(WNxAssyConstraint::Type::kAngle).size(), 1u);
+  EXPECT_EQ(ConstraintsOf(WNxAssyConstraint::Type::kMate).size(), 1u);
 }
 
 }  // namespace
