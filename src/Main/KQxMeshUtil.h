@@ -13,7 +13,7 @@ namespace KQxMeshUtil {
 /// Empty when the facets make no face, or no mesh service is loaded.
 OQxFACE CreateFaceFromMeshFacet(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds,
                                 const OgmPoint3d& point, double tolerance);
-/// Empty when the facets make no straight edge, or no mesh service is loaded.
+/// Empty when the facets make no edge, or no mesh service is loaded.
 OQxEDGE CreateEdgeFromMeshFacet(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds,
                                 const OgmPoint3d& point, double tolerance);
 /// Empty when the facets give no vertex, or no mesh service is loaded.

@@ -12,11 +12,12 @@ inline constexpr HBxGUID HBxGuidForOZxMeshUtil = HBxGUID::FromName("OZxMeshUtil"
 /// service.
 class OZxMeshUtil : public OZxInterfaceFor<HBxGuidForOZxMeshUtil> {
  public:
-  /// The planar face that the facets around `triangleIds` make, within `tolerance`; empty when they make none.
+  /// The face that the facets around `triangleIds` make, within `tolerance`: a sphere, cylinder, cone or torus that
+  /// the smooth region around them lies on, else the planar region around them; empty when they make none.
   virtual OQxFACE CreateFaceFromMeshFacet(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds,
                                           const OgmPoint3d& point, double tolerance) = 0;
-  /// The straight edge where the planar region around the facets meets its neighbour nearest to `point`; empty when
-  /// there is none.
+  /// The line or circle where the region around the facets meets its neighbour nearest to `point`; empty when there
+  /// is none.
   virtual OQxEDGE CreateEdgeFromMeshFacet(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds,
                                           const OgmPoint3d& point, double tolerance) = 0;
   /// The corner of the facets nearest to `point`; empty without facets, or for one the body lacks.

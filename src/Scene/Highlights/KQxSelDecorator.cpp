@@ -3,9 +3,6 @@
 #include "host/Scene/GJxGraphicsContext.h"
 #include "src/Scene/Selections/KQxGeometrySelection.h"
 
-// The classes that have an arrow still to give it in `DrawDirectionArrow`:
-// TODO(KQxMeshEdgeSelection): DrawSelectionEdgeGlyph of Edge().
-// TODO(KQxMeshAxisSelection): DrawSelectionAxisGlyph of GetAxis through GetBodyBBox.
 void KQxSelArrowDecorator::Decorate(GJxGraphicsContext& context) {
   if (!Owner()) return;
   const HWxStateScope state(context.GetDrawTarget(), Owner()->NetXform());

@@ -7,6 +7,7 @@
 #include "host/Modeler/oqxTopology.h"
 #include "src/Scene/Highlights/KQxHighlightScope.h"
 #include "src/Scene/Highlights/KQxSelDecorator.h"
+#include "src/Scene/Highlights/KQxSelectionGlyphs.h"
 
 namespace {
 
@@ -123,6 +124,8 @@ void KQxMeshEdgeSelection::Draw(GJxGraphicsContext& context, bool /*highlight*/)
   DrawCurveOf(context.GetDrawTarget(), *this);
   KQxSelDecoratorUtil::Decorate(*this, context);
 }
+
+void KQxMeshEdgeSelection::DrawDirectionArrow(HWxDrawTarget& target) const { DrawSelectionEdgeGlyph(target, Edge()); }
 
 // The radius.
 

@@ -43,6 +43,8 @@ class KQxMeshEdgeSelection : public KQxMeshEdgeSelectionFamily {
   using KQxMeshEdgeSelectionBase::MakeCurve;
   OQxBODY MakeBody() const override { return MakeCurveBody(); }
   void Draw(GJxGraphicsContext& context, bool highlight) override;
+  /// At the end of the edge, along the way it starts.
+  void DrawDirectionArrow(HWxDrawTarget& target) const override;
 };
 
 /// The radius of a circular or elliptical edge at the pick, or its diameter there when the edge is closed.

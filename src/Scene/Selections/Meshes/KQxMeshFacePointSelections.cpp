@@ -85,6 +85,12 @@ void KQxMeshAxisSelection::Draw(GJxGraphicsContext& context, bool /*highlight*/)
   KQxSelDecoratorUtil::Decorate(*this, context);
 }
 
+void KQxMeshAxisSelection::DrawDirectionArrow(HWxDrawTarget& target) const {
+  OgmPoint3d point;
+  OgmVector3d direction;
+  if (GetAxis(point, direction)) DrawSelectionAxisGlyph(target, point, direction, GetBodyBBox());
+}
+
 // The centre.
 
 KQxMeshCenterPointSelection::KQxMeshCenterPointSelection(const ZObRef<GJxMeshBodyNode>& node, Seeds seeds,

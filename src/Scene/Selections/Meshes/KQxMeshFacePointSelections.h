@@ -22,6 +22,8 @@ class KQxMeshAxisSelection : public KQxMeshFaceSelectionBase {
   OQxBODY MakeBody() const override;
   EClass Classify() const override { return EClass::kCurve; }
   void Draw(GJxGraphicsContext& context, bool highlight) override;
+  /// Along the axis, as far as the body reaches.
+  void DrawDirectionArrow(HWxDrawTarget& target) const override;
 };
 
 /// The centre of a sphere or a torus fitted to a mesh body.

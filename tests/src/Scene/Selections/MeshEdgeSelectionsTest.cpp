@@ -2,6 +2,8 @@
 
 #include "host/Geometry/OgmArc3d.h"
 #include "host/Geometry/OgmLine3d.h"
+#include "host/Modeler/oqxGeometry.h"
+#include "src/Scene/Highlights/KQxSelDecorator.h"
 #include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestMeshBlock.h"
@@ -250,6 +252,23 @@ TEST_F(MeshEdgeSelections, TheCircleAxisRunsFourRadiiEachSideOfTheCircle) {
   // A straight edge has no axis to draw.
   view.Highlight(*EdgeAt<KQxMeshEdgeCircleAxisSelection>({5, 0, 30}));
   EXPECT_THAT(view.Calls(HWxPrimitive::kLines), SizeIs(0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MeshEdgeSelections, WithAnArrowDecoratorTheEdgeShowsWhichWayItRuns) {
+  ASSERT_TRUE(mesh.node);
+  const auto edge = EdgeAt({5, 0, 30});
+  ASSERT_TRUE(KQxSelDecoratorUtil::AddArrowDecorator(edge.Get()));
+  TestView view;
+  view.Highlight(*edge);
+  // The edge, then the shaft of the arrow from its end.
+  const auto strips = view.Calls(HWxPrimitive::kLineStrip);
+  ASSERT_THAT(strips, SizeIs(2));
+  const OgmPoint3d end = oqx::edge_end_position(edge->Edge());
+  EXPECT_THAT(strips[1].points.front(), IsPoint(end.x, end.y, end.z));
 }
 
 }  // namespace
