@@ -32,6 +32,8 @@ class KQxPointCloudSelection : public VYxPartSelectionBase {
   const ZObRef<WNxPointCloudHolder>& GetHolder() const { return m_holder; }
   const OgmPoint3d& GetSelectedPoint() const { return m_point; }
   const OgmPlane& GetPlane() const { return m_plane; }
+  /// Of the points the plane was fitted to, in the plane's own coordinates; empty when not known.
+  const BBox& GetSelectedPlaneBBox() const { return m_box; }
   ZObRef<KQxPointCloudBaseNode> GetPointCloudSMNode() const;
   /// Marks the cloud's node with what is picked; 0 clears the mark.
   void SetPointCloudNodeSelectionStatus(EFilter filter) const;

@@ -98,6 +98,7 @@ TEST_F(LinePlanePlaneBuilder, TheFirstOffsetPreviewTakesUpTheEditedNormal) {
 // The edge made to ask which way a mesh edge runs is gone once the preview is made.
 TEST(LinePlanePlaneBuilderOnAMesh, LeavesNoEdgeBehind) {
   TestMeshPart mesh;
+  mesh.part.AddBlock();
   mesh.AddMesh();
   const OgmLineSeg3d along(OgmPoint3d(0, 0, 30), OgmPoint3d(10, 0, 30));
   const auto edge = MakeSmart<KQxMeshEdgeSelection>(mesh.node, along, mesh.path, BBox());
