@@ -4,3 +4,8 @@
 
 ZOB_DEFINE(WNxTSplineMiniDistanceConstraint);
 ZOB_DEFINE(WNxTSplineMiniDistanceFolder);
+ZOB_DEFINE(WNxTSplineMatchSegment);
+ZOB_DEFINE(WNxTSplineMatchSegmentCoedge);
+ZOB_DEFINE(WNxTSplineMatchSegmentCurve);
+ZOB_DEFINE(WNxTSplineMatchEdgeConstraint);
+ZOB_DEFINE(WNxTSplineMatchEdgeFolder);

@@ -6,6 +6,10 @@
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Graphics/ZPxColorScheme.h"
 #include "host/Kernel/Graph/WNxFragment.h"
+#include "host/Kernel/Geometry/WNxCurve3.h"
+#include "host/Kernel/Sketch/WNxGeometry2.h"
+#include "host/Kernel/Sketch/WNxSketchOccGeom.h"
+#include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/Components/OZxAssemblyPathUtil.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxGraphicsContext.h"
@@ -15,6 +19,9 @@
 #include "host/Utility/HBxUtil.h"
 #include "src/Request/Browser/KQxRenameRequests.h"
 #include "src/Scene/Components/VYxPartNodeUtil.h"
+#include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
+#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/TSplines/KQxTSSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 #include "src/Scene/TSplines/KQxTSMiniDistanceNodes.h"
@@ -58,7 +65,71 @@ PXxENTITY EntityOf(const PXxBODY& body, WNxTSplineMiniDistanceConstraint::TSEnti
   }
 }
 
+/// Only while the component that holds the constraint is being edited, in its own window or in place.
+bool CanDeleteConstraint(ZPxSceneDoc* document, const ZObRef<WNxNode>& constraint) {
+  if (!document || !constraint) return false;
+  if (document != QHxDocUtil::GetActiveDocument() && document != QHxDocUtil::GetActiveServerDocument()) return false;
+  const ZPxEditContext* const editing = document->GetEditContext();
+  const ZObRef<WNxComponent> target = editing ? editing->GetEditTarget() : nullptr;
+  const ZObRef<WNxFragment> fragment = constraint->GetFragment();
+  return target && fragment && target->GetFragment() == fragment->GetRootFragment();
+}
+
+/// Draws what a constraint ties together as one highlight, in front of the model; the view's own style and depth
+/// come back afterwards.
+void DrawSides(GJxGraphicsContext& context, const ZPxSelectionSet& sides) {
+  HWxDrawTarget& target = context.GetDrawTarget();
+  const HWxStateScope state(target);
+  const bool hadStyle = context.IsRenderStyleOn(kSidesRenderStyle);
+  target.SetColor(CurrentColorScheme().GetPrimarySelectColor());
+  context.SetRenderStyle(kSidesRenderStyle, true);
+  target.SetDepthRange(0.0, 1.0);
+  for (const auto& side : sides.GetSelections()) SelectionCast<GJxSelection>(side.Get())->Draw(context, true);
+  context.SetRenderStyle(kSidesRenderStyle, hadStyle);
+}
+
+/// The part edge that a segment follows, as the node of its body shows it: the first piece of it there, while that
+/// node is shown.
+SmartPtr<GJxSelection> EdgeSelection(const WNxTSplineMatchSegmentCoedge& segment, const VYxPartNode& part,
+                                     const GJxScenePath& path) {
+  const auto matched = segment.GetEdge();
+  const auto id = matched ? ZObRef<WNxBrepId>::DynamicCast(matched->GetDefiningConstraint()) : nullptr;
+  const auto body = id ? id->GetBody() : nullptr;
+  const auto bodyNode = body ? part.GetBodyNode(body->GetNodeId()) : nullptr;
+  if (!bodyNode || !bodyNode->IsActive()) return nullptr;
+  for (const OQxBODY& shape : bodyNode->GetModelerBodies()) {
+    for (const OQxENTITY& piece : matched->GetEntities(shape)) {
+      if (const OQxEDGE edge{piece}) {
+        return MakeSmart<VYxEdgeSelection>(VYxEntityPick::OnBodyNode(bodyNode, edge, path + bodyNode));
+      }
+    }
+  }
+  return nullptr;
+}
+
+/// The sketch curve that a segment follows.
+SmartPtr<GJxSelection> CurveSelection(const WNxTSplineMatchSegmentCurve& segment, const GJxScenePath& path) {
+  if (const auto curve = ZObRef<WNxCurve2>::DynamicCast(segment.GetCurve())) {
+    const WNxSketchOccGeom occurrence(curve);
+    const auto sketch = occurrence.GetPlanarSketch();
+    return sketch ? MakeSmart<KVxCurveSelection>(sketch, occurrence, path) : nullptr;
+  }
+  if (const auto curve = ZObRef<WNxCurve3>::DynamicCast(segment.GetCurve())) {
+    const auto sketch = curve->GetSketch3d();
+    return sketch ? MakeSmart<K3xCurveSelection>(sketch, curve, path) : nullptr;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+GJxScenePath ScenePathOf(const QLxAbsPath& browserPath) {
+  const HBxScopedValue asTheUser(HBxSettings::Get().inApiCall, false);
+  const auto* const paths = GetStaticInterface<OZxAssemblyPathUtil>();
+  GJxScenePath path = paths ? paths->ToScenePath(browserPath) : GJxScenePath();
+  VYxPartNodeUtil::AddSceneSpecificPathElements(ZObRef<VYxPartNode>::DynamicCast(path.Top()), path);
+  return path;
+}
 
 PXxMiniDistanceSelection::PXxMiniDistanceSelection(const ZObRef<WNxTSplineMiniDistanceConstraint>& constraint,
                                                    const GJxScenePath& path, const OgmPoint3d& point)
@@ -68,15 +139,7 @@ PXxMiniDistanceSelection::PXxMiniDistanceSelection(const ZObRef<WNxTSplineMiniDi
                                                    const QLxAbsPath& browserPath)
     : VYxPartSelectionBase(constraint ? ZPxSceneDoc::Of(constraint) : nullptr, browserPath), m_constraint(constraint) {}
 
-bool PXxMiniDistanceSelection::CanDelete() const {
-  ZPxSceneDoc* const document = GetDocument();
-  if (!document || !m_constraint) return false;
-  if (document != QHxDocUtil::GetActiveDocument() && document != QHxDocUtil::GetActiveServerDocument()) return false;
-  const ZPxEditContext* const editing = document->GetEditContext();
-  const ZObRef<WNxComponent> target = editing ? editing->GetEditTarget() : nullptr;
-  const ZObRef<WNxFragment> fragment = m_constraint->GetFragment();
-  return target && fragment && target->GetFragment() == fragment->GetRootFragment();
-}
+bool PXxMiniDistanceSelection::CanDelete() const { return CanDeleteConstraint(GetDocument(), m_constraint); }
 
 bool PXxMiniDistanceSelection::IsEqual(const ZPxSelection& other) const {
   const auto* const distance = SelectionCast<PXxMiniDistanceSelection>(&other);
@@ -104,50 +167,66 @@ void PXxMiniDistanceSelection::Draw(GJxGraphicsContext& context, bool) {
   const PXxENTITY entity = EntityOf(bodyNode->GetTSBodyDisplayList().GetBody(), m_constraint->GetTSEntity());
   if (entity) sides.Add(EntitySelection(*bodyNode, entity, GetPath() + bodyNode));
 
-  HWxDrawTarget& target = context.GetDrawTarget();
-  {
-    // The sides are drawn in front of the model, and the view's own style and depth come back afterwards.
-    const HWxStateScope state(target);
-    const bool hadStyle = context.IsRenderStyleOn(kSidesRenderStyle);
-    target.SetColor(CurrentColorScheme().GetPrimarySelectColor());
-    context.SetRenderStyle(kSidesRenderStyle, true);
-    target.SetDepthRange(0.0, 1.0);
-    for (const auto& side : sides.GetSelections()) SelectionCast<GJxSelection>(side.Get())->Draw(context, true);
-    context.SetRenderStyle(kSidesRenderStyle, hadStyle);
-  }
-  const HWxStateScope state(target, NetXform());
+  DrawSides(context, sides);
+  const HWxStateScope state(context.GetDrawTarget(), NetXform());
   display->GetDisplayList()->Draw(context);
 }
 
-PXxMiniDistanceFolderSelection::PXxMiniDistanceFolderSelection(const ZObRef<WNxTSplineMiniDistanceFolder>& folder,
-                                                               const QLxAbsPath& browserPath)
-    : GJxSelection(GJxScenePath(), OgmPoint3d()), m_folder(folder), m_browserPath(browserPath) {}
 
-bool PXxMiniDistanceFolderSelection::IsEqual(const ZPxSelection& other) const {
-  const auto* const folder = SelectionCast<PXxMiniDistanceFolderSelection>(&other);
-  return folder && folder->m_folder == m_folder;
-}
-
-const HBxHierPath* PXxMiniDistanceFolderSelection::GetHierPath(const std::type_info& type) const {
-  if (type == typeid(QLxAbsPath)) return m_browserPath.IsValid() ? &m_browserPath : nullptr;
-  if (type != typeid(GJxScenePath)) return nullptr;
-  if (!GetPath().IsValid() && m_browserPath.IsValid()) {
-    const HBxScopedValue asTheUser(HBxSettings::Get().inApiCall, false);
-    const auto* const paths = GetStaticInterface<OZxAssemblyPathUtil>();
-    GJxScenePath path = paths ? paths->ToScenePath(m_browserPath) : GJxScenePath();
-    VYxPartNodeUtil::AddSceneSpecificPathElements(ZObRef<VYxPartNode>::DynamicCast(path.Top()), path);
-    SetPath(std::move(path));
+PXxMatchedEdgeSelection::PXxMatchedEdgeSelection(const ZObRef<WNxTSplineMatchEdgeConstraint>& constraint,
+                                                 const GJxScenePath& path, const OgmPoint3d& point)
+    : VYxPartSelectionBase(nullptr, path, point), m_constraint(constraint) {
+  // The document is that of the part the path shows last; a substitute shows its part's.
+  auto partNode = path.FindLast<VYxPartNode>();
+  if (partNode && partNode->IsSurrogate()) {
+    partNode = GJxSceneTagMap::Get().GetScene<VYxPartNode>(partNode->GetLogicalComponent());
   }
-  return GetPath().IsValid() ? &GetPath() : nullptr;
+  if (partNode) SetDocument(ZPxSceneDoc::Of(partNode));
 }
 
-void PXxMiniDistanceFolderSelection::Draw(GJxGraphicsContext& context, bool) {
-  // A folder picked in the browser finds its way in the scene first.
-  GetHierPath(typeid(GJxScenePath));
-  if (!m_folder || GetPath().IsEmpty()) return;
-  for (const auto& child : m_folder->GetChildren()) {
-    if (const auto constraint = ZObRef<WNxTSplineMiniDistanceConstraint>::DynamicCast(child)) {
-      MakeSmart<PXxMiniDistanceSelection>(constraint, GetPath())->Draw(context, true);
+PXxMatchedEdgeSelection::PXxMatchedEdgeSelection(const ZObRef<WNxTSplineMatchEdgeConstraint>& constraint,
+                                                 const QLxAbsPath& browserPath)
+    : VYxPartSelectionBase(constraint ? ZPxSceneDoc::Of(constraint) : nullptr, browserPath), m_constraint(constraint) {}
+
+bool PXxMatchedEdgeSelection::IsEqual(const ZPxSelection& other) const {
+  const auto* const matched = SelectionCast<PXxMatchedEdgeSelection>(&other);
+  return matched && matched->m_constraint == m_constraint && matched->GetDocument() == GetDocument() &&
+         GJxSelection::IsEqual(other);
+}
+
+bool PXxMatchedEdgeSelection::CanDelete() const { return CanDeleteConstraint(GetDocument(), m_constraint); }
+
+HBxResult PXxMatchedEdgeSelection::Rename(const std::u16string& name, SmartPtr<ZPxChangeRequest>& request) const {
+  request = MakeSmart<KQxRenameDesignNodeRequest>(m_constraint, name);
+  return {};
+}
+
+void PXxMatchedEdgeSelection::Draw(GJxGraphicsContext& context, bool) {
+  if (!m_constraint || GetPath().IsEmpty() || !GetPath().FindLast<VYxPartNode>()) return;
+  const auto bodyNode = GJxSceneTagMap::Get().GetScene<GJxTSBodyDLNode>(m_constraint->GetOwner());
+  if (!bodyNode) return;
+
+  // What the T-spline edges follow, drawn together as one highlight, each on the way to the part.
+  const GJxScenePath toPart = GetPath().UpToLast<VYxPartNode>();
+  ZPxSelectionSet sides;
+  for (const auto& segment : m_constraint->GetSegments()) {
+    SmartPtr<GJxSelection> side;
+    if (const auto edge = ZObRef<WNxTSplineMatchSegmentCoedge>::DynamicCast(segment)) {
+      side = EdgeSelection(*edge, *toPart.FindLast<VYxPartNode>(), toPart);
+    } else if (const auto curve = ZObRef<WNxTSplineMatchSegmentCurve>::DynamicCast(segment)) {
+      side = CurveSelection(*curve, toPart);
     }
+    if (side) sides.Add(side);
+  }
+  DrawSides(context, sides);
+
+  // And the T-spline edges themselves, thick in the highlight colour.
+  HWxDrawTarget& target = context.GetDrawTarget();
+  const HWxStateScope state(target, NetXform());
+  const ZPxColorScheme& scheme = CurrentColorScheme();
+  target.SetLineStyle({HWxLineStyle::kCenterLine, float(scheme.GetThickLineWidth())});
+  target.SetColor(scheme.GetHighlightColor());
+  for (const PXxEDGE& edge : bodyNode->GetTSBodyDisplayList().GetBody().GetEdgesFromSet(m_constraint->GetEdgeSet())) {
+    if (const auto curve = edge ? edge.GetCurve() : std::nullopt) target.DrawCurve(*curve);
   }
 }

@@ -39,32 +39,101 @@ class PXxMiniDistanceSelection : public VYxPartSelectionBase {
   ZObRef<WNxTSplineMiniDistanceConstraint> m_constraint;
 };
 
-/// The pick of the browser folder of the minimum-distance constraints. Its highlight is that of each constraint in it.
-class PXxMiniDistanceFolderSelection : public GJxSelection {
-  ZPX_SELECTION(GJxSelection, 483, kMiniDistanceFolderSelectionName);
+/// The pick of a constraint that makes T-spline edges follow edges of the part and curves of sketches. Its highlight
+/// shows what they follow, and then the T-spline edges.
+class PXxMatchedEdgeSelection : public VYxPartSelectionBase {
+  ZPX_SELECTION(VYxPartSelectionBase, 479, kMatchedEdgeSelectionName);
 
  public:
-  PXxMiniDistanceFolderSelection(const ZObRef<WNxTSplineMiniDistanceFolder>& folder, const QLxAbsPath& browserPath);
+  /// In the document of the part node that the path passes last; none without one.
+  PXxMatchedEdgeSelection(const ZObRef<WNxTSplineMatchEdgeConstraint>& constraint, const GJxScenePath& path,
+                          const OgmPoint3d& point = {});
+  /// In the document of the constraint.
+  PXxMatchedEdgeSelection(const ZObRef<WNxTSplineMatchEdgeConstraint>& constraint, const QLxAbsPath& browserPath);
 
-  const ZObRef<WNxTSplineMiniDistanceFolder>& Folder() const { return m_folder; }
+  const ZObRef<WNxTSplineMatchEdgeConstraint>& GetConstraint() const { return m_constraint; }
 
-  /// Of the same folder.
+  /// Of the same constraint in the same document, on the same path.
   bool IsEqual(const ZPxSelection& other) const override;
-  /// The browser path; the scene path that it leads to, made once.
-  const HBxHierPath* GetHierPath(const std::type_info& type) const override;
-  bool IsComponentOf(const ZPxSelection&) const override { return false; }
-  /// A folder goes with the T-spline environment, and keeps its name.
-  bool CanDelete() const override { return false; }
-  bool CanRename() const override { return false; }
+  const HBxHierPath* GetHierPath(const std::type_info& type) const override {
+    return GetEitherPath(type, m_constraint);
+  }
+  NZxPathedObject OnTarget() const override { return MakeObjectTarget(m_constraint); }
+  bool IsComponentOf(const ZPxSelection& other) const override { return IsInPart(other); }
+  /// As for a minimum distance.
+  bool CanDelete() const override;
+  bool CanRename() const override { return true; }
+  HBxResult Rename(const std::u16string& name, SmartPtr<ZPxChangeRequest>& request) const override;
   HBxResult Delete(SmartPtr<ZPxChangeRequest>&) const override { return {}; }
   void Draw(GJxGraphicsContext& context, bool highlight) override;
   BBox BoundingBox() const override { return {}; }
 
  private:
-  ZObRef<WNxTSplineMiniDistanceFolder> m_folder;
+  ZObRef<WNxTSplineMatchEdgeConstraint> m_constraint;
+};
+
+/// The scene path that a browser path leads to; empty when it leads nowhere.
+GJxScenePath ScenePathOf(const QLxAbsPath& browserPath);
+
+/// The pick of a browser folder of T-spline constraints: its highlight is that of each constraint of its kind in it.
+template <class FolderNode, class Constraint, class ConstraintSelection>
+class PXxTSFolderSelection : public GJxSelection {
+ public:
+  const ZObRef<FolderNode>& Folder() const { return m_folder; }
+
+  /// Of the same folder.
+  bool IsEqual(const ZPxSelection& other) const override {
+    const auto* const folder = dynamic_cast<const PXxTSFolderSelection*>(&other);
+    return folder && other.IsKindOf(GetSelectionType()) && folder->m_folder == m_folder;
+  }
+  /// The browser path; the scene path that it leads to, made once.
+  const HBxHierPath* GetHierPath(const std::type_info& type) const override {
+    if (type == typeid(QLxAbsPath)) return m_browserPath.IsValid() ? &m_browserPath : nullptr;
+    if (type != typeid(GJxScenePath)) return nullptr;
+    if (!GetPath().IsValid() && m_browserPath.IsValid()) SetPath(ScenePathOf(m_browserPath));
+    return GetPath().IsValid() ? &GetPath() : nullptr;
+  }
+  bool IsComponentOf(const ZPxSelection&) const override { return false; }
+  /// A folder goes with the T-spline environment, and keeps its name.
+  bool CanDelete() const override { return false; }
+  bool CanRename() const override { return false; }
+  HBxResult Delete(SmartPtr<ZPxChangeRequest>&) const override { return {}; }
+  void Draw(GJxGraphicsContext& context, bool) override {
+    // A folder picked in the browser finds its way in the scene first.
+    GetHierPath(typeid(GJxScenePath));
+    if (!m_folder || GetPath().IsEmpty()) return;
+    for (const auto& child : m_folder->GetChildren()) {
+      if (const auto constraint = ZObRef<Constraint>::DynamicCast(child)) {
+        MakeSmart<ConstraintSelection>(constraint, GetPath())->Draw(context, true);
+      }
+    }
+  }
+  BBox BoundingBox() const override { return {}; }
+
+ protected:
+  PXxTSFolderSelection(const ZObRef<FolderNode>& folder, const QLxAbsPath& browserPath)
+      : m_folder(folder), m_browserPath(browserPath) {}
+
+ private:
+  ZObRef<FolderNode> m_folder;
   QLxAbsPath m_browserPath;
 };
 
-// TODO(WNxTSplineMatchEdgeConstraint): PXxMatchedEdgeSelection, the pick of a match-edge constraint, which highlights
-// the part edges and sketch curves of its segments and the T-spline edges of its set; and PXxMatchFolderSelection,
-// the pick of the browser folder of those constraints.
+class PXxMiniDistanceFolderSelection
+    : public PXxTSFolderSelection<WNxTSplineMiniDistanceFolder, WNxTSplineMiniDistanceConstraint,
+                                  PXxMiniDistanceSelection> {
+  ZPX_SELECTION(GJxSelection, 483, kMiniDistanceFolderSelectionName);
+
+ public:
+  PXxMiniDistanceFolderSelection(const ZObRef<WNxTSplineMiniDistanceFolder>& folder, const QLxAbsPath& browserPath)
+      : PXxTSFolderSelection(folder, browserPath) {}
+};
+
+class PXxMatchFolderSelection
+    : public PXxTSFolderSelection<WNxTSplineMatchEdgeFolder, WNxTSplineMatchEdgeConstraint, PXxMatchedEdgeSelection> {
+  ZPX_SELECTION(GJxSelection, 481, kMatchFolderSelectionName);
+
+ public:
+  PXxMatchFolderSelection(const ZObRef<WNxTSplineMatchEdgeFolder>& folder, const QLxAbsPath& browserPath)
+      : PXxTSFolderSelection(folder, browserPath) {}
+};

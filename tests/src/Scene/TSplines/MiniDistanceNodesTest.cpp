@@ -2,13 +2,16 @@
 #include "host/Drawing/Dimensions/XLxDimState.h"
 #include "host/Foundation/Selection/NZxObject.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Graphics/ZPxColorScheme.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/GJxTSBodyDLNode.h"
+#include "src/Main/Sketch/KQxSketchUtil.h"
 #include "src/Scene/Selections/TSplines/KQxTSSelections.h"
 #include "src/Scene/Selections/TSplines/PXxMiniDistanceSelection.h"
 #include "src/Scene/TSplines/KQxTSMiniDistanceNodes.h"
 #include "tests/Support/TestPart.h"
+#include "tests/Support/TestSketch.h"
 #include "tests/Support/TestSelections.h"
 
 namespace {
@@ -163,6 +166,69 @@ TEST(MiniDistanceFolderSelection, HighlightsEachConstraintInTheFolder) {
   EXPECT_TRUE(picked->Delete(request).IsOk());
   EXPECT_FALSE(request);
   EXPECT_EQ(picked->GetTypeName(), u"Minimum Distances");
+  GJxSceneTagMap::Get().DetachScene(*bodyNode);
+}
+
+// A match-edge constraint highlights the part edge it follows in the select colour, then the T-spline edges of its set
+// in the highlight colour; its folder highlights it in turn.
+TEST(MatchedEdgeSelection, HighlightsThePartEdgeAndThenTheTSplineEdgesOfItsSet) {
+  TestPart part;
+  const TestBlock block = part.AddBlock();
+  PXxBODY cage;
+  const PXxEDGE rim = cage.AddEdge(cage.AddVertex({0, 0, 40}), cage.AddVertex({10, 0, 40}));
+  cage.AddEdgeSet(7, {rim});
+  const auto bodyNode = ZObNew<GJxTSBodyDLNode>(ZOb::TransientSegment(), cage);
+  GJxSceneTagMap::Get().AttachScene(part.Body(), *bodyNode);
+  ZObRef<WNxTSplineMatchEdgeConstraint> constraint;
+  ZObRef<WNxTSplineMatchEdgeFolder> folder;
+  part.Edit([&] {
+    const auto matched = part.Fragment()->New<WNxMatchedEdge>();
+    part.Fragment()->New<WNxEdgeId>(WNxPickedEdge{block.Body(), part.EdgeAt({5, 0, 30})}, matched);
+    const ZObRef<WNxTSplineMatchSegment> along = part.Fragment()->New<WNxTSplineMatchSegmentCoedge>(matched);
+    const TestSketch sketch(part.XYPlane());
+    const ZObRef<WNxTSplineMatchSegment> curve =
+        part.Fragment()->New<WNxTSplineMatchSegmentCurve>(sketch.Line({0, 0}, {4, 0}));
+    KQxSketchUtil::AddSketchGraphics(part->GetSceneRoot(), sketch.Sketch());
+    constraint = part.Fragment()->New<WNxTSplineMatchEdgeConstraint>(
+        part.Body(), ZObRefVect<WNxTSplineMatchSegment>{along, curve}, 7);
+    folder = part.Fragment()->New<WNxTSplineMatchEdgeFolder>();
+    WNxBrowserUtil::MakeBrowserVisible(folder);
+    WNxBrowserUtil::MakeBrowserVisible(constraint, folder, WNxBrowserUtil::EInsertionLocationType::kUnder);
+  });
+  part.Update();
+  const GJxScenePath path = PickOf(part, block.Top()).path;
+  const auto picked = MakeSmart<PXxMatchedEdgeSelection>(constraint, path);
+  EXPECT_EQ(picked->GetDocument(), part.Doc());
+
+  // The part edge along the front of the top and the sketch line, then the T-spline edge above them.
+  const auto drawn = [](const TestView& view, const OgmPoint3d& at) {
+    std::vector<HWxColor> colors;
+    for (const auto& call : view.target.Calls()) {
+      if (std::ranges::any_of(call.points, [&](const OgmPoint3d& point) { return point.isEqualTo(at); })) {
+        colors.push_back(call.color);
+      }
+    }
+    return colors;
+  };
+  TestView view;
+  view.Highlight(*picked);
+  EXPECT_THAT(drawn(view, {10, 0, 30}), Contains(CurrentColorScheme().GetPrimarySelectColor()));
+  EXPECT_THAT(drawn(view, {4, 0, 0}), SizeIs(1));
+  EXPECT_THAT(drawn(view, {10, 0, 40}), ElementsAre(CurrentColorScheme().GetHighlightColor()));
+
+  QLxAbsPath browserPath;
+  VYxPartSelectionBase::BrowserPathFromScenePath(path, browserPath, folder);
+  const auto inFolder = MakeSmart<PXxMatchFolderSelection>(folder, browserPath);
+  TestView folderView;
+  folderView.Highlight(*inFolder);
+  EXPECT_THAT(drawn(folderView, {10, 0, 40}), ElementsAre(CurrentColorScheme().GetHighlightColor()));
+  EXPECT_FALSE(inFolder->IsEqual(PXxMiniDistanceFolderSelection(nullptr, browserPath)));
+  EXPECT_EQ(inFolder->GetTypeName(), u"Matched Edges");
+
+  // Two constraints never compare equal; the same one on the same path does.
+  EXPECT_TRUE(picked->IsEqual(PXxMatchedEdgeSelection(constraint, path)));
+  EXPECT_FALSE(picked->IsEqual(PXxMatchedEdgeSelection(nullptr, path)));
+  EXPECT_EQ(ZObRefBase(picked->OnTarget().Object()->Referent()), ZObRefBase(constraint));
   GJxSceneTagMap::Get().DetachScene(*bodyNode);
 }
 
