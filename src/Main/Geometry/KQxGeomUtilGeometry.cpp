@@ -7,7 +7,10 @@
 #include "host/Kernel/Sketch/WNxSketchOccGeom.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
+#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshFacePointSelections.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshVectorSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
@@ -73,6 +76,17 @@ Row KindOf(auto make) {
 ZObRef<WNxMeshBody> MeshBodyOf(const KQxMeshBodyNodeSelection& pick) {
   const auto& node = pick.GetBodyNode();
   return node ? node->GetMeshBody() : nullptr;
+}
+
+OQxMeshData FaceMeshData(const KQxMeshBodyNodeSelection& pick) {
+  OQxMeshData mesh;
+  pick.GetFaceMeshData(mesh);
+  return mesh;
+}
+
+/// The curve of the edge that a direction on a mesh was taken from; null without one.
+std::unique_ptr<OgmCurve3d> MeshCurveOf(const KQxMeshVectorSelectionBase& vector) {
+  return OgmCast<OgmCurve3d>(vector.AllocOgmRep());
 }
 
 /// A plane, cylinder, cone or sphere on the facets of a picked face of a mesh, as the face's surface is.
@@ -267,8 +281,68 @@ const std::vector<Row>& Rows() {
         if (!body || !position) return nullptr;
         return WNxGeomUtil::MakePoint(in.fragment, in.path, body, position->point3d());
       }),
-      // TODO(KQxMeshEdgeSelection): the curves, axes, directions and points of the edges of a mesh, and the axes,
-      // normals and centres of its faces.
+      Exactly<KQxMeshEdgeSelection>([](const KQxMeshEdgeSelection& edge, const Place& in) -> Geometry {
+        const auto curve = edge.MakeCurve();
+        if (edge.GetGeomType() != OQxGeometryType::kLine || !curve) return nullptr;
+        return WNxGeomUtil::MakeLine(in.fragment, in.path, MeshBodyOf(edge), *curve, edge.GetBoundingBox());
+      }),
+      Exactly<KQxMeshAxisSelection>([](const KQxMeshAxisSelection& axis, const Place& in) -> Geometry {
+        OgmPoint3d point;
+        OgmVector3d direction;
+        if (!axis.GetAxis(point, direction)) return nullptr;
+        return WNxGeomUtil::MakeAxis(in.fragment, in.path, MeshBodyOf(axis), FaceMeshData(axis),
+                                     OgmLine3d(point, direction), axis.GetBoundingBox(), axis.GetGeomType());
+      }),
+      Exactly<KQxMeshEdgeCenterPointSelection>([](const KQxMeshEdgeCenterPointSelection& centre,
+                                                  const Place& in) -> Geometry {
+        const auto type = centre.GetGeomType();
+        const auto curve = centre.MakeCurve();
+        if ((type != OQxGeometryType::kCircle && type != OQxGeometryType::kEllipse) || !curve) return nullptr;
+        return WNxGeomUtil::MakePoint(in.fragment, in.path, MeshBodyOf(centre), *curve, centre.GetBoundingBox(), true);
+      }),
+      Exactly<KQxMeshEdgeAxisVectorSelection>([](const KQxMeshEdgeAxisVectorSelection& axis,
+                                                 const Place& in) -> Geometry {
+        const auto curve = MeshCurveOf(axis);
+        if (!curve) return nullptr;
+        return WNxGeomUtil::MakeCircle(in.fragment, in.path, MeshBodyOf(axis), *curve, axis.GetBoundingBox());
+      }),
+      Exactly<KQxMeshFaceNormalSelection>([](const KQxMeshFaceNormalSelection& normal, const Place& in) {
+        return WNxGeomUtil::MakeVector(in.fragment, in.path, MeshBodyOf(normal), FaceMeshData(normal),
+                                       normal.GetGeomType(), OgmPoint3d::kOrigin, normal.GetNormal(),
+                                       normal.GetBoundingBox());
+      }),
+      Exactly<KQxMeshAxisVectorSelection>([](const KQxMeshAxisVectorSelection& axis, const Place& in) -> Geometry {
+        OgmPoint3d point;
+        OgmVector3d direction;
+        if (!axis.GetAxis(point, direction)) return nullptr;
+        return WNxGeomUtil::MakeVector(in.fragment, in.path, MeshBodyOf(axis), FaceMeshData(axis), axis.GetGeomType(),
+                                       point, direction, axis.GetBoundingBox());
+      }),
+      Exactly<KQxMeshEdgeVectorSelection>([](const KQxMeshEdgeVectorSelection& vector, const Place& in) -> Geometry {
+        const auto curve = MeshCurveOf(vector);
+        if (!curve) return nullptr;
+        return WNxGeomUtil::MakeVector(in.fragment, in.path, MeshBodyOf(vector), *curve, vector.GetBoundingBox());
+      }),
+      Exactly<KQxMeshEdgeMidPointSelection>([](const KQxMeshEdgeMidPointSelection& middle,
+                                               const Place& in) -> Geometry {
+        const auto body = MeshBodyOf(middle);
+        const auto curve = middle.MakeCurve();
+        if (!body || !curve) return nullptr;
+        return WNxGeomUtil::MakePoint(in.fragment, in.path, body, *curve, middle.GetBoundingBox(), false);
+      }),
+      Exactly<KQxMeshCenterPointSelection>([](const KQxMeshCenterPointSelection& centre, const Place& in) -> Geometry {
+        const auto body = MeshBodyOf(centre);
+        OgmPoint3d point;
+        if (!body || !centre.GetCenter(point)) return nullptr;
+        return WNxGeomUtil::MakeCenterPoint(in.fragment, in.path, body, point, FaceMeshData(centre),
+                                            centre.GetBoundingBox(), centre.GetGeomType());
+      }),
+      Exactly<KQxMeshEdgeCircleAxisSelection>([](const KQxMeshEdgeCircleAxisSelection& axis,
+                                                 const Place& in) -> Geometry {
+        const auto curve = axis.MakeCurve();
+        if (!curve) return nullptr;
+        return WNxGeomUtil::MakeAxis(in.fragment, in.path, MeshBodyOf(axis), *curve, axis.GetBoundingBox());
+      }),
   };
   return rows;
 }

@@ -2,6 +2,8 @@
 #include "host/Foundation/Selection/NZxPathedObject.h"
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Geometry/OgmArc3d.h"
+#include "host/Geometry/OgmLine3d.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Parts/WNxMeshBody.h"
@@ -13,7 +15,10 @@
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
+#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshFacePointSelections.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshVectorSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
@@ -22,6 +27,7 @@
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestMesh.h"
+#include "tests/Support/TestMeshBlock.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSelections.h"
 #include "tests/src/Main/Sketch/SketchedPart.h"
@@ -316,6 +322,95 @@ TEST(GeomUtilMesh, APickedFaceOrVertexOfAMeshGivesGeometryOnTheMeshBody) {
                                                     OgmPoint3d(), OgmVector3d(), BBox())));
   EXPECT_FALSE(
       make(MakeSmart<KQxMeshVertexSelection>(node, std::vector<uint32_t>{99}, path, OgmPoint3d(), 1e-3, BBox())));
+}
+
+// Each pick on an edge, or on what was found of a face, of a mesh gives its geometry on the mesh body; one that the
+// edge or face cannot give gives nothing.
+TEST(GeomUtilMesh, PicksOnTheEdgesAndFacesOfAMeshGiveTheirCurvesAxesDirectionsAndPoints) {
+  TestMeshPart mesh;
+  mesh.part.AddBlock();
+  mesh.AddMesh();
+  ASSERT_TRUE(mesh.node);
+  const auto& node = mesh.node;
+  const GJxScenePath& path = mesh.path;
+  const OgmLineSeg3d line(OgmPoint3d(0, 0, 30), OgmPoint3d(10, 0, 30));
+  const OgmCircArc3d circle(OgmPoint3d(5, 5, 30), OgmVector3d::kZAxis, 2);
+  OQxMeshData top;
+  MakeSmart<KQxMeshFaceSelection>(node, std::vector<uint32_t>{mesh.FacetFacing(OgmVector3d::kZAxis)}, path,
+                                  OgmPoint3d(2, 3, 30), 1e-3, OgmPoint3d(), OgmVector3d(), BBox())
+      ->GetFaceMeshData(top);
+  ASSERT_GT(top.TriangleCount(), 0u);
+  const auto make = [&](const SmartPtr<GJxSelection>& selection) {
+    ZObRef<WNxGeometry3> made;
+    mesh.part.Edit([&] { made = KQxGeomUtil::MakeGeometry(mesh.part.Component(), selection, {}); });
+    return made;
+  };
+  const auto pointOf = [&](const SmartPtr<GJxSelection>& selection) {
+    const auto point = ZObRef<WNxPoint3>::DynamicCast(make(selection));
+    return point ? std::optional(point->GetPoint()) : std::nullopt;
+  };
+  const auto lineOf = [&](const SmartPtr<GJxSelection>& selection) {
+    const auto made = ZObRef<WNxLine3>::DynamicCast(make(selection));
+    return made ? std::optional(made->GetLine3()) : std::nullopt;
+  };
+  const auto vectorOf = [&](const SmartPtr<GJxSelection>& selection) {
+    const auto made = ZObRef<WNxVector3>::DynamicCast(make(selection));
+    return made ? std::optional(made->GetVector()) : std::nullopt;
+  };
+
+  const auto straight = lineOf(MakeSmart<KQxMeshEdgeSelection>(node, line, path, BBox()));
+  ASSERT_TRUE(straight);
+  EXPECT_THAT(*straight, IsLine({0, 0, 30}, OgmVector3d(1, 0, 0)));
+  EXPECT_FALSE(make(MakeSmart<KQxMeshEdgeSelection>(node, circle, path, BBox())));
+
+  const auto centre = pointOf(MakeSmart<KQxMeshEdgeCenterPointSelection>(node, circle, path, OgmPoint3d(), BBox()));
+  ASSERT_TRUE(centre);
+  EXPECT_THAT(*centre, IsPoint(5, 5, 30));
+  EXPECT_FALSE(make(MakeSmart<KQxMeshEdgeCenterPointSelection>(node, line, path, OgmPoint3d(), BBox())));
+
+  const auto middle = pointOf(MakeSmart<KQxMeshEdgeMidPointSelection>(node, line, path));
+  ASSERT_TRUE(middle);
+  EXPECT_THAT(*middle, IsPoint(5, 0, 30));
+
+  const auto axis = lineOf(MakeSmart<KQxMeshEdgeCircleAxisSelection>(node, circle, path, OgmPoint3d(), BBox()));
+  ASSERT_TRUE(axis);
+  EXPECT_THAT(*axis, IsLine({5, 5, 30}, OgmVector3d::kZAxis));
+
+  const auto along = vectorOf(
+      MakeSmart<KQxMeshEdgeVectorSelection>(node, line, path, OgmPoint3d(), BBox(), OQxGeometryType::kLine));
+  ASSERT_TRUE(along);
+  EXPECT_THAT(*along, IsVector(1, 0, 0));
+
+  const auto round = ZObRef<WNxCircle3>::DynamicCast(make(
+      MakeSmart<KQxMeshEdgeAxisVectorSelection>(node, circle, path, OgmPoint3d(), BBox(), OQxGeometryType::kCircle)));
+  ASSERT_TRUE(round);
+  EXPECT_THAT(round->GetOgmCenter(), IsPoint(5, 5, 30));
+
+  const auto normalPick = MakeSmart<KQxMeshFaceNormalSelection>(node, top, path, OgmPoint3d(2, 3, 30), BBox(),
+                                                                OgmPoint3d(), OQxGeometryType::kPlane);
+  normalPick->SetVector(OgmVector3d::kZAxis);
+  const auto normal = vectorOf(normalPick);
+  ASSERT_TRUE(normal);
+  EXPECT_THAT(*normal, IsVector(0, 0, 1));
+
+  // What was found of a face of revolution: its axis, its direction and its centre.
+  const auto faceAxis = lineOf(MakeSmart<KQxMeshAxisSelection>(node, top, path, OgmPoint3d(2, 3, 30), OgmPoint3d(),
+                                                               OgmVector3d(), BBox(), OgmVector3d::kXAxis,
+                                                               OgmPoint3d(5, 10, 15), OQxGeometryType::kCylinder));
+  ASSERT_TRUE(faceAxis);
+  EXPECT_THAT(*faceAxis, IsLine({5, 10, 15}, OgmVector3d::kXAxis));
+  const auto axisPick = MakeSmart<KQxMeshAxisVectorSelection>(node, top, path, OgmPoint3d(2, 3, 30), BBox(),
+                                                              OQxGeometryType::kCylinder);
+  EXPECT_FALSE(make(axisPick));
+  axisPick->SetAxis(OgmPoint3d(5, 10, 15), OgmVector3d::kYAxis);
+  const auto faceDirection = vectorOf(axisPick);
+  ASSERT_TRUE(faceDirection);
+  EXPECT_THAT(*faceDirection, IsVector(0, 1, 0));
+  const auto faceCentre =
+      pointOf(MakeSmart<KQxMeshCenterPointSelection>(node, top, path, OgmPoint3d(2, 3, 30), OgmPoint3d(), OgmVector3d(),
+                                                     BBox(), OgmPoint3d(5, 10, 15), OQxGeometryType::kSphere));
+  ASSERT_TRUE(faceCentre);
+  EXPECT_THAT(*faceCentre, IsPoint(5, 10, 15));
 }
 
 }  // namespace
