@@ -10,9 +10,12 @@
 #include "host/Modeler/OQxENTITY.h"
 #include "host/Utility/CObject.h"
 
+class GJxDisplayListItem;
 class GJxScenePath;
 class GJxSelection;
 class KQxComponentNode;
+class KQxPlwnEntityNode;
+class OgmCurve3d;
 class NZxPathedObject;
 class QFxEdgeMatch;
 class QFxFaceMatch;
@@ -28,8 +31,11 @@ class WNxFragment;
 class WNxGeometry2;
 class WNxGeometry3;
 class WNxMatchingManager;
+class WNxMeshBody;
+class WNxMeshEdgeLineId;
 class WNxOccurrencePath;
 class WNxPlane;
+class WNxPlwnUnderlayGeometryId;
 class WNxPoint3;
 class WNxVector3;
 class ZPxSceneDoc;
@@ -93,6 +99,19 @@ class KQxGeomUtil {
   /// From the top of the scene of `active` to the node of the component that holds the geometry.
   static bool GetScenePathToComponent(const ZObRef<WNxGeometry3>& geometry, ZPxSceneDoc* active, ZPxSceneDoc* owner,
                                       GJxScenePath& path);
+
+  // Picks on underlays and meshes made again: KQxGeomUtilRebuilt.cpp.
+
+  /// The node that shows the id's underlay, and the item of its entity there. False when the underlay or its node is
+  /// gone, or the underlay shows no such entity.
+  static bool GetPlwnUnderlayGeometryDisplayListItem(const ZObRef<WNxPlwnUnderlayGeometryId>& id,
+                                                     ZObRef<KQxPlwnEntityNode>& node,
+                                                     ZObRef<GJxDisplayListItem>& item);
+  /// A mesh edge selection of the curve on the node that shows the body; null without body, curve or node.
+  static Selection MakeMeshEdgeSelection(const ZObRef<WNxMeshBody>& body, const OgmCurve3d* curve,
+                                         const GJxScenePath& path);
+  /// Of the line that the id keeps, on its mesh body.
+  static Selection MakeMeshEdgeSelection(const ZObRef<WNxMeshEdgeLineId>& id, const GJxScenePath& path);
 
   // Around those: KQxGeomUtilDerived.cpp.
 

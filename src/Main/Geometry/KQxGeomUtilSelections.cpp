@@ -16,7 +16,10 @@
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
+#include "host/Kernel/Identifiers/WNxMeshIds.h"
+#include "host/Kernel/Underlays/WNxPlwnUnderlayIds.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
+#include "src/Main/Geometry/KQxRebuiltSelections.h"
 #include "src/Main/Geometry/KQxSketchSource.h"
 #include "src/Request/Utilities/KQxRequestUtil.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
@@ -30,6 +33,7 @@
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxGroupSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
+#include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
 
@@ -50,8 +54,8 @@ bool HasTarget(const GJxSelection& selection) {
                               VYxFaceSelection::SelectionTypeID(), VYxVertexSelection::SelectionTypeID(),
                               VYxEdgeMidpointSelection::SelectionTypeID(), KQxWorkaxisSelection::SelectionTypeID(),
                               KQxWorkplaneSelection::SelectionTypeID(), KQxWorkpointSelection::SelectionTypeID(),
-                              KVxPointSelection::SelectionTypeID(), KVxMidPointSelection::SelectionTypeID()}) {
-    // TODO(KQxGeomUtil::GetPlwnUnderlayGeometryDisplayListItem): the entity of an underlay is kept as well.
+                              KVxPointSelection::SelectionTypeID(), KVxMidPointSelection::SelectionTypeID(),
+                              KQxPlwnEntityNodeSelection::SelectionTypeID()}) {
     if (selection.IsKindOf(kind)) return true;
   }
   return false;
@@ -93,8 +97,15 @@ std::optional<std::pair<Selection, Hint>> EntityOf(const Selection& selection, W
   if (As<KVxCircleNormalSelection>(selection)) return curve(kDirection);
   if (As<KVxCurveSelection>(selection)) return std::pair(selection, kEntity);
   if (As<KVxLineVectorSelection>(selection)) return curve(kDirection);
-  // TODO(KQxGeomUtil::GetPlwnUnderlayGeometryDisplayListItem): the points, directions and axes of underlay entities
-  // lead to their entity, once underlay geometry is rebuilt into picks here.
+  const auto entity = [&](Hint hint) {
+    return std::pair(Engine::MakePlwnEntityNodeSelection(As<KQxPlwnEntityNodeSelectionBase>(selection)), hint);
+  };
+  if (As<KQxPlwnLinePointSelection>(selection)) return entity(kPoint);
+  if (As<KQxPlwnLineVectorSelection>(selection)) return entity(kDirection);
+  if (As<KQxPlwnEllipArcCenterPointSelection>(selection)) return entity(kPoint);
+  if (As<KQxPlwnEllipArcAxisSelection>(selection)) return entity(kAxis);
+  if (As<KQxPlwnEllipArcNormalSelection>(selection)) return entity(kDirection);
+  if (As<KQxPlwnEntityNodeSelection>(selection)) return std::pair(selection, kEntity);
   if (As<KVxPointSelection>(selection)) return std::pair(selection, kEntity);
   if (auto* const axis = As<KQxWorkAxisVectorSelection>(selection)) {
     return std::pair(Engine::MakeWorkAxisSelection(axis), kDirection);
@@ -236,10 +247,10 @@ bool KQxGeomUtil::MakeSelection(Selection& selection, const ZObRef<WNxGeometry3>
     // What was taken out of the body as it stood can only be shown as the whole part.
     if (partNode) selection = MakeSmart<VYxPartSelection>(partNode, path);
     return false;
+  } else if (ZObRef<WNxPlwnUnderlayGeometryId>::DynamicCast(constraint) ||
+             ZObRef<WNxMeshObjectId>::DynamicCast(constraint)) {
+    made = KQxRebuiltSelectionOf(constraint, path);
   } else {
-    // TODO(KQxGeomUtil::GetPlwnUnderlayGeometryDisplayListItem): the entities of underlays.
-    // TODO(KQxMeshFaceNormalSelection): the faces, edges and points of meshes, which need the mesh picks made from
-    // mesh data and curves.
     return false;
   }
   if (const auto* const onBody = SelectionCast<VYxBodyNodeSelection>(made); onBody && !onBody->GetDLEntity()) {
