@@ -4,6 +4,7 @@
 #include "host/Kernel/Graph/WNxDesignUnit.h"
 #include "src/Main/Client/KQxQHxClientContext.h"
 #include "src/Request/WorkFeatures/KQxCGUtil.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
 #include "src/Scene/Selections/Sketches/KVxSketchSelection.h"
 
@@ -67,6 +68,10 @@ OgmPoint3d KQxCGRequestBuilder::PickPointInEditedPart(const Pick& pick) {
   if (!pick) return {};
   if (const auto* const inSketch = SelectionCast<KVxSketchSelection>(pick)) {
     return ToEditedPartsSpace(KQxCGSelectUtil::GetLocalModelToPartSpace(inSketch) * pick->ClosestPoint(), pick);
+  }
+  if (const auto* const mesh = SelectionCast<KQxMeshFaceSelection>(pick)) {
+    OgmPoint3d precise;
+    return ToEditedPartsSpace(mesh->PrecisePoint(precise) ? precise : pick->ClosestPoint(), pick);
   }
   const auto* const face = SelectionCast<VYxFaceSelection>(pick);
   const auto precise = face ? face->PrecisePoint() : std::nullopt;

@@ -10,6 +10,7 @@
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
 #include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
+#include "host/Scene/Meshes/GJxMeshBodyNode.h"
 #include "src/Request/WorkFeatures/KQxCGUtil.h"
 #include "host/Modeler/OQxPartition.h"
 #include "host/Modeler/oqxBuild.h"
@@ -64,6 +65,20 @@ bool InOneComponent(const Pick& first, const Pick& second) {
   const GJxScenePath a = GetSelectionScenePath(first).UpToLast<KQxComponentNode>();
   return a.IsValid() && a != KQxCGRequest::GetActiveEditScenePath() &&
          a == GetSelectionScenePath(second).UpToLast<KQxComponentNode>();
+}
+
+/// An assembly holds the plane to the faces, the facets or the work plane that were picked, each on its own path.
+void SetAssemblyInput(TwoPlanePlaneReq& request, size_t n, const Pick& pick) {
+  const GJxScenePath path = GetSelectionScenePath(pick);
+  if (const auto* const mesh = SelectionCast<KQxMeshFaceSelection>(pick)) {
+    const auto& node = mesh->GetBodyNode();
+    request.SetMeshFaceInput(n, node ? node->GetMeshBody() : nullptr, mesh->GetSelectedMeshIndexVec(),
+                             mesh->GetBoundingBox(), mesh->ClosestPoint(), mesh->GetTol(), path);
+  } else if (const auto* const face = SelectionCast<VYxFaceSelection>(pick)) {
+    request.SetFaceInput(n, face->Face(), path);
+  } else {
+    request.SetScenePath(n, path);
+  }
 }
 
 std::optional<OgmPlane> BisectorOf(const Pick& first, const Pick& second, bool* opposed = nullptr) {
@@ -141,8 +156,14 @@ auto TwoPlanePlaneReqBuilder::BuildRequest(const ZPxSelectionSet& picks) const -
   const auto bisector = picks.Count() >= 2 ? BisectorOf(PickAt(picks, 0), PickAt(picks, 1), &opposed) : std::nullopt;
   if (!bisector) return nullptr;
   const auto request = MakeSmart<TwoPlanePlaneReq>();
+  const bool assembly = IsAssemblyDocument();
   for (size_t n = 0; n < 2; ++n) {
-    const KQxCGInput input = ResolvePlaneInput(PickAt(picks, n));
+    const Pick pick = PickAt(picks, n);
+    if (assembly) {
+      SetAssemblyInput(*request, n, pick);
+      continue;
+    }
+    const KQxCGInput input = ResolvePlaneInput(pick);
     if (!input) return nullptr;
     request->SetInput(n, input);
   }

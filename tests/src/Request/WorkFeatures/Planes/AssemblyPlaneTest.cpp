@@ -7,6 +7,7 @@
 #include "host/Kernel/Assemblies/WNxAssyConstraint.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "src/Request/WorkFeatures/Axes/KQxCGSeveralInputAxisRequests.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGPlaneBuilders.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGFaceSurfaceRequests.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGSeveralInputPlaneRequests.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
@@ -85,6 +86,25 @@ TEST_F(PlanesInAssembly, AMeshFaceAndAWorkPlaneOfAComponentAreBisected) {
   ASSERT_TRUE(request.GetPlane());
   EXPECT_THAT(request.GetPlane()->GetPlane(), IsPlaneEitherWay({0, 0, 65}, kZ));
   EXPECT_TRUE(SelectionCast<KQxMeshFaceSelection>(request.GetNthRefSelection(0, KQxCGSelectAs::kGeometry).Get()));
+}
+
+// The builder gives the request the faces on their paths, so that the assembly holds the plane to them.
+TEST_F(PlanesInAssembly, TheBuilderBisectsFacesOfTwoComponents) {
+  const auto lowerTop = Select(assembly, lowerBlock.Top(), {below});
+  const auto upperBottom = Select(assembly, upperBlock.Bottom(), {above});
+  TwoPlanePlaneReqBuilder builder;
+  EXPECT_EQ(Judge(builder, {lowerTop, Select(assembly, lowerBlock.Bottom(), {below}), upperBottom}),
+            (Verdicts{kIncomplete, kUnusable, kComplete}));
+  const auto package = builder.BuildRequest(ZPxSelectionSet({lowerTop, upperBottom}));
+  const auto* const request = package ? dynamic_cast<const TwoPlanePlaneReq*>(package->GetRequest().Get()) : nullptr;
+  ASSERT_TRUE(request);
+  EXPECT_FALSE(request->IsCompositeRequest());
+  EXPECT_TRUE(request->AreNormalsOpposed());
+
+  const auto plane = Build<WNxPlane>(assembly, builder, {lowerTop, upperBottom});
+  ASSERT_TRUE(plane);
+  EXPECT_THAT(plane->GetPlane(), IsPlaneEitherWay({0, 0, 65}, kZ));
+  EXPECT_EQ(Symmetries().size(), 1u);
 }
 
 // An input that is neither a work plane nor a planar face gives no plane, rather than a default one.
