@@ -15,6 +15,19 @@
 #include "host/Modeler/OQxPartition.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxTopology.h"
+#include "host/Kernel/Geometry/WNxCurve3.h"
+#include "host/Kernel/Geometry/WNxPointConstraints.h"
+#include "host/Kernel/Graph/WNxFragment.h"
+#include "host/Kernel/Identifiers/WNxGeometryIds.h"
+#include "host/Kernel/Sketch/WNxConstraint2.h"
+#include "host/Kernel/Sketch/WNxConstraint3.h"
+#include "host/Kernel/Sketch/WNxSketchOccGeom.h"
+#include "host/Kernel/Sketch/WNxSpline2.h"
+#include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
+#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/Sketches/KVxPointSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 
 namespace {
 
@@ -429,4 +442,134 @@ std::unique_ptr<OgmEntity3d> PointSurfacePlaneReqBuilder::FindPreview(const Pick
   const auto at = RepInEditedPart<OgmPointEnt3d>(point);
   const auto on = RepInEditedPart<OgmSurface>(surface);
   return at && on ? PreviewOf(WNxGeomUtil::Tangent(at->point3d(), *on)) : nullptr;
+}
+
+// A point and a curve.
+
+namespace {
+
+/// What the constraints of a sketch call two occurrences: as seen from the deepest block occurrence they share.
+std::pair<WNxSketchOccGeom, WNxSketchOccGeom> FromSharedOccurrence(const WNxSketchOccGeom& a,
+                                                                   const WNxSketchOccGeom& b) {
+  const auto& first = a.GetSketchOccPath().Instances();
+  const auto& second = b.GetSketchOccPath().Instances();
+  size_t shared = 0;
+  while (shared < first.size() && shared < second.size() && first[shared] == second[shared]) ++shared;
+  const auto below = [shared](const WNxSketchOccGeom& occurrence) {
+    const auto& instances = occurrence.GetSketchOccPath().Instances();
+    return WNxSketchOccGeom(WNxSketchOccPath({instances.begin() + shared, instances.end()}), occurrence.GetGeometry());
+  };
+  return {below(a), below(b)};
+}
+
+bool ShareAConstraint(const WNxSketchOccGeom& a, const WNxSketchOccGeom& b) {
+  const auto [first, second] = FromSharedOccurrence(a, b);
+  const auto sketch = first.GetPlanarSketch();
+  const auto one = first.FindGeomOrInstGeom(), other = second.FindGeomOrInstGeom();
+  if (!sketch || !one || !other) return false;
+  for (const auto& constraint : sketch->GetRelatedConstraints<WNxConstraint2>(one)) {
+    if (std::ranges::count(constraint->GetGeometries(), other) > 0) return true;
+  }
+  return false;
+}
+
+bool IsSketchPointOnSketchCurve(const WNxSketchOccGeom& point, const WNxSketchOccGeom& curve) {
+  const WNxIPoint2 at(point);
+  const WNxICurve2 along(curve);
+  if (!at.IsNotNull() || !along.IsNotNull() || !at.GetPlanarSketch() ||
+      at.GetPlanarSketch() != along.GetPlanarSketch()) {
+    return false;
+  }
+  if (along.EndsAt(point)) return true;
+  if (const auto spline = ZObRef<WNxSpline2>::DynamicCast(along.Get())) {
+    for (size_t n = 0; n < spline->GetNumFitPoints(); ++n) {
+      const WNxIPoint2 fit(WNxSketchOccGeom(curve.GetSketchOccPath(), spline->GetAssociatedPoint(n)));
+      if (fit.IsNotNull() && fit.GetPosition().isEqualTo(at.GetPosition())) return true;
+    }
+  }
+  if (ShareAConstraint(point, curve)) return true;
+  return std::ranges::any_of(along.GetAllPointUses(), [&](const auto& use) { return ShareAConstraint(point, use); });
+}
+
+bool IsSketch3dPointOnCurve(const ZObRef<WNxPoint3>& point, const ZObRef<WNxCurve3>& curve) {
+  if (!point || !curve || !point->GetSketch3d() || point->GetSketch3d() != curve->GetSketch3d()) return false;
+  if (curve->EndsAt(point)) return true;
+  const auto spline = ZObRef<WNxSpline3>::DynamicCast(curve);
+  const auto fitted = spline ? spline->GetSplineConstraint() : nullptr;
+  return fitted && std::ranges::count(fitted->GetPoints(), point) > 0;
+}
+
+ZObRef<WNxNode> FirstDependency(const ZObRef<WNxNode>& node) {
+  const WNxNodeSet dependencies = WNxFragment::GetImmediateDependencies(node);
+  return dependencies.empty() ? nullptr : *dependencies.begin();
+}
+
+/// Whether the work point was made where a curve of an edge meets a surface, or as a copy of a vertex or of a point
+/// of an edge. Which edge that was is not asked.
+bool IsWorkPointOnEdge(const ZObRef<WNxPoint3>& point) {
+  const auto made = FirstDependency(point);
+  if (const auto crossing = ZObRef<WNxCurveSurfaceIntersectionPoint>::DynamicCast(made)) {
+    return ZObRef<WNxEdgeCurveId>::DynamicCast(FirstDependency(crossing->GetRefCurve())) != nullptr;
+  }
+  if (const auto copy = ZObRef<WNxPointCopyPoint>::DynamicCast(made)) {
+    const auto source = FirstDependency(copy->GetRefPoint());
+    return ZObRef<WNxVertexPointId>::DynamicCast(source) || ZObRef<WNxEdgePointId>::DynamicCast(source);
+  }
+  return false;
+}
+
+bool IsTied(const Pick& point, const Pick& curve) {
+  const auto* const edge = SelectionCast<VYxEdgeSelection>(curve);
+  if (const auto* const sketched = SelectionCast<KVxPointSelection>(point)) {
+    const auto* const along = SelectionCast<KVxCurveSelection>(curve);
+    return along && IsSketchPointOnSketchCurve(sketched->GetSketchGeomOccGeom(), along->GetSketchGeomOccGeom());
+  }
+  if (const auto* const sketched = SelectionCast<K3xPointSelection>(point)) {
+    const auto* const along = SelectionCast<K3xCurveSelection>(curve);
+    return along && IsSketch3dPointOnCurve(sketched->GetPoint(), along->GetCurve());
+  }
+  if (const auto* const vertex = SelectionCast<VYxVertexSelection>(point)) {
+    if (!edge) return false;
+    const OQxVERTEX end = vertex->Vertex();
+    return end && (end == oqx::get_start_vertex(edge->Edge()) || end == oqx::get_end_vertex(edge->Edge()));
+  }
+  if (const auto* const middle = SelectionCast<VYxEdgeMidpointSelection>(point)) {
+    return edge && middle->Edge() == edge->Edge();
+  }
+  const auto* const work = SelectionCast<KQxWorkpointSelection>(point);
+  const auto workPoint = work ? work->GetWorkpoint() : nullptr;
+  if (!workPoint || workPoint->IsGrounded()) return false;
+  if (const auto* const along = SelectionCast<KVxCurveSelection>(curve)) {
+    return WNxFragment::IsNodePredecessor(workPoint, along->GetSketchGeomOccGeom().GetGeometry());
+  }
+  if (const auto* const along = SelectionCast<K3xCurveSelection>(curve)) {
+    return WNxFragment::IsNodePredecessor(workPoint, along->GetCurve());
+  }
+  return edge && IsWorkPointOnEdge(workPoint);
+}
+
+// TODO(WNxRefSpline3::GetSurfaceSplineConstraint): a point at the stored start or end of a 3-D sketch spline that is
+// held to a surface is moved to the spline's own end before it is tested and used.
+
+}  // namespace
+
+auto PointCurvePlaneReqBuilder::CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const
+    -> SelectionUsability {
+  if (IsAssemblyDocument() || !IsInEditedPart(pick)) return SelectionUsability::Unusable;
+  return KQxCGTwoPickBuilder::CanUseSelection(pick, held);
+}
+
+SmartPtr<KQxCGRequest> PointCurvePlaneReqBuilder::NewRequest() const { return MakeSmart<PointCurvePlaneReq>(); }
+
+bool PointCurvePlaneReqBuilder::Completes(const Pick& point, const Pick& curve) const {
+  const auto at = RepInEditedPart<OgmPointEnt3d>(point);
+  const auto along = RepInEditedPart<OgmCurve3d>(curve);
+  const OgmTol tol(10 * oqx::get_resabs(), WNxGeomUtil::kTolerance.equalVector());
+  return at && along && along->isOn(at->point3d(), tol) && IsTied(point, curve);
+}
+
+std::unique_ptr<OgmEntity3d> PointCurvePlaneReqBuilder::FindPreview(const Pick& point, const Pick& curve) const {
+  const auto at = RepInEditedPart<OgmPointEnt3d>(point);
+  const auto along = RepInEditedPart<OgmCurve3d>(curve);
+  return at && along ? PreviewOf(WNxGeomUtil::Normal(at->point3d(), *along)) : nullptr;
 }

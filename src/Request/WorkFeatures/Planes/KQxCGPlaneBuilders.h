@@ -139,3 +139,20 @@ class PointSurfacePlaneReqBuilder : public KQxCGTwoPickBuilder {
   /// The point lies on the surface.
   bool Completes(const Pick& point, const Pick& surface) const override;
 };
+
+/// Through a point of a curve that is not straight, square to the curve there. The point must be tied to the curve in
+/// the model, not merely lie on it: an end or fit point of the same sketch curve, or one that shares a constraint with
+/// it; an end vertex or the midpoint of the same edge; or a work point that depends on the curve. Only in a part, on
+/// picks of the edited part.
+class PointCurvePlaneReqBuilder : public KQxCGTwoPickBuilder {
+ public:
+  PointCurvePlaneReqBuilder() : KQxCGTwoPickBuilder(kPointCurvePlaneName, Kind::kPoint, Kind::kCurve) {}
+
+  SelectionUsability CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const override;
+  BBox BuildRepBBox(const ZPxSelectionSet& picks) const override { return PreviewAxesBox(picks); }
+
+ private:
+  SmartPtr<KQxCGRequest> NewRequest() const override;
+  std::unique_ptr<OgmEntity3d> FindPreview(const Pick& point, const Pick& curve) const override;
+  bool Completes(const Pick& point, const Pick& curve) const override;
+};

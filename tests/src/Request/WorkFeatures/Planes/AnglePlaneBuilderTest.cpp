@@ -1,12 +1,17 @@
-// Work planes that the user defines by a line at an angle to a plane, or by a point on a curved face.
+// Work planes that the user defines by a line at an angle to a plane, by a point on a curved face, or by a point of a
+// curve.
 
 #include "host/Modeler/OQxPartition.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGPlaneBuilders.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGSeveralInputPlaneRequests.h"
+#include "host/Kernel/Sketch/WNxConstraint2.h"
 #include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/Sketches/KVxPointSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestBuilders.h"
 #include "tests/Support/TestMeshBlock.h"
+#include "tests/Support/TestSketch.h"
 #include "tests/Support/TestWorkFeatures.h"
 
 namespace {
@@ -131,6 +136,61 @@ TEST(PointSurfacePlaneBuilder, APointOnACylinderGivesItsTangentPlane) {
   const auto plane = Build<WNxPlane>(part, builder, {side, on});
   ASSERT_TRUE(plane);
   EXPECT_THAT(plane->GetPlane(), AnyOf(IsPlane({5, 0, 4}, kX), IsPlane({5, 0, 4}, -kX)));
+}
+
+/// A quarter arc of radius 5 about the origin, from (5, 0) to (0, 5), in a sketch on the xy plane.
+class PointCurvePlaneBuilder : public testing::Test {
+ protected:
+  void SetUp() override {
+    part.Edit([&] {
+      drawing = std::make_unique<TestSketch>(part.Fragment());
+      arc = drawing->Arc(OgmPoint2d(0, 0), OgmPoint2d(5, 0), OgmPoint2d(0, 5));
+      line = drawing->Line({10, 0}, {10, 5});
+      loose = drawing->Point(OgmPoint2d(5 * std::sqrt(0.5), 5 * std::sqrt(0.5)));
+      off = drawing->Point(OgmPoint2d(6, 1));
+    });
+  }
+
+  SmartPtr<ZPxSelection> Curve(const ZObRef<WNxGeometry2>& curve) const {
+    return MakeSmart<KVxCurveSelection>(drawing->Sketch(), WNxSketchOccGeom(curve), GJxScenePath{part->GetSceneRoot()});
+  }
+  SmartPtr<ZPxSelection> Point(const ZObRef<WNxPoint2>& point) const {
+    return MakeSmart<KVxPointSelection>(drawing->Sketch(), WNxSketchOccGeom(point), GJxScenePath{part->GetSceneRoot()});
+  }
+
+  TestPart part;
+  std::unique_ptr<TestSketch> drawing;
+  ZObRef<WNxArc2> arc;
+  ZObRef<WNxLine2> line;
+  ZObRef<WNxPoint2> loose, off;
+  PointCurvePlaneReqBuilder builder;
+};
+
+TEST_F(PointCurvePlaneBuilder, OnlyAPointTiedToTheCurveCompletesIt) {
+  // A straight line is left to the point-and-line builder; a point that lies on the arc but is not tied to it, and a
+  // point off it, are refused; the arc's own end is taken, in either order.
+  EXPECT_EQ(Judge(builder, {Curve(line), Curve(arc), Point(loose), Point(off), Point(arc->GetStartPoint())}),
+            (Verdicts{kUnusable, kIncomplete, kUnusable, kUnusable, kComplete}));
+  EXPECT_EQ(Judge(builder, {Point(arc->GetEndPoint()), Curve(arc)}), (Verdicts{kIncomplete, kComplete}));
+  // A fixed work point on the arc is grounded, and so refused.
+  EXPECT_EQ(Judge(builder, {Curve(arc), SelectFeature(part, AddFixedPoint(part, {5, 0, 0}))}),
+            (Verdicts{kIncomplete, kUnusable}));
+
+  // Constrained to the arc, the same loose point is tied to it.
+  part.Edit([&] { drawing->Sketch()->Add<WNxCoincident2>(arc, loose); });
+  EXPECT_EQ(Judge(builder, {Curve(arc), Point(loose)}), (Verdicts{kIncomplete, kComplete}));
+}
+
+TEST_F(PointCurvePlaneBuilder, ThePlaneIsSquareToTheCurveAtThePoint) {
+  const TestPicks picks{Curve(arc), Point(arc->GetStartPoint())};
+  const auto preview = PreviewOf(builder, picks);
+  ASSERT_TRUE(preview);
+  EXPECT_THAT(*preview, AnyOf(IsPlane({5, 0, 0}, kY), IsPlane({5, 0, 0}, -kY)));
+  EXPECT_NEAR(builder.BuildRepBBox(ZPxSelectionSet(picks)).Diagonal().length(), std::sqrt(8.0), 1e-9);
+
+  const auto plane = Build<WNxPlane>(part, builder, picks);
+  ASSERT_TRUE(plane);
+  EXPECT_THAT(plane->GetPlane(), AnyOf(IsPlane({5, 0, 0}, kY), IsPlane({5, 0, 0}, -kY)));
 }
 
 }  // namespace
