@@ -2,6 +2,7 @@
 
 #include "host/Scene/Meshes/GJxMeshBodyNode.h"
 #include "host/Scene/Components/KQxComponentNode.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "tests/Support/TestPart.h"
 
 /// A part that holds a body as a mesh of triangles, shown by a mesh body node of the part's scene. The body is the
@@ -15,6 +16,15 @@ struct TestMeshPart {
     if (root) KQxSceneBuilder::BuildIfMissing(*root, mesh);
     node = root ? root->FindChildOfKind<GJxMeshBodyNode>() : nullptr;
     path = {root, node};
+  }
+
+  /// The facets of the face fitted around `seed`, with how they were picked at `point`.
+  OQxMeshData FaceMeshData(uint32_t seed, const OgmPoint3d& point) const {
+    OQxMeshData data;
+    MakeSmart<KQxMeshFaceSelection>(node, std::vector<uint32_t>{seed}, path, point, 1e-3, OgmPoint3d(), OgmVector3d(),
+                                    BBox())
+        ->GetFaceMeshData(data);
+    return data;
   }
 
   /// The first facet whose normal is nearest to `normal`.

@@ -91,22 +91,8 @@ SmartPtr<HBxSelection> KQxMeshEdgeSelection::GenerateFromTarget(const NZxPathedO
 NZxPathedObject KQxMeshEdgeSelection::OnTarget() const { return MakeMeshTarget(WNxMeshNZxObject::kMeshEdgeObjectType); }
 
 void KQxMeshEdgeSelection::SetTypes() {
-  using enum ECurveSubType;
-  SetMainType(EMainType::kCurve);
-  switch (GetGeomType()) {
-    case EGeomType::kLine:
-      return StoreTypes(EMainType::kCurve, kLine, GeomEnum::kLine3);
-    case EGeomType::kCircle: {
-      const auto curve = MakeCurve();
-      return StoreTypes(EMainType::kCurve, curve && curve->isClosed() ? kCircle : kArc, GeomEnum::kCircle3);
-    }
-    case EGeomType::kSplineCurve:
-      return StoreTypes(EMainType::kCurve, kSpline, GeomEnum::kSpline3);
-    case EGeomType::kEllipse:
-      return StoreTypes(EMainType::kCurve, kEllipse, GeomEnum::kEllipse3);
-    default:
-      return;
-  }
+  const auto curve = GetGeomType() == EGeomType::kCircle ? MakeCurve() : nullptr;
+  StoreEdgeTypes(curve && curve->isClosed() ? ECurveSubType::kCircle : ECurveSubType::kArc);
 }
 
 std::unique_ptr<OgmCurve3d> KQxMeshEdgeSelection::MakeCurve(ECurveSubType subType, KQxCurveExtent extent,

@@ -82,19 +82,8 @@ void KQxOriginMeshEdgeSelectionBase::SetTypes() {
     }
     return;
   }
-  SetMainType(EMainType::kCurve);
-  switch (GetGeomType()) {
-    case EGeomType::kLine:
-      return StoreTypes(EMainType::kCurve, kLine, GeomEnum::kLine3);
-    case EGeomType::kCircle:
-      return StoreTypes(EMainType::kCurve, kCircle, GeomEnum::kCircle3);
-    case EGeomType::kEllipse:
-      return StoreTypes(EMainType::kCurve, kEllipse, GeomEnum::kEllipse3);
-    case EGeomType::kSplineCurve:
-      return StoreTypes(EMainType::kCurve, kSpline, GeomEnum::kSpline3);
-    default:
-      return;
-  }
+  // A circle is one here, closed or not.
+  StoreEdgeTypes(kCircle);
 }
 
 OgmVector3d KQxOriginMeshEdgeSelectionBase::EdgeDirection() const {

@@ -435,6 +435,23 @@ bool KQxMeshEdgeSelectionBase::IsSameEdge(const KQxMeshEdgeSelectionBase& other)
   return IsSameFit(other) && IsSameCurve(&other) && isSameBox(GetBoundingBox(), other.GetBoundingBox());
 }
 
+void KQxMeshEdgeSelectionBase::StoreEdgeTypes(ECurveSubType circle) {
+  using enum ECurveSubType;
+  SetMainType(EMainType::kCurve);
+  switch (GetGeomType()) {
+    case EGeomType::kLine:
+      return StoreTypes(EMainType::kCurve, kLine, GeomEnum::kLine3);
+    case EGeomType::kCircle:
+      return StoreTypes(EMainType::kCurve, circle, GeomEnum::kCircle3);
+    case EGeomType::kSplineCurve:
+      return StoreTypes(EMainType::kCurve, kSpline, GeomEnum::kSpline3);
+    case EGeomType::kEllipse:
+      return StoreTypes(EMainType::kCurve, kEllipse, GeomEnum::kEllipse3);
+    default:
+      return;
+  }
+}
+
 void KQxMeshEdgeSelectionBase::InitEdgeType() {
   const OQxEDGE edge = Edge();
   if (!edge) return;

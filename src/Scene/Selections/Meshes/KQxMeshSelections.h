@@ -233,6 +233,9 @@ class KQxMeshEdgeSelectionBase : public KQxMeshBodyNodeSelection {
 
   /// Classifies the edge as a line, circle, ellipse or other curve; without an edge the type is left as it is.
   void InitEdgeType();
+  /// The types of a curve of the fitted kind, a circle's sub type being `circle`; another kind leaves the sub type and
+  /// geometry as they were.
+  void StoreEdgeTypes(ECurveSubType circle);
 };
 
 /// The base of the picks of a vertex fitted to a mesh, or of a point on one.

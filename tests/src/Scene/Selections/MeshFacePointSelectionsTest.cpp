@@ -23,9 +23,7 @@ class MeshFacePointSelections : public testing::Test {
     mesh.part.AddBlock();
     mesh.AddMesh();
     top = mesh.FacetFacing({0, 0, 1});
-    MakeSmart<KQxMeshFaceSelection>(mesh.node, std::vector<uint32_t>{top}, mesh.path, OgmPoint3d(2, 3, 30), 1e-3,
-                                    OgmPoint3d(), OgmVector3d(), BBox())
-        ->GetFaceMeshData(topData);
+    topData = mesh.FaceMeshData(top, {2, 3, 30});
   }
 
   SmartPtr<KQxMeshAxisSelection> AxisAlong(const OgmVector3d& direction, const OgmPoint3d& point,
