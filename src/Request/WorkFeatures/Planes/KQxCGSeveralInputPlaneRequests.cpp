@@ -49,6 +49,8 @@ constexpr Role kPlaneAndSurface[] = {{.key = u"Ref Plane",
 
 /// Before it, records had no pick point.
 constexpr uint32_t kPickPointBuild = 186;
+/// Up to it, records of planes parallel to a plane and tangent to a surface held no selections of their inputs.
+constexpr uint32_t kLastPlainTangentBuild = 110296100;
 /// Records of builds before these hold planes that face away from what their inputs now give.
 constexpr uint32_t kFacingBuild = 6025000;
 constexpr uint32_t kTangentFacingBuild = 110254000;
@@ -308,6 +310,12 @@ void PlaneSurfacePlaneReq::SetPick(const OgmPoint3d& pickPoint, const OgmPlane& 
   m_rightHandSide = rightHandSide;
 }
 
+bool PlaneSurfacePlaneReq::IsCompositeRequest() const {
+  if (!IsReplayed()) return true;
+  const uint32_t build = QHxUtil::GetTranscriptMgr().GetReplayTranscriptBuildNumber();
+  return build == 0 || build > kLastPlainTangentBuild;
+}
+
 HBxResult PlaneSurfacePlaneReq::Script(ZPxSceneDoc* doc) {
   return BeginRecord(doc, kParallelTangentName)
       .Put(u"Pick Point", m_pickPoint)
@@ -330,6 +338,8 @@ HBxResult PlaneSurfacePlaneReq::InitFromTranscript(ZPxSceneDoc* doc, const std::
 // the pick point is refused rather than left with the preview.
 HBxResult PlaneSurfacePlaneReq::Execute2(ZPxSceneDoc* doc) {
   HBX_TRY(KQxCGPlaneRequest::Execute2(doc));
+  // Only a composite request has had its inputs checked.
+  if (!Input<WNxPlane>(kRefPlane) || !Input<WNxSurface>(kSurface)) return HBxError(kOperationFailed);
   const auto surface = GetInputSurface(kSurface);
   if (!surface) return HBxError(kOperationFailed);
   const auto tangent =

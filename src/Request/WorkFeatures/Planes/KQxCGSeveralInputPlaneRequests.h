@@ -105,6 +105,8 @@ class PlaneSurfacePlaneReq : public KQxCGPlaneRequest {
   const OgmPoint3d& GetPickPoint() const { return m_pickPoint; }
 
   size_t GetMaxNumConstraints() const override { return 2; }
+  /// Records of early builds hold neither the inputs' requests nor their selections.
+  bool IsCompositeRequest() const override;
   HBxResult Script(ZPxSceneDoc* doc) override;
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
 

@@ -184,4 +184,40 @@ TEST_F(PlanesInAssembly, AnAxisKeepsItsAngleToAPlaneOfAnotherComponent) {
   EXPECT_EQ(ConstraintsOf(WNxAssyConstraint::Type::kMate).size(), 1u);
 }
 
+// Records of early builds held no selections of the inputs, and replay without them.
+TEST_F(PlanesInAssembly, AnEarlyRecordOfAPlaneTangentToASurfaceReplays) {
+  TestPart tube;
+  const TestFeature cylinder = tube.AddCylinder(5, 10);
+  const auto placed = assembly.Place(tube, {0, 50, 0});
+  QHxUtil::GetDocManager().SetActiveDocument(assembly);
+  const GJxScenePath path = PathOf(cylinder.Side(), placed);
+  const auto side = MakeSmart<FaceSurfaceReq>(cylinder.Side(), tube.Part(), cylinder.Body());
+  side->SetWorkfeatureRequest(false);
+  side->SetScenePath(0, path);
+  PlaneSurfacePlaneReq request;
+  request.SetInput(PlaneSurfacePlaneReq::kRefPlane,
+                   {lower.YZPlane(), {}, GetSelectionScenePath(SelectFeature(assembly, lower.YZPlane(), {below}))});
+  request.SetInput(PlaneSurfacePlaneReq::kSurface, {.request = side, .path = path});
+  request.SetPick({5, 50, 4}, OgmPlane({5, 50, 4}, OgmVector3d::kXAxis), true);
+  const ZPxMadeObjects made = QHxUtil::GetTranscriptMgr().MadeObjects();
+  const size_t start = assembly.Transcript().size();
+  ExpectRoundTrip(assembly, request);
+  ASSERT_TRUE(request.GetPlane());
+  EXPECT_THAT(request.GetPlane()->GetPlane(), IsPlaneEitherWay({5, 50, 4}, OgmVector3d::kXAxis));
+
+  std::string records = assembly.Transcript().substr(start);
+  const size_t count = records.find(" ConstraintCount=");
+  ASSERT_NE(count, std::string::npos) << records;
+  records.erase(count, records.find(' ', count + 1) - count);
+  assembly.Undo();
+  const auto failure = QHxUtil::GetTranscriptMgr().Replay("Transcript Build=110296100\n" + records, made);
+  ASSERT_FALSE(failure) << ToUtf8(failure->text);
+  std::vector<OgmPlane> workPlanes;
+  for (const auto& plane : assembly.Assembly()->GetFragment()->GetNodes<WNxPlane>()) {
+    if (plane->IsWorkPlane() && !plane->IsBaseGeometry()) workPlanes.push_back(plane->GetPlane());
+  }
+  ASSERT_EQ(workPlanes.size(), 1u);
+  EXPECT_THAT(workPlanes[0], IsPlaneEitherWay({5, 50, 4}, OgmVector3d::kXAxis));
+}
+
 }  // namespace
