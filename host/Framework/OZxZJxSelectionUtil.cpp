@@ -9,8 +9,7 @@
 namespace {
 
 struct ZJxSelectionUtil : ZObStaticInterface<OZxZJxSelectionUtil> {
-  bool GetComponentPath(const GJxScenePath& path, const ZPxSceneDoc& document,
-                        GJxScenePath& component) const override {
+  bool GetComponentPath(const GJxScenePath& path, const ZPxSceneDoc& document, GJxScenePath& component) const override {
     const auto root = document.GetSceneRoot();
     if (!root || path.Root() != root) return false;
     GJxScenePath found;

@@ -37,8 +37,7 @@ std::unique_ptr<SlotFeaturePointHelper> SlotFeaturePointHelper::FromLoop(const O
   const double length = across.length();
   // The ends lie apart in one plane, are as round and as large as each other, and face the same way.
   if (radius <= 0 || length <= kRelativeTolerance * radius || !IsNear(second->majorRadius, radius, radius) ||
-      !first->normal.isParallelTo(second->normal) ||
-      !IsNear(across.dotProduct(first->normal.normal()), 0, radius)) {
+      !first->normal.isParallelTo(second->normal) || !IsNear(across.dotProduct(first->normal.normal()), 0, radius)) {
     return nullptr;
   }
   const OgmVector3d direction = across / length;

@@ -60,7 +60,6 @@ void SetDirection(VYxVectorSelectionBase& vector, bool flipped, bool showRotatio
   }
 }
 
-
 /// The slot point search's circle, when it found one.
 struct SlotCircle {
   int32_t type;

@@ -327,12 +327,15 @@ class KQxInferenceEngine {
   enum class EPlacement { kMate, kSymmetry };
   using Check = bool (KQxInferenceEngine::*)(size_t, SelPtr, SelPtr&);
   struct Candidates;
+  struct ArcForms;
 
   const SetPtr& Set(size_t index) const;
   /// The front pick of the other set: the second for the first, else the first.
   SelPtr OtherPick(size_t index) const;
   EFilterType OtherKind(size_t index, ESelectionFromType mode = kAsSelf) const;
   bool Flip(size_t index) const { return index < kSetCount && m_vectorFlipped[index]; }
+  /// A rotation, a rotation-translation or a translation.
+  bool IsMotion() const;
   /// Rotation arrows show on both picks of a rotation and on the first of a rotation-translation.
   bool ShowRotation(size_t index) const;
   /// The check of a type, or none for a type that has none.
@@ -344,6 +347,8 @@ class KQxInferenceEngine {
                        EPlacement placement) const;
   void PlaceCandidate(size_t index, const SetPtr& set, const SelPtr& pick, const SelPtr& candidate,
                       EPlacement placement) const;
+  /// Places the centre, axis or normals of an arc, circle or ellipse by the constraint type.
+  void InferArc(size_t index, const SelPtr& pick, const SetPtr& set, const ArcForms& forms);
   void InferInsert(size_t index, const SelPtr& pick, const SetPtr& set, const KQxInferSelFactory* factory,
                    bool tryDefault) const;
   bool PlaceIfNew(size_t index, const SetPtr& set, const SelPtr& candidate) const;

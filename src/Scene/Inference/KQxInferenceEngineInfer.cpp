@@ -1,6 +1,8 @@
 // What each pick stands for under the constraint type: a face becomes its normal or axis, an edge its vector, centre,
 // end or midpoint.
 
+#include <functional>
+
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
 #include "host/Geometry/OgmCurve3d.h"
 #include "host/Kernel/Parts/SlotFeaturePointHelper.h"
@@ -39,6 +41,13 @@ bool IsOneOf(Engine::EFilterType kind, std::initializer_list<Engine::EFilterType
 }
 
 }  // namespace
+
+/// What an arc, a circle or an ellipse gives: its centre, its axis and its normals.
+struct KQxInferenceEngine::ArcForms {
+  std::function<SelPtr()> center;
+  std::function<SelPtr()> axis;
+  std::function<SelPtr(bool flipped, bool showRotation)> normal;
+};
 
 /// The end point and the midpoint that a straight line offers, and where on it the pick lies.
 struct KQxInferenceEngine::Candidates {
@@ -99,6 +108,11 @@ void Engine::InsertSelection(const SetPtr& set, const SelPtr& anchor, const SelP
     set->Add(pick);
     if (pick == anchor && !before) set->Add(selection);
   }
+}
+
+bool Engine::IsMotion() const {
+  return m_constraintType == ConstrType::kRotationRotation || m_constraintType == ConstrType::kRotationTranslation ||
+         m_constraintType == ConstrType::kTranslationTranslation;
 }
 
 void Engine::PlacePair(const SetPtr& set, const SelPtr& pick, const SelPtr& first, const SelPtr& second) const {
@@ -426,44 +440,12 @@ void Engine::InferSketchCurveSelections(size_t index, const SelPtr& pick, const 
   auto* const curve = SelectionCast<KVxCurveSelection>(pick.Get());
   if (!curve) return;
   const bool show = ShowRotation(index);
-  const bool motion = m_constraintType == ConstrType::kRotationRotation ||
-                      m_constraintType == ConstrType::kRotationTranslation ||
-                      m_constraintType == ConstrType::kTranslationTranslation;
+  const bool motion = IsMotion();
   if (ZObRef<WNxArc2>::DynamicCast(curve->GetCurve())) {
-    if (m_constraintType == ConstrType::kMate) {
-      InsertSelection(set, pick, MakeSketchCenterPointSelection(curve), false);
-      const SelPtr axis = MakeSketchCircleAxisSelection(curve);
-      AddArrow(axis);
-      Replace(set, pick, axis);
-    } else if (m_constraintType == ConstrType::kAngle) {
-      PlacePair(set, pick, MakeSketchCircleNormalSelection(curve, Flip(index), false),
-                MakeSketchCircleNormalSelection(curve, !Flip(index), false));
-    } else if (motion) {
-      Replace(set, pick, MakeSketchCircleNormalSelection(curve, false, show));
-    } else if (m_constraintType == ConstrType::kSymmetry) {
-      if (index >= 2) {
-        set->Remove(pick);
-        return;
-      }
-      const SelPtr center = MakeSketchCenterPointSelection(curve);
-      const SelPtr axis = MakeSketchCircleAxisSelection(curve);
-      bool replaced = false;
-      switch (OtherKind(index)) {
-        case kNoFilter:
-          InsertSelection(set, pick, center, false);
-          replaced = Replace(set, pick, axis);
-          break;
-        case kPointFilter:
-          replaced = Replace(set, pick, center);
-          break;
-        case kLineFilter:
-          replaced = Replace(set, pick, axis);
-          break;
-        default:
-          break;
-      }
-      if (!replaced) set->Remove(pick);
-    }
+    InferArc(index, pick, set,
+             {[curve] { return MakeSketchCenterPointSelection(curve); },
+              [curve] { return MakeSketchCircleAxisSelection(curve); },
+              [curve](bool flipped, bool shown) { return MakeSketchCircleNormalSelection(curve, flipped, shown); }});
     return;
   }
   if (!ZObRef<WNxLine2>::DynamicCast(curve->GetCurve())) return;
@@ -511,9 +493,7 @@ void Engine::InferPlwnEntitySelections(size_t index, const SelPtr& pick, const S
     return;
   }
   const bool show = ShowRotation(index);
-  const bool motion = m_constraintType == ConstrType::kRotationRotation ||
-                      m_constraintType == ConstrType::kRotationTranslation ||
-                      m_constraintType == ConstrType::kTranslationTranslation;
+  const bool motion = IsMotion();
   if (m_constraintType == ConstrType::kInsert) {
     set->Remove(pick);
     return;
@@ -523,8 +503,8 @@ void Engine::InferPlwnEntitySelections(size_t index, const SelPtr& pick, const S
     // The end and the middle of the line, as candidates for a point. The line is taken where the pick was made, in
     // the model, since that is where the pick point lies.
     const auto placeCandidates = [&](EPlacement placement) {
-      const auto line = entity->MakeCurve(KQxMeasureableSelection::ECurveSubType::kLine, KQxCurveExtent::kBounded,
-                                          KQxSpace::kWorld);
+      const auto line =
+          entity->MakeCurve(KQxMeasureableSelection::ECurveSubType::kLine, KQxCurveExtent::kBounded, KQxSpace::kWorld);
       const auto start = line ? line->hasStartPoint() : std::nullopt;
       const auto end = line ? line->hasEndPoint() : std::nullopt;
       if (!start || !end) return;
@@ -534,8 +514,8 @@ void Engine::InferPlwnEntitySelections(size_t index, const SelPtr& pick, const S
       candidates.atMiddle = pick->ClosestPoint().isEqualTo(*start + (*end - *start) * 0.5);
       if (!candidates.atMiddle) {
         const bool nearEnd = candidates.distance > 0.5 * candidates.length;
-        candidates.end = MakePlwnLinePointSelection(entity, nearEnd ? KQxPlwnLinePointSelection::kEnd
-                                                                    : KQxPlwnLinePointSelection::kStart);
+        candidates.end = MakePlwnLinePointSelection(
+            entity, nearEnd ? KQxPlwnLinePointSelection::kEnd : KQxPlwnLinePointSelection::kStart);
       }
       if (0.2 * candidates.length < candidates.distance && candidates.distance < 0.8 * candidates.length) {
         candidates.middle = MakePlwnLinePointSelection(entity, KQxPlwnLinePointSelection::kMiddle);
@@ -557,22 +537,30 @@ void Engine::InferPlwnEntitySelections(size_t index, const SelPtr& pick, const S
   }
 
   // An arc, circle, ellipse or elliptical arc.
+  InferArc(index, pick, set,
+           {[entity] { return MakePlwnEllipArcCenterPointSelection(entity); },
+            [entity] { return MakePlwnEllipArcAxisSelection(entity); },
+            [entity](bool flipped, bool shown) { return MakePlwnEllipArcNormalSelection(entity, flipped, shown); }});
+}
+
+void Engine::InferArc(size_t index, const SelPtr& pick, const SetPtr& set, const ArcForms& forms) {
+  const bool motion = IsMotion();
   if (m_constraintType == ConstrType::kMate) {
-    InsertSelection(set, pick, MakePlwnEllipArcCenterPointSelection(entity), false);
-    const SelPtr axis = MakePlwnEllipArcAxisSelection(entity);
+    InsertSelection(set, pick, forms.center(), false);
+    const SelPtr axis = forms.axis();
     if (Replace(set, pick, axis)) AddArrow(axis);
   } else if (m_constraintType == ConstrType::kAngle) {
-    PlacePair(set, pick, MakePlwnEllipArcNormalSelection(entity, Flip(index), false),
-              MakePlwnEllipArcNormalSelection(entity, !Flip(index), false));
+    PlacePair(set, pick, forms.normal(Flip(index), false), forms.normal(!Flip(index), false));
   } else if (motion) {
-    Replace(set, pick, MakePlwnEllipArcNormalSelection(entity, false, show));
+    Replace(set, pick, forms.normal(false, ShowRotation(index)));
   } else if (m_constraintType == ConstrType::kSymmetry) {
+    // The third pick is the plane of symmetry, which an arc is not.
     if (index >= 2) {
       set->Remove(pick);
       return;
     }
-    const SelPtr center = MakePlwnEllipArcCenterPointSelection(entity);
-    const SelPtr axis = MakePlwnEllipArcAxisSelection(entity);
+    const SelPtr center = forms.center();
+    const SelPtr axis = forms.axis();
     bool replaced = false;
     switch (OtherKind(index)) {
       case kNoFilter:

@@ -8,8 +8,8 @@
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/ZJxComponentInstanceNode.h"
 #include "host/Scene/GJxDataUtil.h"
-#include "src/Scene/Inference/KQxInferSelFactory.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
+#include "src/Scene/Inference/KQxInferSelFactory.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Meshes/KQxMeshVectorSelections.h"
@@ -17,8 +17,8 @@
 #include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
-#include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
+#include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
 
@@ -305,10 +305,9 @@ SelPtr Engine::MakePlwnEntityNodeSelection(KQxPlwnEntityNodeSelectionBase* sourc
 
 SelPtr Engine::MakePlwnLinePointSelection(KQxPlwnEntityNodeSelectionBase* entity, uint32_t position) {
   if (!entity || position > KQxPlwnLinePointSelection::kEnd) return nullptr;
-  return MakeSmart<KQxPlwnLinePointSelection>(entity->GetPlwnEntityNode(), entity->GetItem(), nullptr,
-                                              entity->GetPath(),
-                                              static_cast<KQxPlwnLinePointSelection::ELinePointType>(position),
-                                              entity->ClosestPoint());
+  return MakeSmart<KQxPlwnLinePointSelection>(
+      entity->GetPlwnEntityNode(), entity->GetItem(), nullptr, entity->GetPath(),
+      static_cast<KQxPlwnLinePointSelection::ELinePointType>(position), entity->ClosestPoint());
 }
 
 SelPtr Engine::MakePlwnLineVectorSelection(KQxPlwnEntityNodeSelectionBase* entity, bool flipped, bool showRotation) {

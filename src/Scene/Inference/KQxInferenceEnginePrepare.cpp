@@ -154,7 +154,8 @@ std::optional<Forms> FormsOf(const SelPtr& selection, ConstrType type) {
         return Forms{[=] { return factory->MakeEdgeMidpointSelection(pick); }, itself,
                      [=] { return factory->MakeEdgeVectorSelection(pick, false, false); }};
       case EGeomType::kCircle:
-        return Forms{[=] { return factory->MakeEdgeCenterPointSelection(pick); }, {},
+        return Forms{[=] { return factory->MakeEdgeCenterPointSelection(pick); },
+                     {},
                      [=] { return factory->MakeEdgeAxisVectorSelectionDefault(selection); }};
       default:
         return std::nullopt;

@@ -242,10 +242,11 @@ bool Engine::IsMateSelectionValid(size_t index, SelPtr pick, SelPtr& replacement
       valid = !other || (IsExactly<VYxFaceSelection, KQxCompInterfaceSelection>(*other) &&
                          GetSelectionType(other, kAsSelf) == kind);
     }
-  } else if (IsEdge(p) || IsExactly<VYxVertexSelection, KQxMeshVertexSelection, VYxEdgeMidpointSelection,
-                                    KQxMeshEdgeMidPointSelection, VYxEdgeCenterPointSelection,
-                                    KQxMeshEdgeCenterPointSelection, VYxAxisSelection, KQxMeshAxisSelection,
-                                    VYxCenterPointSelection, KQxMeshCenterPointSelection>(p)) {
+  } else if (IsEdge(p) ||
+             IsExactly<VYxVertexSelection, KQxMeshVertexSelection, VYxEdgeMidpointSelection,
+                       KQxMeshEdgeMidPointSelection, VYxEdgeCenterPointSelection, KQxMeshEdgeCenterPointSelection,
+                       VYxAxisSelection, KQxMeshAxisSelection, VYxCenterPointSelection, KQxMeshCenterPointSelection>(
+                 p)) {
     valid = m_mateOpposed;
   } else if (IsKind(p, KQxWorkplaneSelection::SelectionTypeID())) {
     valid = Made(replacement, MakeWorkPlaneNormalSelection(As<KQxWorkplaneSelection>(pick), false, false));
@@ -275,8 +276,7 @@ bool Engine::IsMateSelectionValid(size_t index, SelPtr pick, SelPtr& replacement
   } else if (IsPlwnEntity(p)) {
     const PlwnShape shape = m_mateOpposed ? PlwnShapeOf(p) : PlwnShape::kNone;
     valid = shape == PlwnShape::kLine ||
-            (shape == PlwnShape::kArc &&
-             Made(replacement, MakePlwnEllipArcAxisSelection(AsPlwn(pick))));
+            (shape == PlwnShape::kArc && Made(replacement, MakePlwnEllipArcAxisSelection(AsPlwn(pick))));
   } else if (IsExactly<KVxLineVectorSelection>(p)) {
     valid = m_mateOpposed && Made(replacement, MakeSketchCurveSelection(As<KVxSketchGeomSelection>(pick)));
   } else if (IsExactly<KVxCircleNormalSelection>(p)) {
@@ -333,10 +333,9 @@ bool Engine::IsAngleSelectionValid(size_t index, SelPtr pick, SelPtr& replacemen
     if (!IsOneOf(kind, {kPlaneFilter, kCylinderFilter, kConeFilter, kTorusFilter})) return false;
     return Itself(pick, replacement, flip, false);
   }
-  if (IsExactly<VYxEdgeVectorSelection, KQxMeshEdgeVectorSelection, VYxAxisVectorSelection,
-                KQxMeshAxisVectorSelection, KQxWorkPlaneNormalSelection, KQxWorkAxisVectorSelection,
-                KVxLineVectorSelection, KVxCircleNormalSelection, KQxPlwnLineVectorSelection,
-                KQxPlwnEllipArcNormalSelection>(p)) {
+  if (IsExactly<VYxEdgeVectorSelection, KQxMeshEdgeVectorSelection, VYxAxisVectorSelection, KQxMeshAxisVectorSelection,
+                KQxWorkPlaneNormalSelection, KQxWorkAxisVectorSelection, KVxLineVectorSelection,
+                KVxCircleNormalSelection, KQxPlwnLineVectorSelection, KQxPlwnEllipArcNormalSelection>(p)) {
     return Itself(pick, replacement, flip, false);
   }
   if (IsExactly<KVxCircleAxisSelection>(p)) {
@@ -538,8 +537,8 @@ bool Engine::IsSymmetrySelectionValid(size_t index, SelPtr pick, SelPtr& replace
   }
   if (IsExactly<VYxEdgeSelection, VYxAxisSelection, VYxVertexSelection, VYxEdgeMidpointSelection,
                 VYxEdgeCenterPointSelection, VYxCenterPointSelection, KVxPointSelection, KVxMidPointSelection,
-                KVxCircleAxisSelection, VYxEdgeCircleAxisSelection, KQxMeshEdgeSelection,
-                KQxMeshAxisSelection, KQxMeshEdgeCenterPointSelection, KQxMeshEdgeCircleAxisSelection>(p) ||
+                KVxCircleAxisSelection, VYxEdgeCircleAxisSelection, KQxMeshEdgeSelection, KQxMeshAxisSelection,
+                KQxMeshEdgeCenterPointSelection, KQxMeshEdgeCircleAxisSelection>(p) ||
       IsKind(p, KQxWorkaxisSelection::SelectionTypeID()) || IsKind(p, KQxWorkpointSelection::SelectionTypeID())) {
     return !plane && sameKind;
   }

@@ -77,13 +77,13 @@ SelPtr KQxMeshInferSelFactory::MakeFaceSelection(GJxSelection* pick) const {
   SmartPtr<KQxMeshFaceSelection> face;
   if (const OQxMeshData* const mesh = normal->GetMeshData()) {
     const OgmPlane plane(normal->GetCenter(), normal->Vector());
-    face = MakeSmart<KQxMeshFaceSelection>(normal->GetBodyNode(), *mesh, &plane, normal->GetPath(),
-                                           normal->ClosestPoint(), OgmPoint3d::kOrigin, -OgmVector3d::kZAxis,
-                                           normal->GetBoundingBox());
+    face =
+        MakeSmart<KQxMeshFaceSelection>(normal->GetBodyNode(), *mesh, &plane, normal->GetPath(), normal->ClosestPoint(),
+                                        OgmPoint3d::kOrigin, -OgmVector3d::kZAxis, normal->GetBoundingBox());
   } else {
-    face = MakeSmart<KQxMeshFaceSelection>(normal->GetBodyNode(), normal->GetSelectedMeshIndexVec(),
-                                           normal->GetPath(), normal->ClosestPoint(), normal->GetTol(),
-                                           OgmPoint3d::kOrigin, -OgmVector3d::kZAxis, normal->GetBoundingBox());
+    face = MakeSmart<KQxMeshFaceSelection>(normal->GetBodyNode(), normal->GetSelectedMeshIndexVec(), normal->GetPath(),
+                                           normal->ClosestPoint(), normal->GetTol(), OgmPoint3d::kOrigin,
+                                           -OgmVector3d::kZAxis, normal->GetBoundingBox());
   }
   face->SetNormal(normal->Vector());
   return face;

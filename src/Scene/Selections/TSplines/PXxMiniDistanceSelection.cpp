@@ -5,12 +5,12 @@
 #include "host/Framework/Documents/ZPxInPlaceEditor.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Graphics/ZPxColorScheme.h"
-#include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Geometry/WNxCurve3.h"
+#include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Sketch/WNxGeometry2.h"
 #include "host/Kernel/Sketch/WNxSketchOccGeom.h"
-#include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/Components/OZxAssemblyPathUtil.h"
+#include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/GJxSceneTagMap.h"
@@ -63,16 +63,6 @@ PXxENTITY EntityOf(const PXxBODY& body, WNxTSplineMiniDistanceConstraint::TSEnti
     default:
       return {};
   }
-}
-
-/// Only while the component that holds the constraint is being edited, in its own window or in place.
-bool CanDeleteConstraint(ZPxSceneDoc* document, const ZObRef<WNxNode>& constraint) {
-  if (!document || !constraint) return false;
-  if (document != QHxDocUtil::GetActiveDocument() && document != QHxDocUtil::GetActiveServerDocument()) return false;
-  const ZPxEditContext* const editing = document->GetEditContext();
-  const ZObRef<WNxComponent> target = editing ? editing->GetEditTarget() : nullptr;
-  const ZObRef<WNxFragment> fragment = constraint->GetFragment();
-  return target && fragment && target->GetFragment() == fragment->GetRootFragment();
 }
 
 /// Draws what a constraint ties together as one highlight, in front of the model; the view's own style and depth
@@ -131,40 +121,55 @@ GJxScenePath ScenePathOf(const QLxAbsPath& browserPath) {
   return path;
 }
 
-PXxMiniDistanceSelection::PXxMiniDistanceSelection(const ZObRef<WNxTSplineMiniDistanceConstraint>& constraint,
-                                                   const GJxScenePath& path, const OgmPoint3d& point)
-    : VYxPartSelectionBase(constraint ? ZPxSceneDoc::Of(constraint) : nullptr, path, point), m_constraint(constraint) {}
-
-PXxMiniDistanceSelection::PXxMiniDistanceSelection(const ZObRef<WNxTSplineMiniDistanceConstraint>& constraint,
-                                                   const QLxAbsPath& browserPath)
+template <class Constraint>
+PXxTSConstraintSelection<Constraint>::PXxTSConstraintSelection(const ZObRef<Constraint>& constraint,
+                                                               const QLxAbsPath& browserPath)
     : VYxPartSelectionBase(constraint ? ZPxSceneDoc::Of(constraint) : nullptr, browserPath), m_constraint(constraint) {}
 
-bool PXxMiniDistanceSelection::CanDelete() const { return CanDeleteConstraint(GetDocument(), m_constraint); }
+template <class Constraint>
+bool PXxTSConstraintSelection<Constraint>::CanDelete() const {
+  ZPxSceneDoc* const document = GetDocument();
+  if (!document || !GetConstraint()) return false;
+  if (document != QHxDocUtil::GetActiveDocument() && document != QHxDocUtil::GetActiveServerDocument()) return false;
+  const ZPxEditContext* const editing = document->GetEditContext();
+  const ZObRef<WNxComponent> target = editing ? editing->GetEditTarget() : nullptr;
+  const ZObRef<WNxFragment> fragment = GetConstraint()->GetFragment();
+  return target && fragment && target->GetFragment() == fragment->GetRootFragment();
+}
+
+template <class Constraint>
+HBxResult PXxTSConstraintSelection<Constraint>::Rename(const std::u16string& name,
+                                                       SmartPtr<ZPxChangeRequest>& request) const {
+  request = MakeSmart<KQxRenameDesignNodeRequest>(GetConstraint(), name);
+  return {};
+}
+
+template class PXxTSConstraintSelection<WNxTSplineMiniDistanceConstraint>;
+template class PXxTSConstraintSelection<WNxTSplineMatchEdgeConstraint>;
+
+PXxMiniDistanceSelection::PXxMiniDistanceSelection(const ZObRef<WNxTSplineMiniDistanceConstraint>& constraint,
+                                                   const GJxScenePath& path, const OgmPoint3d& point)
+    : PXxTSConstraintSelection(constraint ? ZPxSceneDoc::Of(constraint) : nullptr, constraint, path, point) {}
 
 bool PXxMiniDistanceSelection::IsEqual(const ZPxSelection& other) const {
   const auto* const distance = SelectionCast<PXxMiniDistanceSelection>(&other);
   return distance && distance->GetDocument() == GetDocument() && GJxSelection::IsEqual(other);
 }
 
-HBxResult PXxMiniDistanceSelection::Rename(const std::u16string& name, SmartPtr<ZPxChangeRequest>& request) const {
-  request = MakeSmart<KQxRenameDesignNodeRequest>(m_constraint, name);
-  return {};
-}
-
 void PXxMiniDistanceSelection::Draw(GJxGraphicsContext& context, bool) {
-  if (!m_constraint || GetPath().IsEmpty() || !GetPath().FindLast<VYxPartNode>()) return;
+  if (!GetConstraint() || GetPath().IsEmpty() || !GetPath().FindLast<VYxPartNode>()) return;
   const GJxSceneTagMap& tags = GJxSceneTagMap::Get();
-  const auto bodyNode = tags.GetScene<GJxTSBodyDLNode>(m_constraint->GetOwner());
-  const auto display = tags.GetScene<KQxTSMiniDistanceNodeBase>(m_constraint);
+  const auto bodyNode = tags.GetScene<GJxTSBodyDLNode>(GetConstraint()->GetOwner());
+  const auto display = tags.GetScene<KQxTSMiniDistanceNodeBase>(GetConstraint());
   if (!bodyNode || !display) return;
 
   // The two sides of the constraint, drawn together as one highlight.
   ZPxSelectionSet sides;
-  if (const auto plane = m_constraint->GetPlane()) {
+  if (const auto plane = GetConstraint()->GetPlane()) {
     const auto proxy = MakeSmart<KQxWorkplaneProxy>(GetComponent(), plane);
     sides.Add(MakeSmart<KQxWorkplaneSelection>(proxy, GetPath()));
   }
-  const PXxENTITY entity = EntityOf(bodyNode->GetTSBodyDisplayList().GetBody(), m_constraint->GetTSEntity());
+  const PXxENTITY entity = EntityOf(bodyNode->GetTSBodyDisplayList().GetBody(), GetConstraint()->GetTSEntity());
   if (entity) sides.Add(EntitySelection(*bodyNode, entity, GetPath() + bodyNode));
 
   DrawSides(context, sides);
@@ -172,10 +177,9 @@ void PXxMiniDistanceSelection::Draw(GJxGraphicsContext& context, bool) {
   display->GetDisplayList()->Draw(context);
 }
 
-
 PXxMatchedEdgeSelection::PXxMatchedEdgeSelection(const ZObRef<WNxTSplineMatchEdgeConstraint>& constraint,
                                                  const GJxScenePath& path, const OgmPoint3d& point)
-    : VYxPartSelectionBase(nullptr, path, point), m_constraint(constraint) {
+    : PXxTSConstraintSelection(nullptr, constraint, path, point) {
   // The document is that of the part the path shows last; a substitute shows its part's.
   auto partNode = path.FindLast<VYxPartNode>();
   if (partNode && partNode->IsSurrogate()) {
@@ -184,32 +188,21 @@ PXxMatchedEdgeSelection::PXxMatchedEdgeSelection(const ZObRef<WNxTSplineMatchEdg
   if (partNode) SetDocument(ZPxSceneDoc::Of(partNode));
 }
 
-PXxMatchedEdgeSelection::PXxMatchedEdgeSelection(const ZObRef<WNxTSplineMatchEdgeConstraint>& constraint,
-                                                 const QLxAbsPath& browserPath)
-    : VYxPartSelectionBase(constraint ? ZPxSceneDoc::Of(constraint) : nullptr, browserPath), m_constraint(constraint) {}
-
 bool PXxMatchedEdgeSelection::IsEqual(const ZPxSelection& other) const {
   const auto* const matched = SelectionCast<PXxMatchedEdgeSelection>(&other);
-  return matched && matched->m_constraint == m_constraint && matched->GetDocument() == GetDocument() &&
+  return matched && matched->GetConstraint() == GetConstraint() && matched->GetDocument() == GetDocument() &&
          GJxSelection::IsEqual(other);
 }
 
-bool PXxMatchedEdgeSelection::CanDelete() const { return CanDeleteConstraint(GetDocument(), m_constraint); }
-
-HBxResult PXxMatchedEdgeSelection::Rename(const std::u16string& name, SmartPtr<ZPxChangeRequest>& request) const {
-  request = MakeSmart<KQxRenameDesignNodeRequest>(m_constraint, name);
-  return {};
-}
-
 void PXxMatchedEdgeSelection::Draw(GJxGraphicsContext& context, bool) {
-  if (!m_constraint || GetPath().IsEmpty() || !GetPath().FindLast<VYxPartNode>()) return;
-  const auto bodyNode = GJxSceneTagMap::Get().GetScene<GJxTSBodyDLNode>(m_constraint->GetOwner());
+  if (!GetConstraint() || GetPath().IsEmpty() || !GetPath().FindLast<VYxPartNode>()) return;
+  const auto bodyNode = GJxSceneTagMap::Get().GetScene<GJxTSBodyDLNode>(GetConstraint()->GetOwner());
   if (!bodyNode) return;
 
   // What the T-spline edges follow, drawn together as one highlight, each on the way to the part.
   const GJxScenePath toPart = GetPath().UpToLast<VYxPartNode>();
   ZPxSelectionSet sides;
-  for (const auto& segment : m_constraint->GetSegments()) {
+  for (const auto& segment : GetConstraint()->GetSegments()) {
     SmartPtr<GJxSelection> side;
     if (const auto edge = ZObRef<WNxTSplineMatchSegmentCoedge>::DynamicCast(segment)) {
       side = EdgeSelection(*edge, *toPart.FindLast<VYxPartNode>(), toPart);
@@ -226,7 +219,8 @@ void PXxMatchedEdgeSelection::Draw(GJxGraphicsContext& context, bool) {
   const ZPxColorScheme& scheme = CurrentColorScheme();
   target.SetLineStyle({HWxLineStyle::kCenterLine, float(scheme.GetThickLineWidth())});
   target.SetColor(scheme.GetHighlightColor());
-  for (const PXxEDGE& edge : bodyNode->GetTSBodyDisplayList().GetBody().GetEdgesFromSet(m_constraint->GetEdgeSet())) {
+  for (const PXxEDGE& edge :
+       bodyNode->GetTSBodyDisplayList().GetBody().GetEdgesFromSet(GetConstraint()->GetEdgeSet())) {
     if (const auto curve = edge ? edge.GetCurve() : std::nullopt) target.DrawCurve(*curve);
   }
 }

@@ -4,26 +4,17 @@
 #include "src/Scene/Selections/TSplines/KQxTSSelectionMessages.h"
 #include "src/Scene/Selections/VYxPartSelectionBase.h"
 
-/// The pick of a constraint that keeps a T-spline entity at a minimum distance. Its highlight shows both sides of the
-/// constraint, and then the constraint's own display on top.
-class PXxMiniDistanceSelection : public VYxPartSelectionBase {
-  ZPX_SELECTION(VYxPartSelectionBase, 484, kMiniDistanceSelectionName);
-
+/// The base of the picks of a constraint that ties a T-spline body to the rest of its part, in the browser or in the
+/// scene. It is stored as the constraint, and renamed but not deleted through its pick.
+template <class Constraint>
+class PXxTSConstraintSelection : public VYxPartSelectionBase {
  public:
-  /// In the document of the constraint.
-  PXxMiniDistanceSelection(const ZObRef<WNxTSplineMiniDistanceConstraint>& constraint, const GJxScenePath& path,
-                           const OgmPoint3d& point = {});
-  PXxMiniDistanceSelection(const ZObRef<WNxTSplineMiniDistanceConstraint>& constraint, const QLxAbsPath& browserPath);
+  const ZObRef<Constraint>& GetConstraint() const { return m_constraint; }
 
-  const ZObRef<WNxTSplineMiniDistanceConstraint>& GetConstraint() const { return m_constraint; }
-
-  /// Of the same document on the same path: the path tells constraints apart.
-  bool IsEqual(const ZPxSelection& other) const override;
   /// Either path, the missing one made from the other.
   const HBxHierPath* GetHierPath(const std::type_info& type) const override {
     return GetEitherPath(type, m_constraint);
   }
-  /// Stored as the constraint.
   NZxPathedObject OnTarget() const override { return MakeObjectTarget(m_constraint); }
   bool IsComponentOf(const ZPxSelection& other) const override { return IsInPart(other); }
   /// Only while the component that holds the constraint is being edited, in its own window or in place.
@@ -32,44 +23,51 @@ class PXxMiniDistanceSelection : public VYxPartSelectionBase {
   HBxResult Rename(const std::u16string& name, SmartPtr<ZPxChangeRequest>& request) const override;
   /// There is nothing to do here: the T-spline environment deletes its constraints.
   HBxResult Delete(SmartPtr<ZPxChangeRequest>&) const override { return {}; }
-  void Draw(GJxGraphicsContext& context, bool highlight) override;
   BBox BoundingBox() const override { return {}; }
 
+ protected:
+  PXxTSConstraintSelection(ZPxSceneDoc* document, const ZObRef<Constraint>& constraint, const GJxScenePath& path,
+                           const OgmPoint3d& point)
+      : VYxPartSelectionBase(document, path, point), m_constraint(constraint) {}
+  /// In the document of the constraint.
+  PXxTSConstraintSelection(const ZObRef<Constraint>& constraint, const QLxAbsPath& browserPath);
+
  private:
-  ZObRef<WNxTSplineMiniDistanceConstraint> m_constraint;
+  ZObRef<Constraint> m_constraint;
+};
+
+/// The pick of a constraint that keeps a T-spline entity at a minimum distance. Its highlight shows both sides of the
+/// constraint, and then the constraint's own display on top.
+class PXxMiniDistanceSelection : public PXxTSConstraintSelection<WNxTSplineMiniDistanceConstraint> {
+  ZPX_SELECTION(VYxPartSelectionBase, 484, kMiniDistanceSelectionName);
+
+ public:
+  /// In the document of the constraint.
+  PXxMiniDistanceSelection(const ZObRef<WNxTSplineMiniDistanceConstraint>& constraint, const GJxScenePath& path,
+                           const OgmPoint3d& point = {});
+  PXxMiniDistanceSelection(const ZObRef<WNxTSplineMiniDistanceConstraint>& constraint, const QLxAbsPath& browserPath)
+      : PXxTSConstraintSelection(constraint, browserPath) {}
+
+  /// Of the same document on the same path: the path tells constraints apart.
+  bool IsEqual(const ZPxSelection& other) const override;
+  void Draw(GJxGraphicsContext& context, bool highlight) override;
 };
 
 /// The pick of a constraint that makes T-spline edges follow edges of the part and curves of sketches. Its highlight
 /// shows what they follow, and then the T-spline edges.
-class PXxMatchedEdgeSelection : public VYxPartSelectionBase {
+class PXxMatchedEdgeSelection : public PXxTSConstraintSelection<WNxTSplineMatchEdgeConstraint> {
   ZPX_SELECTION(VYxPartSelectionBase, 479, kMatchedEdgeSelectionName);
 
  public:
   /// In the document of the part node that the path passes last; none without one.
   PXxMatchedEdgeSelection(const ZObRef<WNxTSplineMatchEdgeConstraint>& constraint, const GJxScenePath& path,
                           const OgmPoint3d& point = {});
-  /// In the document of the constraint.
-  PXxMatchedEdgeSelection(const ZObRef<WNxTSplineMatchEdgeConstraint>& constraint, const QLxAbsPath& browserPath);
-
-  const ZObRef<WNxTSplineMatchEdgeConstraint>& GetConstraint() const { return m_constraint; }
+  PXxMatchedEdgeSelection(const ZObRef<WNxTSplineMatchEdgeConstraint>& constraint, const QLxAbsPath& browserPath)
+      : PXxTSConstraintSelection(constraint, browserPath) {}
 
   /// Of the same constraint in the same document, on the same path.
   bool IsEqual(const ZPxSelection& other) const override;
-  const HBxHierPath* GetHierPath(const std::type_info& type) const override {
-    return GetEitherPath(type, m_constraint);
-  }
-  NZxPathedObject OnTarget() const override { return MakeObjectTarget(m_constraint); }
-  bool IsComponentOf(const ZPxSelection& other) const override { return IsInPart(other); }
-  /// As for a minimum distance.
-  bool CanDelete() const override;
-  bool CanRename() const override { return true; }
-  HBxResult Rename(const std::u16string& name, SmartPtr<ZPxChangeRequest>& request) const override;
-  HBxResult Delete(SmartPtr<ZPxChangeRequest>&) const override { return {}; }
   void Draw(GJxGraphicsContext& context, bool highlight) override;
-  BBox BoundingBox() const override { return {}; }
-
- private:
-  ZObRef<WNxTSplineMatchEdgeConstraint> m_constraint;
 };
 
 /// The scene path that a browser path leads to; empty when it leads nowhere.

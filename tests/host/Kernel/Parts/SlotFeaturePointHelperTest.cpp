@@ -8,9 +8,9 @@ namespace {
 /// A plate 40 x 20 x 5 with a slot through it, of radius 2 about (15, 10) and (25, 10), and a round hole of radius 2
 /// about (33, 10).
 OQxBODY SlottedPlate() {
-  const OQxBODY tool = Combine(Combine(Block({10, 4, 7}, At(15, 8, -1), kOther), Cylinder(2, 7, At(15, 10, -1)),
-                                       OQxBooleanType::kUnite),
-                               Cylinder(2, 7, At(25, 10, -1)), OQxBooleanType::kUnite);
+  const OQxBODY tool =
+      Combine(Combine(Block({10, 4, 7}, At(15, 8, -1), kOther), Cylinder(2, 7, At(15, 10, -1)), OQxBooleanType::kUnite),
+              Cylinder(2, 7, At(25, 10, -1)), OQxBooleanType::kUnite);
   return Combine(Combine(Block({40, 20, 5}), tool), Cylinder(2, 7, At(33, 10, -1), kOther));
 }
 

@@ -1,8 +1,8 @@
 #include "host/Foundation/Selection/ZPxSelectionFilter.h"
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
-#include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Components/ZJxComponentInstanceNode.h"
+#include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxGroupNode.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
 #include "src/Scene/Inference/KQxInferSelFactory.h"
@@ -510,8 +510,8 @@ TEST_F(Inference, AnEdgeAxisVectorIsCarriedIntoAnotherInstance) {
   EXPECT_TRUE(vector->IsFlipped());
   EXPECT_TRUE(vector->GetPath().Contains(SceneOf<ZJxComponentInstanceNode>(second)));
   EXPECT_FALSE(vector->GetPath().Contains(SceneOf<ZJxComponentInstanceNode>(first)));
-  const auto circle = vector->MakeCurve(KQxMeasureableSelection::ECurveSubType::kCircle, KQxCurveExtent::kBounded,
-                                        KQxSpace::kWorld);
+  const auto circle =
+      vector->MakeCurve(KQxMeasureableSelection::ECurveSubType::kCircle, KQxCurveExtent::kBounded, KQxSpace::kWorld);
   ASSERT_TRUE(circle && circle->as<OgmCircArc3d>());
   EXPECT_THAT(circle->as<OgmCircArc3d>()->center(), IsPoint(105, 10, 30));
 
@@ -564,9 +564,9 @@ namespace {
 // Insert on the round end of a slot takes the axis of that end, after the axis of the wall's own nearer rim.
 TEST(SlotInference, InsertOnASlotTakesTheAxisOfItsNearerEnd) {
   TestPart part;
-  const OQxBODY tool = Combine(Combine(Block({10, 4, 7}, At(15, 8, -1), kOther), Cylinder(2, 7, At(15, 10, -1)),
-                                       OQxBooleanType::kUnite),
-                               Cylinder(2, 7, At(25, 10, -1)), OQxBooleanType::kUnite);
+  const OQxBODY tool =
+      Combine(Combine(Block({10, 4, 7}, At(15, 8, -1), kOther), Cylinder(2, 7, At(15, 10, -1)), OQxBooleanType::kUnite),
+              Cylinder(2, 7, At(25, 10, -1)), OQxBooleanType::kUnite);
   part.AddBase(Combine(Block({40, 20, 5}), tool));
   const SmartPtr<GJxSelection> wall =
       MakeSmart<VYxFaceSelection>(PickOf(part, part.FaceAt({13, 10, 2.5}), {}, OgmPoint3d(13, 10, 4)));

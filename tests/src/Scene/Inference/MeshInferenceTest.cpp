@@ -74,8 +74,8 @@ struct MeshInference : Test {
   }
   /// A face fitted around the facet of the mesh that faces that way.
   SmartPtr<KQxMeshFaceSelection> FaceFacing(const OgmVector3d& normal, const OgmPoint3d& point) const {
-    return MakeSmart<KQxMeshFaceSelection>(mesh.node, std::vector<uint32_t>{mesh.FacetFacing(normal)}, mesh.path,
-                                           point, 1e-3, point + normal * 10, -normal, BBox());
+    return MakeSmart<KQxMeshFaceSelection>(mesh.node, std::vector<uint32_t>{mesh.FacetFacing(normal)}, mesh.path, point,
+                                           1e-3, point + normal * 10, -normal, BBox());
   }
   SmartPtr<KQxMeshEdgeSelection> Circle() const {
     return MakeSmart<KQxMeshEdgeSelection>(mesh.node, OgmCircArc3d({5, 5, 30}, {0, 0, 1}, 2), mesh.path, BBox());
@@ -153,8 +153,8 @@ TEST_F(MeshInference, TheMeshFactoryServesMeshPicksOnly) {
   EXPECT_FALSE(factory->MakeVertexSelection(Select(mesh.part, block.Top()).Get()));
 
   // Half-way between the ends, the vertex is the start of the curve; a curve gives its mid point by itself.
-  const auto segment = MakeSmart<KQxMeshEdgeSelection>(mesh.node, OgmLineSeg3d(OgmPoint3d{0, 0, 30}, OgmPoint3d{10, 0, 30}), mesh.path,
-                                                       BBox());
+  const auto segment = MakeSmart<KQxMeshEdgeSelection>(
+      mesh.node, OgmLineSeg3d(OgmPoint3d{0, 0, 30}, OgmPoint3d{10, 0, 30}), mesh.path, BBox());
   const SelPtr vertex = factory->MakeVertexSelection(segment.Get());
   ASSERT_TRUE(vertex);
   EXPECT_THAT(PointOf(vertex), IsPoint(0, 0, 30));
@@ -283,8 +283,9 @@ TEST_F(MeshInference, ARoundMeshFaceGivesItsAxisAndARoundEdgeTheAxisOfItsCircle)
 
   Infer(0, round);
   ASSERT_THAT(Types(sets[0]), ElementsAre(kAxis, kFace));
-  const auto line = At<KQxMeshAxisSelection>(sets[0], 0).MakeCurve(KQxMeasureableSelection::ECurveSubType::kAxis,
-                                                                    KQxCurveExtent::kFull, KQxSpace::kWorld);
+  const auto line =
+      At<KQxMeshAxisSelection>(sets[0], 0)
+          .MakeCurve(KQxMeasureableSelection::ECurveSubType::kAxis, KQxCurveExtent::kFull, KQxSpace::kWorld);
   ASSERT_TRUE(line);
   EXPECT_LT(line->distanceTo({5, 10, 7}), 1e-9);
 

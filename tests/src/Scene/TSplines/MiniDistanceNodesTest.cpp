@@ -11,8 +11,8 @@
 #include "src/Scene/Selections/TSplines/PXxMiniDistanceSelection.h"
 #include "src/Scene/TSplines/KQxTSMiniDistanceNodes.h"
 #include "tests/Support/TestPart.h"
-#include "tests/Support/TestSketch.h"
 #include "tests/Support/TestSelections.h"
+#include "tests/Support/TestSketch.h"
 
 namespace {
 
