@@ -216,12 +216,6 @@ OgmTol OnSurfaceTolerance(const Pick& surface) {
 
 }  // namespace
 
-auto PointSurfaceAxisReqBuilder::CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const
-    -> SelectionUsability {
-  if (IsAssemblyDocument() || !IsInEditedPart(pick)) return SelectionUsability::Unusable;
-  return KQxCGTwoPickBuilder::CanUseSelection(pick, held);
-}
-
 SmartPtr<KQxCGRequest> PointSurfaceAxisReqBuilder::NewRequest() const { return MakeSmart<PointSurfaceAxisReq>(); }
 
 // Both picks lie in the edited part, so their geometry is compared as it stands.

@@ -123,9 +123,8 @@ class PointSurfaceAxisReqBuilder : public KQxCGTwoPickBuilder {
  public:
   PointSurfaceAxisReqBuilder() : KQxCGTwoPickBuilder(kPointSurfaceAxisName, Kind::kPoint, Kind::kSurface) {}
 
-  SelectionUsability CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const override;
-
  private:
+  bool OnlyInEditedPart() const override { return true; }
   SmartPtr<KQxCGRequest> NewRequest() const override;
   /// A unit from the point, towards the surface when it lies off it.
   std::unique_ptr<OgmEntity3d> FindPreview(const Pick& point, const Pick& surface) const override;

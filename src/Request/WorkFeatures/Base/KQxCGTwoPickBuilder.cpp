@@ -23,6 +23,7 @@ auto KQxCGTwoPickBuilder::Ordered(const Pick& a, const Pick& b) const -> std::op
 
 auto KQxCGTwoPickBuilder::CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const
     -> SelectionUsability {
+  if (OnlyInEditedPart() && (IsAssemblyDocument() || !IsInEditedPart(pick))) return SelectionUsability::Unusable;
   if (!KQxCGSelectUtil::GetOgmRep(pick) || held.Count() > 1) return SelectionUsability::Unusable;
   if (held.IsEmpty()) return IncompleteIf(IsOf(m_first, pick) || IsOf(m_second, pick));
   const auto pair = Ordered(PickAt(held, 0), pick);

@@ -26,6 +26,8 @@ class KQxCGTwoPickBuilder : public KQxCGRequestBuilder {
   virtual bool Completes(const Pick& first, const Pick& second) const { return FindPreview(first, second) != nullptr; }
   /// What a surface input is wanted for.
   virtual KQxCGSurfaceUse SurfaceUse() const { return KQxCGSurfaceUse::kPlain; }
+  /// Whether the builder works only in a part, and on picks of the edited part.
+  virtual bool OnlyInEditedPart() const { return false; }
 
   /// The two picks in the order of the inputs; null when they are not of the two kinds.
   std::optional<std::pair<Pick, Pick>> Ordered(const Pick& a, const Pick& b) const;

@@ -423,12 +423,6 @@ std::unique_ptr<OgmEntity3d> LinePlanePlaneReqBuilder::BuildRep(const ZPxSelecti
 
 // A point and a surface.
 
-auto PointSurfacePlaneReqBuilder::CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const
-    -> SelectionUsability {
-  if (IsAssemblyDocument() || !IsInEditedPart(pick)) return SelectionUsability::Unusable;
-  return KQxCGTwoPickBuilder::CanUseSelection(pick, held);
-}
-
 SmartPtr<KQxCGRequest> PointSurfacePlaneReqBuilder::NewRequest() const { return MakeSmart<PointSurfacePlaneReq>(); }
 
 bool PointSurfacePlaneReqBuilder::Completes(const Pick& point, const Pick& surface) const {
@@ -552,12 +546,6 @@ bool IsTied(const Pick& point, const Pick& curve) {
 // held to a surface is moved to the spline's own end before it is tested and used.
 
 }  // namespace
-
-auto PointCurvePlaneReqBuilder::CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const
-    -> SelectionUsability {
-  if (IsAssemblyDocument() || !IsInEditedPart(pick)) return SelectionUsability::Unusable;
-  return KQxCGTwoPickBuilder::CanUseSelection(pick, held);
-}
 
 SmartPtr<KQxCGRequest> PointCurvePlaneReqBuilder::NewRequest() const { return MakeSmart<PointCurvePlaneReq>(); }
 

@@ -130,10 +130,10 @@ class PointSurfacePlaneReqBuilder : public KQxCGTwoPickBuilder {
  public:
   PointSurfacePlaneReqBuilder() : KQxCGTwoPickBuilder(kPointSurfacePlaneName, Kind::kPoint, Kind::kSurface) {}
 
-  SelectionUsability CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const override;
   BBox BuildRepBBox(const ZPxSelectionSet& picks) const override { return PreviewAxesBox(picks); }
 
  private:
+  bool OnlyInEditedPart() const override { return true; }
   SmartPtr<KQxCGRequest> NewRequest() const override;
   std::unique_ptr<OgmEntity3d> FindPreview(const Pick& point, const Pick& surface) const override;
   /// The point lies on the surface.
@@ -148,10 +148,10 @@ class PointCurvePlaneReqBuilder : public KQxCGTwoPickBuilder {
  public:
   PointCurvePlaneReqBuilder() : KQxCGTwoPickBuilder(kPointCurvePlaneName, Kind::kPoint, Kind::kCurve) {}
 
-  SelectionUsability CanUseSelection(const Pick& pick, const ZPxSelectionSet& held) const override;
   BBox BuildRepBBox(const ZPxSelectionSet& picks) const override { return PreviewAxesBox(picks); }
 
  private:
+  bool OnlyInEditedPart() const override { return true; }
   SmartPtr<KQxCGRequest> NewRequest() const override;
   std::unique_ptr<OgmEntity3d> FindPreview(const Pick& point, const Pick& curve) const override;
   bool Completes(const Pick& point, const Pick& curve) const override;

@@ -7,6 +7,7 @@
 #include "host/Kernel/Assemblies/WNxAssyConstraint.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "src/Request/WorkFeatures/Axes/KQxCGSeveralInputAxisRequests.h"
+#include "src/Request/WorkFeatures/Axes/KQxCGAxisBuilders.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGPlaneBuilders.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGFaceSurfaceRequests.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGSeveralInputPlaneRequests.h"
@@ -105,6 +106,18 @@ TEST_F(PlanesInAssembly, TheBuilderBisectsFacesOfTwoComponents) {
   ASSERT_TRUE(plane);
   EXPECT_THAT(plane->GetPlane(), IsPlaneEitherWay({0, 0, 65}, kZ));
   EXPECT_EQ(Symmetries().size(), 1u);
+}
+
+// What works only in a part refuses even a first pick in an assembly.
+TEST_F(PlanesInAssembly, BuildersOfPointsOnCurvesAndSurfacesRefuseEveryPick) {
+  const auto point = SelectFeature(assembly, AddFixedPoint(lower, {1, 2, 3}), {below});
+  const PointSurfacePlaneReqBuilder tangent;
+  const PointCurvePlaneReqBuilder normal;
+  const PointSurfaceAxisReqBuilder axis;
+  for (const KQxCGRequestBuilder* builder : std::initializer_list<const KQxCGRequestBuilder*>{&tangent, &normal, &axis}) {
+    EXPECT_EQ(Judge(*builder, {point}), (Verdicts{kUnusable}));
+  }
+  EXPECT_EQ(Judge(PointPlanePlaneReqBuilder(), {point}), (Verdicts{kIncomplete}));
 }
 
 // An input that is neither a work plane nor a planar face gives no plane, rather than a default one.
