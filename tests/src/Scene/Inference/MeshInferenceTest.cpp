@@ -311,4 +311,25 @@ TEST_F(MeshInference, ARoundMeshFaceGivesItsAxisAndARoundEdgeTheAxisOfItsCircle)
   EXPECT_TRUE(sets[2]->IsEmpty());
 }
 
+/// A cylinder of radius 5 and height 10 on the origin, as a mesh; its side is fitted as a cylinder.
+struct MeshCylinderInference : MeshInference {
+  MeshCylinderInference() : MeshInference([](const TestPart& part) { part.AddCylinder(5, 10); }, 0.05) {}
+};
+
+TEST_F(MeshCylinderInference, InsertOnTheSideTakesTheAxisOfTheNearerRim) {
+  ASSERT_TRUE(mesh.node);
+  engine.Reset(sets[0], sets[1], sets[2], Type::kInsert, nullptr);
+  for (const auto& [height, rim] : {std::pair{9.0, 10.0}, {1.0, 0.0}}) {
+    sets[0]->RemoveAll();
+    const auto side = FaceFacing({1, 0, 0}, {5, 0, height});
+    ASSERT_EQ(side->GetGeomType(), OQxGeometryType::kCylinder);
+    Infer(0, side);
+    ASSERT_THAT(Types(sets[0]), ElementsAre(kEdgeAxisVector)) << height;
+    OgmPoint3d point;
+    OgmVector3d direction;
+    ASSERT_TRUE(At<KQxMeshEdgeAxisVectorSelection>(sets[0], 0).GetAxis(point, direction));
+    EXPECT_NEAR(point.distanceTo({0, 0, rim}), 0, 1e-3) << height;
+  }
+}
+
 }  // namespace
