@@ -15,6 +15,7 @@
 #include "src/Request/WorkFeatures/Points/KQxCGBodyPointRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGCopiedPointRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGScanPointRequests.h"
+#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
@@ -101,8 +102,12 @@ KQxCGInput ResolvePointInput(const Pick& pick) {
     return Embed<MeshVertexPointReq>(pick, vertex->GetComponent(), node ? node->GetMeshBody() : nullptr,
                                      point->point3d());
   }
-  // TODO(KQxMeshEdgeMidPointSelection): the midpoint of an edge of a mesh embeds a `MeshEdgeMidpointPointReq` on the
-  // curve made from the pick's edge polyline, or nothing when no curve can be made.
+  if (const auto* const midpoint = SelectionCast<KQxMeshEdgeMidPointSelection>(pick)) {
+    const auto request = MeshEdgeMidpointPointReq::From(*midpoint);
+    if (!request) return {};
+    request->SetWorkfeatureRequest(false);
+    return {.request = request, .path = GetSelectionScenePath(pick)};
+  }
   const KQxCGInput input = TakeAsItIs<KQxCGPointRequest, WNxPoint3>(pick);
   if (!input.geometry || !input.geometry->GetSketch3d()) return input;
   return Embed<Sketch3dCGPointReq>(pick, ZObRef<WNxPoint3>::DynamicCast(input.geometry));
@@ -115,7 +120,7 @@ KQxCGInput ResolveLineInput(const Pick& pick) {
     return Embed<LinearEdgeAxisReq>(pick, OQxEDGE(picked.entity), ZObRef<WNxPart>::DynamicCast(picked.part),
                                     picked.body);
   }
-  // TODO(KQxMeshEdgeSelection): `Embed` a `LinearMeshEdgeAxisReq` for a straight edge of a mesh.
+  // TODO(LinearMeshEdgeAxisReq): `Embed` one for a straight edge of a mesh.
   if (const auto* const line = SelectionCast<KVxCurveSelection>(pick)) {
     return Embed<LinearCurveAxisReq>(pick, line->GetSketchGeomOccGeom());
   }
@@ -131,7 +136,7 @@ KQxCGInput ResolveCurveInput(const Pick& pick) {
     const KQxCGBodyEntity picked = KQxCGBodyEntity::Of(*edge);
     return Embed<EdgeCurveReq>(pick, OQxEDGE(picked.entity), ZObRef<WNxPart>::DynamicCast(picked.part), picked.body);
   }
-  // TODO(KQxMeshEdgeSelection): `Embed` a `MeshEdgeCurveReq` for an edge of a mesh.
+  // TODO(MeshEdgeCurveReq): `Embed` one for an edge of a mesh.
   if (const auto* const curve = SelectionCast<KVxCurveSelection>(pick)) {
     return Embed<SketchCurveCurveReq>(pick, curve->GetSketchGeomOccGeom(), curve->GetPart());
   }

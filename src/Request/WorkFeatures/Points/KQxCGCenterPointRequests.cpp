@@ -150,7 +150,12 @@ HBxResult KQxCGSurfaceCenterRequest::Execute2(ZPxSceneDoc* doc) {
   return PlacePoint(doc, CenterOf(*GetInputSurface(0)), {.referenceInSketch3d = true});
 }
 
-SmartPtr<ZPxSelection> KQxCGSurfaceCenterRequest::SelectCenter(const KQxCGBodyEntity& face) const {
+SmartPtr<ZPxSelection> KQxCGSurfaceCenterRequest::GetNthRefSelection(size_t n, KQxCGSelectAs) const {
+  if (!GetEmbeddedRequest(0) && IsReplayedInAssembly()) return n < kMaxInputs ? GetStoredSelection(n) : nullptr;
+  return SelectCenter();
+}
+
+SmartPtr<ZPxSelection> KQxCGSurfaceCenterRequest::SelectCenterOf(const KQxCGBodyEntity& face) const {
   const auto pick = KQxCGSelectUtil::GetInputPick(*this, 0, face.entity);
   return pick ? MakeSmart<VYxCenterPointSelection>(*pick) : nullptr;
 }

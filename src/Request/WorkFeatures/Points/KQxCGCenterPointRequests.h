@@ -39,14 +39,18 @@ class LoopCenterPointReq : public KQxCGPointRequest {
 class KQxCGSurfaceCenterRequest : public KQxCGPointRequest {
  public:
   bool IsCompositeRequest() const override { return false; }
+  /// The centre of the picked face; after a replay into an assembly, which keeps no surface request, what the record
+  /// stored of input `n`.
+  SmartPtr<ZPxSelection> GetNthRefSelection(size_t n, KQxCGSelectAs) const final;
 
  protected:
   explicit KQxCGSurfaceCenterRequest(HBxStringResource identity);
 
   /// Nothing for a surface of the wrong kind.
   virtual std::optional<OgmPoint3d> CenterOf(const OgmSurface& surface) const = 0;
-  /// The selection of the centre of a face.
-  SmartPtr<ZPxSelection> SelectCenter(const KQxCGBodyEntity& face) const;
+  virtual SmartPtr<ZPxSelection> SelectCenter() const = 0;
+  /// The selection of the centre of a face of a body.
+  SmartPtr<ZPxSelection> SelectCenterOf(const KQxCGBodyEntity& face) const;
 
   HBxResult Execute2(ZPxSceneDoc* doc) override;
 };
@@ -64,12 +68,12 @@ class SphereCenterPointReq : public SphereCenterPointReqBase {
  public:
   explicit SphereCenterPointReq(KQxCGBodyEntity face = {}) : m_face(std::move(face)) {}
 
-  SmartPtr<ZPxSelection> GetNthRefSelection(size_t, KQxCGSelectAs) const override { return SelectCenter(m_face); }
   HBxResult Script(ZPxSceneDoc* doc) override;
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
 
  private:
   bool IsValid(ZPxSceneDoc*) const override { return m_face.part.IsLoaded(); }
+  SmartPtr<ZPxSelection> SelectCenter() const override { return SelectCenterOf(m_face); }
 
   KQxCGBodyEntity m_face;
 };
@@ -79,12 +83,12 @@ class TorusCenterPointReq : public KQxCGSurfaceCenterRequest {
   explicit TorusCenterPointReq(KQxCGBodyEntity face = {})
       : KQxCGSurfaceCenterRequest(kTorusCenterPointIdentity), m_face(std::move(face)) {}
 
-  SmartPtr<ZPxSelection> GetNthRefSelection(size_t, KQxCGSelectAs) const override { return SelectCenter(m_face); }
   HBxResult Script(ZPxSceneDoc* doc) override;
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
 
  private:
   bool IsValid(ZPxSceneDoc*) const override { return m_face.part.IsLoaded() && m_face.body.IsLoaded(); }
+  SmartPtr<ZPxSelection> SelectCenter() const override { return SelectCenterOf(m_face); }
   std::optional<OgmPoint3d> CenterOf(const OgmSurface& surface) const override;
   ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
 

@@ -1,7 +1,11 @@
 #include "src/Request/WorkFeatures/Points/KQxCGIntersectionPointBuilders.h"
 
+#include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Scene/Components/KQxComponentNode.h"
+#include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Request/WorkFeatures/Base/KQxCGInputResolvers.h"
+#include "src/Request/WorkFeatures/Base/KQxCGRequestPackage.h"
 #include "src/Request/WorkFeatures/Points/KQxCGIntersectionPointRequests.h"
 
 namespace {
@@ -79,8 +83,37 @@ Crossing CrossLineAndSurface(const CurveAndSurface& picks) {
   return Is<OgmLinearEnt3d>(picks.curve) ? picks.CrossExtended() : std::nullopt;
 }
 
+/// Up to the component that a path runs through last, real or cached.
+GJxScenePath UpToComponent(GJxScenePath path) {
+  while (!path.IsEmpty() && !path.Top().IsKindOf<KQxComponentNode>() &&
+         !path.Top().IsKindOf<KQxCachedGraphicsComponentNode>()) {
+    path.Pop();
+  }
+  return path;
+}
+
+/// The occurrence that a pick lies in. A pending feature lies where its first input does, which the light-weight scene
+/// shows from cached graphics.
+GJxScenePath OccurrenceOf(const Pick& pick) {
+  if (const auto* const pending = SelectionCast<KQxWorkfeatReqSelection>(pick)) {
+    const GJxScenePath real = pending->GetPendingRequest()->GetComponentPath(0);
+    GJxScenePath cached;
+    return UpToComponent(KQxPathUtil::RealPathToCachePath(real, cached) ? cached : real);
+  }
+  const auto* const selection = SelectionCast<GJxSelection>(pick);
+  return selection ? UpToComponent(selection->GetSelectedPath()) : GJxScenePath();
+}
+
+/// Where the light-weight scene is shown, the edited component may be picked in its cached graphics too.
 bool LiesInEditTarget(const Pick& pick) {
-  return GetSelectionScenePath(pick).UpToLast<KQxComponentNode>() == KQxCGRequest::GetActiveEditScenePath();
+  const GJxScenePath edited = KQxCGRequest::GetActiveEditScenePath();
+  const GJxScenePath occurrence = OccurrenceOf(pick);
+  if (!edited.IsValid() || !occurrence.IsValid()) return false;
+  if (occurrence == edited) return true;
+  const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(edited.Root());
+  GJxScenePath cached;
+  return doc && doc->IsLWResolvedState() && KQxPathUtil::RealPathToCachePath(edited, cached, true) &&
+         UpToComponent(cached) == occurrence;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "src/Request/WorkFeatures/Points/KQxCGCopiedPointRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGScanPointRequests.h"
 #include "src/Scene/PointClouds/KQxPointCloudSelection.h"
+#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
 #include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
@@ -28,7 +29,8 @@ SmartPtr<KQxCGRequest> EdgeMidpointPointReqBuilder::MakeRequest(const Pick& pick
   if (const auto* const midpoint = SelectionCast<VYxEdgeMidpointSelection>(pick)) {
     return MakeSmart<EdgeMidpointPointReq>(KQxCGBodyEntity::Of(*midpoint));
   }
-  return nullptr;
+  const auto* const onMesh = SelectionCast<KQxMeshEdgeMidPointSelection>(pick);
+  return onMesh ? MeshEdgeMidpointPointReq::From(*onMesh) : nullptr;
 }
 
 SmartPtr<KQxCGRequest> WorkpointPointReqBuilder::MakeRequest(const Pick& pick) const {

@@ -11,6 +11,8 @@
 #include "src/Main/KQxMeshUtil.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
 #include "src/Scene/PointClouds/KQxPointCloudSelection.h"
+#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshFacePointSelections.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 
 namespace {
@@ -70,6 +72,24 @@ bool MeshEdgeMidpointPointReq::Identify(WNxFragment& fragment, const ZObRef<WNxP
   return m_body->GetOwner() == fragment.GetContainer() && fragment.New<WNxMeshEdgeMidpointId>(point, m_curve, m_body);
 }
 
+SmartPtr<MeshEdgeMidpointPointReq> MeshEdgeMidpointPointReq::From(const KQxMeshEdgeMidPointSelection& pick) {
+  const auto& node = pick.GetBodyNode();
+  std::unique_ptr<OgmCurve3d> curve = pick.MakeCurve();
+  if (!node || !curve) return nullptr;
+  const auto request = MakeSmart<MeshEdgeMidpointPointReq>(
+      pick.GetComponent(), node->GetMeshBody(), OgmShared<OgmCurve3d>(std::move(curve)),
+      Edge{pick.GetSelectedMeshIndexVec(), pick.ClosestPoint(), pick.GetTol()});
+  request->SetScenePath(0, pick.GetPath());
+  return request;
+}
+
+SmartPtr<ZPxSelection> MeshEdgeMidpointPointReq::GetNthRefSelection(size_t, KQxCGSelectAs) const {
+  const auto node = m_part && m_curve ? SceneOf<GJxMeshBodyNode>(m_body) : nullptr;
+  if (!node) return nullptr;
+  return MakeSmart<KQxMeshEdgeMidPointSelection>(node, m_edge.facets, GetComponentPath(0), m_edge.hitPoint,
+                                                 m_edge.fitTolerance, BBox());
+}
+
 HBxResult MeshEdgeMidpointPointReq::Script(ZPxSceneDoc* doc) {
   return BeginRecord(doc, kMidpointName)
       .Put(u"Part", m_part)
@@ -91,6 +111,13 @@ HBxResult MeshEdgeMidpointPointReq::InitFromTranscript(ZPxSceneDoc* doc, const s
 }
 
 // Centres of their spheres.
+
+SmartPtr<ZPxSelection> MeshSphereCenterPointReq::SelectCenter() const {
+  const auto node = SceneOf<GJxMeshBodyNode>(m_body);
+  if (!node) return nullptr;
+  return MakeSmart<KQxMeshCenterPointSelection>(node, m_face.facets, GetComponentPath(0), m_face.filterCenter,
+                                                m_face.filterRadius, OgmPoint3d(), OgmVector3d(0, 0, -1), m_face.box);
+}
 
 HBxResult MeshSphereCenterPointReq::Script(ZPxSceneDoc* doc) {
   return BeginRecord(doc, kSphereName)

@@ -5,13 +5,9 @@
 #include "src/Request/WorkFeatures/Points/KQxCGBodyPointRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGCenterPointRequests.h"
 
+class KQxMeshEdgeMidPointSelection;
 class WNxMeshBody;
 class WNxPointCloudHolder;
-
-// TODO(KQxMeshEdgeMidPointSelection): the `GetNthRefSelection` of the mesh midpoint request gives the selection of its
-// midpoint, and the builder of midpoints takes such picks.
-// TODO(KQxMeshCenterPointSelection): the `GetNthRefSelection` of the mesh sphere centre request gives the selection of
-// its centre.
 
 class MeshVertexPointReq : public KQxCGIdentifiedPointRequest {
  public:
@@ -51,7 +47,11 @@ class MeshEdgeMidpointPointReq : public KQxCGIdentifiedPointRequest {
         m_body(body),
         m_curve(std::move(curve)),
         m_edge(std::move(edge)) {}
+  /// On the curve of the picked edge, with the pick's path as that of input 0; null when the pick fits no edge.
+  static SmartPtr<MeshEdgeMidpointPointReq> From(const KQxMeshEdgeMidPointSelection& pick);
 
+  /// The midpoint of the fitted edge, on the node that shows the mesh body; null without a curve or such a node.
+  SmartPtr<ZPxSelection> GetNthRefSelection(size_t n, KQxCGSelectAs) const override;
   HBxResult Script(ZPxSceneDoc* doc) override;
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
 
@@ -84,6 +84,8 @@ class MeshSphereCenterPointReq : public SphereCenterPointReqBase {
 
  private:
   bool IsValid(ZPxSceneDoc*) const override { return m_part.IsLoaded(); }
+  /// On the node that shows the mesh body; null when none shows it.
+  SmartPtr<ZPxSelection> SelectCenter() const override;
 
   ZObRef<WNxComponent> m_part;
   ZObRef<WNxMeshBody> m_body;

@@ -5,9 +5,12 @@
 #include "host/Modeler/oqxGeometry.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/GJxDataUtil.h"
+#include "src/Request/WorkFeatures/Base/KQxCGInputResolvers.h"
 #include "src/Request/WorkFeatures/Points/KQxCGPointBuilders.h"
 #include "src/Request/WorkFeatures/Points/KQxCGScanPointRequests.h"
 #include "src/Scene/PointClouds/KQxPointCloudSelection.h"
+#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshFacePointSelections.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
@@ -41,6 +44,20 @@ class ScanPoint : public testing::Test {
     ExpectUndoable(part, *request);
     part.Update();
     return request;
+  }
+
+  /// The node that shows the mesh body, made for it.
+  ZObRef<GJxMeshBodyNode> MeshNode() const {
+    const auto root = ZObRef<KQxComponentNode>::DynamicCast(part->GetSceneRoot());
+    if (!root) return nullptr;
+    KQxSceneBuilder::BuildIfMissing(*root, mesh);
+    return root->FindChildOfKind<GJxMeshBodyNode>();
+  }
+  std::vector<uint32_t> TopFacets() const {
+    std::vector<uint32_t> top;
+    for (uint32_t facet = 0; facet < mesh->GetMeshData().TriangleCount(); ++facet)
+      if (OQxMeshUtil::GetNormal(mesh->GetMeshData(), facet).z > 0.5) top.push_back(facet);
+    return top;
   }
 
   TestPart part;
@@ -88,14 +105,50 @@ TEST_F(ScanPoint, PointsOnAMeshNeedTheirBody) {
 }
 
 TEST_F(ScanPoint, AReplayedMidpointOfAMeshEdgeFitsTheEdgeAgain) {
-  std::vector<uint32_t> top;
-  for (uint32_t facet = 0; facet < mesh->GetMeshData().TriangleCount(); ++facet)
-    if (OQxMeshUtil::GetNormal(mesh->GetMeshData(), facet).z > 0.5) top.push_back(facet);
   MeshEdgeMidpointPointReq middle(part.Part(), mesh,
                                   std::make_shared<OgmLineSeg3d>(OgmPoint3d(10, 0, 30), OgmPoint3d(10, 20, 30)),
-                                  {top, {9.9, 10, 30}, 1e-3});
+                                  {TopFacets(), {9.9, 10, 30}, 1e-3});
   ExpectRoundTrip(part, middle);
   EXPECT_THAT(middle.GetPoint()->GetPoint(), IsPoint(10, 10, 30));
+}
+
+// The right edge of the top, picked at its middle, gives a point there, built or hidden, which gives the pick back.
+TEST_F(ScanPoint, TheMidpointOfAnEdgeOfAMeshIsTakenAndGivenBack) {
+  const auto node = MeshNode();
+  ASSERT_TRUE(node);
+  const GJxScenePath path{part->GetSceneRoot(), node};
+  const SmartPtr<ZPxSelection> pick =
+      MakeSmart<KQxMeshEdgeMidPointSelection>(node, TopFacets(), path, OgmPoint3d(9.9, 10, 30), 1e-3, BBox());
+  const EdgeMidpointPointReqBuilder builder;
+  EXPECT_EQ(builder.CanUseSelection(pick, ZPxSelectionSet()), KQxCGRequestBuilder::SelectionUsability::UsableComplete);
+  const auto package = builder.BuildRequest(ZPxSelectionSet({pick}));
+  ASSERT_TRUE(package);
+  const auto request =
+      SmartPtr<MeshEdgeMidpointPointReq>(dynamic_cast<MeshEdgeMidpointPointReq*>(package->GetRequest().Get()));
+  ASSERT_TRUE(request);
+  EXPECT_TRUE(request->IsWorkfeatureRequest());
+  ExpectRoundTrip(part, *request);
+  EXPECT_THAT(request->GetPoint()->GetPoint(), IsPoint(10, 10, 30));
+
+  const auto given = request->GetNthRefSelection(0, {});
+  const auto* const midpoint = SelectionCast<KQxMeshEdgeMidPointSelection>(given.Get());
+  ASSERT_TRUE(midpoint);
+  EXPECT_EQ(midpoint->GetBodyNode(), node);
+  EXPECT_THAT(midpoint->MakePoint(KQxSpace::kLocal), IsPoint(10, 10, 30));
+
+  const KQxCGInput input = ResolvePointInput(pick);
+  const auto* const hidden = dynamic_cast<const MeshEdgeMidpointPointReq*>(input.request.Get());
+  ASSERT_TRUE(hidden);
+  EXPECT_FALSE(hidden->IsWorkfeatureRequest());
+  EXPECT_EQ(hidden->GetScenePath(0), path);
+  EXPECT_EQ(input.path, path);
+
+  // Facets that fit no edge give nothing.
+  const SmartPtr<ZPxSelection> loose =
+      MakeSmart<KQxMeshEdgeMidPointSelection>(node, std::vector<uint32_t>{}, path, OgmPoint3d(), 1e-3, BBox());
+  EXPECT_EQ(builder.CanUseSelection(loose, ZPxSelectionSet()), KQxCGRequestBuilder::SelectionUsability::Unusable);
+  EXPECT_FALSE(builder.BuildRequest(ZPxSelectionSet({loose})));
+  EXPECT_FALSE(ResolvePointInput(loose));
 }
 
 TEST_F(ScanPoint, AMeshSphereGivesTheCenterOfItsFittedSurface) {
@@ -106,6 +159,17 @@ TEST_F(ScanPoint, AMeshSphereGivesTheCenterOfItsFittedSurface) {
   request.SetInput(0, {sphere});
   ExpectRoundTrip(part, request);
   EXPECT_THAT(request.GetPoint()->GetPoint(), IsPoint(1, 2, 3));
+
+  // What it was built on is the centre of the facets, picked where the filter sphere was.
+  EXPECT_FALSE(request.GetNthRefSelection(0, {}));
+  const auto node = MeshNode();
+  const auto given = request.GetNthRefSelection(0, {});
+  const auto* const center = SelectionCast<KQxMeshCenterPointSelection>(given.Get());
+  ASSERT_TRUE(center);
+  EXPECT_EQ(center->GetBodyNode(), node);
+  EXPECT_EQ(center->GetSelectedMeshIndexVec(), (std::vector<uint32_t>{0, 1, 2}));
+  EXPECT_THAT(center->ClosestPoint(), IsPoint(3, 2, 3));
+  EXPECT_EQ(center->GetTol(), 0.5);
 }
 
 TEST_F(ScanPoint, APointMovesWithItsCloud) {
@@ -116,8 +180,8 @@ TEST_F(ScanPoint, APointMovesWithItsCloud) {
   ExpectRefused(part, PointCloudPointReq({}, part.Part()), kOperationFailed);
 }
 
-// A point picked on the cloud makes the request, with the picked position as all it shows, and the built point gives the
-// picked point back as its input. A cloud picked whole makes no point.
+// A point picked on the cloud makes the request, with the picked position as all it shows, and the built point gives
+// the picked point back as its input. A cloud picked whole makes no point.
 TEST_F(ScanPoint, APickedPointOfACloudIsTakenAndGivenBack) {
   using Filter = KQxPointCloudSelection::EFilter;
   KQxSceneBuilder::BuildIfMissing(*SceneOf<KQxComponentNode>(part.Part()), cloud);
