@@ -1,11 +1,16 @@
 // Work points where planes or lines meet, and where a line crosses a surface.
 
 #include "host/Kernel/Sketch/WNxSketch3d.h"
+#include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Request/WorkFeatures/Points/KQxCGIntersectionPointBuilders.h"
 #include "src/Request/WorkFeatures/Points/KQxCGIntersectionPointRequests.h"
+#include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
 #include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestBuilders.h"
+#include "tests/Support/TestCachedScene.h"
+#include "tests/Support/TestSelections.h"
 #include "tests/Support/TestWorkFeatures.h"
 
 namespace {
@@ -136,3 +141,34 @@ TEST_F(CrossingPoint, ARecordOfTwoLinesMustNameTwoLines) {
 }
 
 }  // namespace
+
+// A cylinder with its axis along Z, placed twice in an assembly shown from its light-weight scene; the first is edited.
+class LightWeightCrossing : public testing::Test {
+ protected:
+  LightWeightCrossing() { assembly.EditInPlace({into}); }
+  ~LightWeightCrossing() override { assembly.EditInPlace({}); }
+
+  /// The side, picked in the cached graphics of an occurrence from the side of -X.
+  SmartPtr<ZPxSelection> CachedSide(const ZObRef<WNxComponentInstance>& instance) const {
+    const KQxCachedPick pick =
+        CachedPickOf(PickOf(assembly, side, {instance}).path, side, {-10, 0, 15}, OgmVector3d::kXAxis);
+    return MakeSmart<VYxCacheFaceSelection>(pick, OQxDualCurrency(side));
+  }
+
+  TestPart part;
+  TestFeature cylinder = part.AddCylinder(5, 30);
+  OQxFACE side = part.FaceAt({5, 0, 15});
+  TestAssembly assembly;
+  ZObRef<WNxComponentInstance> into = assembly.Place(part);
+  ZObRef<WNxComponentInstance> twin = assembly.Place(part, {100, 0, 0});
+};
+
+// Only a plane can be taken from another occurrence; the cached graphics of the edited one are the edited part.
+TEST_F(LightWeightCrossing, AnAxisCrossesTheCachedSideOfTheEditedPartOnly) {
+  const auto axis = SelectFeature(assembly, part.XAxis(), {into});
+  const auto edited = CachedSide(into);
+  ASSERT_TRUE(KQxPathUtil::IsCachePath(SelectionCast<GJxSelection>(edited)->GetSelectedPath()));
+  const LineSurfacePointReqBuilder builder;
+  EXPECT_EQ(Judge(builder, {axis, edited}), (Verdicts{kIncomplete, kComplete}));
+  EXPECT_EQ(Judge(builder, {axis, CachedSide(twin)}), (Verdicts{kIncomplete, kUnusable}));
+}
