@@ -20,6 +20,8 @@ class XLxDimBoxState : public WNxState {
     kDeviation,
   };
   enum class ESymbolType : int32_t { kNone, kDiameter, kRadius };
+  /// What of the parameter the text shows. The numbers are stored; 0 reads as the value.
+  enum class EParameterDisplayStyle : int32_t { kDefault = 0, kName = 2, kNameAndValue = 3, kValue = 4, kFullPrecision = 5 };
 
   explicit XLxDimBoxState(ZObRef<WNxFragment> fragment = nullptr, ZObRef<WNxReal> value = nullptr)
       : WNxState(fragment), m_valueRef(value) {}
@@ -60,11 +62,16 @@ class XLxDimBoxState : public WNxState {
   void SetMaxTol(double value) { m_maxTol = value; }
   double GetMinTol() const { return m_minTol; }
   void SetMinTol(double value) { m_minTol = value; }
+  EParameterDisplayStyle GetParameterDisplayStyle() const { return m_parameterDisplayStyle; }
+  void SetParameterDisplayStyle(EParameterDisplayStyle style) { m_parameterDisplayStyle = style; }
   /// Fit classes, such as "H7".
   const std::u16string& Get1stTolSymbol() const { return m_firstTolSymbol; }
   void Set1stTolSymbol(std::u16string_view text) { m_firstTolSymbol = std::u16string(text); }
   const std::u16string& Get2ndTolSymbol() const { return m_secondTolSymbol; }
   void Set2ndTolSymbol(std::u16string_view text) { m_secondTolSymbol = std::u16string(text); }
+
+  /// The first revision had no display style: its texts show the value.
+  void LoadMigrate(ZObStream& stream, uint32_t revision);
 
  private:
   ZObField<ZObRef<WNxReal>> m_valueRef;
@@ -81,6 +88,8 @@ class XLxDimBoxState : public WNxState {
   ZObField<bool> m_driving{true};
   ZObField<OgmPoint3d> m_centerPoint;
   ZObField<OgmVector3d> m_direction{OgmVector3d::kXAxis};
+  ZObField<EParameterDisplayStyle> m_parameterDisplayStyle;
   ZOB_FIELDS(m_valueRef, m_dimensionValue, m_dimMeasure, m_symbol, m_prefixText, m_suffixText, m_toleranceStyle,
-             m_maxTol, m_minTol, m_firstTolSymbol, m_secondTolSymbol, m_driving, m_centerPoint, m_direction);
+             m_maxTol, m_minTol, m_firstTolSymbol, m_secondTolSymbol, m_driving, m_centerPoint, m_direction,
+             m_parameterDisplayStyle);
 };

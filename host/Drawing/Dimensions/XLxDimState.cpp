@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "host/Database/ZObDefine.h"
+#include "host/Database/ZObStream.h"
 #include "host/Kernel/Parameters/WNxTolerance.h"
 
-ZOB_DEFINE(XLxDimBoxState);
+ZOB_DEFINE(XLxDimBoxState, .revision = 1);
 ZOB_DEFINE(XLxArrowHeadState);
 ZOB_DEFINE(KQxDimensionStateBase);
 ZOB_DEFINE(XLxDimState);
@@ -78,6 +79,24 @@ void KQxDimensionStateBase::GenGraphics(const XLxDimStateGenGraphics::DisplayLis
                                         const std::vector<OgmPoint3d>& points, KQxDimStyleChangeType changeType) {
   const XLxDimStateGenGraphics* generators = XLxDimStateGenGraphics::For(GetMeta());
   if (generators && generators->GetStandard()) generators->GetStandard()(this, displayList, points, changeType);
+}
+
+void XLxDimBoxState::LoadMigrate(ZObStream& stream, uint32_t) {
+  stream.Read(m_valueRef);
+  stream.Read(m_dimensionValue);
+  stream.Read(m_dimMeasure);
+  stream.Read(m_symbol);
+  stream.Read(m_prefixText);
+  stream.Read(m_suffixText);
+  stream.Read(m_toleranceStyle);
+  stream.Read(m_maxTol);
+  stream.Read(m_minTol);
+  stream.Read(m_firstTolSymbol);
+  stream.Read(m_secondTolSymbol);
+  stream.Read(m_driving);
+  stream.Read(m_centerPoint);
+  stream.Read(m_direction);
+  m_parameterDisplayStyle = EParameterDisplayStyle::kDefault;
 }
 
 void XLxDimBoxState::InitToleranceStyle() {

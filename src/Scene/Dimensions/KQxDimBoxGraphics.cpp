@@ -2,6 +2,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/Kernel/Units/WNxUnitContext.h"
+#include "host/Kernel/Units/WNxUnitManager.h"
 #include "host/Scene/DisplayLists/GJxDisplayList.h"
 #include "host/Scene/DisplayLists/GJxDisplayListText.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
@@ -19,10 +21,10 @@ constexpr char16_t kRadiusSymbol = u'R';
 constexpr char16_t kDegreeSign = u'\u00B0';
 constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 
-// Up to three decimals, without the zeros that say nothing, and never "-0".
-std::u16string FormatValue(double value) {
+// Up to three decimals, or those asked for, without the zeros that say nothing, and never "-0".
+std::u16string FormatValue(double value, int decimals = 3) {
   char buffer[64];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
   std::string text(buffer, written.ec == std::errc() ? written.ptr : buffer);
   if (text.find('.') == std::string::npos) return {text.begin(), text.end()};
   text.erase(text.find_last_not_of('0') + 1);
@@ -36,6 +38,32 @@ double ShownValue(const XLxDimBoxState& box) {
   return value ? value->GetValue() : box.GetDimensionValue();
 }
 
+/// The value in degrees for an angle, with its sign.
+std::u16string FormatShown(const XLxDimBoxState& box, int decimals = 3) {
+  if (box.GetDimMeasure() == XLxDimBoxState::EDimMeasureType::kAngle)
+    return FormatValue(ShownValue(box) * kDegreesPerRadian, decimals) + kDegreeSign;
+  return FormatValue(ShownValue(box), decimals);
+}
+
+/// What the box says of its parameter. A box without one has an empty name and shows 0 for its value.
+std::u16string ParameterText(const XLxDimBoxState& box) {
+  using Style = XLxDimBoxState::EParameterDisplayStyle;
+  const ZObRef<WNxReal>& parameter = box.GetDimValueRef();
+  const std::u16string name = parameter ? parameter->GetName() : std::u16string();
+  switch (box.GetParameterDisplayStyle()) {
+    case Style::kName:
+      return name;
+    case Style::kNameAndValue:
+      // A driven dimension has a value and no expression.
+      if (!parameter || !box.IsDrivingDimension()) return name + u" = " + (parameter ? FormatShown(box) : u"0");
+      return name + u" = " + parameter->GetDisplayValue(WNxUnitContext(WNxUnitManager::LookupUnitManager(parameter)));
+    case Style::kFullPrecision:
+      return FormatShown(box, 10);
+    default:
+      return FormatShown(box);
+  }
+}
+
 const HWxFontFace& Face() { return HWxFontFace::Find(u"sans-serif", false, false); }
 
 }  // namespace
@@ -44,11 +72,7 @@ std::u16string BuildDimBoxText(const XLxDimBoxState& box) {
   std::u16string text = box.GetPrefixText();
   if (box.GetSymbol() == XLxDimBoxState::ESymbolType::kDiameter) text += kDiameterSymbol;
   if (box.GetSymbol() == XLxDimBoxState::ESymbolType::kRadius) text += kRadiusSymbol;
-  if (box.GetDimMeasure() == XLxDimBoxState::EDimMeasureType::kAngle) {
-    text += FormatValue(ShownValue(box) * kDegreesPerRadian) + kDegreeSign;
-  } else {
-    text += FormatValue(ShownValue(box));
-  }
+  text += ParameterText(box);
   text += box.GetSuffixText();
   return box.IsDrivingDimension() ? text : u"(" + text + u")";
 }

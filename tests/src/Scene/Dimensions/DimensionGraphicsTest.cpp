@@ -1,3 +1,6 @@
+#include "host/Database/ZObFile.h"
+#include "host/Database/ZObStream.h"
+#include "host/Drawing/Dimensions/KQxDimensionStateAttr.h"
 #include "host/Scene/DisplayLists/GJxDisplayList.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListText.h"
@@ -229,6 +232,73 @@ TEST(DimensionText, ShowsValueWithItsTextsAndSymbol) {
   box->SetSymbol(XLxDimBoxState::ESymbolType::kNone);
   box->SetDimensionValue(3);
   EXPECT_EQ(BuildDimBoxText(*box), u"2x 3 thru");
+}
+
+TEST(DimensionText, ShowsTheNameOrTheExpressionOfItsParameterAsItsStyleSays) {
+  TestPart part;
+  using Style = XLxDimBoxState::EParameterDisplayStyle;
+  const auto parameter = part.Fragment()->New<WNxReal>(1.0 / 3);
+  EXPECT_OK(parameter->SetName(u"d7"));
+  const auto box = part.Fragment()->New<XLxDimBoxState>(parameter);
+  const auto bare = part.Fragment()->New<XLxDimBoxState>();
+  struct Case {
+    Style style;
+    bool driving;
+    std::u16string withParameter, without;
+  };
+  const Case cases[] = {
+      {Style::kDefault, true, u"0.333", u"0"},
+      {Style::kName, true, u"d7", u""},
+      {Style::kNameAndValue, false, u"(d7 = 0.333)", u"( = 0)"},
+      {Style::kFullPrecision, true, u"0.3333333333", u"0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.style));
+    for (const auto& b : {box, bare}) {
+      b->SetParameterDisplayStyle(c.style);
+      b->SetDrivingDimension(c.driving);
+    }
+    EXPECT_EQ(BuildDimBoxText(*box), c.withParameter);
+    EXPECT_EQ(BuildDimBoxText(*bare), c.without);
+  }
+  // A driving one shows its expression.
+  box->SetParameterDisplayStyle(Style::kNameAndValue);
+  box->SetDrivingDimension(true);
+  EXPECT_EQ(BuildDimBoxText(*box).substr(0, 5), u"d7 = ");
+  EXPECT_NE(BuildDimBoxText(*box), u"d7 = 0.333");
+}
+
+TEST(DimensionText, BoxesOfTheFirstRevisionShowTheirValue) {
+  TestPart part;
+  part.Edit([&] {
+    const auto box = part.Fragment()->New<XLxDimBoxState>();
+    box->SetPrefixText(u"2x ");
+    box->SetDimensionValue(3);
+    box->SetParameterDisplayStyle(XLxDimBoxState::EParameterDisplayStyle::kName);
+    part.Body()->AddAttribute<KQxFeatureDimensionStateAttr>(
+        part.Fragment()->New<XLxLinDimState>(nullptr, box), KQxBaseDimensionStateAttr::EDimTypes::kLinear, 0,
+        nullptr);
+  });
+  const auto old = ZObOldRevision::Of<XLxDimBoxState>(0, [](const XLxDimBoxState& box, ZObStream& stream) {
+    stream.Write(box.GetDimValueRef());
+    stream.Write(box.GetDimensionValue());
+    stream.Write(box.GetDimMeasure());
+    stream.Write(box.GetSymbol());
+    stream.Write(box.GetPrefixText());
+    stream.Write(box.GetSuffixText());
+    stream.Write(box.GetToleranceStyle());
+    stream.Write(box.GetMaxTol());
+    stream.Write(box.GetMinTol());
+    stream.Write(box.Get1stTolSymbol());
+    stream.Write(box.Get2ndTolSymbol());
+    stream.Write(box.IsDrivingDimension());
+    stream.Write(box.GetCenterPoint());
+    stream.Write(box.GetDirection());
+  });
+  part.Reopen();
+  const auto attribute = part.Body()->FindAttribute<KQxFeatureDimensionStateAttr>();
+  ASSERT_TRUE(attribute && attribute->GetDimState() && attribute->GetDimState()->GetTextBox());
+  EXPECT_EQ(BuildDimBoxText(*attribute->GetDimState()->GetTextBox()), u"2x 3");
 }
 
 TEST(DimensionText, MeasuresAboutItsCentre) {
