@@ -120,7 +120,9 @@ KQxCGInput ResolveLineInput(const Pick& pick) {
     return Embed<LinearEdgeAxisReq>(pick, OQxEDGE(picked.entity), ZObRef<WNxPart>::DynamicCast(picked.part),
                                     picked.body);
   }
-  // TODO(LinearMeshEdgeAxisReq): `Embed` one for a straight edge of a mesh.
+  if (const auto* const edge = SelectionCast<KQxMeshEdgeSelection>(pick)) {
+    return Embed<LinearMeshEdgeAxisReq>(pick, *edge);
+  }
   if (const auto* const line = SelectionCast<KVxCurveSelection>(pick)) {
     return Embed<LinearCurveAxisReq>(pick, line->GetSketchGeomOccGeom());
   }
