@@ -5,9 +5,12 @@
 #include "host/Modeler/oqxTopology.h"
 #include "src/Request/WorkFeatures/Points/KQxCGCenterPointBuilders.h"
 #include "src/Request/WorkFeatures/Points/KQxCGCenterPointRequests.h"
+#include "src/Request/WorkFeatures/Points/KQxCGScanPointRequests.h"
+#include "src/Scene/Selections/Meshes/KQxMeshFacePointSelections.h"
 #include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestBuilders.h"
+#include "tests/Support/TestMesh.h"
 
 namespace {
 
@@ -124,6 +127,44 @@ TEST_F(SurfaceCenter, APickedSphereOrTorusGivesItsCentre) {
   // Its surface is made even of a face that the part could not yet take.
   EXPECT_NE(part.Transcript().find("AllowDisabledSeletion=true", start), std::string::npos);
   EXPECT_THAT(Build<WNxPoint3>(part, ofTorus, {torusFace})->GetPoint(), IsPoint(0, 30, 0));
+}
+
+// The part as a mesh: the top of the ball, picked, is fitted to a sphere, whose centre the point takes and gives back.
+TEST_F(SurfaceCenter, APickedSphereOfAMeshGivesItsCentre) {
+  const TestMesh mesh(part);
+  ASSERT_TRUE(mesh.node);
+  const auto facetUnder = [&](const OgmPoint3d& above) {
+    const auto hit = OQxMeshFacetSelector(mesh.body->GetMeshData()).SelectByRay(above, -OgmVector3d::kZAxis);
+    return hit ? hit->facet : 0;
+  };
+  const auto faceAt = [&](const OgmPoint3d& point) -> SmartPtr<ZPxSelection> {
+    return MakeSmart<KQxMeshFaceSelection>(mesh.node, std::vector<uint32_t>{facetUnder(point + OgmVector3d(0, 0, 50))},
+                                           mesh.Path(), point, 1e-2, point + OgmVector3d(0, 0, 50),
+                                           -OgmVector3d::kZAxis, BBox());
+  };
+  const auto ballTop = faceAt({20, 0, 3});
+  ASSERT_TRUE(KQxCGSelectUtil::GetOgmRep<OgmSphere>(ballTop));
+  SphereCenterPointReqBuilder ofSphere;
+  EXPECT_EQ(Judge(ofSphere, {faceAt({5, 10, 30}), ballTop, ballTop}), (Verdicts{kUnusable, kComplete, kUnusable}));
+  EXPECT_EQ(Judge(TorusCenterPointReqBuilder(), {faceAt({6, 30, 1})}), (Verdicts{kUnusable}));
+
+  const auto package = ofSphere.BuildRequest(ZPxSelectionSet({ballTop}));
+  ASSERT_TRUE(package);
+  const auto request =
+      SmartPtr<MeshSphereCenterPointReq>(dynamic_cast<MeshSphereCenterPointReq*>(package->GetRequest().Get()));
+  ASSERT_TRUE(request);
+  const size_t start = part.Transcript().size();
+  ExpectRoundTrip(part, *request);
+  EXPECT_THAT(request->GetPoint()->GetPoint(), IsPoint(20, 0, 0));
+  const std::string record = part.Transcript().substr(start);
+  EXPECT_NE(record.find("\"Point From Mesh Sphere Center\""), std::string::npos);
+  EXPECT_NE(record.find("FaceBBoxMin="), std::string::npos);
+  EXPECT_EQ(record.find("Sphere Face"), std::string::npos);
+
+  const auto given = request->GetNthRefSelection(0, {});
+  const auto* const center = SelectionCast<KQxMeshCenterPointSelection>(given.Get());
+  ASSERT_TRUE(center);
+  EXPECT_EQ(center->GetSelectedMeshIndexVec(), SelectionCast<KQxMeshFaceSelection>(ballTop)->GetBrushedTriangles());
 }
 
 // The surface is all that a torus record needs; but reading stops at the first thing that cannot be read.
