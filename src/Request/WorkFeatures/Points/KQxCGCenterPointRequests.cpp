@@ -151,8 +151,9 @@ HBxResult KQxCGSurfaceCenterRequest::Execute2(ZPxSceneDoc* doc) {
 }
 
 SmartPtr<ZPxSelection> KQxCGSurfaceCenterRequest::GetNthRefSelection(size_t n, KQxCGSelectAs) const {
-  if (!GetEmbeddedRequest(0) && IsReplayedInAssembly()) return n < kMaxInputs ? GetStoredSelection(n) : nullptr;
-  return SelectCenter();
+  // A record keeps selections of the inputs only where they lie in other occurrences than the edited one.
+  const bool stored = !GetEmbeddedRequest(0) && IsReplayedInAssembly() && n < kMaxInputs && GetStoredSelection(n);
+  return stored ? GetStoredSelection(n) : SelectCenter();
 }
 
 SmartPtr<ZPxSelection> KQxCGSurfaceCenterRequest::SelectCenterOf(const KQxCGBodyEntity& face) const {

@@ -9,6 +9,7 @@
 #include "src/Scene/Selections/Meshes/KQxMeshFacePointSelections.h"
 #include "src/Scene/Selections/Parts/VYxFaceCurveSelections.h"
 #include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestBuilders.h"
 #include "tests/Support/TestMesh.h"
 
@@ -179,6 +180,25 @@ TEST_F(SurfaceCenter, ATorusRecordNeedsItsPartAndSurfaceButNotItsFace) {
   EXPECT_THAT(faceless.GetPoint()->GetPoint(), IsPoint(0, 30, 0));
 
   EXPECT_FALSE(TorusCenterPointReq().InitFromTranscript(part, start + surface).IsOk());
+}
+
+}  // namespace
+
+namespace {
+
+// A point of an assembly at the centre of a ball of a placed part follows the part, also after a replay.
+TEST(AssemblySurfaceCenter, APointOfTheAssemblyFollowsTheBallOfItsPart) {
+  TestPart part;
+  const TestFeature ball = part.AddSphere(3, {{20, 0, 0}});
+  TestAssembly assembly;
+  const auto placed = assembly.Place(part, {0, 50, 0});
+  const auto center =
+      Build<WNxPoint3>(assembly, SphereCenterPointReqBuilder(), {Select(assembly, ball.Side(), {placed})});
+  ASSERT_TRUE(center);
+  EXPECT_THAT(center->GetPoint(), IsPoint(20, 50, 0));
+  assembly.Edit([&] { placed->SetPosition(OgmMatrix3d::translation({0, 50, 5})); });
+  assembly.Update();
+  EXPECT_THAT(center->GetPoint(), IsPoint(20, 50, 5));
 }
 
 }  // namespace
