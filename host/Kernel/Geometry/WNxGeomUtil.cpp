@@ -416,12 +416,14 @@ ZObRef<WNxPoint3> MakePointFromPLWNLine(ZObRef<WNxFragment> fragment, const WNxO
 
 ZObRef<WNxVector3> MakeVectorFromPLWNLine(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
                                           const WNxPlwnGeomPath& entity, ZObRef<WNxPlwnUnderlayGenerator> generator,
-                                          bool reversed, int32_t index) {
+                                          bool reversed, int32_t index, bool useBasePlaneNormal) {
   if (!fragment || !generator) return nullptr;
   const auto state = fragment->New<WNxVector3>();
   state->SetOccurrence(WNxOccurrence(path));
-  return Computed(state, fragment->New<WNxPlwnUnderlayLineVectorId>(generator, entity, index, state,
-                                                                   Reversal(fragment, reversed)));
+  const auto id =
+      fragment->New<WNxPlwnUnderlayLineVectorId>(generator, entity, index, state, Reversal(fragment, reversed));
+  id->SetFlag(WNxPlwnUnderlayGeometryId::kUseBasePlaneNormalFlag, useBasePlaneNormal);
+  return Computed(state, id);
 }
 
 ZObRef<WNxPoint3> MakePointFromPLWNEllipArc(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
@@ -432,8 +434,13 @@ ZObRef<WNxPoint3> MakePointFromPLWNEllipArc(ZObRef<WNxFragment> fragment, const 
 
 ZObRef<WNxLine3> MakeLineFromPLWNEllipArc(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
                                           const WNxPlwnGeomPath& entity, ZObRef<WNxPlwnUnderlayGenerator> generator,
-                                          int32_t index) {
-  return Trace<WNxLine3, WNxPlwnUnderlayEllipArcAxisId>(fragment, path, entity, generator, index);
+                                          int32_t index, bool useBasePlaneNormal) {
+  if (!fragment || !generator) return nullptr;
+  const auto state = fragment->New<WNxLine3>();
+  state->SetOccurrence(WNxOccurrence(path));
+  const auto id = fragment->New<WNxPlwnUnderlayEllipArcAxisId>(generator, entity, index, state);
+  id->SetFlag(WNxPlwnUnderlayGeometryId::kUseBasePlaneNormalFlag, useBasePlaneNormal);
+  return Computed(state, id);
 }
 
 ZObRef<WNxVector3> MakeVectorFromPLWNEllipArc(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,

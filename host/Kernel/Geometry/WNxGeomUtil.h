@@ -150,15 +150,17 @@ ZObRef<WNxGeometry3> MakeGeometryFromPLWNGeometry(ZObRef<WNxFragment> fragment, 
 ZObRef<WNxPoint3> MakePointFromPLWNLine(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
                                         const WNxPlwnGeomPath& entity, ZObRef<WNxPlwnUnderlayGenerator> generator,
                                         int32_t point, int32_t index);
+/// With `useBasePlaneNormal`, the normal of the plane that the underlay lies on, and not the line's direction.
 ZObRef<WNxVector3> MakeVectorFromPLWNLine(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
                                           const WNxPlwnGeomPath& entity, ZObRef<WNxPlwnUnderlayGenerator> generator,
-                                          bool reversed, int32_t index);
+                                          bool reversed, int32_t index, bool useBasePlaneNormal = false);
 ZObRef<WNxPoint3> MakePointFromPLWNEllipArc(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
                                             const WNxPlwnGeomPath& entity,
                                             ZObRef<WNxPlwnUnderlayGenerator> generator, int32_t index);
+/// Through the centre along the normal or, with `useBasePlaneNormal`, along the normal of the underlay's plane.
 ZObRef<WNxLine3> MakeLineFromPLWNEllipArc(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
                                           const WNxPlwnGeomPath& entity, ZObRef<WNxPlwnUnderlayGenerator> generator,
-                                          int32_t index);
+                                          int32_t index, bool useBasePlaneNormal = false);
 /// The normal.
 ZObRef<WNxVector3> MakeVectorFromPLWNEllipArc(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path,
                                               const WNxPlwnGeomPath& entity,

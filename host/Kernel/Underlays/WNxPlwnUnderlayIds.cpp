@@ -97,7 +97,11 @@ HBxResult WNxPlwnUnderlayLinePointId::Give(const OgmEntity3d& entity, WNxGeometr
 
 HBxResult WNxPlwnUnderlayLineVectorId::Give(const OgmEntity3d& entity, WNxGeometry3& output, WNxSpace space) const {
   const OgmLinearEnt3d* const line = LineOf(entity);
-  return StoreVector(output, line ? line->direction() : OgmVector3d(), IsReversed(), space);
+  OgmVector3d direction = line ? line->direction() : OgmVector3d();
+  if (line && IsFlagOn(kUseBasePlaneNormalFlag)) {
+    WNxPlwnUnderlayUtil::GetPlwnEntityDirection(GetGenerator(), entity, true, direction);
+  }
+  return StoreVector(output, direction, IsReversed(), space);
 }
 
 HBxResult WNxPlwnUnderlayEllipArcCenterPointId::Give(const OgmEntity3d& entity, WNxGeometry3& output,
@@ -110,7 +114,9 @@ HBxResult WNxPlwnUnderlayEllipArcAxisId::Give(const OgmEntity3d& entity, WNxGeom
   const OgmArc3d* const arc = ArcOf(entity);
   auto* const line = dynamic_cast<WNxLine3*>(&output);
   if (!arc || !line) return HBxError(kNoSuchLine);
-  line->SetLine3(OgmLine3d(arc->center(), arc->normal()), space);
+  OgmVector3d normal = arc->normal();
+  if (IsFlagOn(kUseBasePlaneNormalFlag)) WNxPlwnUnderlayUtil::GetPlwnEntityDirection(GetGenerator(), entity, true, normal);
+  line->SetLine3(OgmLine3d(arc->center(), normal), space);
   return {};
 }
 

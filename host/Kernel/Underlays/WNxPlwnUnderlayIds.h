@@ -14,6 +14,9 @@ class WNxPlwnUnderlayGeometryId : public WNxGeometryConstraint {
   ZOB_CLASS(WNxPlwnUnderlayGeometryId, WNxGeometryConstraint);
 
  public:
+  /// Set on a direction or an axis that runs along the normal of the plane the underlay lies on, whatever the entity.
+  static constexpr uint32_t kUseBasePlaneNormalFlag = 0x1000000;
+
   /// `output` is a point or a curve of the kind of the entity's geometry.
   WNxPlwnUnderlayGeometryId(ZObRef<WNxFragment> fragment, ZObRef<WNxPlwnUnderlayGenerator> generator,
                             WNxPlwnGeomPath path, int32_t index, ZObRef<WNxGeometry3> output,

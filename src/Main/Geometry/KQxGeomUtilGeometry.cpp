@@ -266,7 +266,10 @@ const std::vector<Row>& Rows() {
         return FromUnderlay(centre, in, MakePointFromPLWNEllipArc);
       }),
       Exactly<KQxPlwnEllipArcAxisSelection>([](const KQxPlwnEllipArcAxisSelection& axis, const Place& in) {
-        return FromUnderlay(axis, in, MakeLineFromPLWNEllipArc);
+        return FromUnderlay(axis, in, [](auto fragment, const auto& path, const auto& entity, auto generator,
+                                         int32_t index) {
+          return MakeLineFromPLWNEllipArc(fragment, path, entity, generator, index);
+        });
       }),
       Exactly<KQxPlwnEllipArcNormalSelection>([](const KQxPlwnEllipArcNormalSelection& normal, const Place& in) {
         return FromUnderlay(normal, in, [&](auto fragment, const auto& path, const auto& entity, auto generator, int32_t index) {

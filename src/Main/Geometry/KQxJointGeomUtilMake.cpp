@@ -3,12 +3,14 @@
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Sketch/WNxSketchOccGeom.h"
+#include "host/Kernel/Underlays/WNxPlwnUnderlayIds.h"
 #include "host/Modeler/oqxTopology.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Main/Geometry/KQxJointGeomUtil.h"
 #include "src/Scene/Selections/Joints/KQxOriginEdgeSelections.h"
 #include "src/Scene/Selections/Joints/KQxOriginFaceSelections.h"
 #include "src/Scene/Selections/Sketches/KVxOriginSketchGeomSelections.h"
+#include "src/Scene/Selections/Underlays/KQxPlwnOriginSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxJointWorkFeatureSelections.h"
 
 namespace {
@@ -114,12 +116,47 @@ Geometry OriginOnSketch(const Making& in, const KVxJointSelection& pick) {
   }
 }
 
+/// What a pick on an underlay entity names: the entity in its drawing, and the geometry within it.
+struct OnUnderlay {
+  WNxPlwnGeomPath entity;
+  int32_t index;
+  ZObRef<WNxPlwnUnderlayGenerator> generator;
+  std::unique_ptr<OgmEntity3d> geometry;
+};
+
+std::optional<OnUnderlay> UnderlayOf(const KQxJointPlwnEntityNodeSelection& pick) {
+  const auto& item = pick.GetItem();
+  auto geometry = pick.MakeOgmEntity(KQxSpace::kLocal);
+  if (!item || !geometry) return std::nullopt;
+  return OnUnderlay{KQxPlwnUnderlayUtil::GetGeomPath(item),
+                    static_cast<int32_t>(KQxPlwnUnderlayUtil::GetPlwnGeomDispItemIndexId(item, true)),
+                    pick.GetGenerator(), std::move(geometry)};
+}
+
+Geometry OriginOnUnderlay(const Making& in, const KQxJointPlwnEntityNodeSelection& pick) {
+  const auto on = UnderlayOf(pick);
+  if (!on) return nullptr;
+  if (const auto* const line = on->geometry->as<OgmLineSeg3d>()) {
+    using Point = WNxPlwnUnderlayLinePointId;
+    const auto point = NearestOfLine<int32_t>(line->startPoint(), line->endPoint(), pick.PickPoint(),
+                                              Point::kStartPoint, Point::kMidPoint, Point::kEndPoint);
+    return WNxGeomUtil::MakePointFromPLWNLine(in.fragment, in.path, on->entity, on->generator, point, on->index);
+  }
+  if (on->geometry->as<OgmCircArc3d>() || on->geometry->as<OgmEllipArc3d>()) {
+    return WNxGeomUtil::MakePointFromPLWNEllipArc(in.fragment, in.path, on->entity, on->generator, on->index);
+  }
+  return nullptr;
+}
+
 Geometry MakeOrigin(const Making& in, const GJxSelection& first) {
   if (const auto* const face = Exactly<KQxJointFaceSelection>(&first)) return OriginOnFace(in, *face);
   if (const auto* const edge = Exactly<KQxJointEdgeSelection>(&first)) {
     return PointOnEdge(in, *edge, edge->Edge(), edge->PickPoint());
   }
   if (const auto* const sketch = Exactly<KVxJointSelection>(&first)) return OriginOnSketch(in, *sketch);
+  if (const auto* const entity = Exactly<KQxJointPlwnEntityNodeSelection>(&first)) {
+    return OriginOnUnderlay(in, *entity);
+  }
   return nullptr;
 }
 
@@ -170,12 +207,33 @@ Direction SketchDirection(const Making& in, const KVxJointSelection& pick, bool 
   }
 }
 
+Direction UnderlayDirection(const Making& in, const KQxJointPlwnEntityNodeSelection& pick) {
+  const auto on = UnderlayOf(pick);
+  if (!on) return std::nullopt;
+  if (on->geometry->as<OgmPosition3d>()) {
+    return Geometry(
+        WNxGeomUtil::MakeGeometryFromPLWNGeometry(in.fragment, in.path, on->entity, on->generator, on->index));
+  }
+  // Asked to, the direction is the normal of the plane the underlay lies on.
+  const bool normal = pick.IsUseBasePlaneNormalAsDirection();
+  if (on->geometry->as<OgmLineSeg3d>()) {
+    return Geometry(WNxGeomUtil::MakeVectorFromPLWNLine(in.fragment, in.path, on->entity, on->generator, false,
+                                                        on->index, normal));
+  }
+  if (on->geometry->as<OgmCircArc3d>() || on->geometry->as<OgmEllipArc3d>()) {
+    return Geometry(WNxGeomUtil::MakeLineFromPLWNEllipArc(in.fragment, in.path, on->entity, on->generator, on->index,
+                                                          normal));
+  }
+  return std::nullopt;
+}
+
 /// Nothing for a class of pick that cannot give the direction.
 Direction MakeDirection(Making& in, const GJxSelection& pick, bool first) {
   if (const auto* const face = Exactly<KQxJointFaceSelection>(&pick)) return FaceDirection(in, *face);
   if (const auto* const edge = Exactly<KQxJointEdgeSelection>(&pick)) return EdgeDirection(in, *edge);
   if (const auto* const sketch = Exactly<KVxJointSelection>(&pick)) return SketchDirection(in, *sketch, first);
-  // TODO(KQxJointMeshFaceSelection): the faces and edges of meshes, and the entities of underlays.
+  if (const auto* const entity = Exactly<KQxJointPlwnEntityNodeSelection>(&pick)) return UnderlayDirection(in, *entity);
+  // TODO(KQxJointMeshFaceSelection): the faces and edges of meshes.
   if (first) return std::nullopt;
   if (const auto* const axis = Exactly<KQxJointWorkAxisVectorSelection>(&pick)) {
     return Geometry(WNxGeomUtil::MakeVector(in.fragment, in.path, axis->GetWorkaxis()));
@@ -194,6 +252,7 @@ std::optional<uint32_t> KindFlag(const GJxSelection& first) {
   if (Exactly<KQxJointFaceSelection>(&first)) return kOnFace;
   if (Exactly<KQxJointEdgeSelection>(&first)) return kOnEdge;
   if (Exactly<KVxJointSelection>(&first)) return kOnSketch;
+  if (Exactly<KQxJointPlwnEntityNodeSelection>(&first)) return kOnUnderlay;
   return std::nullopt;
 }
 
@@ -233,7 +292,10 @@ ZObRef<WNxGeometry3> KQxJointGeomUtil::MakeGeometry(const ZObRef<WNxComponent>& 
 
   Geometry xAxis;
   if (!second) {
-    in.flags |= *kind == kOnSketch ? kSketchXAxis : kDefaultXAxis;
+    const auto* const entity = Exactly<KQxJointPlwnEntityNodeSelection>(first.Get());
+    in.flags |= *kind == kOnSketch                           ? kSketchXAxis
+                : entity && entity->IsOnAssemblyUnderlay() ? kAssemblyUnderlayXAxis
+                                                           : kDefaultXAxis;
   } else {
     const Direction made = MakeDirection(in, *second, false);
     // A pick for the x axis that gives none is refused, rather than left out without a word.

@@ -4,6 +4,7 @@
 #include "host/Kernel/Identifiers/WNxFaceConePointId.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
 #include "host/Kernel/Identifiers/WNxMeshIds.h"
+#include "host/Kernel/Underlays/WNxPlwnUnderlayIds.h"
 #include "host/Kernel/Parameters/WNxScalar.h"
 #include "host/Kernel/Sketch/WNxSketchCopies.h"
 #include "host/Kernel/Units/WNxUnitContext.h"
@@ -23,9 +24,11 @@
 #include "src/Request/Utilities/KQxRequestUtil.h"
 #include "src/Scene/Selections/Joints/KQxOriginEdgeSelections.h"
 #include "src/Scene/Selections/Joints/KQxOriginFaceSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxOriginSketchGeomSelections.h"
+#include "src/Scene/Selections/Underlays/KQxPlwnOriginSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxJointWorkFeatureSelections.h"
 
 namespace {
@@ -77,6 +80,7 @@ struct Rebuilding {
   const ZObRef<VYxPartNode>& partNode;
   const GJxScenePath& path;
   const Placing& placing;
+  bool forOrigin;
 };
 
 Selection OnEdge(const Rebuilding& in, const Constraint& dependency) {
@@ -125,6 +129,19 @@ Selection OnSketch(const Rebuilding& in, const Constraint& dependency) {
   return MakeSmart<KVxJointSelection>(geometry, in.path, OgmPoint3d(), in.placing.placement);
 }
 
+Selection OnUnderlay(const Rebuilding& in, const Constraint& dependency) {
+  const auto id = ZObRef<WNxPlwnUnderlayGeometryId>::DynamicCast(dependency);
+  ZObRef<KQxPlwnEntityNode> node;
+  ZObRef<GJxDisplayListItem> item;
+  if (!KQxGeomUtil::GetPlwnUnderlayGeometryDisplayListItem(id, node, item)) return nullptr;
+  const auto selection = MakeSmart<KQxJointPlwnEntityNodeSelection>(
+      node, item, in.path + node, in.placing.placement.pickPoint.value_or(OgmPoint3d()), in.placing.placement);
+  if (in.forOrigin && id->IsFlagOn(WNxPlwnUnderlayGeometryId::kUseBasePlaneNormalFlag)) {
+    selection->SetUseBasePlaneNormalAsDirection(true);
+  }
+  return selection;
+}
+
 /// A selection on a new proxy of the work feature, on the path through its node; null when it has none.
 template <class Joint, class Proxy>
 Selection OnWorkFeature(const Rebuilding& in, const ZObRef<typename Proxy::Geometry>& feature, auto... arguments) {
@@ -158,7 +175,11 @@ Selection Rebuild(const Rebuilding& in, const Constraint& dependency) {
       point && IsOneOf<WNxPointCopyPoint>(dependency)) {
     return OnWorkFeature<KQxJointWorkPointSelection, KQxWorkpointProxy>(in, point->GetRefPoint(), in.placing.placement);
   }
-  // TODO(KQxJointMeshFaceSelection): the faces and edges of meshes, and the entities of underlays.
+  if (IsOneOf<WNxPlwnUnderlayGeometryId, WNxPlwnUnderlayLinePointId, WNxPlwnUnderlayEllipArcCenterPointId,
+              WNxPlwnUnderlayLineVectorId, WNxPlwnUnderlayEllipArcAxisId>(dependency)) {
+    return OnUnderlay(in, dependency);
+  }
+  // TODO(KQxJointMeshFaceSelection): the faces and edges of meshes.
   return nullptr;
 }
 
@@ -188,12 +209,14 @@ std::unique_ptr<OgmEntity3d> ReferenceGeometryOf(const GJxSelection& reference) 
     if (const auto arc = oqx::make_cirarc(edge)) return std::make_unique<OgmCircArc3d>(*arc);
     return nullptr;
   };
-  if (const auto* const face = SelectionCast<VYxFaceSelection>(&reference)) {
-    // The plane of a face that is not flat is no reference.
-    if (!oqx::is_PlanarFace(face->Face())) return nullptr;
-    return transformed(std::make_unique<OgmPlane>(oqx::plane_point(face->Face()), oqx::plane_normal(face->Face())),
+  // The plane of a face that is not flat is no reference.
+  const auto plane = [&](const OQxFACE& face) -> std::unique_ptr<OgmEntity3d> {
+    if (!face || !oqx::is_PlanarFace(face)) return nullptr;
+    return transformed(std::make_unique<OgmPlane>(oqx::plane_point(face), oqx::plane_normal(face)),
                        reference.NetXform());
-  }
+  };
+  if (const auto* const face = SelectionCast<VYxFaceSelection>(&reference)) return plane(face->Face());
+  if (const auto* const face = SelectionCast<KQxMeshFaceSelection>(&reference)) return plane(face->Face());
   if (const auto* const plane = SelectionCast<KQxWorkplaneSelection>(&reference)) {
     if (!plane->GetWorkplane()) return nullptr;
     return transformed(std::make_unique<OgmPlane>(plane->GetWorkplane()->GetPlane(WNxSpace::kNative)),
@@ -213,7 +236,12 @@ std::unique_ptr<OgmEntity3d> ReferenceGeometryOf(const GJxSelection& reference) 
     return transformed(std::unique_ptr<OgmEntity3d>(shape.release()),
                        KQxWorkFeatureSelection::ComponentXformOf(reference.GetPath()));
   }
-  // TODO(KQxMeshEdgeSelection): the faces and edges of meshes.
+  if (const auto* const edge = SelectionCast<KQxMeshEdgeSelection>(&reference)) {
+    const auto type = edge->GetGeomType();
+    if (type != OQxGeometryType::kLine && type != OQxGeometryType::kCircle) return nullptr;
+    const OQxEDGE fitted = edge->Edge();
+    return fitted ? transformed(edgeGeometry(fitted), reference.NetXform()) : nullptr;
+  }
   return nullptr;
 }
 
@@ -253,7 +281,7 @@ bool KQxJointGeomUtil::MakeOriginGeometrySelection(const Composer& composer, con
   if (!GetRebuildGeometry(composer, forOrigin, geometry)) return false;
   const auto dependency = KQxRequestUtil::GetDependency(geometry);
   if (!dependency) return false;
-  const Selection made = Rebuild({component, partNode, path, placing}, dependency);
+  const Selection made = Rebuild({component, partNode, path, placing, forOrigin}, dependency);
   if (!made) return false;
   SetDrawFlags(*made, forOrigin);
   selection = made;

@@ -1,7 +1,11 @@
 #include "app/Requests/KestraleModelRequests.h"
 #include "host/Kernel/Geometry/WNxJointOriginComposer.h"
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
+#include "host/Geometry/OgmArc3d.h"
+#include "host/Geometry/OgmLine3d.h"
+#include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
 #include "host/Modeler/oqxBuild.h"
+#include "host/Scene/GJxDataUtil.h"
 #include "host/Modeler/oqxGeometry.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/VYxPartNode.h"
@@ -9,9 +13,12 @@
 #include "src/Main/Geometry/KQxJointGeomUtil.h"
 #include "src/Scene/Selections/Joints/KQxOriginEdgeSelections.h"
 #include "src/Scene/Selections/Joints/KQxOriginFaceSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Sketches/KVxOriginSketchGeomSelections.h"
+#include "src/Scene/Selections/Underlays/KQxPlwnOriginSelections.h"
 #include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestMesh.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSelections.h"
 #include "tests/src/Main/Sketch/SketchedPart.h"
@@ -20,6 +27,10 @@ namespace {
 
 using Selection = SmartPtr<GJxSelection>;
 using Operand = WNxAssyTypes::ZJxJointOriginOperandType;
+
+uint32_t ComposerFlags(const ZObRef<WNxJointOrigin>& origin) {
+  return ZObRef<WNxJointOriginComposer>::DynamicCast(origin->GetDefiningConstraint())->GetDefinitionFlags();
+}
 
 class JointGeomUtil : public testing::Test {
  protected:
@@ -146,6 +157,42 @@ TEST_F(JointGeomUtil, TwoFacesOfAMeshGiveTheFacesOfAMidPlane) {
   EXPECT_THAT(oqx::plane_normal(joint->RefFace2()), IsVector(0, 0, 1));
 }
 
+// An offset is measured to the plane of a flat face of a mesh, or to a straight or round edge of one; a face that
+// fits nothing leaves the reference as it was.
+TEST_F(JointGeomUtil, FacesAndEdgesOfAMeshGiveTheGeometryThatAnOffsetIsMeasuredTo) {
+  const TestMesh mesh(part);
+  ASSERT_TRUE(mesh.node);
+  const GJxScenePath path = mesh.Path();
+  const Selection first = OnFace(block.Top(), {5, 10, 30});
+  auto* const joint = dynamic_cast<KQxJointSelectionInterface*>(first.Get());
+  ASSERT_TRUE(joint);
+  const auto set = [&](const Selection& reference) {
+    KQxJointGeomUtil::SetOffsetRefGeomToOriginSelection(reference, true, joint, false);
+    return joint->RefGeomX();
+  };
+
+  const auto* const plane = set(MakeSmart<KQxMeshFaceSelection>(
+      mesh.node, std::vector<uint32_t>{mesh.FacetFacing(OgmVector3d::kXAxis)}, path, OgmPoint3d(10, 10, 15), 1e-3,
+      OgmPoint3d(20, 10, 15), OgmVector3d(-1, 0, 0), BBox()));
+  ASSERT_TRUE(plane && plane->as<OgmPlane>());
+  EXPECT_THAT(*plane->as<OgmPlane>(), IsPlane({10, 0, 0}, OgmVector3d::kXAxis));
+
+  const auto* const line = set(MakeSmart<KQxMeshEdgeSelection>(
+      mesh.node, OgmLineSeg3d(OgmPoint3d(0, 0, 30), OgmPoint3d(10, 0, 30)), path, BBox()));
+  ASSERT_TRUE(line && line->as<OgmLineSeg3d>());
+  EXPECT_THAT(line->as<OgmLineSeg3d>()->startPoint(), IsPoint(0, 0, 30));
+  EXPECT_THAT(line->as<OgmLineSeg3d>()->endPoint(), IsPoint(10, 0, 30));
+
+  const auto* const arc = set(MakeSmart<KQxMeshEdgeSelection>(
+      mesh.node, OgmCircArc3d(OgmPoint3d(5, 5, 30), OgmVector3d::kZAxis, 2), path, BBox()));
+  ASSERT_TRUE(arc && arc->as<OgmCircArc3d>());
+  EXPECT_THAT(arc->as<OgmCircArc3d>()->center(), IsPoint(5, 5, 30));
+
+  EXPECT_EQ(set(MakeSmart<KQxMeshFaceSelection>(mesh.node, std::vector<uint32_t>{999}, path, OgmPoint3d(), 1e-3,
+                                                OgmPoint3d(), OgmVector3d(), BBox())),
+            arc);
+}
+
 struct SketchedJoint : SketchedPart {
   ZObRef<WNxLine2> line = sketch.Line({0, 0}, {4, 0});
   ZObRef<KVxSketchNode> node = KQxSketchUtil::AddSketchGraphics(root, sketch.Sketch());
@@ -209,6 +256,110 @@ TEST(JointGeometry, AnXAxisPickThatGivesNoDirectionIsRefused) {
   EXPECT_FALSE(made);
   ASSERT_TRUE(alone);
   EXPECT_THAT(ZObRef<WNxJointOrigin>::DynamicCast(alone)->GetOrigin(), IsPoint(3, 0, 5));
+}
+
+// A drawing of a line (0,0)-(2,0), a circle of radius 2 about (5,5) and a point, on the plane z = 0 of the part.
+class JointOnUnderlay : public testing::Test {
+ protected:
+  JointOnUnderlay() {
+    const auto entity = [](std::u16string handle, WNxPlwnKind kind, const auto& geometry) {
+      return WNxPlwnEntity{std::move(handle), kind, {OgmShared<OgmEntity3d>(geometry.copy())}};
+    };
+    WNxPlwnDrawing drawing{
+        {entity(u"line", WNxPlwnKind::kLine, OgmLineSeg3d(OgmPoint3d{0, 0, 0}, OgmPoint3d{2, 0, 0})),
+         entity(u"ring", WNxPlwnKind::kCircle, OgmCircArc3d({5, 5, 0}, OgmVector3d::kZAxis, OgmVector3d::kXAxis, 2)),
+         entity(u"dot", WNxPlwnKind::kPoint, OgmPosition3d({7, 1, 0}))},
+        {}};
+    part.Edit([&] {
+      WNxFragment& fragment = *part.Fragment();
+      const auto transform = fragment.New<WNxTransform>();
+      fragment.New<WNxPlwnUnderlayPlacement>(fragment.New<WNxPlane>(OgmPlane::kXYPlane), transform);
+      generator = fragment.New<WNxPlwnUnderlayGenerator>(
+          fragment.New<WNxPlwnUnderlaySourceId>(u"plan.dwn", std::move(drawing)), transform);
+    });
+    part.Update();
+    node = SceneOf<KQxPlwnEntityNode>(generator);
+  }
+  KQxPlwnUnderlayUtil::Item Leaf(std::u16string handle) const {
+    return KQxPlwnUnderlayUtil::GetSingleDisplayListLeaf(
+        KQxPlwnUnderlayUtil::GetDisplayListItem(generator, {std::move(handle)}).item);
+  }
+  SmartPtr<KQxJointPlwnEntityNodeSelection> Pick(std::u16string handle, const OgmPoint3d& point) const {
+    return MakeSmart<KQxJointPlwnEntityNodeSelection>(node, Leaf(std::move(handle)),
+                                                      GJxScenePath{part->GetSceneRoot(), node}, point,
+                                                      KQxOriginPlacement{.pickPoint = point});
+  }
+  ZObRef<WNxJointOrigin> Make(const Selection& first) const {
+    ZObRef<WNxGeometry3> made;
+    part.Edit([&] {
+      made = KQxJointGeomUtil::MakeGeometry(part.Component(), WNxJointOriginComposer::kPlain, first, nullptr, nullptr,
+                                            nullptr, nullptr, nullptr, {});
+    });
+    return ZObRef<WNxJointOrigin>::DynamicCast(made);
+  }
+  Selection RebuiltOrigin(const ZObRef<WNxJointOrigin>& origin) const {
+    GJxScenePath path;
+    EXPECT_TRUE(KQxGeomUtil::GetScenePathToComponent(origin, part, part, path));
+    std::array<Selection, 4> picks;
+    WNxJointOriginComposer::EOriginType type{};
+    std::u16string x, y;
+    EXPECT_TRUE(KQxJointGeomUtil::MakeOriginSelections(
+        ZObRef<VYxPartNode>::DynamicCast(part->GetSceneRoot()), part.Component(), path,
+        ZObRef<WNxJointOriginComposer>::DynamicCast(origin->GetDefiningConstraint()), type, picks[0], picks[1],
+        picks[2], picks[3], x, y));
+    return picks[0];
+  }
+
+  TestPart part;
+  ZObRef<WNxPlwnUnderlayGenerator> generator;
+  ZObRef<KQxPlwnEntityNode> node;
+};
+
+TEST_F(JointOnUnderlay, AnOriginOnALineIsAtItsNearerEndOrItsMiddleAndRunsAlongIt) {
+  ASSERT_TRUE(node);
+  const struct {
+    OgmPoint3d pick;
+    OgmPoint3d origin;
+  } cases[] = {{{1.9, 0.1, 0}, {2, 0, 0}}, {{0.2, 0, 0}, {0, 0, 0}}, {{1, 0.5, 0}, {1, 0, 0}}};
+  for (const auto& [pick, expected] : cases) {
+    const auto origin = Make(Pick(u"line", pick));
+    ASSERT_TRUE(origin);
+    EXPECT_THAT(origin->GetOrigin(), IsPoint(expected));
+    EXPECT_THAT(origin->GetZAxis(), IsVector(1, 0, 0));
+    EXPECT_EQ(ComposerFlags(origin), KQxJointGeomUtil::kOnUnderlay | KQxJointGeomUtil::kDefaultXAxis);
+  }
+
+  // Made again, the origin is on the same line.
+  const auto origin = Make(Pick(u"line", {1.9, 0, 0}));
+  const auto rebuilt = RebuiltOrigin(origin);
+  const auto* const line = SelectionCast<KQxJointPlwnEntityNodeSelection>(rebuilt);
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->GetLeaf(), Leaf(u"line"));
+  EXPECT_THAT(line->PickPoint(), IsPoint(2, 0, 0));
+  EXPECT_FALSE(line->IsUseBasePlaneNormalAsDirection());
+}
+
+TEST_F(JointOnUnderlay, AnOriginOnACircleIsAtItsCentreAlongItsAxisAndOnAPointIsNone) {
+  const auto origin = Make(Pick(u"ring", {7, 5, 0}));
+  ASSERT_TRUE(origin);
+  EXPECT_THAT(origin->GetOrigin(), IsPoint(5, 5, 0));
+  EXPECT_THAT(origin->GetZAxis(), IsVector(0, 0, 1));
+  EXPECT_TRUE(SelectionCast<KQxJointPlwnEntityNodeSelection>(RebuiltOrigin(origin)));
+  EXPECT_FALSE(Make(Pick(u"dot", {7, 1, 0})));
+}
+
+// Asked to, a line gives the normal of the underlay's plane as its direction, and so does the origin made again.
+TEST_F(JointOnUnderlay, ALineCanGiveTheNormalOfTheUnderlaysPlane) {
+  const auto pick = Pick(u"line", {1.9, 0, 0});
+  pick->SetUseBasePlaneNormalAsDirection(true);
+  const auto origin = Make(pick);
+  ASSERT_TRUE(origin);
+  EXPECT_THAT(origin->GetOrigin(), IsPoint(2, 0, 0));
+  EXPECT_THAT(origin->GetZAxis(), IsVector(0, 0, 1));
+  const Selection again = RebuiltOrigin(origin);
+  const auto* const rebuilt = SelectionCast<KQxJointPlwnEntityNodeSelection>(again);
+  ASSERT_TRUE(rebuilt);
+  EXPECT_TRUE(rebuilt->IsUseBasePlaneNormalAsDirection());
 }
 
 }  // namespace
