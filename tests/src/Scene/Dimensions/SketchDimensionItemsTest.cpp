@@ -204,6 +204,14 @@ TEST_F(SketchDimensionItems, AnAngleAtThreePointsHoldsItsApexFirstAndIsDrawnInDe
   const auto item = Built<KQx3PtAngularDimensionItem>(angle);
   EXPECT_TRUE(item->IsValid());
   EXPECT_THAT(DimensionTexts(*item), ElementsAre(u"90\u00B0"));
+
+  const auto node = ZObNew<GJxDisplayListNode>(part.Segment());
+  node->GetDisplayList()->Add(item);
+  const auto circle = sketch.Circle({8, 2}, 2);
+  const auto diameter = sketch->Add<WNxDiameter2>(Value(4), circle);
+  Stated(diameter, {10, 4});
+  node->GetDisplayList()->Add(Built<KQxDiameterDimensionItem>(diameter));
+  Snapshot(*node, OgmVector3d::kZAxis).Save(SnapshotFile("sketch-angle-and-diameter.png"));
 }
 
 TEST_F(SketchDimensionItems, ADistanceToALineTakesTheLinesDirectionWhileOneWithoutALineKeepsItsOwn) {
