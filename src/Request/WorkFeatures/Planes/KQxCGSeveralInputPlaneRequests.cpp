@@ -386,6 +386,15 @@ HBxResult KQxCGPointPlaneRequest::Script(ZPxSceneDoc* doc) { return BeginRecord(
 
 ZObRef<WNxFragment> KQxCGPointPlaneRequest::FragmentOfPoint() const { return FragmentOfPart(Input<WNxGeometry3>(0)); }
 
+BBox KQxCGPointPlaneRequest::SquareAboutOrigin() const {
+  OgmPoint3d origin;
+  OgmVector3d u, v;
+  GetPlane()->GetPlane().getCoordSystem(origin, u, v);
+  return KQxCGUtil::BBoxToWorkPlane(
+      BBox::Around(std::array{origin - u.normal() - v.normal(), origin + u.normal() + v.normal()}),
+      GetPlane()->GetPlane());
+}
+
 HBxResult KQxCGPointPlaneRequest::Execute2(ZPxSceneDoc* doc) {
   HBX_TRY(KQxCGPlaneRequest::Execute2(doc));
   return PlacePlane(doc, FindPlane(), {});
@@ -398,6 +407,13 @@ HBxStringResource PointLinePlaneReq::GetWorkFeatureIdentity() { return kPointLin
 
 std::optional<OgmPlane> PointLinePlaneReq::FindPlane() const {
   return WNxGeomUtil::Normal(GetInputPoint(0), GetInputLine(1));
+}
+
+BBox PointLinePlaneReq::GetCorners(ZPxSceneDoc* doc) const {
+  if (GetDesignPart(doc)) return SquareAboutOrigin();
+  const OgmLineSeg3d line = GetInputLine(1);
+  return KQxCGUtil::BBoxToWorkPlane(BBox::Around(std::array{line.startPoint(), line.endPoint(), GetInputPoint(0)}),
+                                    GetPlane()->GetPlane());
 }
 
 ZObRef<WNxDirectedConstraint> PointLinePlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc*,
@@ -434,6 +450,10 @@ std::optional<OgmPlane> PointSurfacePlaneReq::FindPlane() const {
   return surface ? WNxGeomUtil::Tangent(GetInputPoint(0), *surface) : std::nullopt;
 }
 
+BBox PointSurfacePlaneReq::GetCorners(ZPxSceneDoc* doc) const {
+  return GetDesignPart(doc) ? SquareAboutOrigin() : KQxCGUtil::BBoxToWorkPlane(BBox(), GetPlane()->GetPlane());
+}
+
 ZObRef<WNxDirectedConstraint> PointSurfacePlaneReq::GetDefaultDirectedConstraint(ZPxSceneDoc*,
                                                                                  CGDirectedConstraintContext&) {
   const auto fragment = FragmentOfPoint();
@@ -458,14 +478,7 @@ ZObRef<WNxDirectedConstraint> PointCurvePlaneReq::GetDefaultDirectedConstraint(Z
 }
 
 BBox PointCurvePlaneReq::GetCorners(ZPxSceneDoc* doc) const {
-  BBox box;
-  if (GetDesignPart(doc)) {
-    OgmPoint3d origin;
-    OgmVector3d u, v;
-    GetPlane()->GetPlane().getCoordSystem(origin, u, v);
-    box = BBox::Around(std::array{origin - u.normal() - v.normal(), origin + u.normal() + v.normal()});
-  }
-  return KQxCGUtil::BBoxToWorkPlane(box, GetPlane()->GetPlane());
+  return GetDesignPart(doc) ? SquareAboutOrigin() : KQxCGUtil::BBoxToWorkPlane(BBox(), GetPlane()->GetPlane());
 }
 
 // A line and a plane at an angle.

@@ -137,6 +137,8 @@ class KQxCGPointPlaneRequest : public KQxCGPlaneRequest {
   /// In the space of the edited component; nothing when the inputs give no plane.
   virtual std::optional<OgmPlane> FindPlane() const = 0;
   ZObRef<WNxFragment> FragmentOfPoint() const;
+  /// Two units square about the plane's origin, a tenth larger.
+  BBox SquareAboutOrigin() const;
 
  private:
   HBxResult Execute2(ZPxSceneDoc* doc) override;
@@ -157,6 +159,8 @@ class PointLinePlaneReq : public KQxCGPointPlaneRequest {
  private:
   std::optional<OgmPlane> FindPlane() const override;
   ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
+  /// In a part, about the plane's origin; in an assembly, over the point and the line.
+  BBox GetCorners(ZPxSceneDoc* doc) const override;
 };
 
 /// Through a point, parallel to a plane and facing as it does.
@@ -191,6 +195,8 @@ class PointSurfacePlaneReq : public KQxCGPointPlaneRequest {
  private:
   std::optional<OgmPlane> FindPlane() const override;
   ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
+  /// In a part, about the plane's origin; in an assembly, what the plane is constrained to.
+  BBox GetCorners(ZPxSceneDoc* doc) const override;
 };
 
 /// Through a line, at an angle to a plane. The angle becomes a parameter of the plane, which can be edited later.

@@ -28,17 +28,24 @@ TEST(PlanesThroughAPoint, EachFindsItsPlaneAndFollowsThePoint) {
     SmartPtr<KQxCGPlaneRequest> request;
     OgmPoint3d through;
     OgmVector3d normal;
+    /// Shown as two units about the plane's origin, a tenth larger; else over the part.
+    bool square;
   } cases[] = {
-      {With<PointLinePlaneReq>(point, {part.XAxis()}), {8, 0, 4}, kX},
-      {With<PointPlanePlaneReq>(point, {part.XYPlane()}), {8, 0, 4}, kZ},
-      {With<PointSurfacePlaneReq>(point, {.request = side}), {5, 0, 4}, kX},
+      {With<PointLinePlaneReq>(point, {part.XAxis()}), {8, 0, 4}, kX, true},
+      {With<PointPlanePlaneReq>(point, {part.XYPlane()}), {8, 0, 4}, kZ, false},
+      {With<PointSurfacePlaneReq>(point, {.request = side}), {5, 0, 4}, kX, true},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(ToUtf8(each.request->GetRequestIdentityString()));
     ExpectRoundTrip(part, *each.request);
     const auto plane = each.request->GetPlane();
     ASSERT_TRUE(plane && plane->GetDefiningConstraint());
-    EXPECT_THAT(plane->GetPlane(), testing::AnyOf(IsPlane(each.through, each.normal), IsPlane(each.through, -each.normal)));
+    EXPECT_THAT(plane->GetPlane(),
+                testing::AnyOf(IsPlane(each.through, each.normal), IsPlane(each.through, -each.normal)));
+    const auto node = SceneOf<KQxWorkplaneNode>(plane);
+    ASSERT_TRUE(node);
+    const double diagonal = (node->GetUpperRight() - node->GetLowerLeft()).length();
+    EXPECT_EQ(std::abs(diagonal - 2.2 * std::sqrt(2.0)) < 1e-9, each.square) << diagonal;
   }
   part.Edit([&] { point->SetPoint({2, 0, 6}); });
   part.Update();
