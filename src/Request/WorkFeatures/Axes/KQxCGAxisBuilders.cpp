@@ -14,7 +14,6 @@
 #include "host/Modeler/OQxMeshData.h"
 #include "host/Utility/HBxResultMessageParent.h"
 #include "src/Request/WorkFeatures/Curves/KQxCGCurveRequests.h"
-#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
@@ -74,13 +73,9 @@ std::unique_ptr<OgmEntity3d> KQxCGStraightAxisBuilder::FindPackagePreview(const 
   return line ? std::make_unique<OgmLine3d>(line->pointOnLine(), line->direction()) : nullptr;
 }
 
-// A straight edge of a mesh is fitted again by its request, from the facets it was picked on.
+// TODO(KQxMeshEdgeSelection): a straight edge of a mesh builds a `LinearMeshEdgeAxisReq`.
 SmartPtr<KQxCGRequest> LinearEdgeAxisReqBuilder::MakeRequest(const Pick& pick) const {
-  if (!IsStraight(pick)) return nullptr;
-  if (const auto* const mesh = SelectionCast<KQxMeshEdgeSelection>(pick)) {
-    return mesh->GetSelectedMeshIndexVec().empty() ? nullptr : MakeSmart<LinearMeshEdgeAxisReq>(*mesh);
-  }
-  if (!SelectionCast<VYxEdgeSelection>(pick)) return nullptr;
+  if (!SelectionCast<VYxEdgeSelection>(pick) || !IsStraight(pick)) return nullptr;
   const KQxCGBodyEntity edge = BodyEntityOf(pick);
   return MakeSmart<LinearEdgeAxisReq>(OQxEDGE(edge.entity), ZObRef<WNxPart>::DynamicCast(edge.part), edge.body);
 }

@@ -5,14 +5,7 @@
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Kernel/Sketch/WNxSketchCopies.h"
-#include "host/Kernel/Identifiers/WNxMeshIds.h"
 #include "host/Modeler/oqxCurves.h"
-#include "host/Modeler/oqxTopology.h"
-#include "host/Scene/GJxDataUtil.h"
-#include "host/Scene/Meshes/GJxMeshBodyNode.h"
-#include "src/Main/KQxMeshUtil.h"
-#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
-#include "src/Scene/Selections/Meshes/KQxMeshVectorSelections.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
 #include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
 #include "src/Request/WorkFeatures/KQxCGUtil.h"
@@ -29,8 +22,6 @@ constexpr std::u16string_view kCurve3dName = u"Axis From 3D Linear Curve";
 const ZPxRequestRegistration<LinearEdgeAxisReq> edgeRegistration{kEdgeName};
 const ZPxRequestRegistration<LinearCurveAxisReq> curveRegistration{kCurveName};
 const ZPxRequestRegistration<LinearCurve3dAxisReq> curve3dRegistration{kCurve3dName};
-constexpr std::u16string_view kMeshEdgeName = u"Axis From Linear Mesh Edge";
-const ZPxRequestRegistration<LinearMeshEdgeAxisReq> meshEdgeRegistration{kMeshEdgeName};
 
 std::optional<OgmLine3d> LineOf(const std::unique_ptr<OgmCurve3d>& curve) {
   return curve ? curve->isLinear(OgmContext::gTol) : std::nullopt;
@@ -82,68 +73,6 @@ HBxResult LinearEdgeAxisReq::Script(ZPxSceneDoc* doc) {
 HBxResult LinearEdgeAxisReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
   HBX_TRY(KQxCGAxisRequest::InitFromTranscript(doc, line));
   return m_edge.InitFromTranscript(line, u"Edge");
-}
-
-// Straight edges of meshes.
-
-LinearMeshEdgeAxisReq::LinearMeshEdgeAxisReq(const KQxMeshEdgeSelection& edge)
-    : LinearMeshEdgeAxisReq(ZObRef<WNxPart>::DynamicCast(edge.GetComponent()),
-                            edge.GetBodyNode() ? edge.GetBodyNode()->GetMeshBody() : nullptr,
-                            edge.GetSelectedMeshIndexVec(), edge.ClosestPoint(), edge.GetTol()) {}
-
-OQxEDGE LinearMeshEdgeAxisReq::Edge() const {
-  if (m_facets.empty() || !m_body) return {};
-  if (!m_edge) m_edge = KQxMeshUtil::CreateEdgeFromMeshFacet(m_body, m_facets, m_hitPoint, m_fitTolerance);
-  return m_edge;
-}
-
-std::optional<OgmLine3d> LinearMeshEdgeAxisReq::FindLine() const {
-  const OQxEDGE edge = Edge();
-  if (!edge || !oqx::make_line(edge)) return std::nullopt;
-  const OgmPoint3d start = oqx::get_position(oqx::get_start_vertex(edge));
-  const OgmPoint3d end = oqx::get_position(oqx::get_end_vertex(edge));
-  if (start.isEqualTo(end)) return std::nullopt;
-  return OgmLine3d(start, end - start);
-}
-
-ZObRef<WNxDirectedConstraint> LinearMeshEdgeAxisReq::GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
-                                                                                  CGDirectedConstraintContext&) {
-  const auto fragment = GetDesignFragment(doc);
-  const auto line = FindLine();
-  std::unique_ptr<OgmCurve3d> curve = line ? oqx::make_curve3d(Edge()) : nullptr;
-  if (!fragment || !curve || m_body->GetOwner() != fragment->GetContainer()) return nullptr;
-  const auto onEdge = fragment->New<WNxLine3>(*line);
-  fragment->New<WNxMeshEdgeLineId>(onEdge, OgmShared<OgmCurve3d>(std::move(curve)), m_body);
-  return fragment->New<WNxLineCopyLine>(onEdge, GetAxis());
-}
-
-SmartPtr<ZPxSelection> LinearMeshEdgeAxisReq::GetNthRefSelection(size_t, KQxCGSelectAs as) const {
-  const auto node = Edge() ? SceneOf<GJxMeshBodyNode>(m_body) : nullptr;
-  if (!node) return nullptr;
-  const GJxScenePath path = GetComponentPath(0);
-  if (as == KQxCGSelectAs::kDirection) {
-    return MakeSmart<KQxMeshEdgeVectorSelection>(node, m_edge, m_facets, path, m_hitPoint, m_fitTolerance, BBox(),
-                                                 OQxGeometryType::kLine);
-  }
-  return MakeSmart<KQxMeshEdgeSelection>(node, m_facets, path, m_hitPoint, m_fitTolerance, BBox());
-}
-
-HBxResult LinearMeshEdgeAxisReq::Script(ZPxSceneDoc* doc) {
-  return BeginRecord(doc, kMeshEdgeName)
-      .Put(u"Part", m_part)
-      .Put(u"MeshBody", m_body)
-      .With([&](auto& line) {
-        return m_facets.empty() ? HBxResult()
-                                : KQxTranscriptUtil::PutMeshEdgeParam(line, m_facets, m_hitPoint, m_fitTolerance);
-      })
-      .Write();
-}
-
-HBxResult LinearMeshEdgeAxisReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
-  HBX_TRY(KQxCGAxisRequest::InitFromTranscript(doc, line));
-  m_edge = {};
-  HBX_TRY(ZPxRecordReader(line).Get(u"Part", m_part).Optional(u"MeshBody", m_body).Result());
-  return KQxTranscriptUtil::GetMeshEdgeParam(line, m_facets, m_hitPoint, m_fitTolerance);
 }
 
 // Lines of planar sketches.

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "host/Kernel/Sketch/WNxSketchOccGeom.h"
-#include "host/Kernel/Parts/WNxMeshBody.h"
-#include "host/Modeler/oqxGeometry.h"
 #include "src/Request/WorkFeatures/Axes/KQxCGAxisMessages.h"
 #include "src/Request/WorkFeatures/Base/KQxCGBodyEntity.h"
 #include "src/Request/WorkFeatures/Base/KQxCGFeatureRequests.h"
-
-class KQxMeshEdgeSelection;
 
 /// An axis along something straight, which it copies.
 class KQxCGLineAxisRequest : public KQxCGAxisRequest {
@@ -41,44 +37,6 @@ class LinearEdgeAxisReq : public KQxCGLineAxisRequest {
   ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
 
   KQxCGBodyEntity m_edge;
-};
-
-/// Along a straight edge fitted to facets of a mesh body, from its start to its end. The edge is fitted once, with
-/// the tolerance that the record keeps, so that a replay finds the same edge.
-class LinearMeshEdgeAxisReq : public KQxCGLineAxisRequest {
- public:
-  LinearMeshEdgeAxisReq() : KQxCGLineAxisRequest(kLinearEdgeAxisIdentity) {}
-  LinearMeshEdgeAxisReq(const ZObRef<WNxPart>& part, const ZObRef<WNxMeshBody>& body, std::vector<uint32_t> facets,
-                        const OgmPoint3d& hitPoint, double fitTolerance)
-      : KQxCGLineAxisRequest(kLinearEdgeAxisIdentity),
-        m_part(part),
-        m_body(body),
-        m_facets(std::move(facets)),
-        m_hitPoint(hitPoint),
-        m_fitTolerance(fitTolerance) {}
-  /// On the facets that the pick was fitted from.
-  explicit LinearMeshEdgeAxisReq(const KQxMeshEdgeSelection& edge);
-
-  SmartPtr<ZPxSelection> GetNthRefSelection(size_t n, KQxCGSelectAs as) const override;
-  HBxResult Script(ZPxSceneDoc* doc) override;
-  HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
-
- protected:
-  /// Null without facets or a body, or when they give no edge.
-  OQxEDGE Edge() const;
-
- private:
-  /// From the edge's start vertex to its end vertex; nothing for an edge that is not straight.
-  std::optional<OgmLine3d> FindLine() const override;
-  bool CreateDirectedConstraintForSketch3d() const override { return true; }
-  ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
-
-  ZObRef<WNxPart> m_part;
-  ZObRef<WNxMeshBody> m_body;
-  std::vector<uint32_t> m_facets;
-  OgmPoint3d m_hitPoint;
-  double m_fitTolerance = 10 * oqx::get_resfit();
-  mutable OQxEDGE m_edge;
 };
 
 /// Along a line of a planar sketch.

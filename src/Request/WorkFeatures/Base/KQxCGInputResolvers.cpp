@@ -120,9 +120,7 @@ KQxCGInput ResolveLineInput(const Pick& pick) {
     return Embed<LinearEdgeAxisReq>(pick, OQxEDGE(picked.entity), ZObRef<WNxPart>::DynamicCast(picked.part),
                                     picked.body);
   }
-  if (const auto* const edge = SelectionCast<KQxMeshEdgeSelection>(pick)) {
-    return Embed<LinearMeshEdgeAxisReq>(pick, *edge);
-  }
+  // TODO(LinearMeshEdgeAxisReq): `Embed` one for a straight edge of a mesh.
   if (const auto* const line = SelectionCast<KVxCurveSelection>(pick)) {
     return Embed<LinearCurveAxisReq>(pick, line->GetSketchGeomOccGeom());
   }

@@ -1,11 +1,8 @@
 // Work axes that the user defines with one pick.
 
 #include "src/Request/WorkFeatures/Axes/KQxCGAxisBuilders.h"
-#include "src/Request/WorkFeatures/Axes/KQxCGLinearAxisRequests.h"
-#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestBuilders.h"
-#include "tests/Support/TestMeshBlock.h"
 #include "tests/Support/TestWorkFeatures.h"
 
 namespace {
@@ -41,28 +38,6 @@ TEST_F(AxisBuilder, AStraightEdgeGivesItsLine) {
   EXPECT_THAT(axis->GetLine3(), AnyOf(IsLine({0, 0, 30}, kX), IsLine({0, 0, 30}, -kX)));
   part.SetParameter(block.height, u"40 cm");
   EXPECT_THAT(axis->GetLine3(), AnyOf(IsLine({0, 0, 40}, kX), IsLine({0, 0, 40}, -kX)));
-}
-
-// The edge fitted to the top facets of a mesh of the block, where the top meets the front.
-TEST(AxisBuilderOnAMesh, AStraightEdgeOfAMeshGivesItsLine) {
-  TestMeshPart mesh;
-  mesh.part.AddBlock();
-  mesh.AddMesh();
-  const auto edge = MakeSmart<KQxMeshEdgeSelection>(mesh.node, std::vector<uint32_t>{mesh.FacetFacing(kZ)}, mesh.path,
-                                                    OgmPoint3d(5, 0, 30), 1e-3, BBox());
-  // Without the facets it was fitted from, an edge cannot be fitted again.
-  const auto unfitted = MakeSmart<KQxMeshEdgeSelection>(mesh.node, OgmLineSeg3d(OgmPoint3d(0, 0, 30), OgmPoint3d(10, 0, 30)),
-                                                        mesh.path, BBox());
-  LinearEdgeAxisReqBuilder builder;
-  EXPECT_EQ(Judge(builder, {unfitted, edge, edge}), (Verdicts{kUnusable, kComplete, kUnusable}));
-  const auto package = builder.BuildRequest(ZPxSelectionSet({edge}));
-  ASSERT_TRUE(package && dynamic_cast<const LinearMeshEdgeAxisReq*>(package->GetRequest().Get()));
-
-  const auto axis = Build<WNxLine3>(mesh.part, builder, {edge});
-  ASSERT_TRUE(axis);
-  EXPECT_THAT(axis->GetLine3(), IsLineAlong({0, 0, 30}, kX));
-  const auto given = package->GetRequest()->GetNthRefSelection(0, KQxCGSelectAs::kGeometry);
-  EXPECT_TRUE(SelectionCast<KQxMeshEdgeSelection>(given.Get()));
 }
 
 TEST_F(AxisBuilder, ACircularEdgeGivesTheAxisThroughItsCentre) {
