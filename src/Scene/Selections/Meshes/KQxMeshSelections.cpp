@@ -1,7 +1,10 @@
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 
 #include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Geometry/OgmAnalyticSurfaces.h"
+#include "host/Geometry/OgmPlane.h"
 #include "host/Geometry/OgmSurface.h"
+#include "host/Modeler/OQxPartition.h"
 #include "host/Kernel/Selection/WNxMeshNZxObject.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxGeometry.h"
@@ -199,16 +202,6 @@ KQxMeshFaceSelectionBase::KQxMeshFaceSelectionBase(const ZObRef<GJxMeshBodyNode>
 KQxMeshFaceSelectionBase::KQxMeshFaceSelectionBase(const ZObRef<GJxMeshBodyNode>& node, const OQxMeshData& mesh,
                                                    const GJxScenePath& path, const OgmPoint3d& pickPoint,
                                                    const OgmPoint3d& rayPoint, const OgmVector3d& rayDirection,
-                                                   const BBox& box)
-    : KQxMeshBodyNodeSelection(node, mesh, path, pickPoint, box), m_rayPoint(rayPoint), m_rayDirection(rayDirection) {
-  // The first fit takes over the seeds of the data, which the face type is found from.
-  KQxMeshBodyNodeSelection::Face();
-  InitFaceType();
-}
-
-KQxMeshFaceSelectionBase::KQxMeshFaceSelectionBase(const ZObRef<GJxMeshBodyNode>& node, const OQxMeshData& mesh,
-                                                   const GJxScenePath& path, const OgmPoint3d& pickPoint,
-                                                   const OgmPoint3d& rayPoint, const OgmVector3d& rayDirection,
                                                    const BBox& box, const OgmVector3d& direction,
                                                    const OgmPoint3d& point, EGeomType type)
     : KQxMeshBodyNodeSelection(node, mesh, path, pickPoint, box), m_rayPoint(rayPoint), m_rayDirection(rayDirection) {
@@ -335,9 +328,35 @@ KQxMeshFaceSelection::KQxMeshFaceSelection(const ZObRef<GJxMeshBodyNode>& node, 
                                            const OgmSurface* surface, const GJxScenePath& path,
                                            const OgmPoint3d& pickPoint, const OgmPoint3d& rayPoint,
                                            const OgmVector3d& rayDirection, const BBox& box)
-    : KQxMeshFaceSelectionBase(node, mesh, path, pickPoint, rayPoint, rayDirection, box) {
-  if (surface) m_surface = OgmCopy(*surface);
+    : KQxMeshFaceSelectionBase(node, mesh, path, pickPoint, rayPoint, rayDirection, box, OgmVector3d(), OgmPoint3d(),
+                               EGeomType::kUnknown) {
+  if (surface) TakeSurface(*surface);
   KQxMeshFaceSelection::SetTypes();
+}
+
+void KQxMeshFaceSelection::TakeSurface(const OgmSurface& surface) {
+  if (const auto* const plane = surface.as<OgmPlane>()) {
+    SetNormal(plane->normal());
+    SetCenter(plane->pointOnPlane());
+    SetGeomType(EGeomType::kPlane);
+  } else if (const auto* const cylinder = surface.as<OgmCylinder>()) {
+    SetAxis(cylinder->origin(), cylinder->axisOfSymmetry());
+    SetGeomType(EGeomType::kCylinder);
+  } else if (const auto* const cone = surface.as<OgmCone>()) {
+    SetAxis(cone->baseCenter(), cone->axisOfSymmetry());
+    SetGeomType(EGeomType::kCone);
+  } else if (const auto* const general = surface.as<OgmEllipCone>()) {
+    SetAxis(general->baseOrigin(), general->axisOfSymmetry());
+    SetGeomType(EGeomType::kEllipticalCone);
+  } else if (const auto* const sphere = surface.as<OgmSphere>()) {
+    SetCenter(sphere->center());
+    SetGeomType(EGeomType::kSphere);
+  } else {
+    // Of other surfaces, such as tori, nothing is kept: the fitted face answers for them.
+    return;
+  }
+  const OQxSetActivePartition scratch(OQxScratchPartition::GetScratchPartition());
+  m_surface = OgmCopy(surface);
 }
 
 SmartPtr<HBxSelection> KQxMeshFaceSelection::GenerateFromTarget(const NZxPathedObject& target) {

@@ -149,11 +149,6 @@ class KQxMeshFaceSelectionBase : public KQxMeshBodyNodeSelection {
   KQxMeshFaceSelectionBase(const ZObRef<GJxMeshBodyNode>& node, Seeds seeds, const GJxScenePath& path,
                            const OgmPoint3d& pickPoint, double tolerance, const OgmPoint3d& rayPoint,
                            const OgmVector3d& rayDirection, const BBox& box);
-  /// Takes over how the mesh data was picked, and fits it at once.
-  KQxMeshFaceSelectionBase(const ZObRef<GJxMeshBodyNode>& node, const OQxMeshData& mesh, const GJxScenePath& path,
-                           const OgmPoint3d& pickPoint, const OgmPoint3d& rayPoint, const OgmVector3d& rayDirection,
-                           const BBox& box);
-
   /// With the mesh data and what was found of its face when it was picked: a plane's normal and point, an axis, or a
   /// centre, by the type. The data is fitted at the first `Face`.
   KQxMeshFaceSelectionBase(const ZObRef<GJxMeshBodyNode>& node, const OQxMeshData& mesh, const GJxScenePath& path,
@@ -185,8 +180,8 @@ class KQxMeshFaceSelection : public KQxMeshFaceSelectionBase {
   KQxMeshFaceSelection(const ZObRef<GJxMeshBodyNode>& node, Seeds seeds, const GJxScenePath& path,
                        const OgmPoint3d& pickPoint, double tolerance, const OgmPoint3d& rayPoint,
                        const OgmVector3d& rayDirection, const BBox& box);
-  /// The face of the picked mesh data; `surface`, which may be null, is the one fitted to it when the data was
-  /// picked, and is kept as its geometry.
+  /// The face of the picked mesh data, fitted at the first `Face`; `surface`, which may be null, is the one found for
+  /// it when the data was picked, and gives its kind and its normal, axis or centre.
   KQxMeshFaceSelection(const ZObRef<GJxMeshBodyNode>& node, const OQxMeshData& mesh, const OgmSurface* surface,
                        const GJxScenePath& path, const OgmPoint3d& pickPoint, const OgmPoint3d& rayPoint,
                        const OgmVector3d& rayDirection, const BBox& box);
@@ -205,6 +200,9 @@ class KQxMeshFaceSelection : public KQxMeshFaceSelectionBase {
   bool PrecisePoint(OgmPoint3d& point) const;
 
  private:
+  /// The normal, axis or centre of a plane, cylinder, cone or sphere, which is then kept.
+  void TakeSurface(const OgmSurface& surface);
+
   OgmShared<OgmSurface> m_surface;
 };
 

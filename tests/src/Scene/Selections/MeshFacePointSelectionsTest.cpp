@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "host/Geometry/OgmAnalyticSurfaces.h"
+#include "host/Geometry/OgmPlane.h"
 #include "host/Modeler/oqxMeasure.h"
 #include "host/Scene/GJxSelectionContextBase.h"
 #include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
@@ -252,6 +254,45 @@ TEST_F(MeshCylinderPicks, ASideFacetGivesTheCylinderItsAxisAndItsRim) {
   const auto centre = MakeSmart<KQxMeshEdgeCenterPointSelection>(mesh.node, seeds, mesh.path, OgmPoint3d(5, 0, 9.9),
                                                                  1e-3, BBox());
   EXPECT_NEAR(centre->MakePoint(KQxSpace::kWorld).distanceTo({0, 0, 10}), 0, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MeshFacePointSelections, AFaceMadeWithASurfaceTakesItsKindAndKeepsOnlyAnalyticOnes) {
+  ASSERT_TRUE(mesh.node);
+  const OgmPlane plane({0, 0, 30}, OgmVector3d::kZAxis);
+  const OgmCylinder cylinder(5, {5, 10, 0}, OgmVector3d::kZAxis);
+  const OgmSphere sphere(3, {5, 10, 15});
+  const OgmTorus torus(6, 1, {5, 10, 15}, OgmVector3d::kZAxis);
+  const struct {
+    const OgmSurface* surface;
+    OQxGeometryType type;
+    bool normal, axis, centre, kept;
+  } cases[] = {{&plane, OQxGeometryType::kPlane, true, false, true, true},
+               {&cylinder, OQxGeometryType::kCylinder, false, true, false, true},
+               {&sphere, OQxGeometryType::kSphere, false, false, true, true},
+               {&torus, OQxGeometryType::kUnknown, false, false, false, false}};
+  for (const auto& c : cases) {
+    const auto face = MakeSmart<KQxMeshFaceSelection>(mesh.node, topData, c.surface, mesh.path, OgmPoint3d(2, 3, 30),
+                                                      OgmPoint3d(2, 3, 40), OgmVector3d(0, 0, -1), BBox());
+    OgmPoint3d point;
+    OgmVector3d direction;
+    EXPECT_EQ(face->GetGeomType(), c.type) << int(c.type);
+    EXPECT_EQ(face->GetNormal(direction), c.normal) << int(c.type);
+    EXPECT_EQ(face->GetAxis(point, direction), c.axis) << int(c.type);
+    EXPECT_EQ(face->GetCenter(point), c.centre) << int(c.type);
+    const auto rep = face->AllocOgmRep();
+    EXPECT_EQ(rep && *rep == *c.surface, c.kept) << int(c.type);
+    EXPECT_TRUE(face->IsPrivateFlagOn(GJxSelection::kTwoPasses));
+  }
+  // A torus is answered for by the fitted face, here the plane of the top.
+  const auto fromTorus = MakeSmart<KQxMeshFaceSelection>(mesh.node, topData, &torus, mesh.path, OgmPoint3d(2, 3, 30),
+                                                         OgmPoint3d(2, 3, 40), OgmVector3d(0, 0, -1), BBox());
+  const auto surface = OgmCast<OgmPlane>(fromTorus->AllocOgmSurface());
+  ASSERT_TRUE(surface);
+  EXPECT_THAT(surface->normal(), IsVector(0, 0, 1));
 }
 
 }  // namespace
