@@ -5,8 +5,8 @@
 #include "host/Kernel/Graph/WNxNode.h"
 #include "host/Kernel/Identifiers/WNxBrepId.h"
 
-/// Keeps an entity of a T-spline body at least a distance away from a work plane of the part. The host's T-spline
-/// commands make it; the library shows it.
+/// Keeps an entity of a T-spline body at least a distance away from a face or a work plane of the part. The host's
+/// T-spline commands make it; the library shows it.
 class WNxTSplineMiniDistanceConstraint : public WNxNode {
   ZOB_CLASS(WNxTSplineMiniDistanceConstraint, WNxNode);
 
@@ -27,7 +27,20 @@ class WNxTSplineMiniDistanceConstraint : public WNxNode {
         m_entity(entity.index),
         m_distance(distance) {}
 
+  /// Away from a face of the part, which its persistent name finds again.
+  WNxTSplineMiniDistanceConstraint(ZObRef<WNxFragment> fragment, ZObRef<WNxNode> owner, ZObRef<WNxMatchedFace> face,
+                                   TSEntity entity, double distance)
+      : WNxNode(fragment),
+        m_owner(owner),
+        m_entityType(entity.type),
+        m_entity(entity.index),
+        m_distance(distance),
+        m_face(face) {}
+
   ZObRef<WNxNode> GetOwner() const { return m_owner; }
+  /// Null for a constraint to a work plane.
+  ZObRef<WNxMatchedFace> GetFace() const { return m_face; }
+  /// Null for a constraint to a face.
   ZObRef<WNxPlane> GetPlane() const { return m_plane; }
   TSEntity GetTSEntity() const { return {m_entityType, m_entity}; }
   double GetDistance() const { return m_distance; }
@@ -35,13 +48,16 @@ class WNxTSplineMiniDistanceConstraint : public WNxNode {
 
  private:
   WNxTSplineMiniDistanceConstraint() = default;
+  /// The first revision knew only work planes.
+  void LoadMigrate(ZObStream& stream, uint32_t revision);
 
   ZObField<ZObRef<WNxNode>> m_owner;
   ZObField<ZObRef<WNxPlane>> m_plane;
   ZObField<int32_t> m_entityType;
   ZObField<uint32_t> m_entity;
   ZObField<double> m_distance;
-  ZOB_FIELDS(m_owner, m_plane, m_entityType, m_entity, m_distance);
+  ZObField<ZObRef<WNxMatchedFace>> m_face;
+  ZOB_FIELDS(m_owner, m_plane, m_entityType, m_entity, m_distance, m_face);
 };
 
 /// The browser folder under which a part lists the minimum-distance constraints of its T-spline bodies.

@@ -20,6 +20,7 @@
 #include "src/Request/Browser/KQxRenameRequests.h"
 #include "src/Scene/Components/VYxPartNodeUtil.h"
 #include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
+#include "src/Scene/Selections/Parts/VYxFaceSelection.h"
 #include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/TSplines/KQxTSSelections.h"
@@ -78,23 +79,32 @@ void DrawSides(GJxGraphicsContext& context, const ZPxSelectionSet& sides) {
   context.SetRenderStyle(kSidesRenderStyle, hadStyle);
 }
 
-/// The part edge that a segment follows, as the node of its body shows it: the first piece of it there, while that
-/// node is shown.
+/// The node of the part that shows the body in which a named entity lies; null when the part shows no such body.
+ZObRef<VYxBodyNode> BodyNodeOf(const WNxMatchedEntity& matched, const VYxPartNode& part) {
+  const auto id = ZObRef<WNxBrepId>::DynamicCast(matched.GetDefiningConstraint());
+  const auto body = id ? id->GetBody() : nullptr;
+  return body ? part.GetBodyNode(body->GetNodeId()) : nullptr;
+}
+
+/// The first piece of a named entity among the shapes of a body node.
+template <class Entity>
+Entity PieceIn(const WNxMatchedEntity& matched, const VYxBodyNode& bodyNode) {
+  for (const OQxBODY& shape : bodyNode.GetModelerBodies()) {
+    for (const OQxENTITY& piece : matched.GetEntities(shape)) {
+      if (const Entity entity{piece}) return entity;
+    }
+  }
+  return {};
+}
+
+/// The part edge that a segment follows, on the node of its body while that is shown.
 SmartPtr<GJxSelection> EdgeSelection(const WNxTSplineMatchSegmentCoedge& segment, const VYxPartNode& part,
                                      const GJxScenePath& path) {
   const auto matched = segment.GetEdge();
-  const auto id = matched ? ZObRef<WNxBrepId>::DynamicCast(matched->GetDefiningConstraint()) : nullptr;
-  const auto body = id ? id->GetBody() : nullptr;
-  const auto bodyNode = body ? part.GetBodyNode(body->GetNodeId()) : nullptr;
+  const auto bodyNode = matched ? BodyNodeOf(*matched, part) : nullptr;
   if (!bodyNode || !bodyNode->IsActive()) return nullptr;
-  for (const OQxBODY& shape : bodyNode->GetModelerBodies()) {
-    for (const OQxENTITY& piece : matched->GetEntities(shape)) {
-      if (const OQxEDGE edge{piece}) {
-        return MakeSmart<VYxEdgeSelection>(VYxEntityPick::OnBodyNode(bodyNode, edge, path + bodyNode));
-      }
-    }
-  }
-  return nullptr;
+  const auto edge = PieceIn<OQxEDGE>(*matched, *bodyNode);
+  return edge ? MakeSmart<VYxEdgeSelection>(VYxEntityPick::OnBodyNode(bodyNode, edge, path + bodyNode)) : nullptr;
 }
 
 /// The sketch curve that a segment follows.
@@ -165,7 +175,17 @@ void PXxMiniDistanceSelection::Draw(GJxGraphicsContext& context, bool) {
 
   // The two sides of the constraint, drawn together as one highlight.
   ZPxSelectionSet sides;
-  if (const auto plane = GetConstraint()->GetPlane()) {
+  if (const auto face = GetConstraint()->GetFace()) {
+    const GJxScenePath toPart = GetPath().UpToLast<VYxPartNode>();
+    const auto faceNode = BodyNodeOf(*face, *toPart.FindLast<VYxPartNode>());
+    // A face whose body is not shown hides the whole constraint.
+    if (faceNode && !faceNode->IsActive()) return;
+    const auto piece = faceNode ? PieceIn<OQxFACE>(*face, *faceNode) : OQxFACE();
+    if (piece) {
+      sides.Add(MakeSmart<VYxFaceSelection>(
+          VYxEntityPick::OnBodyNode(faceNode, piece, toPart + faceNode).WithRay({}, -OgmVector3d::kZAxis).WithBox({})));
+    }
+  } else if (const auto plane = GetConstraint()->GetPlane()) {
     const auto proxy = MakeSmart<KQxWorkplaneProxy>(GetComponent(), plane);
     sides.Add(MakeSmart<KQxWorkplaneSelection>(proxy, GetPath()));
   }

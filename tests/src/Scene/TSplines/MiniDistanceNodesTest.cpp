@@ -1,4 +1,6 @@
+#include "host/Database/ZObFile.h"
 #include "host/Database/ZObSegment.h"
+#include "host/Database/ZObStream.h"
 #include "host/Drawing/Dimensions/XLxDimState.h"
 #include "host/Foundation/Selection/NZxObject.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
@@ -118,6 +120,56 @@ TEST_F(MiniDistances, TheDistanceIsAPlacementDimensionOfItsConstraint) {
   EXPECT_EQ(item->GetDimensionState(), ZObRef<KQxDimensionStateBase>(state));
   EXPECT_EQ(item->GetUnitManager(), part->GetUnitMgr());
   EXPECT_EQ(item->GetMeta().GetName(), "KQxTSMiniDistanceDimensionItem");
+}
+
+TEST_F(MiniDistances, AConstraintOfTheRevisionBeforeFacesLoadsWithoutAFace) {
+  {
+    const auto old = ZObOldRevision::Of<WNxTSplineMiniDistanceConstraint>(
+        0, [](const WNxTSplineMiniDistanceConstraint& written, ZObStream& stream) {
+          stream.Write(written.GetOwner());
+          stream.Write(written.GetPlane());
+          stream.Write(written.GetTSEntity().type);
+          stream.Write(written.GetTSEntity().index);
+          stream.Write(written.GetDistance());
+        });
+    part.Reopen();
+  }
+  const auto constraints = part.Fragment()->GetNodes<WNxTSplineMiniDistanceConstraint>();
+  ASSERT_THAT(constraints, SizeIs(2));
+  EXPECT_EQ(constraints[1]->GetTSEntity().index, 7u);
+  EXPECT_EQ(constraints[1]->GetDistance(), 1.5);
+  EXPECT_EQ(constraints[1]->GetPlane(), part.XYPlane());
+  EXPECT_FALSE(constraints[1]->GetFace());
+}
+
+// A constraint to a face highlights the face in the select colour with the T-spline entity.
+TEST(MiniDistanceSelection, HighlightsTheFaceOfAConstraintToAFace) {
+  TestPart part;
+  const TestBlock block = part.AddBlock();
+  PXxBODY cage;
+  const PXxVERTEX corner = cage.AddVertex({1, 2, 3});
+  const auto bodyNode = ZObNew<GJxTSBodyDLNode>(ZOb::TransientSegment(), cage);
+  GJxSceneTagMap::Get().AttachScene(part.Body(), *bodyNode);
+  ZObRef<WNxTSplineMiniDistanceConstraint> constraint;
+  part.Edit([&] {
+    const auto top = part.Fragment()->New<WNxMatchedFace>();
+    part.Fragment()->New<WNxFaceId>(WNxPickedFace{block.Body(), block.Top()}, top);
+    constraint = part.Fragment()->New<WNxTSplineMiniDistanceConstraint>(
+        part.Body(), top, WNxTSplineMiniDistanceConstraint::TSEntity{PXxENTITY::kVertex, corner.Index()}, 2);
+  });
+  EXPECT_FALSE(constraint->GetPlane());
+  const auto shown = ZObNew<KQxTSMiniDistanceNodeBase>(ZOb::TransientSegment(), constraint);
+  GJxSceneTagMap::Get().AttachScene(constraint, *shown);
+
+  TestView view;
+  view.Highlight(*MakeSmart<PXxMiniDistanceSelection>(constraint, PickOf(part, block.Top()).path));
+  const auto triangles = view.Calls(HWxPrimitive::kTriangles);
+  ASSERT_FALSE(triangles.empty());
+  EXPECT_EQ(triangles.front().color, CurrentColorScheme().GetPrimarySelectColor());
+  EXPECT_TRUE(std::ranges::all_of(triangles.front().points, [](const OgmPoint3d& point) { return point.z == 30; }));
+  EXPECT_THAT(view.Calls(HWxPrimitive::kMarkers).back().points, ElementsAre(OgmPoint3d(1, 2, 3)));
+  GJxSceneTagMap::Get().DetachScene(*shown);
+  GJxSceneTagMap::Get().DetachScene(*bodyNode);
 }
 
 // The folder of the constraints highlights each of them, and is neither deleted nor renamed as a constraint is.
