@@ -103,11 +103,12 @@ TEST_F(InputResolvers, AFaceOfAMeshGivesAHiddenPlaneAndSurfaceOnItsFacets) {
   const auto& [body, root, node] = mesh;
   const uint32_t top = mesh.FacetFacing(OgmVector3d::kZAxis);
   const SmartPtr<ZPxSelection> pick =
-      MakeSmart<KQxMeshFaceSelection>(node, std::vector<uint32_t>{top}, GJxScenePath{root, node},
-                                      OgmPoint3d(2, 3, 30), 1e-3, OgmPoint3d(2, 3, 100), OgmVector3d(0, 0, -1), BBox());
+      MakeSmart<KQxMeshFaceSelection>(node, std::vector<uint32_t>{top}, GJxScenePath{root, node}, OgmPoint3d(2, 3, 30),
+                                      1e-3, OgmPoint3d(2, 3, 100), OgmVector3d(0, 0, -1), BBox());
 
   const KQxCGInput plane = ResolvePlaneInput(pick);
-  const auto planeRequest = SmartPtr<PlanarMeshFacePlaneReq>(dynamic_cast<PlanarMeshFacePlaneReq*>(plane.request.Get()));
+  const auto planeRequest =
+      SmartPtr<PlanarMeshFacePlaneReq>(dynamic_cast<PlanarMeshFacePlaneReq*>(plane.request.Get()));
   ASSERT_TRUE(planeRequest);
   EXPECT_FALSE(planeRequest->IsWorkfeatureRequest());
   EXPECT_EQ(plane.path, GetSelectionScenePath(pick));
@@ -128,6 +129,32 @@ TEST_F(InputResolvers, AFaceOfAMeshGivesAHiddenPlaneAndSurfaceOnItsFacets) {
                                       OgmPoint3d(), OgmVector3d(), BBox());
   EXPECT_FALSE(ResolvePlaneInput(nothing));
   EXPECT_FALSE(ResolveSurfaceInput(nothing));
+}
+
+// The top, right and back faces of a mesh of the block meet at its far corner, through hidden planes on their facets;
+// a line crosses the surface hidden on one.
+TEST_F(InputResolvers, FacesOfAMeshGiveTheCornerAndTheCrossingsOfTheirSurfaces) {
+  const TestMesh mesh(part);
+  ASSERT_TRUE(mesh.node);
+  const auto face = [&](const OgmVector3d& normal, const OgmPoint3d& at) -> SmartPtr<ZPxSelection> {
+    return MakeSmart<KQxMeshFaceSelection>(mesh.node, std::vector<uint32_t>{mesh.FacetFacing(normal)}, mesh.Path(), at,
+                                           1e-3, at + normal * 50, -normal, BBox());
+  };
+  const auto corner = Build<WNxPoint3>(part, ThreePlanePointReqBuilder(),
+                                       {face(OgmVector3d::kZAxis, {5, 10, 30}), face(OgmVector3d::kXAxis, {10, 10, 15}),
+                                        face(OgmVector3d::kYAxis, {5, 20, 15})});
+  ASSERT_TRUE(corner);
+  EXPECT_THAT(corner->GetPoint(), IsPoint(10, 20, 30));
+  const WNxNodes planes = corner->GetDefiningConstraint()->Inputs();
+  ASSERT_EQ(planes.size(), 3u);
+  for (const auto& plane : planes)
+    EXPECT_TRUE(plane.IsKindOf<WNxPlane>() && !ZObRef<WNxPlane>::DynamicCast(plane)->IsWorkPlane());
+
+  // The X axis crosses the surface fitted to the right face.
+  const auto crossing = Build<WNxPoint3>(part, LineSurfacePointReqBuilder(),
+                                         {SelectFeature(part, part.XAxis()), face(OgmVector3d::kXAxis, {10, 10, 15})});
+  ASSERT_TRUE(crossing);
+  EXPECT_THAT(crossing->GetPoint(), IsPoint(10, 0, 0));
 }
 
 /// A part placed twice, of which the first is edited in place, beside another part.
