@@ -3,6 +3,7 @@
 #include "host/Framework/Documents/ZPxInPlaceEditor.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Parts/OZxMeshUtil.h"
+#include "host/Scene/Meshes/GJxMeshBodyNode.h"
 
 namespace KQxMeshUtil {
 
@@ -29,6 +30,31 @@ OQxVERTEX CreateVertexFromMeshFacet(ZObRef<WNxMeshBody> body, const std::vector<
                                     const OgmPoint3d& point, double tolerance) {
   OZxMeshUtil* const service = GetOZxMeshUtil();
   return service ? service->CreateVertexFromMeshFacet(body, triangleIds, point, tolerance) : OQxVERTEX();
+}
+
+namespace {
+
+OQxENTITY FitOnNode(const ZObRef<GJxMeshBodyNode>& node, OQxMeshFittingData::EKind kind,
+                    const std::vector<uint32_t>& triangleIds, const OgmPoint3d& point, double tolerance) {
+  OQxMeshFittingData data;
+  return node && node->FittingMeshGeometry(kind, triangleIds, point, tolerance, data) ? data.GetEntity() : OQxENTITY();
+}
+
+}  // namespace
+
+OQxFACE CreateFaceFromMeshFacet(ZObRef<GJxMeshBodyNode> node, const std::vector<uint32_t>& triangleIds,
+                                const OgmPoint3d& point, double tolerance) {
+  return OQxFACE(FitOnNode(node, OQxMeshFittingData::EKind::kFace, triangleIds, point, tolerance));
+}
+
+OQxEDGE CreateEdgeFromMeshFacet(ZObRef<GJxMeshBodyNode> node, const std::vector<uint32_t>& triangleIds,
+                                const OgmPoint3d& point, double tolerance) {
+  return OQxEDGE(FitOnNode(node, OQxMeshFittingData::EKind::kEdge, triangleIds, point, tolerance));
+}
+
+OQxVERTEX CreateVertexFromMeshFacet(ZObRef<GJxMeshBodyNode> node, const std::vector<uint32_t>& triangleIds,
+                                    const OgmPoint3d& point, double tolerance) {
+  return OQxVERTEX(FitOnNode(node, OQxMeshFittingData::EKind::kVertex, triangleIds, point, tolerance));
 }
 
 bool GetMeshFace(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds, const OgmPoint3d& point,

@@ -5,6 +5,7 @@
 
 #include "host/Kernel/Parts/WNxMeshBody.h"
 
+class GJxMeshBodyNode;
 class ZPxSceneDoc;
 
 /// Picks on meshes made into entities of the modeller, through the mesh service of the host.
@@ -18,6 +19,13 @@ OQxEDGE CreateEdgeFromMeshFacet(ZObRef<WNxMeshBody> body, const std::vector<uint
                                 const OgmPoint3d& point, double tolerance);
 /// Empty when the facets give no vertex, or no mesh service is loaded.
 OQxVERTEX CreateVertexFromMeshFacet(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds,
+                                    const OgmPoint3d& point, double tolerance);
+/// The same, fitted to the mesh body that a node shows, as its picks are: empty without a node or a fit.
+OQxFACE CreateFaceFromMeshFacet(ZObRef<GJxMeshBodyNode> node, const std::vector<uint32_t>& triangleIds,
+                                const OgmPoint3d& point, double tolerance);
+OQxEDGE CreateEdgeFromMeshFacet(ZObRef<GJxMeshBodyNode> node, const std::vector<uint32_t>& triangleIds,
+                                const OgmPoint3d& point, double tolerance);
+OQxVERTEX CreateVertexFromMeshFacet(ZObRef<GJxMeshBodyNode> node, const std::vector<uint32_t>& triangleIds,
                                     const OgmPoint3d& point, double tolerance);
 /// False, and nothing changed, when the facets make no face or no mesh service is loaded.
 bool GetMeshFace(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds, const OgmPoint3d& point,

@@ -5,6 +5,8 @@
 #include "host/Modeler/oqxCurves.h"
 #include "host/Modeler/oqxGeometry.h"
 #include "host/Modeler/oqxTopology.h"
+#include "host/Scene/Components/KQxComponentNode.h"
+#include "host/Scene/Meshes/GJxMeshBodyNode.h"
 #include "src/Main/KQxMeshUtil.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
@@ -55,7 +57,7 @@ TEST_F(MeshUtil, ATopTriangleGivesTheEdgeAndTheCornerNearestThePick) {
   ASSERT_TRUE(vertex);
   EXPECT_THAT(oqx::get_position(vertex), IsPoint(10, 20, 30));
 
-  EXPECT_FALSE(KQxMeshUtil::CreateEdgeFromMeshFacet({}, {top}, {}, 1e-3));
+  EXPECT_FALSE(KQxMeshUtil::CreateEdgeFromMeshFacet(ZObRef<WNxMeshBody>(), {top}, {}, 1e-3));
   EXPECT_FALSE(KQxMeshUtil::CreateVertexFromMeshFacet(mesh, {99}, {}, 1e-3));
 }
 
@@ -113,6 +115,22 @@ TEST(MeshUtilInPlace, OnlyTheDocumentEditedInPlaceIsInPlaceEdit) {
   EXPECT_FALSE(KQxMeshUtil::IsInPlaceEdit(assembly.Doc()));
   assembly.EditInPlace({});
   EXPECT_FALSE(KQxMeshUtil::IsInPlaceEdit(part.Doc()));
+}
+
+TEST_F(MeshUtil, ANodeGivesWhatItsPicksFit) {
+  const auto root = ZObRef<KQxComponentNode>::DynamicCast(part->GetSceneRoot());
+  ASSERT_TRUE(root);
+  KQxSceneBuilder::BuildIfMissing(*root, mesh);
+  const auto node = root->FindChildOfKind<GJxMeshBodyNode>();
+  ASSERT_TRUE(node);
+  const OQxFACE face = KQxMeshUtil::CreateFaceFromMeshFacet(node, {top}, {2, 3, 30}, 1e-3);
+  ASSERT_TRUE(face);
+  EXPECT_THAT(oqx::plane_normal(face), IsVector(0, 0, 1));
+  EXPECT_TRUE(oqx::is_LinearEdge(KQxMeshUtil::CreateEdgeFromMeshFacet(node, {top}, {9.9, 10, 30}, 1e-3)));
+  EXPECT_THAT(oqx::get_position(KQxMeshUtil::CreateVertexFromMeshFacet(node, {top}, {9.9, 19.9, 30}, 1e-3)),
+              IsPoint(10, 20, 30));
+  EXPECT_FALSE(KQxMeshUtil::CreateFaceFromMeshFacet(ZObRef<GJxMeshBodyNode>(), {top}, {}, 1e-3));
+  EXPECT_FALSE(KQxMeshUtil::CreateFaceFromMeshFacet(node, {99}, {}, 1e-3));
 }
 
 }  // namespace
