@@ -4,6 +4,7 @@
 #include "host/Framework/QHxUtil.h"
 #include "host/Framework/Transcript/ZPxEntityIds.h"
 #include "host/Framework/Transcript/ZPxGeometryValues.h"
+#include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Geometry/WNxConstructions.h"
 #include "host/Kernel/Geometry/WNxPlaneConstraints.h"
 #include "host/Kernel/Parameters/WNxUnitUtil.h"
@@ -40,12 +41,13 @@ const ZPxRequestRegistration<PlaneSurfacePlaneReq> parallelTangentRegistration{k
 constexpr Role kThreePoints[] = {{u"Point1", Role::kPoint}, {u"Point2", Role::kPoint}, {u"Point3", Role::kPoint}};
 constexpr Role kTwoLines[] = {{u"Line1", Role::kLine}, {u"Line2", Role::kLine}};
 constexpr Role kTwoPlanes[] = {{u"Plane1", Role::kPlane}, {u"Plane2", Role::kPlane}};
-constexpr Role kPlaneAndSurface[] = {{.key = u"Ref Plane",
-                                      .kind = Role::kPlane,
-                                      .selectAs = KQxCGSelectAs::kDirection,
-                                      .conversion = Role::kPendingOnly,
-                                      .nameKey = u"Ref Plane"},
-                                     {.key = u"Surface", .kind = Role::kSurface, .nameKey = u"Surface"}};
+constexpr Role kPlaneAndSurface[] = {
+    {.key = u"Ref Plane",
+     .kind = Role::kPlane,
+     .selectAs = KQxCGSelectAs::kDirection,
+     .conversion = Role::kPendingOnly,
+     .nameKey = u"Ref Plane"},
+    {.key = u"Surface", .kind = Role::kSurface, .conversion = Role::kPendingOnly, .nameKey = u"Surface"}};
 
 /// Before it, records had no pick point.
 constexpr uint32_t kPickPointBuild = 186;
@@ -64,6 +66,12 @@ std::optional<OgmPlane> Facing(std::optional<OgmPlane> plane, bool reversed) {
 ZObRef<WNxDirectedConstraint> Facing(const ZObRef<WNxPlaneConstraint>& constraint, bool reversed) {
   if (constraint && reversed) constraint->Flip();
   return constraint;
+}
+
+/// A plane that touches a surface is made in a part only on a surface of that part.
+bool IsSurfaceInReach(const ZPxSceneDoc* doc, const KQxCGRequest& request, size_t surface) {
+  return doc->GetComponent().IsKindOf<WNxAssembly>() ||
+         GetScenePathPart(request.GetComponentPath(surface)) == doc->GetComponent();
 }
 
 /// The constraint that holds a plane on inputs of the edited part lives where its first input does.
@@ -309,6 +317,8 @@ void PlaneSurfacePlaneReq::SetPick(const OgmPoint3d& pickPoint, const OgmPlane& 
   m_preview = preview;
   m_rightHandSide = rightHandSide;
 }
+
+bool PlaneSurfacePlaneReq::IsValid(ZPxSceneDoc* doc) const { return IsSurfaceInReach(doc, *this, kSurface); }
 
 bool PlaneSurfacePlaneReq::IsCompositeRequest() const {
   if (!IsReplayed()) return true;
@@ -623,12 +633,15 @@ namespace {
 constexpr std::u16string_view kLineSurfaceName = u"Plane From Edge and Tangent to Surface";
 const ZPxRequestRegistration<LineSurfacePlaneReq> lineSurfaceRegistration{kLineSurfaceName};
 
-constexpr Role kSurfaceAndLine[] = {{.key = u"Surface", .kind = Role::kSurface, .nameKey = u"Surface"},
-                                    {.key = u"Line", .kind = Role::kLine, .nameKey = u"Line"}};
+constexpr Role kSurfaceAndLine[] = {
+    {.key = u"Surface", .kind = Role::kSurface, .conversion = Role::kNever, .nameKey = u"Surface"},
+    {.key = u"Line", .kind = Role::kLine, .conversion = Role::kNever, .nameKey = u"Line"}};
 
 }  // namespace
 
 LineSurfacePlaneReq::LineSurfacePlaneReq() : KQxCGPlaneRequest(kLineSurfacePlaneIdentity, kSurfaceAndLine) {}
+
+bool LineSurfacePlaneReq::IsValid(ZPxSceneDoc* doc) const { return IsSurfaceInReach(doc, *this, kSurface); }
 
 void LineSurfacePlaneReq::SetPick(const OgmPoint3d& pickPoint, const OgmPlane& preview) {
   m_pickPoint = pickPoint;

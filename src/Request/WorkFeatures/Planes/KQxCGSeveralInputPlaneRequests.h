@@ -118,6 +118,8 @@ class PlaneSurfacePlaneReq : public KQxCGPlaneRequest {
     return n == 0 ? ConstraintType::Angle : ConstraintType::Tangent;
   }
   bool GetNthConstraintOrientation(size_t n) const override { return n != 0 && !m_rightHandSide; }
+  /// In a part, only on a surface of the part.
+  bool IsValid(ZPxSceneDoc* doc) const override;
 
   OgmPoint3d m_pickPoint;
   OgmPlane m_preview;
@@ -273,6 +275,8 @@ class LineSurfacePlaneReq : public KQxCGPlaneRequest {
  private:
   HBxResult Execute2(ZPxSceneDoc* doc) override;
   ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
+  /// In a part, only on a surface of the part.
+  bool IsValid(ZPxSceneDoc* doc) const override;
   ConstraintType GetNthConstraintType(size_t n) const override {
     return n == kSurface ? ConstraintType::Tangent : ConstraintType::Coincident;
   }
