@@ -4,6 +4,7 @@
 #include "host/Framework/QHxUtil.h"
 #include "host/Framework/Transcript/ZPxEntityIds.h"
 #include "host/Framework/Transcript/ZPxGeometryValues.h"
+#include "host/Geometry/OgmAnalyticSurfaces.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Geometry/WNxConstructions.h"
 #include "host/Kernel/Geometry/WNxPlaneConstraints.h"
@@ -593,6 +594,19 @@ HBxResult TorusMidPlaneReq::Execute2(ZPxSceneDoc* doc) {
   // second path, which must therefore lead to the torus too.
   SetScenePath(1, GetScenePath(0));
   return PlacePlane(doc, OgmPlane(axis->pointOnLine(), axis->direction()), {});
+}
+
+BBox TorusMidPlaneReq::GetCorners(ZPxSceneDoc*) const {
+  const auto surface = GetInputSurface(0);
+  const auto* const torus = dynamic_cast<const OgmTorus*>(surface.get());
+  const OgmPlane plane = GetPlane()->GetPlane();
+  if (!torus) return KQxCGUtil::BBoxToWorkPlane(BBox(), plane);
+  const double reach = 1.1 * (std::abs(torus->majorRadius()) + std::abs(torus->minorRadius()));
+  OgmPoint3d origin;
+  OgmVector3d u, v;
+  plane.getCoordSystem(origin, u, v);
+  const OgmVector3d corner = reach * (u.normal() + v.normal());
+  return KQxCGUtil::BBoxToWorkPlane(BBox::Around(std::array{origin - corner, origin + corner}), plane);
 }
 
 void TorusMidPlaneReq::ConvertToWorkGeometryRequests() {

@@ -254,6 +254,8 @@ class TorusMidPlaneReq : public KQxCGPlaneRequest {
     return n == 0 ? ConstraintType::Angle : ConstraintType::Coincident;
   }
   ZObRef<WNxGeometry3> GetNthRefGeometry(size_t) const override { return Input<WNxGeometry3>(0); }
+  /// A little more than the torus, about the plane's origin.
+  BBox GetCorners(ZPxSceneDoc* doc) const override;
   /// The surface of a torus of another occurrence stays a hidden input, made in the edited part.
   void ConvertToWorkGeometryRequests() override;
 };

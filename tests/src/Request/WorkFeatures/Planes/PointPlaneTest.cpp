@@ -75,6 +75,10 @@ TEST(TorusMidPlane, CutsTheTorusIntoMirrorHalves) {
   ASSERT_TRUE(request.GetPlane());
   EXPECT_THAT(request.GetPlane()->GetPlane(), testing::AnyOf(IsPlane({0, 0, 7}, kZ), IsPlane({0, 0, 7}, -kZ)));
   EXPECT_TRUE(request.GetPlane()->GetDefiningConstraint().IsKindOf<WNxTorusMidPlane>());
+  // A tenth more than the torus's outer radius of 12 each way, and a tenth more again.
+  const auto node = SceneOf<KQxWorkplaneNode>(request.GetPlane());
+  ASSERT_TRUE(node);
+  EXPECT_NEAR((node->GetUpperRight() - node->GetLowerLeft()).length(), 2 * 13.2 * 1.1 * std::sqrt(2.0), 1e-9);
 
   TorusMidPlaneReq onAPlane;
   onAPlane.SetInput(0, {part.XYPlane()});
