@@ -2,6 +2,7 @@
 
 #include "host/Database/ZObDefine.h"
 #include "host/Geometry/OgmCurve2d.h"
+#include "host/Kernel/Sketch/OZxSketchDimensionStates.h"
 #include "host/Kernel/Sketch/WNxDimension2.h"
 #include "host/Kernel/Sketch/WNxSketchOccGeom.h"
 
@@ -173,6 +174,13 @@ void FillSlots(KQxDimensionStateAttr& attribute, const WNxDimension2& dimension)
   attribute.ReplaceIndexedGeom(3, operand(2));
 }
 
+struct SketchDimensionStates : ZObStaticInterface<OZxSketchDimensionStates> {
+  void AttachState(const ZObRef<WNxDimension2>& dimension) const override {
+    KQxDimensionStateAttr::Attach(dimension);
+  }
+};
+const SketchDimensionStates sketchDimensionStates;
+
 }  // namespace
 
 ZObRef<WNxGeometry2> KQxDimensionStateAttr::GetIndexedGeom(size_t index) const {
@@ -207,6 +215,11 @@ void KQxDimensionStateAttr::SyncWithDimension() {
   if (!dimension || !state) return;
   if (const auto& box = state->GetTextBox(); box && box->IsDrivingDimension() == dimension->IsDriven())
     box->SetDrivingDimension(!dimension->IsDriven());
+  if (const OgmPoint2d& text = dimension->GetTextPoint(); text != m_textPoint.Get()) {
+    m_textPoint = text;
+    state->SetTextCenter(To3d(text));
+    state->SetDimLineCenter(To3d(text));
+  }
 }
 
 ZObRef<KQxDimensionStateAttr> KQxDimensionStateAttr::Of(const ZObRef<WNxDimension2>& dimension) {
@@ -215,15 +228,14 @@ ZObRef<KQxDimensionStateAttr> KQxDimensionStateAttr::Of(const ZObRef<WNxDimensio
 
 ZObRef<KQxDimensionStateAttr> KQxDimensionStateAttr::Attach(const ZObRef<WNxDimension2>& dimension) {
   if (!dimension) return nullptr;
-  if (auto existing = Of(dimension)) return existing;
+  if (auto existing = Of(dimension)) {
+    existing->SyncWithDimension();
+    return existing;
+  }
   const Kind kind = KindOf(*dimension);
   if (kind.attribute == Kind::Attribute::kNone) return nullptr;
   const auto attribute = NewAttribute(dimension, kind);
   FillSlots(*attribute, *dimension);
-  // The text starts where the sketch put it; from then on the layout keeps it.
-  const OgmPoint3d text = To3d(dimension->GetTextPoint());
-  attribute->GetDimState()->SetTextCenter(text);
-  attribute->GetDimState()->SetDimLineCenter(text);
   attribute->SyncWithDimension();
   return attribute;
 }

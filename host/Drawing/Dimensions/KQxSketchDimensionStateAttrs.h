@@ -21,11 +21,12 @@ class KQxDimensionStateAttr : public KQxBaseDimensionStateAttr {
   /// Does nothing for a slot out of range.
   void ReplaceIndexedGeom(size_t index, const ZObRef<WNxGeometry2>& geometry);
 
-  /// Gives the state what the dimension says of itself: whether it drives its geometry, and where its text is.
+  /// Gives the state what the dimension says of itself: whether it drives its geometry and, when the dimension's text
+  /// point has moved since, where its text and line are. Otherwise the state keeps its layout.
   void SyncWithDimension();
 
   /// Attaches to a dimension the state of its kind, with the type that its operands give and its geometry in the
-  /// slots that its display reads, and returns it; an attribute that the dimension has already is returned as it is.
+  /// slots that its display reads, and returns it; an attribute that the dimension has already is brought in step.
   /// Null for a dimension of no kind that is drawn, or whose operands are not what its kind measures.
   static ZObRef<KQxDimensionStateAttr> Attach(const ZObRef<WNxDimension2>& dimension);
   /// The state attribute that the dimension has; null when it has none.
@@ -40,7 +41,9 @@ class KQxDimensionStateAttr : public KQxBaseDimensionStateAttr {
   ZObField<ZObRef<WNxGeometry2>> m_geometry1;
   ZObField<ZObRef<WNxGeometry2>> m_geometry2;
   ZObField<ZObRef<WNxGeometry2>> m_geometry3;
-  ZOB_FIELDS(m_geometry1, m_geometry2, m_geometry3);
+  /// The dimension's text point when the state last took it.
+  ZObField<OgmPoint2d> m_textPoint;
+  ZOB_FIELDS(m_geometry1, m_geometry2, m_geometry3, m_textPoint);
 };
 
 // The kinds differ only in where they find their anchor points.

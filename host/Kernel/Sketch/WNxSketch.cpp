@@ -3,6 +3,8 @@
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
+#include "host/Kernel/Sketch/OZxSketchDimensionStates.h"
+#include "host/Kernel/Sketch/WNxDimension2.h"
 #include "host/Kernel/Sketch/WNxProfile.h"
 
 ZOB_DEFINE(WNxSketch);
@@ -18,7 +20,14 @@ HBxResult WNxSketch::AddGeometry(ZObRef<WNxGeometry> geometry) {
   return {};
 }
 
-HBxResult WNxSketch::AddConstraint(ZObRef<WNxConstraint> constraint) { return Enlist(m_constraints, constraint); }
+HBxResult WNxSketch::AddConstraint(ZObRef<WNxConstraint> constraint) {
+  HBX_TRY(Enlist(m_constraints, constraint));
+  // A dimension is drawn from a state that the drawing library keeps on it.
+  if (const auto dimension = ZObRef<WNxDimension2>::DynamicCast(constraint)) {
+    if (const auto* const states = GetStaticInterface<OZxSketchDimensionStates>()) states->AttachState(dimension);
+  }
+  return {};
+}
 
 void WNxSketch::RemoveConstraint(ZObRef<WNxConstraint> constraint) {
   if (!constraint || !FollowsOn(*constraint)) return;

@@ -28,6 +28,13 @@ struct SketchDimensionItems : testing::Test {
     dimension->SetTextPoint(text);
     return KQxDimensionStateAttr::Attach(dimension);
   }
+  /// Takes away the state that the dimension got as it joined its sketch, for one made by hand.
+  template <class Constraint>
+  static const ZObRef<Constraint>& Unstated(const ZObRef<Constraint>& dimension) {
+    dimension->DeleteAttribute(KQxDimensionStateAttr::Of(dimension));
+    EXPECT_FALSE(KQxDimensionStateAttr::Of(dimension));
+    return dimension;
+  }
   template <class Item, class Constraint>
   ZObRef<Item> Built(const ZObRef<Constraint>& constraint) const {
     const auto item = ZObNew<Item>(part.Segment(), constraint);
@@ -156,7 +163,7 @@ TEST_F(SketchDimensionItems, ARadiusIsDrawnFromItsAnchorsOnlyForItsOwnType) {
   EXPECT_THAT(DimensionTexts(*Built<KQxRadialDimensionItem>(radius)), SizeIs(1));
 
   // A state of another type draws from no points, and so draws nothing, but the item is built.
-  const auto other = sketch->Add<WNxRadius2>(Value(3), circle);
+  const auto other = Unstated(sketch->Add<WNxRadius2>(Value(3), circle));
   const auto state = part.Fragment()->New<XLxRadDimState>(part.Fragment()->New<XLxArrowHeadState>(),
                                                           part.Fragment()->New<XLxDimBoxState>());
   other->AddAttribute<KQxRadialDimensionStateAttr>(state, DimType::kDiameter);
@@ -167,7 +174,7 @@ TEST_F(SketchDimensionItems, ARadiusIsDrawnFromItsAnchorsOnlyForItsOwnType) {
 
 TEST_F(SketchDimensionItems, ItemsThatCannotBeDrawnStayInvalidAndEmpty) {
   const auto lines = std::pair(sketch.Line({0, 0}, {4, 0}), sketch.Line({0, 0}, {0, 4}));
-  const auto angle = sketch->Add<WNxAngle2>(Value(std::numbers::pi / 2), lines.first, lines.second);
+  const auto angle = Unstated(sketch->Add<WNxAngle2>(Value(std::numbers::pi / 2), lines.first, lines.second));
   // An angle whose state is of a type that is not an angle's.
   angle->AddAttribute<KQxAngularDimensionStateAttr>(
       part.Fragment()->New<XLxAngDimState>(part.Fragment()->New<XLxArrowHeadState>(),
@@ -179,13 +186,13 @@ TEST_F(SketchDimensionItems, ItemsThatCannotBeDrawnStayInvalidAndEmpty) {
 
   // A diameter of a line is not drawn; one without a state is drawn as nothing; an item without its constraint is
   // never built.
-  const auto ofLine = sketch->Add<WNxDiameter2>(Value(4), lines.first);
+  const auto ofLine = Unstated(sketch->Add<WNxDiameter2>(Value(4), lines.first));
   ofLine->AddAttribute<KQxDiameterDimensionStateAttr>(
       part.Fragment()->New<XLxDiamDimState>(part.Fragment()->New<XLxArrowHeadState>(),
                                             part.Fragment()->New<XLxDimBoxState>()),
       DimType::kDiameter);
   EXPECT_FALSE(Built<KQxDiameterDimensionItem>(ofLine)->IsValid());
-  const auto unstated = sketch->Add<WNxDiameter2>(Value(4), sketch.Circle({0, 0}, 2));
+  const auto unstated = Unstated(sketch->Add<WNxDiameter2>(Value(4), sketch.Circle({0, 0}, 2)));
   const auto empty = Built<KQxDiameterDimensionItem>(unstated);
   EXPECT_TRUE(empty->IsValid());
   EXPECT_EQ(empty->GetDimensionState(), nullptr);
@@ -221,7 +228,8 @@ TEST_F(SketchDimensionItems, ADistanceToALineTakesTheLinesDirectionWhileOneWitho
   ASSERT_TRUE(state);
   EXPECT_THAT(state->GetDimNormal(), IsNear(OgmVector3d(0.6, 0.8, 0)));
 
-  const auto points = sketch->Add<WNxDistanceDimension2>(Value(4), sketch.Point({0, 0}), sketch.Point({4, 0}));
+  const auto points =
+      Unstated(sketch->Add<WNxDistanceDimension2>(Value(4), sketch.Point({0, 0}), sketch.Point({4, 0})));
   const auto kept = part.Fragment()->New<XLxLinDimState>(part.Fragment()->New<XLxArrowHeadState>(),
                                                          part.Fragment()->New<XLxDimBoxState>());
   kept->SetDimNormal({0, 1, 0});
@@ -230,17 +238,26 @@ TEST_F(SketchDimensionItems, ADistanceToALineTakesTheLinesDirectionWhileOneWitho
   EXPECT_THAT(kept->GetDimNormal(), IsNear(OgmVector3d(0, 1, 0)));
 }
 
-TEST_F(SketchDimensionItems, OnlyDrawnKindsGetAStateAndAStateIsAttachedOnce) {
+TEST_F(SketchDimensionItems, ADrawnKindGetsItsStateOnceAsItJoinsItsSketch) {
   const auto a = sketch.Point({0, 0}), b = sketch.Point({0, 4});
-  EXPECT_FALSE(KQxDimensionStateAttr::Attach(sketch->Add<WNxEqualX2>(a, b)));
+  const auto equal = sketch->Add<WNxEqualX2>(a, b);
+  EXPECT_FALSE(KQxDimensionStateAttr::Of(equal));
+  EXPECT_FALSE(KQxDimensionStateAttr::Attach(equal));
   const auto dimension = sketch->Add<WNxDistanceDimension2>(Value(4), a, b);
-  const auto attribute = KQxDimensionStateAttr::Attach(dimension);
+  const auto attribute = KQxDimensionStateAttr::Of(dimension);
   ASSERT_TRUE(attribute);
   EXPECT_EQ(KQxDimensionStateAttr::Attach(dimension), attribute);
-  EXPECT_EQ(KQxDimensionStateAttr::Of(dimension), attribute);
   EXPECT_EQ(attribute->GetIndexedGeom(1), ZObRef<WNxGeometry2>(a));
   EXPECT_EQ(attribute->GetIndexedGeom(2), ZObRef<WNxGeometry2>(b));
   EXPECT_EQ(attribute->GetIndexedGeom(4), nullptr);
+
+  // The text follows the dimension's text point when that moves, and keeps its layout otherwise.
+  dimension->SetTextPoint({3, 2});
+  attribute->SyncWithDimension();
+  EXPECT_EQ(attribute->GetDimState()->GetTextCenter(), OgmPoint3d(3, 2, 0));
+  attribute->GetDimState()->SetTextCenter({5, 2, 0});
+  attribute->SyncWithDimension();
+  EXPECT_EQ(attribute->GetDimState()->GetTextCenter(), OgmPoint3d(5, 2, 0));
 }
 
 }  // namespace
