@@ -354,6 +354,23 @@ ZObRef<WNxPoint3> MakeCenterPoint(ZObRef<WNxFragment> fragment, const WNxOccurre
                                              WNxOccurrence(path), box);
 }
 
+ZObRef<WNxPoint3> MakePoint(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                            const OgmPoint3d& near, const OgmCurve3d& edge, const BBox& box) {
+  return Keep<WNxPoint3, WNxMeshEdgeNearPointId>(fragment, path, body, edge.closestPointTo(near),
+                                                 OgmShared<OgmCurve3d>(OgmCopy(edge)), near, body, WNxOccurrence(path),
+                                                 box);
+}
+
+ZObRef<WNxPoint3> MakeConePoint(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                                const OQxMeshData& mesh, OQxGeometryType type, const OgmLine3d& axis, uint8_t cone,
+                                const BBox& box) {
+  if (cone > WNxMeshFaceConePointId::kEnd) return nullptr;
+  return Keep<WNxPoint3, WNxMeshFaceConePointId>(fragment, path, body, axis.pointOnLine(), mesh, type,
+                                                 axis.pointOnLine(), axis.direction(),
+                                                 static_cast<WNxMeshFaceConePointId::EConePointType>(cone), body,
+                                                 WNxOccurrence(path), box);
+}
+
 ZObRef<WNxLine3> MakeLine(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
                           const OgmCurve3d& edge, const BBox& box) {
   return Keep<WNxLine3, WNxMeshEdgeLineId>(fragment, path, body, OgmLine3d(), OgmShared<OgmCurve3d>(OgmCopy(edge)), body, WNxOccurrence(path),

@@ -135,6 +135,14 @@ ZObRef<WNxLine3> MakeAxis(ZObRef<WNxFragment> fragment, const WNxOccurrencePath&
 /// The middle of an edge or, with `center`, the centre of a circular or elliptical one.
 ZObRef<WNxPoint3> MakePoint(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
                             const OgmCurve3d& edge, const BBox& box, bool center);
+/// The point of an edge nearest to `near`.
+ZObRef<WNxPoint3> MakePoint(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                            const OgmPoint3d& near, const OgmCurve3d& edge, const BBox& box);
+/// One of the three points, by `WNxMeshFaceConePointId::EConePointType`, on the axis of a cylindrical or conical face
+/// of kind `type`, level with the ends of its triangles or halfway between.
+ZObRef<WNxPoint3> MakeConePoint(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
+                                const OQxMeshData& mesh, OQxGeometryType type, const OgmLine3d& axis, uint8_t cone,
+                                const BBox& box);
 /// A vertex.
 ZObRef<WNxPoint3> MakePoint(ZObRef<WNxFragment> fragment, const WNxOccurrencePath& path, ZObRef<WNxMeshBody> body,
                             const OgmPoint3d& position);

@@ -26,6 +26,7 @@ ZOB_DEFINE(WNxMeshEdgeVectorId);
 ZOB_DEFINE(WNxMeshEdgeCircleAxisId);
 ZOB_DEFINE(WNxMeshEdgeMidpointId);
 ZOB_DEFINE(WNxMeshEdgePointId);
+ZOB_DEFINE(WNxMeshEdgeNearPointId);
 ZOB_DEFINE(WNxMeshVertexId);
 
 namespace {
@@ -166,6 +167,11 @@ HBxResult WNxMeshEdgePointId::Give(WNxGeometry3& output, WNxSpace space) const {
   if (!IsResolveToCenter()) return Store(output, WNxMeshUtil::MiddleOf(curve), space);
   const auto axis = curve ? WNxGeomUtil::CenterAxis(*curve) : std::nullopt;
   return Store(output, axis ? std::optional(axis->pointOnLine()) : std::nullopt, space);
+}
+
+HBxResult WNxMeshEdgeNearPointId::Give(WNxGeometry3& output, WNxSpace space) const {
+  const OgmShared<OgmCurve3d>& curve = GetOgmCurve();
+  return Store(output, curve ? std::optional(curve->closestPointTo(*m_near)) : std::nullopt, space);
 }
 
 HBxResult WNxMeshVertexId::Give(WNxGeometry3& output, WNxSpace space) const {

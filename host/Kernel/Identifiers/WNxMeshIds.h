@@ -253,6 +253,27 @@ class WNxMeshEdgePointId : public WNxMeshEdgeId {
   ZOB_FIELDS(m_resolve);
 };
 
+/// The point of an edge nearest to where it was picked.
+class WNxMeshEdgeNearPointId : public WNxMeshEdgeId {
+  ZOB_CLASS(WNxMeshEdgeNearPointId, WNxMeshEdgeId);
+
+ public:
+  WNxMeshEdgeNearPointId(ZObRef<WNxFragment> fragment, ZObRef<WNxPoint3> point, OgmShared<OgmCurve3d> curve,
+                         const OgmPoint3d& near, ZObRef<WNxMeshBody> body, const WNxOccurrence& occurrence = {},
+                         const BBox& box = {})
+      : WNxMeshEdgeId(fragment, point, std::move(curve), body, occurrence, box), m_near(near) {}
+
+  ZObRef<WNxPoint3> GetPoint3() const { return Output<WNxPoint3>(); }
+  const OgmPoint3d& GetNear() const { return m_near; }
+
+ private:
+  WNxMeshEdgeNearPointId() = default;
+  HBxResult Give(WNxGeometry3& output, WNxSpace space) const override;
+
+  ZObField<OgmPoint3d> m_near;
+  ZOB_FIELDS(m_near);
+};
+
 /// A vertex of the mesh.
 class WNxMeshVertexId : public WNxMeshObjectId {
   ZOB_CLASS(WNxMeshVertexId, WNxMeshObjectId);

@@ -4,11 +4,15 @@
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Sketch/WNxSketchOccGeom.h"
 #include "host/Kernel/Underlays/WNxPlwnUnderlayIds.h"
+#include "host/Modeler/oqxBuild.h"
+#include "host/Modeler/oqxGeometry.h"
+#include "host/Modeler/oqxMeasure.h"
 #include "host/Modeler/oqxTopology.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Main/Geometry/KQxJointGeomUtil.h"
 #include "src/Scene/Selections/Joints/KQxOriginEdgeSelections.h"
 #include "src/Scene/Selections/Joints/KQxOriginFaceSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshOriginSelections.h"
 #include "src/Scene/Selections/Sketches/KVxOriginSketchGeomSelections.h"
 #include "src/Scene/Selections/Underlays/KQxPlwnOriginSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxJointWorkFeatureSelections.h"
@@ -116,6 +120,74 @@ Geometry OriginOnSketch(const Making& in, const KVxJointSelection& pick) {
   }
 }
 
+ZObRef<WNxMeshBody> MeshBodyOf(const KQxMeshBodyNodeSelection& pick) {
+  return pick.GetBodyNode() ? pick.GetBodyNode()->GetMeshBody() : nullptr;
+}
+
+OQxMeshData FaceMeshData(const KQxMeshBodyNodeSelection& pick) {
+  OQxMeshData mesh;
+  pick.GetFaceMeshData(mesh);
+  return mesh;
+}
+
+/// The point of a fitted edge nearest to `near`.
+Geometry PointOnMeshEdge(const Making& in, const KQxMeshBodyNodeSelection& pick, const OQxEDGE& edge,
+                         const OgmPoint3d& near) {
+  const auto curve = edge ? oqx::make_curve3d(edge) : nullptr;
+  if (!curve) return nullptr;
+  return WNxGeomUtil::MakePoint(in.fragment, in.path, MeshBodyOf(pick), near, *curve, pick.GetBoundingBox());
+}
+
+/// Of a fitted sphere or torus its centre, of a flat face the centre of its area; otherwise the origin.
+OgmPoint3d MeshFaceCentre(const OQxFACE& face) {
+  if (const auto sphere = oqx::get_def_sphere(face)) return sphere->center;
+  if (const auto torus = oqx::get_def_torus(face)) return torus->center;
+  if (oqx::is_PlanarFace(face)) return oqx::planar_face_property(face).value_or(OgmPoint3d());
+  return OgmPoint3d();
+}
+
+Geometry OriginOnMeshFace(const Making& in, const KQxJointMeshFaceSelection& pick) {
+  const OQxFACE face = pick.Face();
+  if (!face) return nullptr;
+  const auto subtype = pick.FacePickPointSubType();
+  const auto body = MeshBodyOf(pick);
+  const OQxMeshData mesh = FaceMeshData(pick);
+  const auto centre = [&] {
+    return WNxGeomUtil::MakeCenterPoint(in.fragment, in.path, body, MeshFaceCentre(face), mesh, pick.GetBoundingBox(),
+                                        pick.GetGeomType());
+  };
+  const auto onEdge = [&] { return PointOnMeshEdge(in, pick, pick.FacePickPointEdge(), pick.PickPoint()); };
+  if (oqx::is_PlanarFace(face)) return subtype == KQxOrigin::kPlaneCenter ? centre() : onEdge();
+  if (oqx::is_SphericalFace(face) || oqx::is_ToroidalFace(face)) return centre();
+  if (oqx::is_CylindricalFace(face) || oqx::is_StronglyConicalFace(face) || oqx::is_ConicalFace(face)) {
+    std::optional<uint8_t> cone;
+    if (subtype >= KQxOrigin::kConeStart && subtype <= KQxOrigin::kConeEnd) cone = subtype - KQxOrigin::kConeStart;
+    if (subtype >= KQxOrigin::kBoxConeStart && subtype <= KQxOrigin::kBoxConeEnd) {
+      cone = subtype - KQxOrigin::kBoxConeStart;
+    }
+    OgmPoint3d point;
+    OgmVector3d direction;
+    if (!cone) return onEdge();
+    // Both sets of cone points of a mesh are measured along its triangles.
+    if (!pick.GetAxis(point, direction)) return nullptr;
+    return WNxGeomUtil::MakeConePoint(in.fragment, in.path, body, mesh, pick.GetGeomType(),
+                                      OgmLine3d(point, direction), *cone, pick.GetBoundingBox());
+  }
+  return nullptr;
+}
+
+/// The curve of a picked edge of a mesh, when it is one.
+std::unique_ptr<OgmCurve3d> MeshEdgeCurveOf(const KQxJointMeshEdgeSelection& pick) {
+  return pick.MakeCurve();
+}
+
+Geometry OriginOnMeshEdge(const Making& in, const KQxJointMeshEdgeSelection& pick) {
+  const auto curve = MeshEdgeCurveOf(pick);
+  if (!curve) return nullptr;
+  return WNxGeomUtil::MakePoint(in.fragment, in.path, MeshBodyOf(pick), pick.PickPoint(), *curve,
+                                pick.GetBoundingBox());
+}
+
 /// What a pick on an underlay entity names: the entity in its drawing, and the geometry within it.
 struct OnUnderlay {
   WNxPlwnGeomPath entity;
@@ -157,6 +229,8 @@ Geometry MakeOrigin(const Making& in, const GJxSelection& first) {
   if (const auto* const entity = Exactly<KQxJointPlwnEntityNodeSelection>(&first)) {
     return OriginOnUnderlay(in, *entity);
   }
+  if (const auto* const face = Exactly<KQxJointMeshFaceSelection>(&first)) return OriginOnMeshFace(in, *face);
+  if (const auto* const edge = Exactly<KQxJointMeshEdgeSelection>(&first)) return OriginOnMeshEdge(in, *edge);
   return nullptr;
 }
 
@@ -207,6 +281,53 @@ Direction SketchDirection(const Making& in, const KVxJointSelection& pick, bool 
   }
 }
 
+Direction MeshFaceDirection(Making& in, const KQxJointMeshFaceSelection& pick) {
+  const OQxFACE face = pick.Face();
+  if (!face) return std::nullopt;
+  const auto body = MeshBodyOf(pick);
+  const OQxMeshData mesh = FaceMeshData(pick);
+  const BBox& box = pick.GetBoundingBox();
+  if (pick.HasAxisPoint()) {
+    OgmPoint3d centre;
+    pick.GetCenter(centre);
+    return Geometry(WNxGeomUtil::MakeCenterPoint(in.fragment, in.path, body, centre, mesh, box, pick.GetGeomType()));
+  }
+  if (oqx::is_PlanarFace(face)) {
+    const OgmVector3d normal = oqx::is_ReverseFace(face) ? -oqx::plane_normal(face) : oqx::plane_normal(face);
+    return Geometry(WNxGeomUtil::MakeVector(in.fragment, in.path, body, mesh, pick.GetGeomType(),
+                                            oqx::plane_point(face), normal, box));
+  }
+  if (oqx::is_SphericalFace(face)) {
+    // As for a sphere of a solid: a direction only from one of its edges.
+    if (const OQxEDGE edge = pick.GetZDirectionDependingEdge()) {
+      const auto curve = oqx::make_curve3d(edge);
+      return Geometry(curve ? WNxGeomUtil::MakeAxis(in.fragment, in.path, body, *curve, box) : nullptr);
+    }
+    in.flags |= pick.HasOrigin() ? kSphereAtPickPoint : kDefaultXAxis;
+    return Geometry();
+  }
+  OgmPoint3d point;
+  OgmVector3d direction;
+  if (!pick.GetAxis(point, direction)) return std::nullopt;
+  return Geometry(WNxGeomUtil::MakeAxis(in.fragment, in.path, body, mesh, OgmLine3d(point, direction), box,
+                                        pick.GetGeomType()));
+}
+
+Direction MeshEdgeDirection(const Making& in, const KQxJointMeshEdgeSelection& pick) {
+  const auto curve = MeshEdgeCurveOf(pick);
+  if (!curve) return std::nullopt;
+  const auto body = MeshBodyOf(pick);
+  const BBox& box = pick.GetBoundingBox();
+  if (pick.HasAxisPoint()) {
+    return Geometry(WNxGeomUtil::MakePoint(in.fragment, in.path, body, pick.AxisPoint(), *curve, box));
+  }
+  const OQxEDGE edge = oqx::make_edge(*curve);
+  if (!edge) return std::nullopt;
+  if (oqx::is_EllipticalEdge(edge)) return Geometry(WNxGeomUtil::MakeAxis(in.fragment, in.path, body, *curve, box));
+  if (oqx::is_LinearEdge(edge)) return Geometry(WNxGeomUtil::MakeLine(in.fragment, in.path, body, *curve, box));
+  return std::nullopt;
+}
+
 Direction UnderlayDirection(const Making& in, const KQxJointPlwnEntityNodeSelection& pick) {
   const auto on = UnderlayOf(pick);
   if (!on) return std::nullopt;
@@ -233,7 +354,8 @@ Direction MakeDirection(Making& in, const GJxSelection& pick, bool first) {
   if (const auto* const edge = Exactly<KQxJointEdgeSelection>(&pick)) return EdgeDirection(in, *edge);
   if (const auto* const sketch = Exactly<KVxJointSelection>(&pick)) return SketchDirection(in, *sketch, first);
   if (const auto* const entity = Exactly<KQxJointPlwnEntityNodeSelection>(&pick)) return UnderlayDirection(in, *entity);
-  // TODO(KQxJointMeshFaceSelection): the faces and edges of meshes.
+  if (const auto* const face = Exactly<KQxJointMeshFaceSelection>(&pick)) return MeshFaceDirection(in, *face);
+  if (const auto* const edge = Exactly<KQxJointMeshEdgeSelection>(&pick)) return MeshEdgeDirection(in, *edge);
   if (first) return std::nullopt;
   if (const auto* const axis = Exactly<KQxJointWorkAxisVectorSelection>(&pick)) {
     return Geometry(WNxGeomUtil::MakeVector(in.fragment, in.path, axis->GetWorkaxis()));
@@ -253,11 +375,17 @@ std::optional<uint32_t> KindFlag(const GJxSelection& first) {
   if (Exactly<KQxJointEdgeSelection>(&first)) return kOnEdge;
   if (Exactly<KVxJointSelection>(&first)) return kOnSketch;
   if (Exactly<KQxJointPlwnEntityNodeSelection>(&first)) return kOnUnderlay;
+  if (Exactly<KQxJointMeshFaceSelection>(&first)) return kOnFace;
+  if (Exactly<KQxJointMeshEdgeSelection>(&first)) return kOnEdge;
   return std::nullopt;
 }
 
 /// Whether the direction was left to a default on purpose: a sphere without an edge to give it one.
 bool IsDefaultedSphere(const GJxSelection& pick) {
+  if (const auto* const mesh = Exactly<KQxJointMeshFaceSelection>(&pick)) {
+    return mesh->Face() && oqx::is_SphericalFace(mesh->Face()) && !mesh->HasAxisPoint() &&
+           !mesh->GetZDirectionDependingEdge();
+  }
   const auto* const face = Exactly<KQxJointFaceSelection>(&pick);
   return face && face->Face() && oqx::is_SphericalFace(face->Face()) && !face->HasAxisPoint() &&
          !face->GetZDirectionDependingEdge();

@@ -8,6 +8,7 @@
 #include "host/Kernel/Parameters/WNxScalar.h"
 #include "host/Kernel/Sketch/WNxSketchCopies.h"
 #include "host/Kernel/Units/WNxUnitContext.h"
+#include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxCurves.h"
 #include "host/Modeler/oqxGeometry.h"
 #include "host/Modeler/oqxTopology.h"
@@ -25,6 +26,7 @@
 #include "src/Scene/Selections/Joints/KQxOriginEdgeSelections.h"
 #include "src/Scene/Selections/Joints/KQxOriginFaceSelections.h"
 #include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshOriginSelections.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxOriginSketchGeomSelections.h"
@@ -129,6 +131,61 @@ Selection OnSketch(const Rebuilding& in, const Constraint& dependency) {
   return MakeSmart<KVxJointSelection>(geometry, in.path, OgmPoint3d(), in.placing.placement);
 }
 
+/// The node that shows the sound mesh body of an id; null otherwise.
+ZObRef<GJxMeshBodyNode> MeshNodeOf(const WNxMeshObjectId& id) {
+  const auto body = id.GetMeshBody();
+  if (!WNxMeshUtil::IsMeshBodyHealthy(body)) return nullptr;
+  return GJxDataUtil::GetSceneTagMap().GetScene<GJxMeshBodyNode>(body);
+}
+
+Selection OnMeshEdge(const Rebuilding& in, const Constraint& dependency) {
+  const auto id = ZObRef<WNxMeshEdgeId>::DynamicCast(dependency);
+  const auto& curve = id->GetOgmCurve();
+  const OQxEDGE edge = curve ? oqx::make_edge(*curve) : OQxEDGE();
+  if (!edge || !(oqx::is_LinearEdge(edge) || oqx::is_EllipticalEdge(edge))) return nullptr;
+  const auto node = MeshNodeOf(*id);
+  if (!node) return nullptr;
+  return MakeSmart<KQxJointMeshEdgeSelection>(node, *curve, in.path + node,
+                                              in.placing.placement.pickPoint.value_or(OgmPoint3d()),
+                                              in.placing.placement, id->GetBoundingBox());
+}
+
+Selection OnMeshFace(const Rebuilding& in, const Constraint& dependency) {
+  const auto id = ZObRef<WNxMeshFaceId>::DynamicCast(dependency);
+  OgmVector3d direction = OgmVector3d::kIdentity;
+  OgmPoint3d point;
+  if (const auto centre = ZObRef<WNxMeshFacePointId>::DynamicCast(dependency)) {
+    if (!centre->GetPoint3()) return nullptr;
+    point = centre->GetPoint3()->GetPoint(WNxSpace::kNative);
+  } else if (const auto cone = ZObRef<WNxMeshFaceConePointId>::DynamicCast(dependency)) {
+    if (!cone->GetPoint3()) return nullptr;
+    point = cone->GetPoint3()->GetPoint(WNxSpace::kNative);
+  } else if (const auto vector = ZObRef<WNxMeshFaceVectorId>::DynamicCast(dependency)) {
+    if (!vector->GetVector()) return nullptr;
+    direction = vector->GetVector()->GetVector(WNxSpace::kNative);
+    point = vector->GetPoint();
+  } else if (const auto line = ZObRef<WNxMeshFaceLineId>::DynamicCast(dependency)) {
+    if (!line->GetLine()) return nullptr;
+    direction = line->GetLine()->GetDirection(WNxSpace::kNative);
+    point = line->GetLine()->GetRootPosition(WNxSpace::kNative);
+  }
+  using enum OQxGeometryType;
+  const auto type = id->GetFaceGeomType();
+  if (type < kPlane || type > kTorus || type == kSplineSurface) return nullptr;
+  const auto node = MeshNodeOf(*id);
+  const std::vector<float>& vertices = id->GetMeshData().GetVertices();
+  // The pick is made at the first corner of the face; a face without one is not picked again.
+  if (!node || vertices.size() < 3) return nullptr;
+  const OgmPoint3d first(vertices[0], vertices[1], vertices[2]);
+  const auto selection =
+      MakeSmart<KQxJointMeshFaceSelection>(node, id->GetMeshData(), in.path + node, first, direction, point, type,
+                                           in.placing.placement, id->GetBoundingBox());
+  if (const auto cone = ZObRef<WNxMeshFaceConePointId>::DynamicCast(dependency)) {
+    if (const auto subtype = ConeSubType(cone->GetConePointType(), 0)) selection->SetFacePickPointSubType(*subtype);
+  }
+  return selection;
+}
+
 Selection OnUnderlay(const Rebuilding& in, const Constraint& dependency) {
   const auto id = ZObRef<WNxPlwnUnderlayGeometryId>::DynamicCast(dependency);
   ZObRef<KQxPlwnEntityNode> node;
@@ -179,7 +236,12 @@ Selection Rebuild(const Rebuilding& in, const Constraint& dependency) {
               WNxPlwnUnderlayLineVectorId, WNxPlwnUnderlayEllipArcAxisId>(dependency)) {
     return OnUnderlay(in, dependency);
   }
-  // TODO(KQxJointMeshFaceSelection): the faces and edges of meshes.
+  if (IsOneOf<WNxMeshEdgePointId, WNxMeshEdgeLineId, WNxMeshEdgeCircleAxisId, WNxMeshEdgeNearPointId>(dependency)) {
+    return OnMeshEdge(in, dependency);
+  }
+  if (IsOneOf<WNxMeshFacePointId, WNxMeshFaceVectorId, WNxMeshFaceLineId, WNxMeshFaceConePointId>(dependency)) {
+    return OnMeshFace(in, dependency);
+  }
   return nullptr;
 }
 
@@ -422,6 +484,9 @@ bool KQxJointGeomUtil::MakeJointSelection(const ZObRef<WNxGeometry3>& geometry,
   }
   const auto index = static_cast<size_t>(operand);
   if (index >= std::size(picks) || !picks[index]) return false;
-  target = picks[index]->OnTarget();
+  // A pick that stores nothing, such as a joint origin on a mesh face, gives no target.
+  NZxPathedObject stored = picks[index]->OnTarget();
+  if (stored.IsNull()) return false;
+  target = std::move(stored);
   return true;
 }

@@ -14,6 +14,7 @@
 #include "src/Scene/Selections/Joints/KQxOriginEdgeSelections.h"
 #include "src/Scene/Selections/Joints/KQxOriginFaceSelections.h"
 #include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshOriginSelections.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Sketches/KVxOriginSketchGeomSelections.h"
 #include "src/Scene/Selections/Underlays/KQxPlwnOriginSelections.h"
@@ -191,6 +192,46 @@ TEST_F(JointGeomUtil, FacesAndEdgesOfAMeshGiveTheGeometryThatAnOffsetIsMeasuredT
   EXPECT_EQ(set(MakeSmart<KQxMeshFaceSelection>(mesh.node, std::vector<uint32_t>{999}, path, OgmPoint3d(), 1e-3,
                                                 OgmPoint3d(), OgmVector3d(), BBox())),
             arc);
+}
+
+// On a mesh of the block: the centre of the top face, and a point of an edge, as the picks of joint origins.
+TEST_F(JointGeomUtil, AnOriginOnAFaceOrAnEdgeOfAMeshIsThereAndIsPickedAgain) {
+  const TestMesh mesh(part);
+  ASSERT_TRUE(mesh.node);
+  const OgmPoint3d centre(5, 10, 30);
+  const Selection face = MakeSmart<KQxJointMeshFaceSelection>(
+      mesh.node, std::vector<uint32_t>{mesh.FacetFacing(OgmVector3d::kZAxis)}, mesh.Path(), centre, 1e-3,
+      KQxOriginPlacement{.pickPoint = centre});
+  const auto origin = Make(face);
+  ASSERT_TRUE(origin);
+  EXPECT_THAT(origin->GetOrigin(), IsPoint(5, 10, 30));
+  EXPECT_THAT(origin->GetZAxis(), IsVector(0, 0, 1));
+  EXPECT_EQ(ComposerFlags(origin), KQxJointGeomUtil::kOnFace | KQxJointGeomUtil::kDefaultXAxis);
+  const auto picks = Rebuilt(origin);
+  const auto* const again = SelectionCast<KQxJointMeshFaceSelection>(picks[0]);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->GetBodyNode(), mesh.node);
+  EXPECT_THAT(again->PickPoint(), IsPoint(5, 10, 30));
+  // It is not stored, so it gives no target and leaves the one given as it was.
+  NZxPathedObject target;
+  EXPECT_FALSE(KQxJointGeomUtil::MakeJointSelection(origin, Operand::kOrigin, part, part, target));
+  EXPECT_TRUE(target.IsNull());
+
+  const OgmPoint3d near(9, 0.5, 30);
+  const Selection edge = MakeSmart<KQxJointMeshEdgeSelection>(
+      mesh.node, OgmLineSeg3d(OgmPoint3d(0, 0, 30), OgmPoint3d(10, 0, 30)), mesh.Path(), near,
+      KQxOriginPlacement{.pickPoint = near});
+  const auto onEdge = Make(edge);
+  ASSERT_TRUE(onEdge);
+  EXPECT_THAT(onEdge->GetOrigin(), IsPoint(9, 0, 30));
+  EXPECT_THAT(onEdge->GetZAxis(), testing::AnyOf(IsVector(1, 0, 0), IsVector(-1, 0, 0)));
+  EXPECT_EQ(ComposerFlags(onEdge), KQxJointGeomUtil::kOnEdge | KQxJointGeomUtil::kDefaultXAxis);
+  const auto edgePicks = Rebuilt(onEdge);
+  EXPECT_TRUE(SelectionCast<KQxJointMeshEdgeSelection>(edgePicks[0]));
+
+  // A face that fits nothing places no origin.
+  EXPECT_FALSE(Make(MakeSmart<KQxJointMeshFaceSelection>(mesh.node, std::vector<uint32_t>{999}, mesh.Path(), centre,
+                                                         1e-3, KQxOriginPlacement{.pickPoint = centre})));
 }
 
 struct SketchedJoint : SketchedPart {
