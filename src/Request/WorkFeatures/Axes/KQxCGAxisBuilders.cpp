@@ -4,17 +4,17 @@
 #include "host/Geometry/OgmArc3d.h"
 #include "host/Kernel/Geometry/WNxConstructions.h"
 #include "host/Kernel/Parts/WNxPart.h"
+#include "host/Modeler/OQxMeshData.h"
+#include "host/Modeler/oqxGeometry.h"
+#include "host/Modeler/oqxMeasure.h"
+#include "host/Utility/HBxResultMessageParent.h"
 #include "src/Request/WorkFeatures/Axes/KQxCGLinearAxisRequests.h"
 #include "src/Request/WorkFeatures/Axes/KQxCGLoopAxisRequests.h"
 #include "src/Request/WorkFeatures/Axes/KQxCGRevolvedAxisRequests.h"
 #include "src/Request/WorkFeatures/Axes/KQxCGSeveralInputAxisRequests.h"
 #include "src/Request/WorkFeatures/Base/KQxCGInputResolvers.h"
-#include "host/Modeler/oqxGeometry.h"
-#include "host/Modeler/oqxMeasure.h"
-#include "host/Modeler/OQxMeshData.h"
-#include "host/Utility/HBxResultMessageParent.h"
 #include "src/Request/WorkFeatures/Curves/KQxCGCurveRequests.h"
-#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
 #include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
@@ -23,7 +23,6 @@
 namespace {
 
 using Pick = KQxCGRequestBuilder::Pick;
-
 
 template <class T>
 const T* GetOgmRep(const Pick& pick) {
@@ -73,9 +72,13 @@ std::unique_ptr<OgmEntity3d> KQxCGStraightAxisBuilder::FindPackagePreview(const 
   return line ? std::make_unique<OgmLine3d>(line->pointOnLine(), line->direction()) : nullptr;
 }
 
-// TODO(KQxMeshEdgeSelection): a straight edge of a mesh builds a `LinearMeshEdgeAxisReq`.
 SmartPtr<KQxCGRequest> LinearEdgeAxisReqBuilder::MakeRequest(const Pick& pick) const {
-  if (!SelectionCast<VYxEdgeSelection>(pick) || !IsStraight(pick)) return nullptr;
+  if (!IsStraight(pick)) return nullptr;
+  if (const auto* const edge = SelectionCast<KQxMeshEdgeSelection>(pick)) {
+    return MakeSmart<LinearMeshEdgeAxisReq>(ZObRef<WNxPart>::DynamicCast(edge->GetComponent()),
+                                            KQxCGMeshEdge::Of(*edge));
+  }
+  if (!SelectionCast<VYxEdgeSelection>(pick)) return nullptr;
   const KQxCGBodyEntity edge = BodyEntityOf(pick);
   return MakeSmart<LinearEdgeAxisReq>(OQxEDGE(edge.entity), ZObRef<WNxPart>::DynamicCast(edge.part), edge.body);
 }
@@ -91,14 +94,23 @@ SmartPtr<KQxCGRequest> LinearCurve3dAxisReqBuilder::MakeRequest(const Pick& pick
 }
 
 // The loop is copied by its own hidden curve request, which may take an edge that is not offered for picking.
-// TODO(KQxMeshEdgeSelection): a loop of a mesh builds a `MeshLoopCenterAxisReq` with a `MeshEdgeCurveReq`.
 SmartPtr<KQxCGRequest> LoopCenterAxisReqBuilder::MakeRequest(const Pick& pick) const {
-  if (!SelectionCast<VYxEdgeSelection>(pick) || !LoopOf(pick)) return nullptr;
-  const KQxCGBodyEntity edge = BodyEntityOf(pick);
-  const auto part = ZObRef<WNxPart>::DynamicCast(edge.part);
-  const auto request = MakeSmart<LoopCenterAxisReq>(OQxEDGE(edge.entity), part, edge.body);
+  if (!LoopOf(pick)) return nullptr;
+  SmartPtr<LoopCenterAxisReqBase> request;
+  SmartPtr<EdgeCurveReqBase> curve;
+  if (const auto* const edge = SelectionCast<KQxMeshEdgeSelection>(pick)) {
+    const auto part = ZObRef<WNxPart>::DynamicCast(edge->GetComponent());
+    request = MakeSmart<MeshLoopCenterAxisReq>(part, KQxCGMeshEdge::Of(*edge));
+    curve = MakeSmart<MeshEdgeCurveReq>(part, KQxCGMeshEdge::Of(*edge));
+  } else if (SelectionCast<VYxEdgeSelection>(pick)) {
+    const KQxCGBodyEntity edge = BodyEntityOf(pick);
+    const auto part = ZObRef<WNxPart>::DynamicCast(edge.part);
+    request = MakeSmart<LoopCenterAxisReq>(OQxEDGE(edge.entity), part, edge.body);
+    curve = MakeSmart<EdgeCurveReq>(OQxEDGE(edge.entity), part, edge.body);
+  } else {
+    return nullptr;
+  }
   request->SetWorkfeatureRequest(true);
-  const auto curve = MakeSmart<EdgeCurveReq>(OQxEDGE(edge.entity), part, edge.body);
   curve->SetWorkfeatureRequest(false);
   curve->SetScenePath(0, GetSelectionScenePath(pick));
   curve->SetAllowDisabledSelection(true);

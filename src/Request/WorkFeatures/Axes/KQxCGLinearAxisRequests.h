@@ -4,6 +4,7 @@
 #include "src/Request/WorkFeatures/Axes/KQxCGAxisMessages.h"
 #include "src/Request/WorkFeatures/Base/KQxCGBodyEntity.h"
 #include "src/Request/WorkFeatures/Base/KQxCGFeatureRequests.h"
+#include "src/Request/WorkFeatures/Base/KQxCGMeshEdge.h"
 
 /// An axis along something straight, which it copies.
 class KQxCGLineAxisRequest : public KQxCGAxisRequest {
@@ -13,8 +14,8 @@ class KQxCGLineAxisRequest : public KQxCGAxisRequest {
  protected:
   using KQxCGAxisRequest::KQxCGAxisRequest;
 
-  /// In the space of input 0; nothing when the input is missing or not straight.
-  virtual std::optional<OgmLine3d> FindLine() const = 0;
+  /// A line, or a segment, in the space of input 0; null when the input is missing or not straight.
+  virtual std::unique_ptr<OgmLinearEnt3d> FindLine() const = 0;
 
   HBxResult Execute2(ZPxSceneDoc* doc) override;
 };
@@ -32,11 +33,32 @@ class LinearEdgeAxisReq : public KQxCGLineAxisRequest {
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
 
  private:
-  std::optional<OgmLine3d> FindLine() const override;
+  std::unique_ptr<OgmLinearEnt3d> FindLine() const override;
   bool CreateDirectedConstraintForSketch3d() const override { return true; }
   ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
 
   KQxCGBodyEntity m_edge;
+};
+
+/// Along a straight edge fitted to facets of a mesh body, from its start to its end.
+class LinearMeshEdgeAxisReq : public KQxCGLineAxisRequest {
+ public:
+  LinearMeshEdgeAxisReq() : KQxCGLineAxisRequest(kLinearEdgeAxisIdentity) {}
+  LinearMeshEdgeAxisReq(const ZObRef<WNxPart>& part, KQxCGMeshEdge edge)
+      : KQxCGLineAxisRequest(kLinearEdgeAxisIdentity), m_part(part), m_edge(std::move(edge)) {}
+
+  /// The direction of the edge, or the edge itself.
+  SmartPtr<ZPxSelection> GetNthRefSelection(size_t n, KQxCGSelectAs as) const override;
+  HBxResult Script(ZPxSceneDoc* doc) override;
+  HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
+
+ private:
+  std::unique_ptr<OgmLinearEnt3d> FindLine() const override;
+  bool CreateDirectedConstraintForSketch3d() const override { return true; }
+  ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
+
+  ZObRef<WNxPart> m_part;
+  KQxCGMeshEdge m_edge;
 };
 
 /// Along a line of a planar sketch.
@@ -51,7 +73,7 @@ class LinearCurveAxisReq : public KQxCGLineAxisRequest {
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
 
  private:
-  std::optional<OgmLine3d> FindLine() const override;
+  std::unique_ptr<OgmLinearEnt3d> FindLine() const override;
   bool CreateDirectedConstraintForSketch3d() const override { return true; }
   ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
 
@@ -70,7 +92,7 @@ class LinearCurve3dAxisReq : public KQxCGLineAxisRequest {
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
 
  private:
-  std::optional<OgmLine3d> FindLine() const override;
+  std::unique_ptr<OgmLinearEnt3d> FindLine() const override;
   ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
 
   ZObRef<WNxCurve3> m_curve;

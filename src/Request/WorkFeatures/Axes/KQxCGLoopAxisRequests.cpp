@@ -3,16 +3,21 @@
 #include "host/Framework/Transcript/ZPxEntityIds.h"
 #include "host/Kernel/Geometry/WNxLineConstraints.h"
 #include "host/Kernel/Parts/WNxPart.h"
+#include "host/Modeler/oqxTopology.h"
 #include "src/Request/WorkFeatures/Base/KQxCGBodyEntity.h"
 #include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
 #include "src/Request/WorkFeatures/Curves/KQxCGCurveRequests.h"
+#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshVectorSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 
 namespace {
 
 constexpr std::u16string_view kEdgeName = u"Axis From Loop Center";
+constexpr std::u16string_view kMeshEdgeName = u"Axis From Mesh Loop Center";
 const ZPxRequestRegistration<LoopCenterAxisReq> edgeRegistration{kEdgeName};
+const ZPxRequestRegistration<MeshLoopCenterAxisReq> meshEdgeRegistration{kMeshEdgeName};
 
 constexpr KQxCGInputRole kLoop[] = {{u"Curve", KQxCGInputRole::kCurve}};
 
@@ -94,4 +99,31 @@ HBxResult LoopCenterAxisReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16
   m_body = edge.body;
   m_edge = OQxEDGE(edge.entity);
   return {};
+}
+
+// Edges of meshes.
+
+SmartPtr<ZPxSelection> MeshLoopCenterAxisReq::GetNthRefSelection(size_t n, KQxCGSelectAs as) const {
+  const GJxScenePath path = GetComponentPath(n);
+  const OQxEDGE edge = m_edge.GetEdge();
+  const auto node = edge ? KQxCGSelectUtil::GetMeshBodyNode(path, m_edge.GetBody()) : nullptr;
+  if (!node) return nullptr;
+  if (as == KQxCGSelectAs::kDirection) {
+    const auto kind = oqx::is_CircularEdge(edge)     ? OQxGeometryType::kCircle
+                      : oqx::is_EllipticalEdge(edge) ? OQxGeometryType::kEllipse
+                                                     : OQxGeometryType::kUnknown;
+    return MakeSmart<KQxMeshEdgeVectorSelection>(node, edge, m_edge.GetFacets(), path, m_edge.GetHitPoint(),
+                                                 m_edge.GetFitTolerance(), BBox(), kind);
+  }
+  return MakeSmart<KQxMeshEdgeCircleAxisSelection>(node, m_edge.GetFacets(), path, m_edge.GetHitPoint(),
+                                                   m_edge.GetFitTolerance(), BBox());
+}
+
+HBxResult MeshLoopCenterAxisReq::Script(ZPxSceneDoc* doc) {
+  return ScriptBase(doc, kMeshEdgeName).With([&](auto& line) { return m_edge.Script(line); }).Write();
+}
+
+HBxResult MeshLoopCenterAxisReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
+  HBX_TRY(LoopCenterAxisReqBase::InitFromTranscript(doc, line));
+  return m_edge.InitFromTranscript(line, true);
 }

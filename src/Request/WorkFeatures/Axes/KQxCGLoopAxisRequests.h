@@ -2,6 +2,7 @@
 
 #include "src/Request/WorkFeatures/Axes/KQxCGAxisMessages.h"
 #include "src/Request/WorkFeatures/Base/KQxCGFeatureRequests.h"
+#include "src/Request/WorkFeatures/Base/KQxCGMeshEdge.h"
 
 class EdgeCurveReqBase;
 
@@ -45,4 +46,20 @@ class LoopCenterAxisReq : public LoopCenterAxisReqBase {
 
   ZObRef<WNxBody> m_body;
   OQxEDGE m_edge;
+};
+
+/// Of a circular or elliptical edge fitted to facets of a mesh body.
+class MeshLoopCenterAxisReq : public LoopCenterAxisReqBase {
+ public:
+  MeshLoopCenterAxisReq() = default;
+  MeshLoopCenterAxisReq(const ZObRef<WNxPart>& part, KQxCGMeshEdge edge)
+      : LoopCenterAxisReqBase(part), m_edge(std::move(edge)) {}
+
+  /// The direction of the loop's axis, or the axis itself, on the path of input `n`.
+  SmartPtr<ZPxSelection> GetNthRefSelection(size_t n, KQxCGSelectAs as) const override;
+  HBxResult Script(ZPxSceneDoc* doc) override;
+  HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
+
+ private:
+  KQxCGMeshEdge m_edge;
 };

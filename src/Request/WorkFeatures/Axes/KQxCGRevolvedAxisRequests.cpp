@@ -117,6 +117,10 @@ ZObRef<WNxDirectedConstraint> RevolvedMeshFaceAxisReq::GetDefaultDirectedConstra
   return fragment->New<WNxSurfaceRevolutionAxisLine>(revolved->surface, GetAxis());
 }
 
+SmartPtr<ZPxSelection> RevolvedMeshFaceAxisReq::GetNthRefSelection(size_t, KQxCGSelectAs) const {
+  return m_face.GetFace() ? m_face.MakeAxisSelection(GetComponentPath(0)) : nullptr;
+}
+
 HBxResult RevolvedMeshFaceAxisReq::Script(ZPxSceneDoc* doc) {
   return ScriptBase(doc, kMeshFaceName).With([&](auto& line) { return m_face.Script(line); }).Write();
 }

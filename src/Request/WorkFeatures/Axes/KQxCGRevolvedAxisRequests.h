@@ -61,12 +61,14 @@ class RevolvedFaceAxisReq : public RevolvedFaceAxisReqBase {
 };
 
 /// On the face that picked facets of a mesh body give.
-// TODO(KQxMeshAxisSelection): `GetNthRefSelection` gives the axis selection of the facets on the node of the mesh body.
 class RevolvedMeshFaceAxisReq : public RevolvedFaceAxisReqBase {
  public:
   RevolvedMeshFaceAxisReq() = default;
   RevolvedMeshFaceAxisReq(const ZObRef<WNxPart>& part, KQxCGMeshFace face)
       : RevolvedFaceAxisReqBase(part), m_face(std::move(face)) {}
+
+  /// The axis of the facets; null when they give no face.
+  SmartPtr<ZPxSelection> GetNthRefSelection(size_t n, KQxCGSelectAs as) const override;
 
   HBxResult Script(ZPxSceneDoc* doc) override;
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;

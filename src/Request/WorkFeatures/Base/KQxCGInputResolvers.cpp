@@ -16,7 +16,6 @@
 #include "src/Request/WorkFeatures/Points/KQxCGCopiedPointRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGScanPointRequests.h"
 #include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
-#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgePointSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
@@ -120,7 +119,10 @@ KQxCGInput ResolveLineInput(const Pick& pick) {
     return Embed<LinearEdgeAxisReq>(pick, OQxEDGE(picked.entity), ZObRef<WNxPart>::DynamicCast(picked.part),
                                     picked.body);
   }
-  // TODO(LinearMeshEdgeAxisReq): `Embed` one for a straight edge of a mesh.
+  if (const auto* const edge = SelectionCast<KQxMeshEdgeSelection>(pick)) {
+    return Embed<LinearMeshEdgeAxisReq>(pick, ZObRef<WNxPart>::DynamicCast(edge->GetComponent()),
+                                        KQxCGMeshEdge::Of(*edge));
+  }
   if (const auto* const line = SelectionCast<KVxCurveSelection>(pick)) {
     return Embed<LinearCurveAxisReq>(pick, line->GetSketchGeomOccGeom());
   }
@@ -136,7 +138,9 @@ KQxCGInput ResolveCurveInput(const Pick& pick) {
     const KQxCGBodyEntity picked = KQxCGBodyEntity::Of(*edge);
     return Embed<EdgeCurveReq>(pick, OQxEDGE(picked.entity), ZObRef<WNxPart>::DynamicCast(picked.part), picked.body);
   }
-  // TODO(MeshEdgeCurveReq): `Embed` one for an edge of a mesh.
+  if (const auto* const edge = SelectionCast<KQxMeshEdgeSelection>(pick)) {
+    return Embed<MeshEdgeCurveReq>(pick, ZObRef<WNxPart>::DynamicCast(edge->GetComponent()), KQxCGMeshEdge::Of(*edge));
+  }
   if (const auto* const curve = SelectionCast<KVxCurveSelection>(pick)) {
     return Embed<SketchCurveCurveReq>(pick, curve->GetSketchGeomOccGeom(), curve->GetPart());
   }

@@ -2,6 +2,9 @@
 
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Scene/Components/VYxPartNode.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshVectorSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
@@ -46,6 +49,10 @@ std::optional<VYxEntityPick> KQxCGSelectUtil::GetInputPick(const KQxCGRequest& r
   return VYxEntityPick::OnBodyNode(node, entity, component + node);
 }
 
+ZObRef<GJxMeshBodyNode> KQxCGSelectUtil::GetMeshBodyNode(const GJxScenePath& path, const ZObRef<WNxMeshBody>& body) {
+  return GetScenePathPart(path) ? SceneOf<GJxMeshBodyNode>(body) : nullptr;
+}
+
 OgmMatrix3d KQxCGSelectUtil::GetLocalModelToPartSpace(const GJxSelection* selection) {
   if (!selection) return {};
   const GJxScenePath& path = selection->GetSelectedPath();
@@ -74,7 +81,11 @@ auto KQxCGSelectUtil::MakeLineVectorSelection(const Pick& pick, bool reversed) -
     return MakeSmart<KVxLineVectorSelection>(line->GetSketch(), line->GetSketchGeomOccGeom(), line->GetPath(),
                                              KVxLineVectorSelection::Options{.flipped = reversed});
   }
-  // TODO(KQxMeshEdgeVectorSelection): that of an edge of a mesh.
+  if (const auto* const edge = SelectionCast<KQxMeshEdgeSelection>(pick)) {
+    return MakeSmart<KQxMeshEdgeVectorSelection>(
+        edge->GetBodyNode(), edge->Edge(), edge->GetSelectedMeshIndexVec(), edge->GetPath(), edge->ClosestPoint(),
+        edge->GetTol(), edge->GetBoundingBox(), edge->GetGeomType(), KQxMeshDirectionOptions{.flipped = reversed});
+  }
   return nullptr;
 }
 

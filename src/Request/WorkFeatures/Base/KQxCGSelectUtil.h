@@ -3,7 +3,9 @@
 #include "src/Request/WorkFeatures/Base/KQxCGRequest.h"
 #include "src/Scene/Selections/Parts/VYxEntityPick.h"
 
+class GJxMeshBodyNode;
 class GJxSelection;
+class WNxMeshBody;
 class VYxPartNode;
 
 /// What builders and requests of work features ask of a pick. An unsuitable pick, or none, gives null.
@@ -26,6 +28,8 @@ class KQxCGSelectUtil {
                                               const OQxENTITY& entity = {});
   /// The pick that input `n` of a request stands for, if that is this entity; nothing when no body node shows it.
   static std::optional<VYxEntityPick> GetInputPick(const KQxCGRequest& request, size_t n, const OQxENTITY& entity);
+  /// The node that shows the mesh body, when `path` ends at the node of a part.
+  static ZObRef<GJxMeshBodyNode> GetMeshBodyNode(const GJxScenePath& path, const ZObRef<WNxMeshBody>& body);
   /// From the coordinates of the picked node to those of its part.
   static OgmMatrix3d GetLocalModelToPartSpace(const GJxSelection* selection);
 

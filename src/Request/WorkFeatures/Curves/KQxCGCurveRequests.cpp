@@ -2,22 +2,27 @@
 
 #include "host/Framework/Transcript/ZPxEntityIds.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
+#include "host/Kernel/Identifiers/WNxMeshIds.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Kernel/Sketch/WNxSketchCopies.h"
+#include "host/Modeler/oqxGeometry.h"
 #include "host/Modeler/oqxTopology.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
 #include "src/Request/WorkFeatures/Base/KQxCGBodyEntity.h"
 #include "src/Request/WorkFeatures/Base/KQxCGFeatureRequests.h"
 #include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
+#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 
 namespace {
 
 constexpr std::u16string_view kEdgeName = u"Curve From Nonlinear Edge";
+constexpr std::u16string_view kMeshEdgeName = u"Curve From Nonlinear Mesh Edge";
 constexpr std::u16string_view kSketchName = u"Curve From Nonlinear Sketch Curve";
 const ZPxRequestRegistration<EdgeCurveReq> edgeRegistration{kEdgeName};
+const ZPxRequestRegistration<MeshEdgeCurveReq> meshEdgeRegistration{kMeshEdgeName};
 const ZPxRequestRegistration<SketchCurveCurveReq> sketchRegistration{kSketchName};
 
 }  // namespace
@@ -78,8 +83,9 @@ HBxResult EdgeCurveReqBase::InitFromTranscript(ZPxSceneDoc* doc, const std::u16s
   return InitPartFromTranscript(line);
 }
 
-ZObRef<WNxCurve3> EdgeCurveReq::MakeCurve(const ZObRef<WNxFragment>& fragment) const {
-  return m_edge ? WNxCurveFactory(fragment, m_edge) : nullptr;
+ZObRef<WNxCurve3> EdgeCurveReqBase::MakeCurve(const ZObRef<WNxFragment>& fragment) const {
+  const OQxEDGE edge = GetEdge();
+  return edge ? WNxCurveFactory(fragment, edge) : nullptr;
 }
 
 ZObRef<WNxDirectedConstraint> EdgeCurveReq::GetDefaultDirectedConstraint(ZPxSceneDoc*, CGDirectedConstraintContext&) {
@@ -107,6 +113,35 @@ HBxResult EdgeCurveReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16strin
   m_body = edge.body;
   m_edge = OQxEDGE(edge.entity);
   return {};
+}
+
+// Edges of meshes.
+
+ZObRef<WNxDirectedConstraint> MeshEdgeCurveReq::GetDefaultDirectedConstraint(ZPxSceneDoc* doc,
+                                                                             CGDirectedConstraintContext&) {
+  const auto fragment = GetPart() ? GetPart()->GetFragment() : nullptr;
+  const OQxEDGE edge = m_edge.GetEdge();
+  if (!GetDesignFragment(doc) || !fragment || !edge) return nullptr;
+  OgmShared<OgmCurve3d> curve(oqx::make_curve3d(edge));
+  if (!curve) return nullptr;
+  return fragment->New<WNxMeshEdgeCurveId>(GetCurve(), std::move(curve), m_edge.GetBody());
+}
+
+SmartPtr<ZPxSelection> MeshEdgeCurveReq::GetNthRefSelection(size_t, KQxCGSelectAs) const {
+  const GJxScenePath path = GetComponentPath(0);
+  const auto node = m_edge.GetEdge() ? KQxCGSelectUtil::GetMeshBodyNode(path, m_edge.GetBody()) : nullptr;
+  if (!node) return nullptr;
+  return MakeSmart<KQxMeshEdgeSelection>(node, m_edge.GetFacets(), path, m_edge.GetHitPoint(), m_edge.GetFitTolerance(),
+                                         BBox());
+}
+
+HBxResult MeshEdgeCurveReq::Script(ZPxSceneDoc* doc) {
+  return ScriptBase(doc, kMeshEdgeName).With([&](auto& line) { return m_edge.Script(line); }).Write();
+}
+
+HBxResult MeshEdgeCurveReq::InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) {
+  HBX_TRY(EdgeCurveReqBase::InitFromTranscript(doc, line));
+  return m_edge.InitFromTranscript(line, false);
 }
 
 // Curves of planar sketches.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Kernel/Sketch/WNxSketchOccGeom.h"
+#include "src/Request/WorkFeatures/Base/KQxCGMeshEdge.h"
 #include "src/Request/WorkFeatures/Base/KQxCGRequest.h"
 #include "src/Request/WorkFeatures/Curves/KQxCGCurveMessages.h"
 
@@ -48,6 +49,7 @@ class EdgeCurveReqBase : public KQxCGCurveRequest {
   using KQxCGCurveRequest::KQxCGCurveRequest;
 
   virtual OQxEDGE GetEdge() const = 0;
+  ZObRef<WNxCurve3> MakeCurve(const ZObRef<WNxFragment>& fragment) const override;
   ZPxRecordWriter ScriptBase(ZPxSceneDoc* doc, std::u16string_view name) const;
 
   bool IsValid(ZPxSceneDoc* doc) const override;
@@ -70,11 +72,28 @@ class EdgeCurveReq : public EdgeCurveReqBase {
 
  private:
   OQxEDGE GetEdge() const override { return m_edge; }
-  ZObRef<WNxCurve3> MakeCurve(const ZObRef<WNxFragment>& fragment) const override;
   ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
 
   ZObRef<WNxBody> m_body;
   OQxEDGE m_edge;
+};
+
+/// Of an edge fitted to facets of a mesh body.
+class MeshEdgeCurveReq : public EdgeCurveReqBase {
+ public:
+  MeshEdgeCurveReq() : EdgeCurveReqBase(kEdgeCurveIdentity) {}
+  MeshEdgeCurveReq(const ZObRef<WNxPart>& part, KQxCGMeshEdge edge)
+      : EdgeCurveReqBase(kEdgeCurveIdentity, part), m_edge(std::move(edge)) {}
+
+  SmartPtr<ZPxSelection> GetNthRefSelection(size_t n, KQxCGSelectAs as) const override;
+  HBxResult Script(ZPxSceneDoc* doc) override;
+  HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;
+
+ private:
+  OQxEDGE GetEdge() const override { return m_edge.GetEdge(); }
+  ZObRef<WNxDirectedConstraint> GetDefaultDirectedConstraint(ZPxSceneDoc* doc, CGDirectedConstraintContext&) override;
+
+  KQxCGMeshEdge m_edge;
 };
 
 /// Of a curve of a planar sketch other than a line.

@@ -260,6 +260,14 @@ void PlanarMeshFacePlaneReq::KeepOnFace(WNxFragment& fragment, const ZObRef<WNxP
   }
 }
 
+SmartPtr<ZPxSelection> PlanarMeshFacePlaneReq::GetNthRefSelection(size_t, KQxCGSelectAs as) const {
+  const OQxFACE face = m_face.GetFace();
+  if (!face) return nullptr;
+  if (as != KQxCGSelectAs::kDirection) return m_face.MakeFaceSelection(GetComponentPath(0));
+  const OgmVector3d normal = oqx::plane_normal(face);
+  return m_face.MakeNormalSelection(GetComponentPath(0), &normal);
+}
+
 HBxResult PlanarMeshFacePlaneReq::Script(ZPxSceneDoc* doc) {
   return ScriptBase(doc, kMeshFaceName)
       .Put(u"Has Offset", m_hasOffset)

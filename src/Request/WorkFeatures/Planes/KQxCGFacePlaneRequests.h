@@ -106,13 +106,14 @@ class PlanarFacePlaneReq : public PlanarFacePlaneReqBase {
 };
 
 /// On a planar region of a mesh body: the face that its picked facets give.
-// TODO(KQxMeshFaceNormalSelection): `GetNthRefSelection` gives the selection of the facets, or of the face's normal,
-// on the node of the mesh body.
 class PlanarMeshFacePlaneReq : public PlanarFacePlaneReqBase {
  public:
   PlanarMeshFacePlaneReq() = default;
   PlanarMeshFacePlaneReq(const ZObRef<WNxPart>& part, KQxCGMeshFace face, std::u16string offset = {})
       : PlanarFacePlaneReqBase(part, offset), m_face(std::move(face)), m_hasOffset(!offset.empty()) {}
+
+  /// The facets, or the normal of their plane; null when they give no face.
+  SmartPtr<ZPxSelection> GetNthRefSelection(size_t n, KQxCGSelectAs as) const override;
 
   HBxResult Script(ZPxSceneDoc* doc) override;
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;

@@ -165,6 +165,11 @@ ZObRef<WNxDirectedConstraint> MeshFaceSurfaceReq::GetDefaultDirectedConstraint(Z
                                              m_face.GetBox());
 }
 
+SmartPtr<ZPxSelection> MeshFaceSurfaceReq::GetNthRefSelection(size_t, KQxCGSelectAs as) const {
+  if (as == KQxCGSelectAs::kDirection) return m_face.MakeNormalSelection(GetComponentPath(0), nullptr);
+  return m_face.MakeFaceSelection(GetComponentPath(0));
+}
+
 HBxResult MeshFaceSurfaceReq::Script(ZPxSceneDoc* doc) {
   return ScriptBase(doc, kMeshFaceName).With([&](auto& line) { return m_face.Script(line); }).Write();
 }

@@ -78,13 +78,14 @@ class FaceSurfaceReq : public FaceSurfaceReqBase {
 };
 
 /// Of the face that picked facets of a mesh body give.
-// TODO(KQxMeshFaceNormalSelection): `GetNthRefSelection` gives the selection of the facets, or of the face's normal,
-// on the node of the mesh body.
 class MeshFaceSurfaceReq : public FaceSurfaceReqBase {
  public:
   MeshFaceSurfaceReq() = default;
   MeshFaceSurfaceReq(const ZObRef<WNxPart>& part, KQxCGMeshFace face)
       : FaceSurfaceReqBase(part), m_face(std::move(face)) {}
+
+  /// The facets, or a normal that is not set yet, whether or not they give a face.
+  SmartPtr<ZPxSelection> GetNthRefSelection(size_t n, KQxCGSelectAs as) const override;
 
   HBxResult Script(ZPxSceneDoc* doc) override;
   HBxResult InitFromTranscript(ZPxSceneDoc* doc, const std::u16string& line) override;

@@ -3,6 +3,16 @@
 #include "host/Framework/Transcript/ZPxRecord.h"
 #include "src/Main/KQxMeshUtil.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
+#include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
+#include "src/Scene/Selections/Meshes/KQxMeshFacePointSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshVectorSelections.h"
+
+namespace {
+
+/// Where the picks of a face look from, as none was made in a view.
+const OgmVector3d kRayDirection(0, 0, -1);
+
+}  // namespace
 
 KQxCGMeshFace::KQxCGMeshFace(const ZObRef<WNxMeshBody>& body, OQxMeshData mesh, std::vector<uint32_t> facets,
                              const OgmPoint3d& filterCenter, double filterRadius, const BBox& box)
@@ -20,6 +30,29 @@ OQxFACE KQxCGMeshFace::GetFace() const {
     m_face = KQxMeshUtil::CreateFaceFromMeshFacet(m_body, m_facets, m_filterCenter, m_filterRadius);
   }
   return m_face;
+}
+
+SmartPtr<ZPxSelection> KQxCGMeshFace::MakeFaceSelection(const GJxScenePath& path) const {
+  const auto node = KQxCGSelectUtil::GetMeshBodyNode(path, m_body);
+  if (!node) return nullptr;
+  return MakeSmart<KQxMeshFaceSelection>(node, m_facets, path, m_filterCenter, m_filterRadius, OgmPoint3d(),
+                                         kRayDirection, m_box);
+}
+
+SmartPtr<ZPxSelection> KQxCGMeshFace::MakeNormalSelection(const GJxScenePath& path, const OgmVector3d* normal) const {
+  const auto node = KQxCGSelectUtil::GetMeshBodyNode(path, m_body);
+  if (!node) return nullptr;
+  const auto selection = MakeSmart<KQxMeshFaceNormalSelection>(node, m_facets, path, m_filterCenter, m_filterRadius,
+                                                               m_box, OQxGeometryType::kPlane);
+  if (normal) selection->SetVector(*normal);
+  return selection;
+}
+
+SmartPtr<ZPxSelection> KQxCGMeshFace::MakeAxisSelection(const GJxScenePath& path) const {
+  const auto node = KQxCGSelectUtil::GetMeshBodyNode(path, m_body);
+  if (!node) return nullptr;
+  return MakeSmart<KQxMeshAxisSelection>(node, m_facets, path, m_filterCenter, m_filterRadius, OgmPoint3d(),
+                                         kRayDirection, m_box);
 }
 
 HBxResult KQxCGMeshFace::Script(std::u16string& line) const {

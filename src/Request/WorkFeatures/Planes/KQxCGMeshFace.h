@@ -4,6 +4,10 @@
 #include "host/Kernel/Parts/WNxMeshBody.h"
 #include "host/Modeler/OQxENTITY.h"
 #include "host/Utility/HBxResult.h"
+#include "host/Utility/SmartPtr.h"
+
+class GJxScenePath;
+class ZPxSelection;
 
 /// Facets picked on a mesh body, as a request on a face of a mesh holds them and records them, and the face that they
 /// give.
@@ -23,6 +27,12 @@ class KQxCGMeshFace {
   double GetFilterRadius() const { return m_filterRadius; }
   /// Made once, then kept; null when the facets give none.
   OQxFACE GetFace() const;
+
+  /// Picks of the facets on the node that shows the mesh body, on `path`, which ends at the node of their part; null
+  /// without such a node. The face itself; its normal, which is set when `normal` is given; its axis.
+  SmartPtr<ZPxSelection> MakeFaceSelection(const GJxScenePath& path) const;
+  SmartPtr<ZPxSelection> MakeNormalSelection(const GJxScenePath& path, const OgmVector3d* normal) const;
+  SmartPtr<ZPxSelection> MakeAxisSelection(const GJxScenePath& path) const;
 
   /// "MeshBody", then the region and the pick.
   HBxResult Script(std::u16string& line) const;

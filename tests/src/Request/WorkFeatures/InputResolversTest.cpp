@@ -11,7 +11,7 @@
 #include "src/Request/WorkFeatures/Points/KQxCGIntersectionPointRequests.h"
 #include "src/Request/WorkFeatures/Points/KQxCGPointBuilders.h"
 #include "src/Request/WorkFeatures/Points/KQxCGScanPointRequests.h"
-#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshVectorSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestBuilders.h"
@@ -122,6 +122,23 @@ TEST_F(InputResolvers, AFaceOfAMeshGivesAHiddenPlaneAndSurfaceOnItsFacets) {
   ExpectUndoable(part, *surfaceRequest);
   EXPECT_THAT(ZObRef<WNxPlane>::DynamicCast(surfaceRequest->GetSurface())->GetPlane(),
               IsPlane({0, 0, 30}, OgmVector3d::kZAxis));
+
+  // Each gives back the facets it was made on, or their normal, which only the plane knows before it is asked.
+  for (const KQxCGRequest* request :
+       std::initializer_list<const KQxCGRequest*>{planeRequest.Get(), surfaceRequest.Get()}) {
+    const auto facets = request->GetNthRefSelection(0, KQxCGSelectAs::kGeometry);
+    ASSERT_TRUE(SelectionCast<KQxMeshFaceSelection>(facets));
+    EXPECT_EQ(SelectionCast<KQxMeshFaceSelection>(facets)->GetSelectedMeshIndexVec(), std::vector<uint32_t>{top});
+    EXPECT_EQ(SelectionCast<KQxMeshFaceSelection>(facets)->GetBodyNode(), node);
+  }
+  const auto* const normal =
+      SelectionCast<KQxMeshFaceNormalSelection>(planeRequest->GetNthRefSelection(0, KQxCGSelectAs::kDirection));
+  ASSERT_TRUE(normal && normal->HasVector());
+  EXPECT_THAT(normal->Vector(), IsVector(0, 0, 1));
+  const auto* const unset =
+      SelectionCast<KQxMeshFaceNormalSelection>(surfaceRequest->GetNthRefSelection(0, KQxCGSelectAs::kDirection));
+  ASSERT_TRUE(unset);
+  EXPECT_FALSE(unset->HasVector());
 
   // A face of a mesh that fits nothing is no plane.
   const SmartPtr<ZPxSelection> nothing =

@@ -90,7 +90,7 @@ TEST_F(Axis, RefusesWhatGivesNoAxis) {
   ExpectRefused(part, RevolvedFaceAxisReq(block.Top(), part.Part(), part.Body()), kOperationFailed);
   ExpectRefused(part, RevolvedFaceAxisReq(), kOperationFailed);
 
-  // The mesh service fits planes alone, which have no axis.
+  // A plane fitted to a mesh has no axis.
   ZObRef<WNxMeshBody> mesh;
   part.Edit(
       [&] { mesh = part.Fragment()->New<WNxMeshBody>(OQxMeshUtil::Tessellate(block.Body()->GetModelerBody(), 0.1)); });
