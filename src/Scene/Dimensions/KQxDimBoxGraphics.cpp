@@ -1,6 +1,7 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "host/Kernel/Units/WNxUnitContext.h"
 #include "host/Kernel/Units/WNxUnitManager.h"
@@ -64,17 +65,52 @@ std::u16string ParameterText(const XLxDimBoxState& box) {
   }
 }
 
+/// A limit, or the value with its fits, in one line: these carry no prefix, suffix or parentheses. None for a box that
+/// shows its value without them, or whose tolerances need a layout of several lines.
+std::optional<std::u16string> ToleranceText(const XLxDimBoxState& box) {
+  using Tolerance = XLxDimBoxState::EToleranceStyleType;
+  using Style = XLxDimBoxState::EParameterDisplayStyle;
+  const Style style = box.GetParameterDisplayStyle();
+  if (style != Style::kDefault && style != Style::kValue) return std::nullopt;
+  const ZObRef<WNxReal>& parameter = box.GetDimValueRef();
+  const double nominal = parameter ? parameter->GetNominalValue() : box.GetDimensionValue();
+  const bool angle = box.GetDimMeasure() == XLxDimBoxState::EDimMeasureType::kAngle;
+  const auto format = [&](double value) {
+    return angle ? FormatValue(value * kDegreesPerRadian) + kDegreeSign : FormatValue(value);
+  };
+  switch (box.GetToleranceStyle()) {
+    case Tolerance::kMax:
+      return format(nominal + box.GetMaxTol()) + u" MAX";
+    case Tolerance::kMin:
+      return format(nominal + box.GetMinTol()) + u" MIN";
+    case Tolerance::kFits: {
+      // An empty designation is one that does not apply.
+      const std::u16string& hole = box.Get1stTolSymbol();
+      const std::u16string& shaft = box.Get2ndTolSymbol();
+      if (hole.empty()) return format(nominal) + u" " + shaft;
+      return format(nominal) + u" " + hole + (shaft.empty() ? u"" : u"/" + shaft);
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
 const HWxFontFace& Face() { return HWxFontFace::Find(u"sans-serif", false, false); }
 
 }  // namespace
 
 std::u16string BuildDimBoxText(const XLxDimBoxState& box) {
-  std::u16string text = box.GetPrefixText();
-  if (box.GetSymbol() == XLxDimBoxState::ESymbolType::kDiameter) text += kDiameterSymbol;
-  if (box.GetSymbol() == XLxDimBoxState::ESymbolType::kRadius) text += kRadiusSymbol;
-  text += ParameterText(box);
-  text += box.GetSuffixText();
-  return box.IsDrivingDimension() ? text : u"(" + text + u")";
+  std::u16string text;
+  if (const auto toleranced = ToleranceText(box)) {
+    text = *toleranced;
+  } else {
+    text = box.GetPrefixText() + ParameterText(box) + box.GetSuffixText();
+    if (!box.IsDrivingDimension()) text = u"(" + text + u")";
+  }
+  // The symbol leads, outside the parentheses of a driven value.
+  if (box.GetSymbol() == XLxDimBoxState::ESymbolType::kDiameter) return kDiameterSymbol + text;
+  if (box.GetSymbol() == XLxDimBoxState::ESymbolType::kRadius) return kRadiusSymbol + text;
+  return text;
 }
 
 BBox ScaleToScreen(const BBox& box, double devicePerModel) {

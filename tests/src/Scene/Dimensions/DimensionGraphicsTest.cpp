@@ -268,6 +268,34 @@ TEST(DimensionText, ShowsTheNameOrTheExpressionOfItsParameterAsItsStyleSays) {
   EXPECT_NE(BuildDimBoxText(*box), u"d7 = 0.333");
 }
 
+TEST(DimensionText, ShowsALimitOrTheFitsInOneLineAfterItsSymbol) {
+  TestPart part;
+  using Tolerance = XLxDimBoxState::EToleranceStyleType;
+  const auto box = part.Fragment()->New<XLxDimBoxState>();
+  box->SetDimensionValue(10);
+  box->SetMaxTol(0.2);
+  box->SetMinTol(-0.1);
+  box->SetPrefixText(u"2x ");
+  box->SetDrivingDimension(false);
+  box->Set1stTolSymbol(u"H7");
+  struct Case {
+    Tolerance tolerance;
+    std::u16string shaft, expected;
+  };
+  for (const Case& c : {Case{Tolerance::kMax, u"", u"\u230010.2 MAX"}, Case{Tolerance::kMin, u"", u"\u23009.9 MIN"},
+                        Case{Tolerance::kFits, u"g6", u"\u230010 H7/g6"}, Case{Tolerance::kFits, u"", u"\u230010 H7"},
+                        Case{Tolerance::kNone, u"", u"\u2300(2x 10)"}}) {
+    box->SetToleranceStyle(c.tolerance);
+    box->Set2ndTolSymbol(c.shaft);
+    box->SetSymbol(XLxDimBoxState::ESymbolType::kDiameter);
+    EXPECT_EQ(BuildDimBoxText(*box), c.expected);
+  }
+  // A name shows no tolerance.
+  box->SetToleranceStyle(Tolerance::kMax);
+  box->SetParameterDisplayStyle(XLxDimBoxState::EParameterDisplayStyle::kName);
+  EXPECT_EQ(BuildDimBoxText(*box), u"\u2300(2x )");
+}
+
 TEST(DimensionText, BoxesOfTheFirstRevisionShowTheirValue) {
   TestPart part;
   part.Edit([&] {
