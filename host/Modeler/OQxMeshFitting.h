@@ -100,8 +100,8 @@ std::optional<RoundRegion> GrowRoundRegion(const OQxMeshData& mesh, std::span<co
 OQxFACE MakeRoundFace(const RoundFit& fit);
 
 /// The edge where the region around the seeds, flat or round, meets the region across its outline side nearest to
-/// `point`: a straight edge when the sides they share lie on a line within `tolerance`, else an arc, or a whole circle
-/// when those sides close on themselves, when they lie on one circle. Null when the sides are of any other shape.
+/// `point`: a straight edge when the sides they share lie on a line within `tolerance`, else an arc of a circle or of
+/// an ellipse that they lie on, whole when those sides close on themselves. Null when the sides are of another shape.
 std::unique_ptr<OgmCurve3d> FitBoundaryEdge(const OQxMeshData& mesh, std::span<const uint32_t> seeds,
                                             const OgmPoint3d& point, double tolerance);
 

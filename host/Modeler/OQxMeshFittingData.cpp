@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/Geometry/OgmArc3d.h"
 #include "host/Modeler/OQxMeshFitting.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxMeasure.h"
@@ -31,7 +32,9 @@ bool OQxMeshFittingData::Fit(const OQxMeshData& mesh, EKind kind, std::span<cons
       m_entity = curve ? oqx::make_edge(*curve) : OQxEDGE();
       if (!m_entity) return false;
       m_box = oqx::get_entity_box(m_entity);
-      m_geomType = curve->as<OgmLineSeg3d>() ? OQxGeometryType::kLine : OQxGeometryType::kCircle;
+      m_geomType = curve->as<OgmLineSeg3d>()   ? OQxGeometryType::kLine
+                   : curve->as<OgmCircArc3d>() ? OQxGeometryType::kCircle
+                                               : OQxGeometryType::kEllipse;
       break;
     }
     case EKind::kVertex: {

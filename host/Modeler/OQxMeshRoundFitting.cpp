@@ -231,6 +231,23 @@ std::vector<uint32_t> RegionAround(const OQxMeshData& mesh, std::span<const uint
   return {};
 }
 
+/// The run of the angles that leaves out the widest gap between them, as (start, end).
+std::pair<double, double> SpanOf(std::vector<double> angles) {
+  std::ranges::sort(angles);
+  size_t gapAfter = angles.size() - 1;
+  double widest = angles.front() + 2 * std::numbers::pi - angles.back();
+  for (size_t i = 0; i + 1 < angles.size(); ++i) {
+    if (angles[i + 1] - angles[i] > widest) {
+      widest = angles[i + 1] - angles[i];
+      gapAfter = i;
+    }
+  }
+  const double start = angles[(gapAfter + 1) % angles.size()];
+  double end = angles[gapAfter];
+  if (end <= start) end += 2 * std::numbers::pi;
+  return {start, end};
+}
+
 /// The circle or arc through the points, when they lie on one within the tolerance.
 std::unique_ptr<OgmCurve3d> FitCircle(std::span<const OgmPoint3d> points, bool closed, double tolerance) {
   const auto plane = FitPlane(points);
@@ -259,19 +276,51 @@ std::unique_ptr<OgmCurve3d> FitCircle(std::span<const OgmPoint3d> points, bool c
   }
   if (closed) return std::make_unique<OgmCircArc3d>(center, plane->normal, x, radius);
   // The arc leaves out the widest gap between the points.
-  std::ranges::sort(angles);
-  size_t gapAfter = angles.size() - 1;
-  double widest = angles.front() + 2 * std::numbers::pi - angles.back();
-  for (size_t i = 0; i + 1 < angles.size(); ++i) {
-    if (angles[i + 1] - angles[i] > widest) {
-      widest = angles[i + 1] - angles[i];
-      gapAfter = i;
-    }
-  }
-  const double start = angles[(gapAfter + 1) % angles.size()];
-  double end = angles[gapAfter];
-  if (end <= start) end += 2 * std::numbers::pi;
+  const auto [start, end] = SpanOf(std::move(angles));
   return std::make_unique<OgmCircArc3d>(center, plane->normal, x, radius, start, end);
+}
+
+/// The ellipse or elliptical arc through the points, when they lie on one within the tolerance: a conic fitted in
+/// their plane by least squares, about their centroid.
+std::unique_ptr<OgmCurve3d> FitEllipse(std::span<const OgmPoint3d> points, bool closed, double tolerance) {
+  const auto plane = FitPlane(points);
+  if (!plane || plane->maxDeviation > tolerance || points.size() < 5) return nullptr;
+  const OgmVector3d x = plane->normal.perpVector().normal(), y = plane->normal.crossProduct(x);
+  // A u^2 + B uv + C v^2 + D u + E v = 1 about the centroid, which lies inside the curve.
+  Eigen::MatrixXd a(points.size(), 5);
+  Eigen::VectorXd b = Eigen::VectorXd::Ones(Eigen::Index(points.size()));
+  for (size_t i = 0; i < points.size(); ++i) {
+    const OgmVector3d v = points[i] - plane->origin;
+    const double u = v.dotProduct(x), w = v.dotProduct(y);
+    a.row(Eigen::Index(i)) << u * u, u * w, w * w, u, w;
+  }
+  const Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(a);
+  if (qr.rank() < 5) return nullptr;
+  const Eigen::Matrix<double, 5, 1> c = qr.solve(b);
+  Eigen::Matrix2d quadratic;
+  quadratic << c[0], c[1] / 2, c[1] / 2, c[2];
+  const Eigen::Vector2d shift = quadratic.colPivHouseholderQr().solve(Eigen::Vector2d(-c[3] / 2, -c[4] / 2));
+  // About the centre c the conic is r.Q.r = 1 - L.c / 2, where L is its linear part.
+  const double k = 1 - (c[3] * shift[0] + c[4] * shift[1]) / 2;
+  const Eigen::SelfAdjointEigenSolver<Eigen::Matrix2d> solver(quadratic);
+  const Eigen::Vector2d values = solver.eigenvalues();
+  if (!(values[0] > 0 && values[1] > 0 && k > 0)) return nullptr;
+  // The smaller eigenvalue has the longer axis.
+  const double major = std::sqrt(k / values[0]), minor = std::sqrt(k / values[1]);
+  const Eigen::Vector2d along = solver.eigenvectors().col(0);
+  const OgmPoint3d center = plane->origin + x * shift[0] + y * shift[1];
+  const OgmVector3d majorAxis = Settled((x * along[0] + y * along[1]).normal());
+  const OgmVector3d minorAxis = plane->normal.crossProduct(majorAxis);
+  std::vector<double> angles;
+  for (const OgmPoint3d& p : points) {
+    const OgmVector3d v = p - center;
+    const double u = v.dotProduct(majorAxis) / major, w = v.dotProduct(minorAxis) / minor;
+    if (std::abs(std::hypot(u, w) - 1) * minor > tolerance) return nullptr;
+    angles.push_back(std::atan2(w, u));
+  }
+  if (closed) return std::make_unique<OgmEllipArc3d>(center, majorAxis, minorAxis, major, minor);
+  const auto [start, end] = SpanOf(std::move(angles));
+  return std::make_unique<OgmEllipArc3d>(center, majorAxis, minorAxis, major, minor, start, end);
 }
 
 }  // namespace
@@ -391,7 +440,9 @@ std::unique_ptr<OgmCurve3d> FitBoundaryEdge(const OQxMeshData& mesh, std::span<c
       std::ranges::all_of(shared, [&](const OgmPoint3d& p) { return chord.distanceTo(p) <= tolerance; })) {
     return std::make_unique<OgmLineSeg3d>(chord);
   }
-  return shared.size() >= 3 ? FitCircle(shared, closed, tolerance) : nullptr;
+  if (shared.size() < 3) return nullptr;
+  if (auto circle = FitCircle(shared, closed, tolerance)) return circle;
+  return FitEllipse(shared, closed, tolerance);
 }
 
 }  // namespace OQxMeshFitting

@@ -161,4 +161,28 @@ TEST(MeshRoundFitting, TheRimOfACylinderIsACircleAndTheSeamOfABlockALine) {
   EXPECT_EQ(data.GetLoopCount(), 2u);
 }
 
+TEST(MeshRoundFitting, ACylinderCutAslantHasAnEllipseForItsRim) {
+  // Below a plane through (0, 0, 10) tilted by 30 degrees about x.
+  const double tilt = std::numbers::pi / 6;
+  const OgmMatrix3d above = OgmMatrix3d::translation({0, 0, 10}) * OgmMatrix3d::rotation(tilt, OgmVector3d::kXAxis) *
+                            OgmMatrix3d::translation({-20, -20, 0});
+  const OQxMeshData mesh = OQxMeshUtil::Tessellate(Combine(Cylinder(5, 20), Block({40, 40, 40}, above)), 0.02);
+  const OgmVector3d slanted(0, -std::sin(tilt), std::cos(tilt));
+  const uint32_t top = FacetNear(mesh, slanted, [](OgmPoint3d) { return true; });
+  const auto rim = OQxMeshFitting::FitBoundaryEdge(mesh, std::vector<uint32_t>{top}, {5, 0, 10}, 1e-3);
+  ASSERT_TRUE(rim);
+  const auto* const ellipse = rim->as<OgmEllipArc3d>();
+  ASSERT_TRUE(ellipse);
+  EXPECT_THAT(ellipse->center(), IsPoint(0, 0, 10));
+  EXPECT_NEAR(ellipse->majorRadius(), 5 / std::cos(tilt), 1e-3);
+  EXPECT_NEAR(ellipse->minorRadius(), 5, 1e-3);
+  EXPECT_TRUE(ellipse->isClosed());
+
+  OQxMeshFittingData data;
+  ASSERT_TRUE(data.Fit(mesh, OQxMeshFittingData::EKind::kEdge, std::vector<uint32_t>{top}, {5, 0, 10}, 1e-3));
+  EXPECT_EQ(data.GetGeomType(), OQxGeometryType::kEllipse);
+  EXPECT_TRUE(oqx::is_EllipticalEdge(data.GetEntity()));
+}
+
 }  // namespace
+
