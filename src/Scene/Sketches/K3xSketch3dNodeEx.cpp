@@ -322,7 +322,13 @@ void K3xSketch3dNodeEx::RemoveSplineHandlesFromDisplayList(K3xSketch3dNode& node
 }
 
 void K3xSketch3dNodeEx::EnableDimensionTextAs2D(const GJxDisplayList& item) {
-  for (const auto& text : item.GetItemsOfKind<GJxDisplayListText>()) text->Enable2DComponent(true);
+  for (const auto& member : item.GetItemList()) {
+    if (const auto text = ZObRef<GJxDisplayListText>::DynamicCast(member)) {
+      text->Enable2DComponent(true);
+    } else if (const auto list = ZObRef<GJxDisplayList>::DynamicCast(member)) {
+      EnableDimensionTextAs2D(*list);
+    }
+  }
 }
 
 ZObRef<WNxConstraint3> K3xSketch3dNodeEx::FindHandleDistanceDimension(const ZObRef<WNxLine3>& line) {

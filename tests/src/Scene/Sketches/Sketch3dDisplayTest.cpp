@@ -9,6 +9,8 @@
 #include "host/Scene/Sketches/KVxSketchNode.h"
 #include "host/Scene/Sketches/SplineHandleNode.h"
 #include "host/Drawing/Dimensions/KQxDimensionStateAttr.h"
+#include "host/Scene/DisplayLists/GJxDisplayListText.h"
+#include "tests/Support/Snapshot.h"
 #include "src/Scene/Dimensions/KQxDimensionItems.h"
 #include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
 #include "src/Scene/Sketches/K3xDisplayListBuilder.h"
@@ -212,7 +214,7 @@ TEST_F(SplineHandles, TheHandleDimensionIsTheLinesOrElseThatOfItsStart) {
 
 TEST_F(SplineHandles, HidingAndShowingTheHandlesOfASplineSwitchesTheirItems) {
   Built();
-  // The build makes no item for a handle's dimension yet; it is given one here as the build will.
+  // The handle's dimension holds no dimension state, so the build gave it no item; it is given one here.
   node->GeomMapSet(length, node->GetDisplayList()->AddNew<GJxDisplayListPoint>());
   ASSERT_THAT(HandleShown(), ElementsAre(true, true, true, true));
   K3xSketch3dNodeEx::RemoveSplineHandlesFromDisplayList(*node);
@@ -304,6 +306,55 @@ TEST_F(SplineHandles, EachDimensionStateOfADimensionGetsAnItemOfItsOwnInTheSubLi
   ASSERT_TRUE(hidden);
   EXPECT_FALSE(hidden->IsVisible());
   EXPECT_TRUE(node->LookUp(onHandle));
+}
+
+TEST_F(Sketch3dDisplay, TheTextsOfADimensionItemBecomeFlatAlsoInsideItsLists) {
+  const auto item = ZObNew<GJxDisplayList>(node->Segment());
+  const auto outer = item->AddNew<GJxDisplayListText>(u"a", OgmPoint3d(), OgmVector3d(1, 0, 0));
+  const auto inner =
+      item->AddNew<GJxDisplayList>()->AddNew<GJxDisplayListText>(u"b", OgmPoint3d(), OgmVector3d(1, 0, 0));
+  K3xSketch3dNodeEx::EnableDimensionTextAs2D(*item);
+  EXPECT_TRUE(outer->Is2DComponent());
+  EXPECT_TRUE(inner->Is2DComponent());
+}
+
+TEST_F(Sketch3dDisplay, ADistanceOfTheSketchIsDrawnInItsFrameWithAFlatTextOfItsValue) {
+  const auto value = space->GetFragment()->New<WNxReal>(4.0);
+  const auto distance = space->Add<WNxDistanceDimension3>(value, Point(0, 0, 2), Point(4, 0, 2));
+  part.Edit([&] {
+    const auto infos = part.Fragment()->New<WNxFeatureDimInfoState>();
+    const auto info = ZObNew<WNxFeatureDimInfo>(part.Segment(), value, WNxFeatureDimInfo::Kind::kLinear);
+    info->Place({{0, 0, 2}, {4, 0, 2}}, OgmMatrix3d::translation({0, 0, 2}));
+    infos->AddFeatureDimInfo(info);
+    const auto state = part.Fragment()->New<XLxLinDimState>(part.Fragment()->New<XLxArrowHeadState>(),
+                                                            part.Fragment()->New<XLxDimBoxState>(value));
+    distance->AddAttribute<KQxFeatureDimensionStateAttr>(state, KQxBaseDimensionStateAttr::EDimTypes::kLinear, 0,
+                                                         infos);
+  });
+  Built();
+  const auto items = node->GetConstraintsDL()->GetItemsOfKind<KQxConstraint3DimensionItem>();
+  ASSERT_THAT(items, SizeIs(1));
+  EXPECT_TRUE(items.front()->IsValid());
+
+  const Recording drawn(*root);
+  std::vector<std::u16string> written;
+  for (const auto& call : drawn.Calls(HWxPrimitive::kText)) written.push_back(call.text);
+  EXPECT_THAT(written, ElementsAre(u"4"));
+  // Its extension lines start at the two points, which lie in the frame's plane z = 2.
+  bool reachesStart = false, reachesEnd = false;
+  for (const auto& call : drawn.Calls(HWxPrimitive::kLines)) {
+    for (const auto& point : call.points) {
+      reachesStart |= point.distanceTo({0, 0, 2}) < 0.5;
+      reachesEnd |= point.distanceTo({4, 0, 2}) < 0.5;
+      EXPECT_NEAR(point.z, 2, 1e-9);
+    }
+  }
+  EXPECT_TRUE(reachesStart && reachesEnd);
+
+  // Hidden with its constraint, it draws nothing.
+  distance->SetInvisible();
+  Built();
+  EXPECT_THAT(Recording(*root).Calls(HWxPrimitive::kText), IsEmpty());
 }
 
 TEST_F(Sketch3dDisplay, APickOnACurveSnapsToItsEndsAndItsMiddle) {
