@@ -107,7 +107,8 @@ class KQxGeomUtil {
   static bool GetPlwnUnderlayGeometryDisplayListItem(const ZObRef<WNxPlwnUnderlayGeometryId>& id,
                                                      ZObRef<KQxPlwnEntityNode>& node,
                                                      ZObRef<GJxDisplayListItem>& item);
-  /// A mesh edge selection of the curve on the node that shows the body; null without body, curve or node.
+  /// A mesh edge selection of the curve on the node that shows the body, which ends the path as in a pick; null
+  /// without body, curve or node.
   static Selection MakeMeshEdgeSelection(const ZObRef<WNxMeshBody>& body, const OgmCurve3d* curve,
                                          const GJxScenePath& path);
   /// Of the line that the id keeps, on its mesh body.

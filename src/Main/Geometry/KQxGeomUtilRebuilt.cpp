@@ -212,7 +212,9 @@ KQxGeomUtil::Selection KQxGeomUtil::MakeMeshEdgeSelection(const ZObRef<WNxMeshBo
   if (!body || !curve) return nullptr;
   const auto node = GJxDataUtil::GetSceneTagMap().GetScene<GJxMeshBodyNode>(body);
   if (!node) return nullptr;
-  return MakeSmart<KQxMeshEdgeSelection>(node, *curve, path, BBox());
+  GJxScenePath onNode(path);
+  if (onNode.Top() != ZObRef<GJxSceneNode>(node)) onNode.Push(node);
+  return MakeSmart<KQxMeshEdgeSelection>(node, *curve, onNode, BBox());
 }
 
 KQxGeomUtil::Selection KQxGeomUtil::MakeMeshEdgeSelection(const ZObRef<WNxMeshEdgeLineId>& id,

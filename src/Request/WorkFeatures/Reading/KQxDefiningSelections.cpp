@@ -1,5 +1,7 @@
 #include "src/Request/WorkFeatures/Reading/KQxDefiningSelections.h"
 
+#include "src/Main/Geometry/KQxGeomUtil.h"
+
 #include <algorithm>
 
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
@@ -12,6 +14,7 @@
 #include "host/Modeler/oqxMeasure.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Components/VYxPartNode.h"
+#include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
@@ -86,7 +89,9 @@ Selection MakeSelectionFromMatchedGeom(const ZObRef<WNxGeometry3>& geometry, con
   if (const auto mesh = WNxFragment::GetImmediateKindOfPredecessor<WNxMeshFacePlaneId>(geometry)) {
     return MeshFaceOf(*mesh, component);
   }
-  // TODO(KQxGeomUtil::MakeMeshEdgeSelection): the edge of a mesh that a line was fitted to.
+  if (const auto edge = WNxFragment::GetImmediateKindOfPredecessor<WNxMeshEdgeLineId>(geometry)) {
+    return KQxGeomUtil::MakeMeshEdgeSelection(edge, component);
+  }
   const auto id = WNxFragment::GetImmediateKindOfPredecessor<WNxBrepId>(geometry);
   if (!id) return nullptr;
   for (const GJxScenePath& path : BodyPaths(*id, component)) {

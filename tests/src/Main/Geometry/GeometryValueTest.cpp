@@ -12,6 +12,7 @@
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSelections.h"
+#include "tests/Support/TestUnderlay.h"
 
 namespace {
 
@@ -93,29 +94,18 @@ TEST_F(GeometryValue, WritesValuesInTheUnitsOfTheDocument) {
 
 TEST(UnderlayGeometry, ThePickOnAnEntityOfABlockIsMovedWithTheBlock) {
   TestPart part;
-  ZObRef<WNxPlwnUnderlayGenerator> generator;
-  WNxPlwnDrawing drawing{
-      {{.handle = u"ref", .kind = WNxPlwnKind::kBlockReference, .block = u"B",
-        .transform = OgmMatrix3d::translation({10, 0, 0})}},
-      {{u"B",
-        {{u"line", WNxPlwnKind::kLine,
-          {OgmShared<OgmEntity3d>(OgmLineSeg3d(OgmPoint3d{0, 0, 0}, OgmPoint3d{2, 0, 0}).copy())}}}}}};
-  part.Edit([&] {
-    WNxFragment& fragment = *part.Fragment();
-    const auto transform = fragment.New<WNxTransform>();
-    fragment.New<WNxPlwnUnderlayPlacement>(fragment.New<WNxPlane>(OgmPlane::kXYPlane), transform);
-    const auto source = fragment.New<WNxPlwnUnderlaySourceId>(u"plan.dwn", std::move(drawing));
-    generator = fragment.New<WNxPlwnUnderlayGenerator>(source, transform);
-  });
-  part.Update();
-  const auto node = SceneOf<KQxPlwnEntityNode>(generator);
+  const TestUnderlay underlay(
+      part, {{{.handle = u"ref", .kind = WNxPlwnKind::kBlockReference, .block = u"B",
+               .transform = OgmMatrix3d::translation({10, 0, 0})}},
+             {{u"B", {TestUnderlay::Entity(u"line", WNxPlwnKind::kLine,
+                                           OgmLineSeg3d(OgmPoint3d{0, 0, 0}, OgmPoint3d{2, 0, 0}))}}}});
+  const auto& node = underlay.node;
   ASSERT_TRUE(node);
   const auto raised =
       ZObNew<GJxInstanceNode>(ZOb::TransientSegment(), OgmMatrix3d::translation({0, 0, 5}), part->GetSceneRoot());
   GJxScenePath path;
   path = {raised, part->GetSceneRoot(), node};
-  const auto line = KQxPlwnUnderlayUtil::GetSingleDisplayListLeaf(
-      KQxPlwnUnderlayUtil::GetDisplayListItem(generator, {u"ref", u"line"}).item);
+  const auto line = underlay.Leaf({u"ref", u"line"});
   const auto entity = MakeSmart<KQxPlwnEntityNodeSelection>(node, line, nullptr, path, OgmPoint3d(1, 0, 0));
 
   EXPECT_THAT(KQxGeometry(entity, KQxSpace::kLocal).GetSelectionPoint(), IsPoint(11, 0, 0));

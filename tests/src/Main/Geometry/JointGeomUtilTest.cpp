@@ -22,6 +22,7 @@
 #include "tests/Support/TestMesh.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSelections.h"
+#include "tests/Support/TestUnderlay.h"
 #include "tests/src/Main/Sketch/SketchedPart.h"
 
 namespace {
@@ -302,29 +303,7 @@ TEST(JointGeometry, AnXAxisPickThatGivesNoDirectionIsRefused) {
 // A drawing of a line (0,0)-(2,0), a circle of radius 2 about (5,5) and a point, on the plane z = 0 of the part.
 class JointOnUnderlay : public testing::Test {
  protected:
-  JointOnUnderlay() {
-    const auto entity = [](std::u16string handle, WNxPlwnKind kind, const auto& geometry) {
-      return WNxPlwnEntity{std::move(handle), kind, {OgmShared<OgmEntity3d>(geometry.copy())}};
-    };
-    WNxPlwnDrawing drawing{
-        {entity(u"line", WNxPlwnKind::kLine, OgmLineSeg3d(OgmPoint3d{0, 0, 0}, OgmPoint3d{2, 0, 0})),
-         entity(u"ring", WNxPlwnKind::kCircle, OgmCircArc3d({5, 5, 0}, OgmVector3d::kZAxis, OgmVector3d::kXAxis, 2)),
-         entity(u"dot", WNxPlwnKind::kPoint, OgmPosition3d({7, 1, 0}))},
-        {}};
-    part.Edit([&] {
-      WNxFragment& fragment = *part.Fragment();
-      const auto transform = fragment.New<WNxTransform>();
-      fragment.New<WNxPlwnUnderlayPlacement>(fragment.New<WNxPlane>(OgmPlane::kXYPlane), transform);
-      generator = fragment.New<WNxPlwnUnderlayGenerator>(
-          fragment.New<WNxPlwnUnderlaySourceId>(u"plan.dwn", std::move(drawing)), transform);
-    });
-    part.Update();
-    node = SceneOf<KQxPlwnEntityNode>(generator);
-  }
-  KQxPlwnUnderlayUtil::Item Leaf(std::u16string handle) const {
-    return KQxPlwnUnderlayUtil::GetSingleDisplayListLeaf(
-        KQxPlwnUnderlayUtil::GetDisplayListItem(generator, {std::move(handle)}).item);
-  }
+  KQxPlwnUnderlayUtil::Item Leaf(std::u16string handle) const { return underlay.Leaf({std::move(handle)}); }
   SmartPtr<KQxJointPlwnEntityNodeSelection> Pick(std::u16string handle, const OgmPoint3d& point) const {
     return MakeSmart<KQxJointPlwnEntityNodeSelection>(node, Leaf(std::move(handle)),
                                                       GJxScenePath{part->GetSceneRoot(), node}, point,
@@ -352,8 +331,13 @@ class JointOnUnderlay : public testing::Test {
   }
 
   TestPart part;
-  ZObRef<WNxPlwnUnderlayGenerator> generator;
-  ZObRef<KQxPlwnEntityNode> node;
+  TestUnderlay underlay{
+      part,
+      {{TestUnderlay::Entity(u"line", WNxPlwnKind::kLine, OgmLineSeg3d(OgmPoint3d{0, 0, 0}, OgmPoint3d{2, 0, 0})),
+        TestUnderlay::Entity(u"ring", WNxPlwnKind::kCircle,
+                             OgmCircArc3d({5, 5, 0}, OgmVector3d::kZAxis, OgmVector3d::kXAxis, 2)),
+        TestUnderlay::Entity(u"dot", WNxPlwnKind::kPoint, OgmPosition3d({7, 1, 0}))}}};
+  const ZObRef<KQxPlwnEntityNode>& node = underlay.node;
 };
 
 TEST_F(JointOnUnderlay, AnOriginOnALineIsAtItsNearerEndOrItsMiddleAndRunsAlongIt) {

@@ -15,6 +15,7 @@
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestMeshBlock.h"
 #include "tests/Support/TestSelections.h"
+#include "tests/Support/TestUnderlay.h"
 
 namespace {
 
@@ -53,36 +54,18 @@ struct Rebuilding {
 // A drawing with a line (0,0)-(2,0) and a circle of radius 2 about (5,5).
 class RebuiltUnderlayPicks : public testing::Test {
  protected:
-  RebuiltUnderlayPicks() {
-    WNxPlwnDrawing drawing{
-        {{u"line", WNxPlwnKind::kLine, {OgmShared<OgmEntity3d>(OgmLineSeg3d({0, 0, 0}, OgmPoint3d{2, 0, 0}).copy())}},
-         {u"ring", WNxPlwnKind::kCircle,
-          {OgmShared<OgmEntity3d>(OgmCircArc3d({5, 5, 0}, OgmVector3d::kZAxis, OgmVector3d::kXAxis, 2).copy())}}}};
-    part.Edit([&] {
-      WNxFragment& fragment = *part.Fragment();
-      const auto transform = fragment.New<WNxTransform>();
-      fragment.New<WNxPlwnUnderlayPlacement>(fragment.New<WNxPlane>(OgmPlane::kXYPlane), transform);
-      const auto source = fragment.New<WNxPlwnUnderlaySourceId>(u"plan.dwn", std::move(drawing));
-      generator = fragment.New<WNxPlwnUnderlayGenerator>(source, transform);
-    });
-    part.Update();
-    node = SceneOf<KQxPlwnEntityNode>(generator);
-    path = {part->GetSceneRoot(), node};
-    line = Leaf(u"line");
-    ring = Leaf(u"ring");
-  }
-  KQxPlwnUnderlayUtil::Item Leaf(std::u16string handle) const {
-    return KQxPlwnUnderlayUtil::GetSingleDisplayListLeaf(
-        KQxPlwnUnderlayUtil::GetDisplayListItem(generator, {std::move(handle)}).item);
-  }
-
   TestPart part;
   Rebuilding rebuilding{part};
-  ZObRef<WNxPlwnUnderlayGenerator> generator;
-  ZObRef<KQxPlwnEntityNode> node;
-  GJxScenePath path;
-  KQxPlwnUnderlayUtil::Item line;
-  KQxPlwnUnderlayUtil::Item ring;
+  TestUnderlay underlay{
+      part,
+      {{TestUnderlay::Entity(u"line", WNxPlwnKind::kLine, OgmLineSeg3d({0, 0, 0}, OgmPoint3d{2, 0, 0})),
+        TestUnderlay::Entity(u"ring", WNxPlwnKind::kCircle,
+                             OgmCircArc3d({5, 5, 0}, OgmVector3d::kZAxis, OgmVector3d::kXAxis, 2))}}};
+  const ZObRef<WNxPlwnUnderlayGenerator>& generator = underlay.generator;
+  const ZObRef<KQxPlwnEntityNode>& node = underlay.node;
+  GJxScenePath path{part->GetSceneRoot(), node};
+  KQxPlwnUnderlayUtil::Item line = underlay.Leaf({u"line"});
+  KQxPlwnUnderlayUtil::Item ring = underlay.Leaf({u"ring"});
 };
 
 TEST_F(RebuiltUnderlayPicks, EachPickOnAnEntityComesBackAsThePickOfTheSameKindOnTheSameItem) {
@@ -294,9 +277,13 @@ TEST_F(RebuiltMeshPicks, AnIdThatKeepsNoPickThatCanBeMadeAgainGivesNothing) {
   mesh.part.Edit([&] { kept = WNxGeomUtil::MakeLine(mesh.part.Fragment(), {}, mesh.mesh, line, BBox()); });
   const auto id = ZObRef<WNxMeshEdgeLineId>::DynamicCast(KQxRequestUtil::GetDependency(kept));
   ASSERT_TRUE(id);
-  const auto edge = KQxGeomUtil::MakeMeshEdgeSelection(id, mesh.path);
-  ASSERT_TRUE(SelectionCast<KQxMeshEdgeSelection>(edge.Get()));
-  EXPECT_EQ(SelectionCast<KQxMeshEdgeSelection>(edge.Get())->GetBodyNode(), mesh.node);
+  // From the path of the part, as a pick on the mesh is: ending at the node of the mesh.
+  const auto edge = KQxGeomUtil::MakeMeshEdgeSelection(id, path);
+  const auto* const onMesh = SelectionCast<KQxMeshEdgeSelection>(edge.Get());
+  ASSERT_TRUE(onMesh);
+  EXPECT_EQ(onMesh->GetBodyNode(), mesh.node);
+  EXPECT_EQ(onMesh->GetPath().Top(), ZObRef<GJxSceneNode>(mesh.node));
+  EXPECT_THAT(*onMesh->MakeCurve()->as<OgmLinearEnt3d>(), IsLine({0, 0, 30}, OgmVector3d::kXAxis));
   EXPECT_FALSE(KQxGeomUtil::MakeMeshEdgeSelection(ZObRef<WNxMeshEdgeLineId>(), mesh.path));
   EXPECT_FALSE(KQxGeomUtil::MakeMeshEdgeSelection(mesh.mesh, nullptr, mesh.path));
   EXPECT_FALSE(KQxGeomUtil::MakeMeshEdgeSelection(nullptr, &line, mesh.path));
