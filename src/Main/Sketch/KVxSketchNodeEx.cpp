@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
+#include "host/Drawing/Dimensions/KQxSketchDimensionStateAttrs.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/KQxCommandCtx.h"
@@ -25,6 +26,7 @@
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "host/Scene/DisplayLists/KQxSketchDimensionItems.h"
 #include "host/Graphics/ZPxSketchPreferences.h"
 #include "host/Scene/Sketches/GJxConstraintBarDL.h"
 #include "host/Scene/Sketches/KVxImageNode.h"
@@ -41,6 +43,7 @@
 #include "src/Main/Sketch/ProjectionPreviewData.h"
 #include "src/Main/Text/KQxStringUtil.h"
 #include "src/Scene/Sketches/KQxConstraintGlyphState.h"
+#include "src/Scene/Sketches/K3xSketch3dNodeEx.h"
 #include "src/Scene/Sketches/KQxDisplayListBuilder.h"
 #include "src/Scene/Sketches/KQxSceneUtilities.h"
 #include "src/Scene/Sketches/KVxShowDOFDLUtil.h"
@@ -284,37 +287,78 @@ Item MakeGeometryItem(BuildState& build, const ZObRef<WNxGeometry2>& geometry) {
   return item;
 }
 
-/// The two places that a dimension measures between: its points, or the ends of its line.
-std::optional<std::pair<OgmPoint2d, OgmPoint2d>> MeasuredPlaces(const WNxDimension2& dimension) {
-  std::vector<OgmPoint2d> places;
-  for (const auto& geometry : WNxSketch::GetRelatedGeometries(ZObRef<WNxConstraint>(&dimension))) {
-    if (const auto point = ZObRef<WNxPoint2>::DynamicCast(geometry)) places.push_back(point->GetPosition());
-    if (const auto curve = ZObRef<WNxCurve2>::DynamicCast(geometry); curve && curve->IsBounded()) {
-      places.push_back(curve->GetStartPoint()->GetPosition());
-      places.push_back(curve->GetEndPoint()->GetPosition());
-    }
-  }
-  if (places.size() < 2) return std::nullopt;
-  return std::pair(places[0], places[1]);
+/// The item of a dimension that carries the state of `Attr`, that state's geometry slots set first; null without one.
+template <class DimensionItem, class Attr, class Constraint>
+ZObRef<KQxBaseStateDimensionItem> StatedItem(ZObSegment& segment, const ZObRef<WNxDimension2>& dimension,
+                                             std::initializer_list<std::pair<size_t, ZObRef<WNxGeometry2>>> slots) {
+  const auto attribute = dimension->FindAttribute<Attr>();
+  if (!attribute) return nullptr;
+  for (const auto& [index, geometry] : slots) attribute->ReplaceIndexedGeom(index, geometry);
+  return ZObNew<DimensionItem>(segment, ZObRef<Constraint>::DynamicCast(dimension));
 }
 
-/// A dimension is drawn as its dimension line through the text point, parallel to what it measures, and the two
-/// extension lines that lead to it.
-void FillDimension(GJxDisplayList& item, const WNxDimension2& dimension) {
-  item.RemoveAll();
-  const auto places = MeasuredPlaces(dimension);
-  if (!places) return;
-  const auto [from, to] = *places;
-  const OgmVector2d along = to - from;
-  const double length = along.length();
-  OgmVector2d offset;
-  if (length > 0) {
-    const OgmVector2d normal = OgmVector2d(-along.y, along.x) / length;
-    offset = normal * (normal.dotProduct(dimension.GetTextPoint() - from));
+bool IsInInactiveSketch(const ZObRef<WNxGeometry2>& geometry) {
+  const auto sketch = geometry ? WNxSketch::Of(geometry) : nullptr;
+  return sketch && !sketch->IsActive();
+}
+
+bool IsSplineHandleTip(const ZObRef<WNxGeometry2>& geometry) {
+  const auto point = ZObRef<WNxPoint2>::DynamicCast(geometry);
+  return point && point->IsSplineHandleTip();
+}
+
+/// The item that draws a dimension, of the class of its kind; the kinds are tried in this order, and the first that
+/// matches decides. Null for a kind that is not drawn, for a dimension without the state of its kind, and for the
+/// dimensions of handles in a sketch that is not being edited.
+ZObRef<KQxBaseStateDimensionItem> NewDimensionItem(ZObSegment& segment, const ZObRef<WNxDimension2>& dimension) {
+  const ZObRefVect<WNxGeometry2> operands = dimension->GetGeometries();
+  const auto g = [&](size_t i) { return i < operands.size() ? operands[i] : nullptr; };
+  if (dimension.IsKindOf<WNxDistanceDimension2>()) {
+    if (IsSplineHandleTip(g(0)) && IsSplineHandleTip(g(1)) && IsInInactiveSketch(g(0))) return nullptr;
+    return StatedItem<KQxLinearDimensionItem, KQxLinearDimensionStateAttr, WNxDistance2>(segment, dimension,
+                                                                                         {{1, g(0)}, {2, g(1)}});
   }
-  GJxDisplayListBuilder::GenItemLine(item, To3d(from + offset), To3d(to + offset));
-  GJxDisplayListBuilder::GenItemLine(item, To3d(from), To3d(from + offset));
-  GJxDisplayListBuilder::GenItemLine(item, To3d(to), To3d(to + offset));
+  if (dimension.IsKindOf<WNxMajorRadius2>()) {
+    return StatedItem<KQxMajorRadiusDimensionItem, KQxLinearDimensionStateAttr, WNxMajorRadius2>(segment, dimension,
+                                                                                                 {{1, g(0)}});
+  }
+  if (dimension.IsKindOf<WNxMinorRadius2>()) {
+    return StatedItem<KQxMinorRadiusDimensionItem, KQxLinearDimensionStateAttr, WNxMinorRadius2>(segment, dimension,
+                                                                                                 {{1, g(0)}});
+  }
+  if (dimension.IsKindOf<WNxDiameter2>()) {
+    return StatedItem<KQxDiameterDimensionItem, KQxDiameterDimensionStateAttr, WNxDiameter2>(segment, dimension,
+                                                                                             {{1, g(0)}});
+  }
+  if (dimension.IsKindOf<WNxAngle2>()) {
+    return StatedItem<KQxAngularDimensionItem, KQxAngularDimensionStateAttr, WNxAngle2>(segment, dimension,
+                                                                                        {{1, g(0)}, {2, g(1)}});
+  }
+  if (dimension.IsKindOf<WNxAngle3Points2>()) {
+    return StatedItem<KQx3PtAngularDimensionItem, KQx3PtAngularDimensionStateAttr, WNxAngle3Points2>(
+        segment, dimension, {{2, g(0)}, {1, g(1)}, {3, g(2)}});
+  }
+  if (dimension.IsKindOf<WNxRadius2>()) {
+    if (g(0).IsKindOf<WNxArcHandle2>() && IsInInactiveSketch(g(0))) return nullptr;
+    return StatedItem<KQxRadialDimensionItem, KQxRadialDimensionStateAttr, WNxRadius2>(segment, dimension,
+                                                                                       {{1, g(0)}});
+  }
+  if (dimension.IsKindOf<WNxDirectedDistance2>()) {
+    if (dimension.IsKindOf<WNxEqualX2>() || dimension.IsKindOf<WNxEqualY2>()) return nullptr;
+    return StatedItem<KQxDirectedDimensionItem, KQxLinearDimensionStateAttr, WNxDirectedDistance2>(
+        segment, dimension, {{1, g(0)}, {2, g(1)}});
+  }
+  if (dimension.IsKindOf<WNxOffsetDistance2>()) {
+    const WNxIOffsetCurve2 offset{WNxSketchOccGeom(g(0))};
+    const ZObRef<WNxGeometry2> parent = offset ? offset.GetParentCurveSOG().FindGeomOrInstGeom() : nullptr;
+    return StatedItem<KQxOffsetDimensionItem, KQxLinearDimensionStateAttr, WNxOffsetDistance2>(
+        segment, dimension, {{1, g(0)}, {2, parent}});
+  }
+  if (dimension.IsKindOf<WNxArcLength2>()) {
+    return StatedItem<KQxArcLengthDimensionItem, KQxArcLengthDimensionStateAttr, WNxArcLength2>(segment, dimension,
+                                                                                                {{1, g(0)}});
+  }
+  return nullptr;
 }
 
 void PushDimensionColour(const WNxPlanarSketch& sketch, const WNxDimension2& dimension, GJxDisplayListItem& item,
@@ -324,13 +368,17 @@ void PushDimensionColour(const WNxPlanarSketch& sketch, const WNxDimension2& dim
   item.PushAttribute(shared.Colour(sick ? ZPxColorScheme::kSick : ZPxColorScheme::kDimension));
 }
 
-ZObRef<GJxDisplayList> AddDimensionItem(GJxDisplayList& constraints, const WNxPlanarSketch& sketch,
-                                        const WNxDimension2& dimension, SharedAttributes& shared) {
-  const auto item = constraints.AddNew<GJxDisplayList>();
-  FillDimension(*item, dimension);
-  PushDimensionColour(sketch, dimension, *item, shared);
+/// Colours the item of a dimension, puts it among the sketch's dimensions under the dimension's identifier, builds
+/// it with its texts kept flat on the screen, and maps the dimension to it.
+void AddDimensionItem(KVxSketchNode& node, const ZObRef<GJxDisplayList>& constraints, const WNxPlanarSketch& sketch,
+                      const ZObRef<WNxDimension2>& dimension, const ZObRef<KQxBaseStateDimensionItem>& item,
+                      SharedAttributes& shared) {
+  PushDimensionColour(sketch, *dimension, *item, shared);
   item->PushAttribute(shared.solid1);
-  return item;
+  constraints->Add(item, KQxDisplayListBuilder::ItemIdentifier(constraints, *dimension));
+  item->BuildDisplayList(nullptr);
+  K3xSketch3dNodeEx::EnableDimensionTextAs2D(*item);
+  node.GeomMapSet(dimension, item);
 }
 
 void Enter(CRTree& index, const Item& item) { index.InsertItem(item->BoundingBox(), item.Get()); }
@@ -587,9 +635,12 @@ std::vector<Item> AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geo
     SettleCreationFlags(node, build, *constraint);
     const auto dimension = ZObRef<WNxDimension2>::DynamicCast(constraint);
     if (!dimension || node.LookUp(dimension)) continue;
-    const auto item = AddDimensionItem(*state.constraints, *sketch, *dimension, shared);
+    // TODO(WNxPrimaryGUIDAttribute): in an interface sketch of a cloned part, a cloned dimension of an internal
+    // parameter is left out altogether.
+    const auto item = NewDimensionItem(list.Segment(), dimension);
+    if (!item) continue;
+    AddDimensionItem(node, state.constraints, *sketch, dimension, item, shared);
     if (!dimension->IsVisible()) item->PushAttribute(shared.hidden);
-    node.GeomMapSet(dimension, item);
     made.push_back(item);
   }
   node.ClearFlag(KVxSketchNode::kJustActivatedFlag);
@@ -909,13 +960,15 @@ void KVxSketchNodeEx::UpdateNodes(KVxSketchNode& node) {
   GJxDisplayList& list = *node.GetDisplayList();
   CRTree& index = node.GetSpatialDB();
 
-  // Every dimension follows its geometry, changed or not.
-  for (const auto& dimension : sketch->GetConstraints<WNxDimension2>()) {
-    const auto item = ZObRef<GJxDisplayList>::DynamicCast(node.LookUp(dimension));
-    if (!item) continue;
-    index.Remove(item.Get());
-    FillDimension(*item, *dimension);
-    Enter(index, item);
+  // Every dimension is built again, changed or not, and follows its geometry in the index.
+  if (const auto constraints = KVxSketchNodeEx::GetConstraintsDL(node)) {
+    for (const Item& item : std::vector<Item>(constraints->GetItemList())) {
+      const auto dimension = ZObRef<KQxBaseStateDimensionItem>::DynamicCast(item);
+      if (!dimension) continue;
+      index.Remove(dimension.Get());
+      dimension->BuildDisplayList(nullptr);
+      Enter(index, dimension);
+    }
   }
   for (const auto& instance : ZObOfKind<WNxRigidSetInstanceGeom2>(geometries)) {
     if (const auto dot = node.LookUpCoincidentDot(instance)) {
@@ -1058,14 +1111,25 @@ struct HandleAttributes {
   SmartPtr<GJxPrimitiveAttr> depth2 = new GJxDepthPriorityPrimAttr(2);
 };
 
-/// The dimension of a handle, drawn among the sketch's dimensions. Gives whether it made one.
+/// The dimension of a handle, drawn among the sketch's dimensions: a length between the handle's two points, or the
+/// radius of an arc handle. Gives whether it made one.
 bool AddHandleDimension(KVxSketchNode& node, const ZObRef<WNxConstraint2>& constraint) {
   const auto dimension = ZObRef<WNxDimension2>::DynamicCast(constraint);
   const auto constraints = KVxSketchNodeEx::GetConstraintsDL(node);
   if (!dimension || !constraints || node.LookUp(dimension)) return false;
+  const ZObRefVect<WNxGeometry2> operands = dimension->GetGeometries();
+  const auto g = [&](size_t i) { return i < operands.size() ? operands[i] : nullptr; };
+  ZObRef<KQxBaseStateDimensionItem> item;
+  if (const auto length = ZObRef<WNxDistance2>::DynamicCast(dimension)) {
+    item = StatedItem<KQxLinearDimensionItem, KQxLinearDimensionStateAttr, WNxDistance2>(constraints->Segment(),
+                                                                                         dimension, {{1, g(0)}, {2, g(1)}});
+  } else if (const auto radius = ZObRef<WNxRadius2>::DynamicCast(dimension)) {
+    item = StatedItem<KQxRadialDimensionItem, KQxRadialDimensionStateAttr, WNxRadius2>(constraints->Segment(),
+                                                                                       dimension, {{1, g(0)}});
+  }
+  if (!item) return false;
   SharedAttributes shared;
-  const auto item = AddDimensionItem(*constraints, *node.GetSketch(), *dimension, shared);
-  node.GeomMapSet(dimension, item);
+  AddDimensionItem(node, constraints, *node.GetSketch(), dimension, item, shared);
   Enter(node.GetSpatialDB(), item);
   return true;
 }

@@ -1,6 +1,10 @@
+#include <numbers>
+
 #include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
 #include "host/Graphics/GJxDisplayPreferences.h"
+#include "host/Drawing/Dimensions/KQxSketchDimensionStateAttrs.h"
 #include "host/Kernel/Sketch/WNxDimension2.h"
+#include "host/Scene/DisplayLists/KQxSketchDimensionItems.h"
 #include "host/Kernel/Text/WNxString.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
@@ -57,6 +61,9 @@ struct SketchDisplay : SketchedPart {
     height = sketch->Add<WNxDistanceDimension2>(part.Fragment()->New<WNxReal>(20.0), sides[1]->GetStartPoint(), sides[1]->GetEndPoint());
     width->SetTextPoint({5, -3});
     height->SetTextPoint({13, 10});
+    // The drawing library gives each dimension its state as it is made.
+    KQxDimensionStateAttr::Attach(width);
+    KQxDimensionStateAttr::Attach(height);
   }
   void SetStatus(Status status) {
     for (const auto& geometry : sketch->GetGeometries()) sketch->SetStatus(geometry, status);
@@ -150,6 +157,7 @@ TEST_F(SketchDisplay, AnUpdateAddsNewGeometryAndDimensionsToTheIndex) {
   node->GetDisplayList();
   const auto line = sketch.Line({30, 0}, {40, 0});
   const auto dimension = sketch->Add<WNxDistanceDimension2>(part.Fragment()->New<WNxReal>(10.0), line->GetStartPoint(), line->GetEndPoint());
+  KQxDimensionStateAttr::Attach(dimension);
   KVxSketchNodeEx::UpdateNodes(*node);
   ASSERT_TRUE(node->LookUp(line));
   ASSERT_TRUE(node->LookUp(dimension));
@@ -179,6 +187,85 @@ TEST_F(SketchDisplay, AChangedDimensionKeepsItsOneItemAndFollowsItsLine) {
   ASSERT_TRUE(all.contains(item.Get()));
   EXPECT_EQ(all.at(item.Get()), item->BoundingBox());
   EXPECT_LE(item->BoundingBox().min.y, -4);
+}
+
+TEST_F(SketchDisplay, EachKindOfDimensionIsDrawnByItsOwnItemFromItsState) {
+  const auto value = [&](double v) { return part.Fragment()->New<WNxReal>(v); };
+  const auto circle = sketch.Circle({40, 0}, 2);
+  const auto from = sketch.Point({30, 10}), apex = sketch.Point({26, 10}), to = sketch.Point({26, 14});
+  const auto across = sketch.Line({30, 20}, {34, 20}), up = sketch.Line({30, 20}, {30, 24});
+  struct Case {
+    const char* name;
+    ZObRef<WNxDimension2> dimension;
+    bool (*isItsItem)(const ZObRef<GJxDisplayListItem>&);
+  };
+  const Case cases[] = {
+      {"diameter", sketch->Add<WNxDiameter2>(value(4), circle),
+       [](const auto& item) { return item.template IsKindOf<KQxDiameterDimensionItem>(); }},
+      {"radius", sketch->Add<WNxRadius2>(value(2), circle),
+       [](const auto& item) { return item.template IsKindOf<KQxRadialDimensionItem>(); }},
+      {"angle", sketch->Add<WNxAngle2>(value(std::numbers::pi / 2), across, up),
+       [](const auto& item) { return item.template IsKindOf<KQxAngularDimensionItem>(); }},
+      {"three points", sketch->Add<WNxAngle3Points2>(value(std::numbers::pi / 2), from, apex, to),
+       [](const auto& item) { return item.template IsKindOf<KQx3PtAngularDimensionItem>(); }},
+      {"along x", sketch->Add<WNxDirectedDistance2>(value(4), apex, from, WNxDirectedDistance2::Axis::kX),
+       [](const auto& item) { return item.template IsKindOf<KQxDirectedDimensionItem>(); }},
+  };
+  for (const Case& c : cases) {
+    c.dimension->SetTextPoint({44, 4});
+    ASSERT_TRUE(KQxDimensionStateAttr::Attach(c.dimension)) << c.name;
+  }
+  // Equal distances along an axis are no dimensions to be seen; a dimension without a state has nothing to draw from.
+  const auto equal = sketch->Add<WNxEqualX2>(from, to);
+  const auto unstated = sketch->Add<WNxDistanceDimension2>(value(4), across->GetStartPoint(), across->GetEndPoint());
+  // The state's slots are set again from the dimension as the list is built.
+  const auto threePoints = KQxDimensionStateAttr::Of(cases[3].dimension);
+  threePoints->ReplaceIndexedGeom(1, nullptr);
+
+  const auto node = Node();
+  node->GetDisplayList();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto item = node->LookUp(c.dimension);
+    ASSERT_TRUE(item && c.isItsItem(item));
+    EXPECT_EQ(item->GetParent(), KVxSketchNodeEx::GetConstraintsDL(*node));
+    EXPECT_TRUE(ZObRef<KQxBaseStateDimensionItem>::DynamicCast(item)->IsValid());
+    EXPECT_GT(ZObRef<GJxDisplayList>::DynamicCast(item)->Size(), 0u);
+  }
+  EXPECT_EQ(threePoints->GetIndexedGeom(1), ZObRef<WNxGeometry2>(apex));
+  EXPECT_EQ(threePoints->GetIndexedGeom(2), ZObRef<WNxGeometry2>(from));
+  EXPECT_EQ(threePoints->GetIndexedGeom(3), ZObRef<WNxGeometry2>(to));
+  EXPECT_FALSE(node->LookUp(equal));
+  EXPECT_FALSE(node->LookUp(unstated));
+}
+
+TEST_F(SketchDisplay, ASickOrHiddenDimensionKeepsItsItemInTheColourAndVisibilityItHas) {
+  width->SetSick();
+  height->SetInvisible();
+  const auto node = Node();
+  node->GetDisplayList();
+  EXPECT_EQ(OwnColour(*node->LookUp(width)), ZPxColorScheme::kSick);
+  EXPECT_FALSE(IsHidden(*node->LookUp(width)));
+  ASSERT_TRUE(node->LookUp(height));
+  EXPECT_TRUE(IsHidden(*node->LookUp(height)));
+  EXPECT_EQ(OwnColour(*node->LookUp(height)), ZPxColorScheme::kDimension);
+}
+
+TEST_F(SketchDisplay, AnUpdateBuildsEveryDimensionAgainFromWhereItsGeometryIsNow) {
+  const auto node = Node();
+  node->GetDisplayList();
+  const auto item = ZObRef<KQxBaseStateDimensionItem>::DynamicCast(node->LookUp(height));
+  ASSERT_TRUE(item);
+  const BBox before = item->BoundingBox();
+  // Neither the dimension nor its line is marked as changed: the dimension is built again all the same.
+  sides[1]->GetStartPoint()->SetPosition({16, 0});
+  sides[1]->GetEndPoint()->SetPosition({16, 20});
+  KVxSketchNodeEx::UpdateNodes(*node);
+  EXPECT_EQ(node->LookUp(height), ZObRef<GJxDisplayListItem>(item));
+  EXPECT_GT(item->BoundingBox().max.x, before.max.x + 2);
+  const auto all = AllInIndex(node->GetSpatialDB());
+  ASSERT_TRUE(all.contains(item.Get()));
+  EXPECT_EQ(all.at(item.Get()), item->BoundingBox());
 }
 
 TEST_F(SketchDisplay, TheFreedomGlyphsOfAMovedLineFollowItInTheirLists) {
