@@ -61,9 +61,6 @@ struct SketchDisplay : SketchedPart {
     height = sketch->Add<WNxDistanceDimension2>(part.Fragment()->New<WNxReal>(20.0), sides[1]->GetStartPoint(), sides[1]->GetEndPoint());
     width->SetTextPoint({5, -3});
     height->SetTextPoint({13, 10});
-    // The drawing library gives each dimension its state as it is made.
-    KQxDimensionStateAttr::Attach(width);
-    KQxDimensionStateAttr::Attach(height);
   }
   void SetStatus(Status status) {
     for (const auto& geometry : sketch->GetGeometries()) sketch->SetStatus(geometry, status);
@@ -157,7 +154,6 @@ TEST_F(SketchDisplay, AnUpdateAddsNewGeometryAndDimensionsToTheIndex) {
   node->GetDisplayList();
   const auto line = sketch.Line({30, 0}, {40, 0});
   const auto dimension = sketch->Add<WNxDistanceDimension2>(part.Fragment()->New<WNxReal>(10.0), line->GetStartPoint(), line->GetEndPoint());
-  KQxDimensionStateAttr::Attach(dimension);
   KVxSketchNodeEx::UpdateNodes(*node);
   ASSERT_TRUE(node->LookUp(line));
   ASSERT_TRUE(node->LookUp(dimension));
@@ -213,11 +209,12 @@ TEST_F(SketchDisplay, EachKindOfDimensionIsDrawnByItsOwnItemFromItsState) {
   };
   for (const Case& c : cases) {
     c.dimension->SetTextPoint({44, 4});
-    ASSERT_TRUE(KQxDimensionStateAttr::Attach(c.dimension)) << c.name;
+    ASSERT_TRUE(KQxDimensionStateAttr::Of(c.dimension)) << c.name;
   }
   // Equal distances along an axis are no dimensions to be seen; a dimension without a state has nothing to draw from.
   const auto equal = sketch->Add<WNxEqualX2>(from, to);
   const auto unstated = sketch->Add<WNxDistanceDimension2>(value(4), across->GetStartPoint(), across->GetEndPoint());
+  unstated->DeleteAttribute(KQxDimensionStateAttr::Of(unstated));
   // The state's slots are set again from the dimension as the list is built.
   const auto threePoints = KQxDimensionStateAttr::Of(cases[3].dimension);
   threePoints->ReplaceIndexedGeom(1, nullptr);

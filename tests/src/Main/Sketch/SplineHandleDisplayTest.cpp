@@ -1,5 +1,4 @@
 #include "host/Graphics/ZPxSketchPreferences.h"
-#include "host/Drawing/Dimensions/KQxSketchDimensionStateAttrs.h"
 #include "host/Kernel/Sketch/WNxDimension2.h"
 #include "host/Scene/DisplayLists/KQxSketchDimensionItems.h"
 #include "host/Kernel/Sketch/WNxSpline2.h"
@@ -78,7 +77,6 @@ TEST_F(SplineHandles, RemovingThemTakesTheirItemsAndDimensionFromTheIndexAndTheM
   const size_t entries = node->GetSpatialDB().GetCount();
   const auto length = sketch->Add<WNxDistanceDimension2>(part.Fragment()->New<WNxReal>(1.0), handle->GetStartPoint(),
                                                          handle->GetEndPoint());
-  ASSERT_TRUE(KQxDimensionStateAttr::Attach(length));
   KVxSketchNodeEx::UpdateNodes(*node);
   KVxSketchNodeEx::AddSplineHandlesToDisplayList(*node, spline, true);
   ASSERT_TRUE(node->LookUp(length).IsKindOf<KQxLinearDimensionItem>());
