@@ -5,6 +5,9 @@
 #include "host/Geometry/OgmNurbSurface.h"
 #include "host/Modeler/oqxGeometry.h"
 #include "host/Scene/Components/KQxComponentNode.h"
+#include "host/Scene/GJxGroupNode.h"
+#include "src/Main/Scenes/KQxCachedGraphicsUtil.h"
+#include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Request/WorkFeatures/Base/KQxCGInputResolvers.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGSeveralInputPlaneRequests.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
@@ -73,11 +76,26 @@ std::optional<OgmPoint3d> PrepareTwoPlaneInput(const Pick& pick, OgmPlane& plane
   return toEdited * (inScene ? KQxCGSelectUtil::GetLocalModelToPartSpace(inScene) * point : point);
 }
 
-/// In an assembly two planes must come from different components.
+/// The first occurrence on the pick's path below what is edited; null when there is none.
+ZObRef<GJxInstanceNode> OccurrenceBelow(const GJxScenePath& edited, const Pick& pick) {
+  GJxScenePath path = GetSelectionScenePath(pick);
+  path.MakeRelativeTo(edited);
+  for (const auto& node : path) {
+    if (const auto occurrence = ZObRef<GJxInstanceNode>::DynamicCast(node)) return occurrence;
+  }
+  return nullptr;
+}
+
+/// In an assembly the two planes must come from different occurrences of what is edited, for it to hold the plane to
+/// them.
 bool InOneComponent(const Pick& first, const Pick& second) {
-  const GJxScenePath a = GetSelectionScenePath(first).UpToLast<KQxComponentNode>();
-  return a.IsValid() && a != KQxCGRequest::GetActiveEditScenePath() &&
-         a == GetSelectionScenePath(second).UpToLast<KQxComponentNode>();
+  GJxScenePath edited = KQxCGRequest::GetActiveEditScenePath();
+  if (KQxCachedGraphicsUtil::IsLWResolvedState(QHxDocUtil::GetActiveServerDocument())) {
+    GJxScenePath cached;
+    if (KQxPathUtil::RealPathToCachePath(edited, cached, true)) edited = cached;
+  }
+  const auto a = OccurrenceBelow(edited, first);
+  return a && a == OccurrenceBelow(edited, second);
 }
 
 /// An assembly holds the plane to the faces, the facets or the work plane that were picked, each on its own path.

@@ -108,6 +108,23 @@ TEST_F(PlanesInAssembly, TheBuilderBisectsFacesOfTwoComponents) {
   EXPECT_EQ(Symmetries().size(), 1u);
 }
 
+// Parts of one subassembly are one occurrence of the edited assembly, which cannot hold a plane to both.
+TEST(PlanesInNestedAssembly, FacesOfOneSubassemblyAreRefused) {
+  TestPart lower, upper;
+  const TestBlock lowerBlock = lower.AddBlock(), upperBlock = upper.AddBlock();
+  const TestAssembly inner;
+  const auto innerLower = inner.Place(lower);
+  const auto innerUpper = inner.Place(upper, {0, 0, 100});
+  const TestAssembly outer;
+  const auto nested = outer.Place(inner);
+  const auto beside = outer.Place(upper, {50, 0, 100});
+  const auto top = Select(outer, lowerBlock.Top(), {nested, innerLower});
+  TwoPlanePlaneReqBuilder builder;
+  EXPECT_EQ(Judge(builder, {top, Select(outer, upperBlock.Bottom(), {nested, innerUpper}),
+                            Select(outer, upperBlock.Bottom(), {beside})}),
+            (Verdicts{kIncomplete, kUnusable, kComplete}));
+}
+
 // What works only in a part refuses even a first pick in an assembly.
 TEST_F(PlanesInAssembly, BuildersOfPointsOnCurvesAndSurfacesRefuseEveryPick) {
   const auto point = SelectFeature(assembly, AddFixedPoint(lower, {1, 2, 3}), {below});
