@@ -289,4 +289,26 @@ TEST_F(RebuiltMeshPicks, AnIdThatKeepsNoPickThatCanBeMadeAgainGivesNothing) {
   EXPECT_FALSE(KQxGeomUtil::MakeMeshEdgeSelection(nullptr, &line, mesh.path));
 }
 
+// The points on the axis of a round face of a mesh lie level with the ends of its triangles, or halfway between.
+TEST_F(RebuiltMeshPicks, AConePointOfAMeshFaceIsLevelWithAnEndOfItsTrianglesOrHalfway) {
+  const OgmLine3d axis(OgmPoint3d(5, 10, 7), OgmVector3d::kZAxis);
+  const OQxMeshData& all = mesh.mesh->GetMeshData();
+  const double levels[] = {0, 15, 30};
+  for (uint8_t cone = 0; cone < 3; ++cone) {
+    ZObRef<WNxPoint3> point;
+    mesh.part.Edit([&] {
+      point = WNxGeomUtil::MakeConePoint(mesh.part.Fragment(), {}, mesh.mesh, all, OQxGeometryType::kCylinder, axis,
+                                         cone, BBox());
+    });
+    ASSERT_TRUE(point);
+    EXPECT_THAT(point->GetPoint(), IsPoint(5, 10, levels[cone])) << int(cone);
+  }
+  ZObRef<WNxPoint3> none;
+  mesh.part.Edit([&] {
+    none = WNxGeomUtil::MakeConePoint(mesh.part.Fragment(), {}, mesh.mesh, all, OQxGeometryType::kCylinder, axis, 3,
+                                      BBox());
+  });
+  EXPECT_FALSE(none);
+}
+
 }  // namespace
