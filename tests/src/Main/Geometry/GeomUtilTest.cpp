@@ -275,6 +275,9 @@ TEST(GeomUtilMesh, AStoredMeshPickGivesTheFaceAndTheEdgeFittedToItsFacets) {
   EXPECT_THAT(oqx::plane_normal(face), IsVector(0, 0, 1));
   EXPECT_FALSE(KQxGeomUtil::GetFaceFromNZxPathedObject(stored({}, {top})));
   EXPECT_FALSE(KQxGeomUtil::GetFaceFromNZxPathedObject(stored(mesh, {})));
+  // Facets that the mesh does not have fit nothing.
+  EXPECT_FALSE(KQxGeomUtil::GetFaceFromNZxPathedObject(stored(mesh, {99999})));
+  EXPECT_FALSE(KQxGeomUtil::GetEdgeFromNZxPathedObject(stored(mesh, {99999, top})));
   EXPECT_FALSE(KQxGeomUtil::GetFaceFromNZxPathedObject(NZxPathedObject()));
 
   // The edge is that of the top face nearest to the pick point.
