@@ -5,6 +5,9 @@
 #include "host/Kernel/Geometry/WNxSurface.h"
 #include "host/Kernel/Parameters/WNxUnitUtil.h"
 #include "host/Kernel/Units/WNxUnitManager.h"
+#include "host/Modeler/oqxTopology.h"
+#include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshVectorSelections.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
@@ -102,7 +105,13 @@ std::unique_ptr<OgmCurve3d> KQxGeometry::MakeCurve(KQxCurveExtent extent) const 
 
 std::unique_ptr<OgmPlane> KQxGeometry::MakePlane() const {
   const auto* const face = SelectionCast<VYxFaceSelection>(m_selection);
-  const auto normal = face ? face->GetNormal() : std::nullopt;
+  auto normal = face ? face->GetNormal() : std::nullopt;
+  // A face fitted to a mesh is always there to ask; only a flat one has a plane.
+  if (const auto* const onMesh = SelectionCast<KQxMeshFaceSelection>(m_selection)) {
+    const OQxFACE fitted = onMesh->Face();
+    if (!fitted || !oqx::is_PlanarFace(fitted)) return nullptr;
+    normal = oqx::plane_normal(fitted);
+  }
   if (!normal) return OgmCast<OgmPlane>(MakeSurface());
   return std::make_unique<OgmPlane>(OgmTransformed(OgmPlane({}, *normal), ToSpace()));
 }
@@ -126,12 +135,35 @@ std::unique_ptr<OgmSurface> KQxGeometry::MakeSurface() const {
         normal->HasVector() ? normal->Vector() : oqx::face_normal(normal->Face(), normal->ClosestPoint());
     return std::make_unique<OgmPlane>(GetSelectionPoint(), ToSpace() * (normal->IsFlipped() ? -outward : outward));
   }
+  if (const auto* const face = SelectionCast<KQxMeshFaceSelection>(m_selection)) {
+    std::unique_ptr<OgmSurface> surface = oqx::make_surface(face->Face());
+    if (const auto* const plane = surface ? surface->as<OgmPlane>() : nullptr) {
+      // Turned to face as the pick found the face facing.
+      OgmVector3d found;
+      if (face->GetNormal(found) && !found.isZeroLength() && plane->normal().dotProduct(found) < 0) {
+        surface = std::make_unique<OgmPlane>(plane->pointOnPlane(), -plane->normal());
+      }
+    }
+    if (surface) surface->transformBy(ToSpace());
+    return surface;
+  }
+  if (const auto* const normal = SelectionCast<KQxMeshFaceNormalSelection>(m_selection); normal && normal->HasVector()) {
+    const OgmVector3d outward = normal->IsFlipped() ? -normal->Vector() : normal->Vector();
+    return std::make_unique<OgmPlane>(ToSpace() * normal->ClosestPoint(), ToSpace() * outward);
+  }
   return nullptr;
 }
 
 std::optional<OgmVector3d> KQxGeometry::MakeVector() const {
   if (const auto* const onBody = SelectionCast<VYxVectorSelectionBase>(m_selection)) return onBody->Vector();
   if (const auto* const inSketch = SelectionCast<KVxVectorSelection>(m_selection)) return inSketch->Vector();
+  // Of an underlay line, through the transforms above it whatever the space.
+  if (const auto* const line = SelectionCast<KQxPlwnLineVectorSelection>(m_selection)) {
+    return line->Vector(KQxSpace::kWorld);
+  }
+  if (const auto* const onMesh = SelectionCast<KQxMeshVectorSelectionBase>(m_selection); onMesh && onMesh->HasVector()) {
+    return onMesh->Vector();
+  }
   if (const auto* const work = SelectionCast<KQxWorkGeomVectorSelection>(m_selection)) {
     const OgmMatrix3d matrix = KQxWorkFeatureSelection::ComponentXformOf(work->GetPath());
     const double sense = work->IsFlipped() ? -1 : 1;

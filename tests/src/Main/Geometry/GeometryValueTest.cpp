@@ -6,10 +6,12 @@
 #include "host/Scene/GJxGroupNode.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Main/Geometry/KQxGeometry.h"
+#include "src/Scene/Selections/Meshes/KQxMeshVectorSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 #include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestMeshBlock.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSelections.h"
 #include "tests/Support/TestUnderlay.h"
@@ -144,6 +146,37 @@ TEST(UnderlayGeometry, ThePickOnAnEntityOfABlockIsMovedWithTheBlock) {
   const auto vector = ZObRef<WNxVector3>::DynamicCast(direction);
   ASSERT_TRUE(vector);
   EXPECT_THAT(vector->GetVector(), IsVector(-1, 0, 0));
+}
+
+// Of a mesh of the block: the flat faces have planes, and a normal picked on one its direction.
+TEST(MeshGeometryValue, TopAndBottomOfAMeshAreParallelAndTopAndSideAreNot) {
+  TestMeshPart mesh;
+  mesh.part.AddBlock();
+  mesh.AddMesh();
+  ASSERT_TRUE(mesh.node);
+  const auto face = [&](const OgmVector3d& facing) {
+    return KQxGeometry(MakeSmart<KQxMeshFaceSelection>(mesh.node, std::vector<uint32_t>{mesh.FacetFacing(facing)},
+                                                       mesh.path, OgmPoint3d(), 1e-3, OgmPoint3d(), OgmVector3d(),
+                                                       BBox()));
+  };
+  const auto top = face(OgmVector3d::kZAxis), bottom = face(-OgmVector3d::kZAxis), side = face(OgmVector3d::kXAxis);
+  EXPECT_TRUE(top.IsParallelTo(bottom));
+  EXPECT_FALSE(top.IsParallelTo(side));
+  const auto surface = top.MakeOgmGeometry();
+  ASSERT_TRUE(surface && surface->as<OgmPlane>());
+  EXPECT_THAT(*surface->as<OgmPlane>(), IsPlane({0, 0, 30}, OgmVector3d::kZAxis));
+
+  OQxMeshData topData;
+  MakeSmart<KQxMeshFaceSelection>(mesh.node, std::vector<uint32_t>{mesh.FacetFacing(OgmVector3d::kZAxis)}, mesh.path,
+                                  OgmPoint3d(), 1e-3, OgmPoint3d(), OgmVector3d(), BBox())
+      ->GetFaceMeshData(topData);
+  const auto normal = MakeSmart<KQxMeshFaceNormalSelection>(mesh.node, topData, mesh.path, OgmPoint3d(2, 3, 30), BBox(),
+                                                            OgmPoint3d(), OQxGeometryType::kPlane);
+  normal->SetVector(OgmVector3d::kZAxis);
+  const KQxGeometry direction(normal, KQxSpace::kWorld, KQxGeometry::Vectors::kAsVectors);
+  const auto vector = direction.MakeOgmGeometry();
+  ASSERT_TRUE(vector && vector->as<OgmPosition3d>());
+  EXPECT_THAT(vector->as<OgmPosition3d>()->point3d(), IsPoint(0, 0, 1));
 }
 
 }  // namespace
