@@ -2,8 +2,10 @@
 
 #include "host/Framework/QHxUtil.h"
 #include "host/Kernel/Geometry/WNxLineConstraints.h"
+#include "host/Kernel/Geometry/WNxSurface.h"
 #include "host/Kernel/Identifiers/WNxMeshIds.h"
 #include "host/Modeler/oqxTopology.h"
+#include "src/Main/KQxMessages.h"
 #include "src/Request/Utilities/KQxRequestUtil.h"
 #include "src/Request/WorkFeatures/Axes/KQxCGAxisBuilders.h"
 #include "src/Request/WorkFeatures/Axes/KQxCGLinearAxisRequests.h"
@@ -12,6 +14,8 @@
 #include "src/Request/WorkFeatures/Base/KQxCGInputResolvers.h"
 #include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
 #include "src/Request/WorkFeatures/Curves/KQxCGCurveRequests.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGFacePlaneRequests.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGFaceSurfaceRequests.h"
 #include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
 #include "src/Scene/Selections/Meshes/KQxMeshFacePointSelections.h"
 #include "src/Scene/Selections/Meshes/KQxMeshVectorSelections.h"
@@ -141,6 +145,16 @@ TEST_F(MeshAxis, OfARoundFaceFollowsTheSurfaceFittedToIt) {
   const auto axis = request.GetNthRefSelection(0, KQxCGSelectAs::kGeometry);
   ASSERT_TRUE(As<KQxMeshAxisSelection>(axis));
   EXPECT_EQ(As<KQxMeshAxisSelection>(axis)->GetGeomType(), OQxGeometryType::kCylinder);
+}
+
+// Now that round faces are fitted to meshes, a plane is made only on a flat one; a surface on any.
+TEST_F(MeshAxis, ARoundFaceIsNoPlaneButASurface) {
+  ExpectRefused(cylinder.part, PlanarMeshFacePlaneReq(cylinder.part.Part(), Side()), kInvalidInput);
+  MeshFaceSurfaceReq surface(cylinder.part.Part(), Side());
+  ExpectRoundTrip(cylinder.part, surface);
+  const auto cone = ZObRef<WNxGenCone>::DynamicCast(surface.GetSurface());
+  ASSERT_TRUE(cone);
+  EXPECT_TRUE(surface.GetSurface()->GetDefiningConstraint().IsKindOf<WNxMeshFaceSurfaceId>());
 }
 
 // What gives no axis or curve fails, and leaves the documents as they were.
