@@ -131,12 +131,12 @@ TEST_F(InputResolvers, AFaceOfAMeshGivesAHiddenPlaneAndSurfaceOnItsFacets) {
     EXPECT_EQ(SelectionCast<KQxMeshFaceSelection>(facets)->GetSelectedMeshIndexVec(), std::vector<uint32_t>{top});
     EXPECT_EQ(SelectionCast<KQxMeshFaceSelection>(facets)->GetBodyNode(), node);
   }
-  const auto* const normal =
-      SelectionCast<KQxMeshFaceNormalSelection>(planeRequest->GetNthRefSelection(0, KQxCGSelectAs::kDirection));
+  const auto normalPick = planeRequest->GetNthRefSelection(0, KQxCGSelectAs::kDirection);
+  const auto* const normal = SelectionCast<KQxMeshFaceNormalSelection>(normalPick);
   ASSERT_TRUE(normal && normal->HasVector());
   EXPECT_THAT(normal->Vector(), IsVector(0, 0, 1));
-  const auto* const unset =
-      SelectionCast<KQxMeshFaceNormalSelection>(surfaceRequest->GetNthRefSelection(0, KQxCGSelectAs::kDirection));
+  const auto unsetPick = surfaceRequest->GetNthRefSelection(0, KQxCGSelectAs::kDirection);
+  const auto* const unset = SelectionCast<KQxMeshFaceNormalSelection>(unsetPick);
   ASSERT_TRUE(unset);
   EXPECT_FALSE(unset->HasVector());
 
