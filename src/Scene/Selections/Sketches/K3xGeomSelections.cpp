@@ -90,7 +90,8 @@ std::unique_ptr<OgmEntity3d> K3xCurveSelection::AllocOgmRep() const {
 void K3xCurveSelection::OnDraw(GJxGraphicsContext& context, bool) {
   const auto curve = GetCurve();
   const auto dotState = curve ? curve->FindAttribute<KQxShowCoincidentDotAttr>() : nullptr;
-  const Item dot = dotState && dotState->IsShowTips() && TopNode() ? TopNode()->LookUp(curve) : nullptr;
+  const auto node = ZObRef<K3xSketch3dNode>::DynamicCast(GetPath().Top());
+  const Item dot = dotState && dotState->IsShowTips() && node ? Item(node->LookUpCoincidentDot(curve)) : nullptr;
   KQxSketchSelectionUtil::DrawWithGlyphs(context, dot ? dot : GetDlItem());
 }
 

@@ -1,6 +1,8 @@
+#include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
 #include "host/Framework/KQxCommandCtx.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
 #include "host/Kernel/Sketch/WNxSketchGroups.h"
+#include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Graphics/ZPxColorScheme.h"
 #include "src/Scene/Selections/Sketches/K3xDerivedCurveSelections.h"
@@ -46,6 +48,24 @@ struct Sketch3dSelections : SketchedPart {
   ZObRef<K3xSketch3dNode> node = SceneOf<K3xSketch3dNode>(space);
   TestView view;
 };
+
+TEST_F(Sketch3dSelections, ACurveThatShowsTheTipsOfItsDotIsHighlightedAsTheDot) {
+  const auto dot = ZObNew<GJxDisplayList>(node->Segment());
+  dot->AddNew<GJxDisplayListPoint>(OgmPoint3d(9, 9, 9));
+  node->CoincidentDotMapSet(first, dot);
+  K3xCurveSelection picked(space, first, Path());
+  const auto drawnMarkers = [&] {
+    view.Highlight(picked);
+    return std::pair(view.Calls(HWxPrimitive::kMarkers).size(), view.Calls(HWxPrimitive::kLines).size());
+  };
+  EXPECT_EQ(drawnMarkers(), std::pair(size_t{0}, size_t{1}));
+  first->AddAttribute<KQxShowCoincidentDotAttr>()->SetShowTips(true);
+  EXPECT_EQ(drawnMarkers(), std::pair(size_t{1}, size_t{0}));
+  const auto markers = view.Calls(HWxPrimitive::kMarkers);
+  ASSERT_THAT(markers, SizeIs(1));
+  ASSERT_FALSE(markers.front().points.empty());
+  EXPECT_THAT(markers.front().points.front(), IsAt(OgmPoint3d(9, 9, 9)));
+}
 
 TEST_F(Sketch3dSelections, AConstraintComesBackFromItsTargetOnlyForTheKindsThatArePicked) {
   const auto equal = space->Add<WNxEqual3>(ZObRef<WNxGeometry3>(first), ZObRef<WNxGeometry3>(second));
