@@ -102,6 +102,33 @@ TEST_F(MeshAxis, AlongAStraightEdgeRunsFromItsStartToItsEnd) {
   EXPECT_TRUE(As<KQxMeshEdgeVectorSelection>(way)->Edge());
 }
 
+// A record without the tolerance fits the same edge with the default one; without the facets there is no edge.
+TEST_F(MeshAxis, AReplayedEdgeAxisTakesTheKeysItHas) {
+  ASSERT_TRUE(block.node);
+  const ZPxMadeObjects made = QHxUtil::GetTranscriptMgr().MadeObjects();
+  const size_t start = block.part.Transcript().size();
+  LinearMeshEdgeAxisReq request(block.part.Part(), BlockEdge({5, 0, 30}));
+  ASSERT_OK(block.part.Run(request));
+  const OgmLineSeg3d live = request.GetAxis()->GetLine3();
+  const std::string record = block.part.Transcript().substr(start);
+  block.part.Undo();
+  const auto without = [&](const std::string& key) {
+    std::string line = record;
+    const size_t at = line.find(" " + key + "=");
+    EXPECT_NE(at, std::string::npos) << line;
+    const size_t end = line.find_first_of(" \n", at + 1);
+    return line.erase(at, end - at);
+  };
+
+  ASSERT_FALSE(QHxUtil::GetTranscriptMgr().Replay("Transcript Build=290021000\n" + without("FitTol"), made));
+  const auto copies = block.part.Fragment()->GetNodes<WNxLineCopyLine>();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_THAT(copies[0]->GetRefLine()->GetLine3(), IsSegment(live.startPoint(), live.endPoint()));
+  block.part.Undo();
+  EXPECT_TRUE(QHxUtil::GetTranscriptMgr().Replay("Transcript Build=290021000\n" + without("MeshDataTriangles"), made));
+  EXPECT_TRUE(block.part.Fragment()->GetNodes<WNxLineCopyLine>().empty());
+}
+
 TEST_F(MeshAxis, ACurveCopiesAnEdgeThatIsNotStraight) {
   ASSERT_TRUE(cylinder.node);
   MeshEdgeCurveReq rim(cylinder.part.Part(), Rim());
