@@ -49,6 +49,30 @@ struct Sketch3dSelections : SketchedPart {
   TestView view;
 };
 
+TEST_F(Sketch3dSelections, EachKindAcceptsItsOwnIdentifierAndThoseOfItsBasesOnly) {
+  const K3xPointSelection point(space, first->GetStartPoint(), Path());
+  const K3xMidPointSelection middle(space, first, Path());
+  const K3xOffsetSelection offset(space->Add<WNxOffsetCurve3>(WNxNodes{first}), Path());
+  const K3xProjectionCurveSelection projected(space->Add<WNxCurveToSurfaceProjection>(WNxNodes{second}), QLxAbsPath());
+  const struct {
+    const GJxSelection* selection;
+    std::vector<uint32_t> accepted;
+    std::vector<uint32_t> refused;
+    std::u16string name;
+  } cases[] = {
+      {&point, {420, 425, 427}, {413, 418}, u"Point of a 3D Sketch"},
+      {&middle, {418, 425, 427}, {420, 413}, u"Midpoint of 3D Sketch Curve"},
+      {&offset, {419, 427}, {425, 413}, u"Derived 3D Sketch Curve"},
+      {&projected, {422, 421, 427}, {425, 423}, u"Curve Projected to a Surface"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.selection->GetSelectionType());
+    for (const uint32_t kind : c.accepted) EXPECT_TRUE(c.selection->IsKindOf(kind)) << kind;
+    for (const uint32_t kind : c.refused) EXPECT_FALSE(c.selection->IsKindOf(kind)) << kind;
+    EXPECT_EQ(c.selection->GetTypeName(), c.name);
+  }
+}
+
 TEST_F(Sketch3dSelections, ACurveThatShowsTheTipsOfItsDotIsHighlightedAsTheDot) {
   const auto dot = ZObNew<GJxDisplayList>(node->Segment());
   dot->AddNew<GJxDisplayListPoint>(OgmPoint3d(9, 9, 9));
