@@ -1,8 +1,8 @@
 #pragma once
 
 #include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
-#include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Foreign/KQxPlwnEntityNode.h"
+#include "host/Scene/GJxDataUtil.h"
 #include "src/Scene/Underlays/KQxPlwnUnderlayUtil.h"
 #include "tests/Support/TestPart.h"
 

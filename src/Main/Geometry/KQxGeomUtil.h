@@ -105,8 +105,7 @@ class KQxGeomUtil {
   /// The node that shows the id's underlay, and the item of its entity there. False when the underlay or its node is
   /// gone, or the underlay shows no such entity.
   static bool GetPlwnUnderlayGeometryDisplayListItem(const ZObRef<WNxPlwnUnderlayGeometryId>& id,
-                                                     ZObRef<KQxPlwnEntityNode>& node,
-                                                     ZObRef<GJxDisplayListItem>& item);
+                                                     ZObRef<KQxPlwnEntityNode>& node, ZObRef<GJxDisplayListItem>& item);
   /// A mesh edge selection of the curve on the node that shows the body, which ends the path as in a pick; null
   /// without body, curve or node.
   static Selection MakeMeshEdgeSelection(const ZObRef<WNxMeshBody>& body, const OgmCurve3d* curve,

@@ -5,6 +5,7 @@
 #include "host/Geometry/OgmPlane.h"
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Sketch/WNxSketchOccGeom.h"
+#include "host/Kernel/Underlays/WNxPlwnUnderlayIds.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
@@ -23,7 +24,6 @@
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxGroupSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
-#include "host/Kernel/Underlays/WNxPlwnUnderlayIds.h"
 #include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxCacheWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
@@ -150,9 +150,12 @@ ZObRef<WNxGeometry3> UnderlayGeometry(const T& entity, const Place& in) {
 int32_t StoredLinePoint(KQxPlwnLinePointSelection::ELinePointType type) {
   using Stored = WNxPlwnUnderlayLinePointId;
   switch (type) {
-    case KQxPlwnLinePointSelection::kStart: return Stored::kStartPoint;
-    case KQxPlwnLinePointSelection::kEnd: return Stored::kEndPoint;
-    default: return Stored::kMidPoint;
+    case KQxPlwnLinePointSelection::kStart:
+      return Stored::kStartPoint;
+    case KQxPlwnLinePointSelection::kEnd:
+      return Stored::kEndPoint;
+    default:
+      return Stored::kMidPoint;
   }
 }
 
@@ -251,30 +254,33 @@ const std::vector<Row>& Rows() {
       Exactly<KQxPlwnEntityNodeSelection, KQxPlwnComplexEntitySegmentSelection>(
           UnderlayGeometry<KQxPlwnEntityNodeSelection>),
       Exactly<KQxPlwnLinePointSelection>([](const KQxPlwnLinePointSelection& point, const Place& in) {
-        return FromUnderlay(point, in, [&](auto fragment, const auto& path, const auto& entity, auto generator, int32_t index) {
-          return MakePointFromPLWNLine(fragment, path, entity, generator, StoredLinePoint(point.GetLinePointType()),
-                                       index);
-        });
+        return FromUnderlay(point, in,
+                            [&](auto fragment, const auto& path, const auto& entity, auto generator, int32_t index) {
+                              return MakePointFromPLWNLine(fragment, path, entity, generator,
+                                                           StoredLinePoint(point.GetLinePointType()), index);
+                            });
       }),
       Exactly<KQxPlwnLineVectorSelection>([](const KQxPlwnLineVectorSelection& vector, const Place& in) {
-        return FromUnderlay(vector, in, [&](auto fragment, const auto& path, const auto& entity, auto generator, int32_t index) {
-          return MakeVectorFromPLWNLine(fragment, path, entity, generator, vector.IsFlipped(), index);
-        });
+        return FromUnderlay(
+            vector, in, [&](auto fragment, const auto& path, const auto& entity, auto generator, int32_t index) {
+              return MakeVectorFromPLWNLine(fragment, path, entity, generator, vector.IsFlipped(), index);
+            });
       }),
-      Exactly<KQxPlwnEllipArcCenterPointSelection>([](const KQxPlwnEllipArcCenterPointSelection& centre,
-                                                      const Place& in) {
-        return FromUnderlay(centre, in, MakePointFromPLWNEllipArc);
-      }),
+      Exactly<KQxPlwnEllipArcCenterPointSelection>(
+          [](const KQxPlwnEllipArcCenterPointSelection& centre, const Place& in) {
+            return FromUnderlay(centre, in, MakePointFromPLWNEllipArc);
+          }),
       Exactly<KQxPlwnEllipArcAxisSelection>([](const KQxPlwnEllipArcAxisSelection& axis, const Place& in) {
-        return FromUnderlay(axis, in, [](auto fragment, const auto& path, const auto& entity, auto generator,
-                                         int32_t index) {
-          return MakeLineFromPLWNEllipArc(fragment, path, entity, generator, index);
-        });
+        return FromUnderlay(axis, in,
+                            [](auto fragment, const auto& path, const auto& entity, auto generator, int32_t index) {
+                              return MakeLineFromPLWNEllipArc(fragment, path, entity, generator, index);
+                            });
       }),
       Exactly<KQxPlwnEllipArcNormalSelection>([](const KQxPlwnEllipArcNormalSelection& normal, const Place& in) {
-        return FromUnderlay(normal, in, [&](auto fragment, const auto& path, const auto& entity, auto generator, int32_t index) {
-          return MakeVectorFromPLWNEllipArc(fragment, path, entity, generator, normal.IsFlipped(), index);
-        });
+        return FromUnderlay(
+            normal, in, [&](auto fragment, const auto& path, const auto& entity, auto generator, int32_t index) {
+              return MakeVectorFromPLWNEllipArc(fragment, path, entity, generator, normal.IsFlipped(), index);
+            });
       }),
       Exactly<KQxPlwnPointSelection>(UnderlayGeometry<KQxPlwnPointSelection>),
       Exactly<KQxMeshFaceSelection>(MeshFaceGeometry),
@@ -303,12 +309,12 @@ const std::vector<Row>& Rows() {
         if ((type != OQxGeometryType::kCircle && type != OQxGeometryType::kEllipse) || !curve) return nullptr;
         return WNxGeomUtil::MakePoint(in.fragment, in.path, MeshBodyOf(centre), *curve, centre.GetBoundingBox(), true);
       }),
-      Exactly<KQxMeshEdgeAxisVectorSelection>([](const KQxMeshEdgeAxisVectorSelection& axis,
-                                                 const Place& in) -> Geometry {
-        const auto curve = MeshCurveOf(axis);
-        if (!curve) return nullptr;
-        return WNxGeomUtil::MakeCircle(in.fragment, in.path, MeshBodyOf(axis), *curve, axis.GetBoundingBox());
-      }),
+      Exactly<KQxMeshEdgeAxisVectorSelection>(
+          [](const KQxMeshEdgeAxisVectorSelection& axis, const Place& in) -> Geometry {
+            const auto curve = MeshCurveOf(axis);
+            if (!curve) return nullptr;
+            return WNxGeomUtil::MakeCircle(in.fragment, in.path, MeshBodyOf(axis), *curve, axis.GetBoundingBox());
+          }),
       Exactly<KQxMeshFaceNormalSelection>([](const KQxMeshFaceNormalSelection& normal, const Place& in) {
         return WNxGeomUtil::MakeVector(in.fragment, in.path, MeshBodyOf(normal), FaceMeshData(normal),
                                        normal.GetGeomType(), OgmPoint3d::kOrigin, normal.GetNormal(),
@@ -326,13 +332,13 @@ const std::vector<Row>& Rows() {
         if (!curve) return nullptr;
         return WNxGeomUtil::MakeVector(in.fragment, in.path, MeshBodyOf(vector), *curve, vector.GetBoundingBox());
       }),
-      Exactly<KQxMeshEdgeMidPointSelection>([](const KQxMeshEdgeMidPointSelection& middle,
-                                               const Place& in) -> Geometry {
-        const auto body = MeshBodyOf(middle);
-        const auto curve = middle.MakeCurve();
-        if (!body || !curve) return nullptr;
-        return WNxGeomUtil::MakePoint(in.fragment, in.path, body, *curve, middle.GetBoundingBox(), false);
-      }),
+      Exactly<KQxMeshEdgeMidPointSelection>(
+          [](const KQxMeshEdgeMidPointSelection& middle, const Place& in) -> Geometry {
+            const auto body = MeshBodyOf(middle);
+            const auto curve = middle.MakeCurve();
+            if (!body || !curve) return nullptr;
+            return WNxGeomUtil::MakePoint(in.fragment, in.path, body, *curve, middle.GetBoundingBox(), false);
+          }),
       Exactly<KQxMeshCenterPointSelection>([](const KQxMeshCenterPointSelection& centre, const Place& in) -> Geometry {
         const auto body = MeshBodyOf(centre);
         OgmPoint3d point;
@@ -340,12 +346,12 @@ const std::vector<Row>& Rows() {
         return WNxGeomUtil::MakeCenterPoint(in.fragment, in.path, body, point, FaceMeshData(centre),
                                             centre.GetBoundingBox(), centre.GetGeomType());
       }),
-      Exactly<KQxMeshEdgeCircleAxisSelection>([](const KQxMeshEdgeCircleAxisSelection& axis,
-                                                 const Place& in) -> Geometry {
-        const auto curve = axis.MakeCurve();
-        if (!curve) return nullptr;
-        return WNxGeomUtil::MakeAxis(in.fragment, in.path, MeshBodyOf(axis), *curve, axis.GetBoundingBox());
-      }),
+      Exactly<KQxMeshEdgeCircleAxisSelection>(
+          [](const KQxMeshEdgeCircleAxisSelection& axis, const Place& in) -> Geometry {
+            const auto curve = axis.MakeCurve();
+            if (!curve) return nullptr;
+            return WNxGeomUtil::MakeAxis(in.fragment, in.path, MeshBodyOf(axis), *curve, axis.GetBoundingBox());
+          }),
   };
   return rows;
 }

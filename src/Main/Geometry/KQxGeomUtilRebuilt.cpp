@@ -35,9 +35,12 @@ bool IsReversed(const WNxPlwnUnderlayGeometryId& id) {
 /// The stored point of a line as the pick names it; a stored number that is none of the three is the middle.
 KQxPlwnLinePointSelection::ELinePointType PickedLinePoint(int32_t stored) {
   switch (stored) {
-    case WNxPlwnUnderlayLinePointId::kStartPoint: return KQxPlwnLinePointSelection::kStart;
-    case WNxPlwnUnderlayLinePointId::kEndPoint: return KQxPlwnLinePointSelection::kEnd;
-    default: return KQxPlwnLinePointSelection::kMiddle;
+    case WNxPlwnUnderlayLinePointId::kStartPoint:
+      return KQxPlwnLinePointSelection::kStart;
+    case WNxPlwnUnderlayLinePointId::kEndPoint:
+      return KQxPlwnLinePointSelection::kEnd;
+    default:
+      return KQxPlwnLinePointSelection::kMiddle;
   }
 }
 
@@ -141,8 +144,8 @@ Selection MeshSelectionOf(const Constraint& constraint, const GJxScenePath& path
         return normal;
       }
       case EGeomType::kCylinder: {
-        const auto axis = MakeSmart<KQxMeshAxisVectorSelection>(on->node, mesh, on->path, *first, on->box,
-                                                                EGeomType::kCylinder);
+        const auto axis =
+            MakeSmart<KQxMeshAxisVectorSelection>(on->node, mesh, on->path, *first, on->box, EGeomType::kCylinder);
         axis->SetAxis(vector->GetPoint(), vector->GetDirection());
         return axis;
       }

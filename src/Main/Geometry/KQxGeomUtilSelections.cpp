@@ -8,16 +8,16 @@
 #include "host/Kernel/Geometry/WNxVectorConstraints.h"
 #include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
+#include "host/Kernel/Identifiers/WNxMeshIds.h"
 #include "host/Kernel/Parameters/WNxScalar.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Sketch/WNxSketchCopies.h"
+#include "host/Kernel/Underlays/WNxPlwnUnderlayIds.h"
 #include "host/Scene/Components/OZxAssemblyPathUtil.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
-#include "host/Kernel/Identifiers/WNxMeshIds.h"
-#include "host/Kernel/Underlays/WNxPlwnUnderlayIds.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Main/Geometry/KQxRebuiltSelections.h"
 #include "src/Main/Geometry/KQxSketchSource.h"
@@ -50,12 +50,12 @@ bool IsOneOf(const Constraint& constraint) {
 
 /// Of the kinds that a stored target is kept for.
 bool HasTarget(const GJxSelection& selection) {
-  for (const uint32_t kind : {KVxCurveSelection::SelectionTypeID(), VYxEdgeSelection::SelectionTypeID(),
-                              VYxFaceSelection::SelectionTypeID(), VYxVertexSelection::SelectionTypeID(),
-                              VYxEdgeMidpointSelection::SelectionTypeID(), KQxWorkaxisSelection::SelectionTypeID(),
-                              KQxWorkplaneSelection::SelectionTypeID(), KQxWorkpointSelection::SelectionTypeID(),
-                              KVxPointSelection::SelectionTypeID(), KVxMidPointSelection::SelectionTypeID(),
-                              KQxPlwnEntityNodeSelection::SelectionTypeID()}) {
+  for (const uint32_t kind :
+       {KVxCurveSelection::SelectionTypeID(), VYxEdgeSelection::SelectionTypeID(), VYxFaceSelection::SelectionTypeID(),
+        VYxVertexSelection::SelectionTypeID(), VYxEdgeMidpointSelection::SelectionTypeID(),
+        KQxWorkaxisSelection::SelectionTypeID(), KQxWorkplaneSelection::SelectionTypeID(),
+        KQxWorkpointSelection::SelectionTypeID(), KVxPointSelection::SelectionTypeID(),
+        KVxMidPointSelection::SelectionTypeID(), KQxPlwnEntityNodeSelection::SelectionTypeID()}) {
     if (selection.IsKindOf(kind)) return true;
   }
   return false;

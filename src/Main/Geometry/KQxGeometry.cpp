@@ -147,7 +147,8 @@ std::unique_ptr<OgmSurface> KQxGeometry::MakeSurface() const {
     if (surface) surface->transformBy(ToSpace());
     return surface;
   }
-  if (const auto* const normal = SelectionCast<KQxMeshFaceNormalSelection>(m_selection); normal && normal->HasVector()) {
+  if (const auto* const normal = SelectionCast<KQxMeshFaceNormalSelection>(m_selection);
+      normal && normal->HasVector()) {
     const OgmVector3d outward = normal->IsFlipped() ? -normal->Vector() : normal->Vector();
     return std::make_unique<OgmPlane>(ToSpace() * normal->ClosestPoint(), ToSpace() * outward);
   }
@@ -161,7 +162,8 @@ std::optional<OgmVector3d> KQxGeometry::MakeVector() const {
   if (const auto* const line = SelectionCast<KQxPlwnLineVectorSelection>(m_selection)) {
     return line->Vector(KQxSpace::kWorld);
   }
-  if (const auto* const onMesh = SelectionCast<KQxMeshVectorSelectionBase>(m_selection); onMesh && onMesh->HasVector()) {
+  if (const auto* const onMesh = SelectionCast<KQxMeshVectorSelectionBase>(m_selection);
+      onMesh && onMesh->HasVector()) {
     return onMesh->Vector();
   }
   if (const auto* const work = SelectionCast<KQxWorkGeomVectorSelection>(m_selection)) {

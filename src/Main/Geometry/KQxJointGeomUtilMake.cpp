@@ -170,16 +170,14 @@ Geometry OriginOnMeshFace(const Making& in, const KQxJointMeshFaceSelection& pic
     if (!cone) return onEdge();
     // Both sets of cone points of a mesh are measured along its triangles.
     if (!pick.GetAxis(point, direction)) return nullptr;
-    return WNxGeomUtil::MakeConePoint(in.fragment, in.path, body, mesh, pick.GetGeomType(),
-                                      OgmLine3d(point, direction), *cone, pick.GetBoundingBox());
+    return WNxGeomUtil::MakeConePoint(in.fragment, in.path, body, mesh, pick.GetGeomType(), OgmLine3d(point, direction),
+                                      *cone, pick.GetBoundingBox());
   }
   return nullptr;
 }
 
 /// The curve of a picked edge of a mesh, when it is one.
-std::unique_ptr<OgmCurve3d> MeshEdgeCurveOf(const KQxJointMeshEdgeSelection& pick) {
-  return pick.MakeCurve();
-}
+std::unique_ptr<OgmCurve3d> MeshEdgeCurveOf(const KQxJointMeshEdgeSelection& pick) { return pick.MakeCurve(); }
 
 Geometry OriginOnMeshEdge(const Making& in, const KQxJointMeshEdgeSelection& pick) {
   const auto curve = MeshEdgeCurveOf(pick);
@@ -309,8 +307,8 @@ Direction MeshFaceDirection(Making& in, const KQxJointMeshFaceSelection& pick) {
   OgmPoint3d point;
   OgmVector3d direction;
   if (!pick.GetAxis(point, direction)) return std::nullopt;
-  return Geometry(WNxGeomUtil::MakeAxis(in.fragment, in.path, body, mesh, OgmLine3d(point, direction), box,
-                                        pick.GetGeomType()));
+  return Geometry(
+      WNxGeomUtil::MakeAxis(in.fragment, in.path, body, mesh, OgmLine3d(point, direction), box, pick.GetGeomType()));
 }
 
 Direction MeshEdgeDirection(const Making& in, const KQxJointMeshEdgeSelection& pick) {
@@ -338,12 +336,12 @@ Direction UnderlayDirection(const Making& in, const KQxJointPlwnEntityNodeSelect
   // Asked to, the direction is the normal of the plane the underlay lies on.
   const bool normal = pick.IsUseBasePlaneNormalAsDirection();
   if (on->geometry->as<OgmLineSeg3d>()) {
-    return Geometry(WNxGeomUtil::MakeVectorFromPLWNLine(in.fragment, in.path, on->entity, on->generator, false,
-                                                        on->index, normal));
+    return Geometry(
+        WNxGeomUtil::MakeVectorFromPLWNLine(in.fragment, in.path, on->entity, on->generator, false, on->index, normal));
   }
   if (on->geometry->as<OgmCircArc3d>() || on->geometry->as<OgmEllipArc3d>()) {
-    return Geometry(WNxGeomUtil::MakeLineFromPLWNEllipArc(in.fragment, in.path, on->entity, on->generator, on->index,
-                                                          normal));
+    return Geometry(
+        WNxGeomUtil::MakeLineFromPLWNEllipArc(in.fragment, in.path, on->entity, on->generator, on->index, normal));
   }
   return std::nullopt;
 }
@@ -421,7 +419,7 @@ ZObRef<WNxGeometry3> KQxJointGeomUtil::MakeGeometry(const ZObRef<WNxComponent>& 
   Geometry xAxis;
   if (!second) {
     const auto* const entity = Exactly<KQxJointPlwnEntityNodeSelection>(first.Get());
-    in.flags |= *kind == kOnSketch                           ? kSketchXAxis
+    in.flags |= *kind == kOnSketch                         ? kSketchXAxis
                 : entity && entity->IsOnAssemblyUnderlay() ? kAssemblyUnderlayXAxis
                                                            : kDefaultXAxis;
   } else {

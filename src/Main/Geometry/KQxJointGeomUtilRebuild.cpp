@@ -4,9 +4,9 @@
 #include "host/Kernel/Identifiers/WNxFaceConePointId.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
 #include "host/Kernel/Identifiers/WNxMeshIds.h"
-#include "host/Kernel/Underlays/WNxPlwnUnderlayIds.h"
 #include "host/Kernel/Parameters/WNxScalar.h"
 #include "host/Kernel/Sketch/WNxSketchCopies.h"
+#include "host/Kernel/Underlays/WNxPlwnUnderlayIds.h"
 #include "host/Kernel/Units/WNxUnitContext.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxCurves.h"
@@ -177,9 +177,8 @@ Selection OnMeshFace(const Rebuilding& in, const Constraint& dependency) {
   // The pick is made at the first corner of the face; a face without one is not picked again.
   if (!node || vertices.size() < 3) return nullptr;
   const OgmPoint3d first(vertices[0], vertices[1], vertices[2]);
-  const auto selection =
-      MakeSmart<KQxJointMeshFaceSelection>(node, id->GetMeshData(), in.path + node, first, direction, point, type,
-                                           in.placing.placement, id->GetBoundingBox());
+  const auto selection = MakeSmart<KQxJointMeshFaceSelection>(node, id->GetMeshData(), in.path + node, first, direction,
+                                                              point, type, in.placing.placement, id->GetBoundingBox());
   if (const auto cone = ZObRef<WNxMeshFaceConePointId>::DynamicCast(dependency)) {
     if (const auto subtype = ConeSubType(cone->GetConePointType(), 0)) selection->SetFacePickPointSubType(*subtype);
   }

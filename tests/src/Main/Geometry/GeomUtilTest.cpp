@@ -379,8 +379,8 @@ TEST(GeomUtilMesh, PicksOnTheEdgesAndFacesOfAMeshGiveTheirCurvesAxesDirectionsAn
   ASSERT_TRUE(axis);
   EXPECT_THAT(*axis, IsLine({5, 5, 30}, OgmVector3d::kZAxis));
 
-  const auto along = vectorOf(
-      MakeSmart<KQxMeshEdgeVectorSelection>(node, line, path, OgmPoint3d(), BBox(), OQxGeometryType::kLine));
+  const auto along =
+      vectorOf(MakeSmart<KQxMeshEdgeVectorSelection>(node, line, path, OgmPoint3d(), BBox(), OQxGeometryType::kLine));
   ASSERT_TRUE(along);
   EXPECT_THAT(*along, IsVector(1, 0, 0));
 
@@ -397,13 +397,13 @@ TEST(GeomUtilMesh, PicksOnTheEdgesAndFacesOfAMeshGiveTheirCurvesAxesDirectionsAn
   EXPECT_THAT(*normal, IsVector(0, 0, 1));
 
   // What was found of a face of revolution: its axis, its direction and its centre.
-  const auto faceAxis = lineOf(MakeSmart<KQxMeshAxisSelection>(node, top, path, OgmPoint3d(2, 3, 30), OgmPoint3d(),
-                                                               OgmVector3d(), BBox(), OgmVector3d::kXAxis,
-                                                               OgmPoint3d(5, 10, 15), OQxGeometryType::kCylinder));
+  const auto faceAxis =
+      lineOf(MakeSmart<KQxMeshAxisSelection>(node, top, path, OgmPoint3d(2, 3, 30), OgmPoint3d(), OgmVector3d(), BBox(),
+                                             OgmVector3d::kXAxis, OgmPoint3d(5, 10, 15), OQxGeometryType::kCylinder));
   ASSERT_TRUE(faceAxis);
   EXPECT_THAT(*faceAxis, IsLine({5, 10, 15}, OgmVector3d::kXAxis));
-  const auto axisPick = MakeSmart<KQxMeshAxisVectorSelection>(node, top, path, OgmPoint3d(2, 3, 30), BBox(),
-                                                              OQxGeometryType::kCylinder);
+  const auto axisPick =
+      MakeSmart<KQxMeshAxisVectorSelection>(node, top, path, OgmPoint3d(2, 3, 30), BBox(), OQxGeometryType::kCylinder);
   EXPECT_FALSE(make(axisPick));
   axisPick->SetAxis(OgmPoint3d(5, 10, 15), OgmVector3d::kYAxis);
   const auto faceDirection = vectorOf(axisPick);

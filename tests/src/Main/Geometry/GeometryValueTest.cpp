@@ -96,11 +96,14 @@ TEST_F(GeometryValue, WritesValuesInTheUnitsOfTheDocument) {
 
 TEST(UnderlayGeometry, ThePickOnAnEntityOfABlockIsMovedWithTheBlock) {
   TestPart part;
-  const TestUnderlay underlay(
-      part, {{{.handle = u"ref", .kind = WNxPlwnKind::kBlockReference, .block = u"B",
-               .transform = OgmMatrix3d::translation({10, 0, 0})}},
-             {{u"B", {TestUnderlay::Entity(u"line", WNxPlwnKind::kLine,
-                                           OgmLineSeg3d(OgmPoint3d{0, 0, 0}, OgmPoint3d{2, 0, 0}))}}}});
+  const TestUnderlay underlay(part,
+                              {{{.handle = u"ref",
+                                 .kind = WNxPlwnKind::kBlockReference,
+                                 .block = u"B",
+                                 .transform = OgmMatrix3d::translation({10, 0, 0})}},
+                               {{u"B",
+                                 {TestUnderlay::Entity(u"line", WNxPlwnKind::kLine,
+                                                       OgmLineSeg3d(OgmPoint3d{0, 0, 0}, OgmPoint3d{2, 0, 0}))}}}});
   const auto& node = underlay.node;
   ASSERT_TRUE(node);
   const auto raised =
@@ -117,9 +120,8 @@ TEST(UnderlayGeometry, ThePickOnAnEntityOfABlockIsMovedWithTheBlock) {
   ZObRef<WNxGeometry3> made;
   part.Edit([&] { made = KQxGeomUtil::MakeGeometry(part.Component(), entity, {}); });
   EXPECT_TRUE(made);
-  EXPECT_FALSE(KQxGeomUtil::MakeGeometry(part.Component(),
-                                         MakeSmart<KQxPlwnEntityNodeSelection>(node, nullptr, nullptr, path, OgmPoint3d()),
-                                         {}));
+  EXPECT_FALSE(KQxGeomUtil::MakeGeometry(
+      part.Component(), MakeSmart<KQxPlwnEntityNodeSelection>(node, nullptr, nullptr, path, OgmPoint3d()), {}));
 
   // A point of the line is kept as the point that was picked, though the stored points are numbered otherwise.
   const struct {

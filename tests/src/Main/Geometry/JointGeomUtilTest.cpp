@@ -1,14 +1,14 @@
 #include "app/Requests/KestraleModelRequests.h"
-#include "host/Kernel/Geometry/WNxJointOriginComposer.h"
-#include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Geometry/OgmArc3d.h"
 #include "host/Geometry/OgmLine3d.h"
+#include "host/Kernel/Geometry/WNxGeomUtil.h"
+#include "host/Kernel/Geometry/WNxJointOriginComposer.h"
 #include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
 #include "host/Modeler/oqxBuild.h"
-#include "host/Scene/GJxDataUtil.h"
 #include "host/Modeler/oqxGeometry.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/VYxPartNode.h"
+#include "host/Scene/GJxDataUtil.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Main/Geometry/KQxJointGeomUtil.h"
 #include "src/Scene/Selections/Joints/KQxOriginEdgeSelections.h"
@@ -126,11 +126,10 @@ TEST_F(JointGeomUtil, TwoFacesOfAMeshGiveTheFacesOfAMidPlane) {
   part.Edit([&] {
     WNxFragment& fragment = *part.Fragment();
     mesh = fragment.New<WNxMeshBody>(OQxMeshUtil::Tessellate(part.Shape(), 0.1));
-    origin = WNxGeomUtil::MakeJointOrigin(part.Fragment(), {}, 0, WNxJointOriginComposer::kMidPlane,
-                                          fragment.New<WNxPoint3>(OgmPoint3d(5, 10, 15)),
-                                          fragment.New<WNxPlane>(OgmPlane({0, 0, 0}, {0, 0, 1})),
-                                          fragment.New<WNxPlane>(OgmPlane({0, 0, 30}, {0, 0, 1})), nullptr, nullptr,
-                                          nullptr, fragment.New<WNxVector3>(OgmVector3d(0, 0, 1)));
+    origin = WNxGeomUtil::MakeJointOrigin(
+        part.Fragment(), {}, 0, WNxJointOriginComposer::kMidPlane, fragment.New<WNxPoint3>(OgmPoint3d(5, 10, 15)),
+        fragment.New<WNxPlane>(OgmPlane({0, 0, 0}, {0, 0, 1})), fragment.New<WNxPlane>(OgmPlane({0, 0, 30}, {0, 0, 1})),
+        nullptr, nullptr, nullptr, fragment.New<WNxVector3>(OgmVector3d(0, 0, 1)));
   });
   ASSERT_TRUE(origin);
   uint32_t top = 0, bottom = 0;
@@ -200,9 +199,9 @@ TEST_F(JointGeomUtil, AnOriginOnAFaceOrAnEdgeOfAMeshIsThereAndIsPickedAgain) {
   const TestMesh mesh(part);
   ASSERT_TRUE(mesh.node);
   const OgmPoint3d centre(5, 10, 30);
-  const Selection face = MakeSmart<KQxJointMeshFaceSelection>(
-      mesh.node, std::vector<uint32_t>{mesh.FacetFacing(OgmVector3d::kZAxis)}, mesh.Path(), centre, 1e-3,
-      KQxOriginPlacement{.pickPoint = centre});
+  const Selection face =
+      MakeSmart<KQxJointMeshFaceSelection>(mesh.node, std::vector<uint32_t>{mesh.FacetFacing(OgmVector3d::kZAxis)},
+                                           mesh.Path(), centre, 1e-3, KQxOriginPlacement{.pickPoint = centre});
   const auto origin = Make(face);
   ASSERT_TRUE(origin);
   EXPECT_THAT(origin->GetOrigin(), IsPoint(5, 10, 30));
@@ -219,9 +218,9 @@ TEST_F(JointGeomUtil, AnOriginOnAFaceOrAnEdgeOfAMeshIsThereAndIsPickedAgain) {
   EXPECT_TRUE(target.IsNull());
 
   const OgmPoint3d near(9, 0.5, 30);
-  const Selection edge = MakeSmart<KQxJointMeshEdgeSelection>(
-      mesh.node, OgmLineSeg3d(OgmPoint3d(0, 0, 30), OgmPoint3d(10, 0, 30)), mesh.Path(), near,
-      KQxOriginPlacement{.pickPoint = near});
+  const Selection edge =
+      MakeSmart<KQxJointMeshEdgeSelection>(mesh.node, OgmLineSeg3d(OgmPoint3d(0, 0, 30), OgmPoint3d(10, 0, 30)),
+                                           mesh.Path(), near, KQxOriginPlacement{.pickPoint = near});
   const auto onEdge = Make(edge);
   ASSERT_TRUE(onEdge);
   EXPECT_THAT(onEdge->GetOrigin(), IsPoint(9, 0, 30));

@@ -76,8 +76,8 @@ TEST_F(RebuiltUnderlayPicks, EachPickOnAnEntityComesBackAsThePickOfTheSameKindOn
   EXPECT_EQ(entity->GetItem(), line);
   EXPECT_EQ(entity->GetPath().Top(), ZObRef<GJxSceneNode>(node));
 
-  for (const auto type : {KQxPlwnLinePointSelection::kStart, KQxPlwnLinePointSelection::kMiddle,
-                          KQxPlwnLinePointSelection::kEnd}) {
+  for (const auto type :
+       {KQxPlwnLinePointSelection::kStart, KQxPlwnLinePointSelection::kMiddle, KQxPlwnLinePointSelection::kEnd}) {
     const auto point = rebuilding.RebuiltAs<KQxPlwnLinePointSelection>(
         MakeSmart<KQxPlwnLinePointSelection>(node, line, nullptr, path, type, OgmPoint3d()));
     ASSERT_TRUE(point) << type;
@@ -104,9 +104,9 @@ TEST_F(RebuiltUnderlayPicks, EachPickOnAnEntityComesBackAsThePickOfTheSameKindOn
 TEST_F(RebuiltUnderlayPicks, AStoredLinePointOfNoKnownTypeIsTheMiddle) {
   ZObRef<WNxPlwnUnderlayLinePointId> id;
   part.Edit([&] {
-    id = part.Fragment()->New<WNxPlwnUnderlayLinePointId>(
-        generator, WNxPlwnGeomPath{u"line"}, 0, static_cast<WNxPlwnUnderlayLinePointId::PointType>(5),
-        part.Fragment()->New<WNxPoint3>(OgmPoint3d()));
+    id = part.Fragment()->New<WNxPlwnUnderlayLinePointId>(generator, WNxPlwnGeomPath{u"line"}, 0,
+                                                          static_cast<WNxPlwnUnderlayLinePointId::PointType>(5),
+                                                          part.Fragment()->New<WNxPoint3>(OgmPoint3d()));
   });
   SmartPtr<GJxSelection> selection;
   ASSERT_TRUE(KQxGeomUtil::MakeSelection(selection, nullptr, nullptr, part.Component(), {part->GetSceneRoot()}, id));
@@ -190,7 +190,8 @@ TEST_F(RebuiltMeshPicks, EachPickOnAMeshComesBackAsThePickOfTheSameKindOnTheNode
   ASSERT_TRUE(surface && surface->as<OgmPlane>());
   EXPECT_THAT(*surface->as<OgmPlane>(), IsPlane({0, 0, 30}, OgmVector3d::kZAxis));
 
-  const auto edge = rebuilding.RebuiltAs<KQxMeshEdgeSelection>(MakeSmart<KQxMeshEdgeSelection>(node, line, path, BBox()));
+  const auto edge =
+      rebuilding.RebuiltAs<KQxMeshEdgeSelection>(MakeSmart<KQxMeshEdgeSelection>(node, line, path, BBox()));
   ASSERT_TRUE(edge && edge->MakeCurve());
   EXPECT_THAT(*edge->MakeCurve()->as<OgmLinearEnt3d>(), IsLine({0, 0, 30}, OgmVector3d::kXAxis));
 
@@ -198,8 +199,8 @@ TEST_F(RebuiltMeshPicks, EachPickOnAMeshComesBackAsThePickOfTheSameKindOnTheNode
       MakeSmart<KQxMeshEdgeCenterPointSelection>(node, circle, path, OgmPoint3d(), BBox()));
   ASSERT_TRUE(centre);
   EXPECT_THAT(centre->MakePoint(KQxSpace::kWorld), IsPoint(5, 5, 30));
-  const auto middle = rebuilding.RebuiltAs<KQxMeshEdgeMidPointSelection>(
-      MakeSmart<KQxMeshEdgeMidPointSelection>(node, line, path));
+  const auto middle =
+      rebuilding.RebuiltAs<KQxMeshEdgeMidPointSelection>(MakeSmart<KQxMeshEdgeMidPointSelection>(node, line, path));
   ASSERT_TRUE(middle);
   EXPECT_THAT(middle->MakePoint(KQxSpace::kWorld), IsPoint(5, 0, 30));
   EXPECT_TRUE(rebuilding.RebuiltAs<KQxMeshEdgeCircleAxisSelection>(
@@ -232,17 +233,17 @@ TEST_F(RebuiltMeshPicks, EachPickOnAMeshComesBackAsThePickOfTheSameKindOnTheNode
   EXPECT_THAT(point, IsPoint(5, 10, 15));
   EXPECT_THAT(direction, IsVector(0, 1, 0));
 
-  const auto axis = rebuilding.RebuiltAs<KQxMeshAxisSelection>(MakeSmart<KQxMeshAxisSelection>(
-      node, topData, path, OgmPoint3d(2, 3, 30), OgmPoint3d(), OgmVector3d(), BBox(), OgmVector3d::kXAxis,
-      OgmPoint3d(5, 10, 15), OQxGeometryType::kCylinder));
+  const auto axis = rebuilding.RebuiltAs<KQxMeshAxisSelection>(
+      MakeSmart<KQxMeshAxisSelection>(node, topData, path, OgmPoint3d(2, 3, 30), OgmPoint3d(), OgmVector3d(), BBox(),
+                                      OgmVector3d::kXAxis, OgmPoint3d(5, 10, 15), OQxGeometryType::kCylinder));
   ASSERT_TRUE(axis);
   ASSERT_TRUE(axis->GetAxis(point, direction));
   EXPECT_THAT(direction, IsVector(1, 0, 0));
 
   // The centre of a face is kept, and comes back, whatever the kind of the face.
-  const auto faceCentre = rebuilding.RebuiltAs<KQxMeshCenterPointSelection>(MakeSmart<KQxMeshCenterPointSelection>(
-      node, topData, path, OgmPoint3d(2, 3, 30), OgmPoint3d(), OgmVector3d(), BBox(), OgmPoint3d(5, 10, 15),
-      OQxGeometryType::kSphere));
+  const auto faceCentre = rebuilding.RebuiltAs<KQxMeshCenterPointSelection>(
+      MakeSmart<KQxMeshCenterPointSelection>(node, topData, path, OgmPoint3d(2, 3, 30), OgmPoint3d(), OgmVector3d(),
+                                             BBox(), OgmPoint3d(5, 10, 15), OQxGeometryType::kSphere));
   ASSERT_TRUE(faceCentre);
   EXPECT_THAT(faceCentre->MakePoint(KQxSpace::kWorld), IsPoint(5, 10, 15));
 }
@@ -267,6 +268,17 @@ TEST_F(RebuiltMeshPicks, AnIdThatKeepsNoPickThatCanBeMadeAgainGivesNothing) {
   });
   ASSERT_TRUE(coneAxis);
   EXPECT_FALSE(rebuild(KQxRequestUtil::GetDependency(coneAxis)));
+  // Nor is a pick made again on a mesh body that failed to compute.
+  ZObRef<WNxPlane> plane;
+  mesh.part.Edit([&] {
+    plane = WNxGeomUtil::MakePlane(mesh.part.Fragment(), {}, mesh.mesh, topData,
+                                   OgmPlane({0, 0, 30}, OgmVector3d::kZAxis), BBox());
+  });
+  ASSERT_TRUE(plane);
+  EXPECT_TRUE(rebuild(KQxRequestUtil::GetDependency(plane)));
+  mesh.mesh->SetSick();
+  EXPECT_FALSE(rebuild(KQxRequestUtil::GetDependency(plane)));
+  mesh.mesh->SetHealthy();
   if (cornerless) {
     EXPECT_FALSE(rebuild(KQxRequestUtil::GetDependency(cornerless)));
   }
