@@ -288,7 +288,6 @@ void K3xSketch3dNodeEx::BuildDisplayList(K3xSketch3dNode& node, GJxDisplayList& 
   }
 }
 
-
 void K3xSketch3dNodeEx::SetSplineHandleVisibility(const K3xSketch3dNode& node, const ZObRef<WNxHandle3>& handle,
                                                   bool visible) {
   if (!handle) return;
