@@ -213,9 +213,13 @@ TEST_F(SplineHandles, TheHandleDimensionIsTheLinesOrElseThatOfItsStart) {
 }
 
 TEST_F(SplineHandles, HidingAndShowingTheHandlesOfASplineSwitchesTheirItems) {
+  part.Edit([&] {
+    const auto state = part.Fragment()->New<XLxLinDimState>(part.Fragment()->New<XLxArrowHeadState>(),
+                                                            part.Fragment()->New<XLxDimBoxState>());
+    length->AddAttribute<KQxFeatureDimensionStateAttr>(state, KQxBaseDimensionStateAttr::EDimTypes::kLinear, 0,
+                                                       nullptr);
+  });
   Built();
-  // The handle's dimension holds no dimension state, so the build gave it no item; it is given one here.
-  node->GeomMapSet(length, node->GetDisplayList()->AddNew<GJxDisplayListPoint>());
   ASSERT_THAT(HandleShown(), ElementsAre(true, true, true, true));
   K3xSketch3dNodeEx::RemoveSplineHandlesFromDisplayList(*node);
   EXPECT_THAT(HandleShown(), ElementsAre(false, false, false, false));
