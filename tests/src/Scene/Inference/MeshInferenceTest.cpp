@@ -270,8 +270,8 @@ TEST_F(MeshInference, AStraightMeshEdgeGivesItsVectorsUnderAngle) {
   EXPECT_FALSE(KQxInferSelFactory::Mesh().SetVectorReversed(LineAt(4.5).Get(), true));
 }
 
-// The host fits only planes to facets, so the round face here is one picked with mesh data and told its axis, as
-// the command that picked it does.
+// The round face here is the top of the block picked with mesh data and told that it is a cylinder with an axis, as a
+// command may tell it.
 TEST_F(MeshInference, ARoundMeshFaceGivesItsAxisAndARoundEdgeTheAxisOfItsCircle) {
   ASSERT_TRUE(mesh.node);
   OQxMeshData data;
