@@ -3,6 +3,7 @@
 #include "host/Framework/Documents/ZPxInPlaceEditor.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Parts/OZxMeshUtil.h"
+#include "host/Kernel/Parts/WNxMeshFeature.h"
 #include "host/Scene/Meshes/GJxMeshBodyNode.h"
 
 namespace KQxMeshUtil {
@@ -61,6 +62,18 @@ bool GetMeshFace(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangle
                  double tolerance, OQxFACE& face, OQxMeshData& meshData) {
   OZxMeshUtil* const service = GetOZxMeshUtil();
   return service && service->GetMeshFace(body, triangleIds, point, tolerance, face, meshData);
+}
+
+void GetMeshBodyIdsForMeshFeature(const ZObRef<WNxMeshFeature>& feature, std::vector<uint32_t>& ids) {
+  if (!feature) return;
+  for (const auto& body : feature->GetMeshBodies()) ids.push_back(body->GetNodeId());
+}
+
+void GetMeshBodyIdsForMeshFolder(const ZObRef<WNxMeshFolder>& folder, std::vector<uint32_t>& ids) {
+  if (!folder) return;
+  for (const auto& child : folder->GetChildren()) {
+    if (child) GetMeshBodyIdsForMeshFeature(ZObRef<WNxMeshFeature>::DynamicCast(child), ids);
+  }
 }
 
 bool IsInPlaceEdit(ZPxSceneDoc* document) {

@@ -6,6 +6,8 @@
 #include "host/Kernel/Parts/WNxMeshBody.h"
 
 class GJxMeshBodyNode;
+class WNxMeshFeature;
+class WNxMeshFolder;
 class ZPxSceneDoc;
 
 /// Picks on meshes made into entities of the modeller, through the mesh service of the host.
@@ -30,6 +32,11 @@ OQxVERTEX CreateVertexFromMeshFacet(ZObRef<GJxMeshBodyNode> node, const std::vec
 /// False, and nothing changed, when the facets make no face or no mesh service is loaded.
 bool GetMeshFace(ZObRef<WNxMeshBody> body, const std::vector<uint32_t>& triangleIds, const OgmPoint3d& point,
                  double tolerance, OQxFACE& face, OQxMeshData& meshData);
+
+/// Appends the node ids of the feature's mesh bodies, in order; nothing without a feature.
+void GetMeshBodyIdsForMeshFeature(const ZObRef<WNxMeshFeature>& feature, std::vector<uint32_t>& ids);
+/// The same for each mesh feature of the folder, in the folder's order; other children add nothing.
+void GetMeshBodyIdsForMeshFolder(const ZObRef<WNxMeshFolder>& folder, std::vector<uint32_t>& ids);
 
 /// Whether the document is being edited in the window of another.
 bool IsInPlaceEdit(ZPxSceneDoc* document);

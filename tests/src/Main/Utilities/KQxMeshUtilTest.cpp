@@ -2,6 +2,7 @@
 
 #include "host/Framework/Documents/ZPxInPlaceEditor.h"
 #include "host/Kernel/Parts/OZxMeshUtil.h"
+#include "host/Kernel/Parts/WNxMeshFeature.h"
 #include "host/Modeler/oqxCurves.h"
 #include "host/Modeler/oqxGeometry.h"
 #include "host/Modeler/oqxTopology.h"
@@ -131,6 +132,32 @@ TEST_F(MeshUtil, ANodeGivesWhatItsPicksFit) {
               IsPoint(10, 20, 30));
   EXPECT_FALSE(KQxMeshUtil::CreateFaceFromMeshFacet(ZObRef<GJxMeshBodyNode>(), {top}, {}, 1e-3));
   EXPECT_FALSE(KQxMeshUtil::CreateFaceFromMeshFacet(node, {99}, {}, 1e-3));
+}
+
+TEST_F(MeshUtil, AFolderGivesTheIdsOfTheBodiesOfItsFeaturesInItsOrder) {
+  ZObRef<WNxMeshFolder> folder;
+  ZObRefVect<WNxMeshBody> bodies;
+  part.Edit([&] {
+    WNxFragment& fragment = *part.Fragment();
+    for (int i = 0; i < 3; ++i) bodies.push_back(fragment.New<WNxMeshBody>(mesh->GetMeshData()));
+    folder = fragment.New<WNxMeshFolder>();
+    const auto first = fragment.New<WNxMeshFeature>(ZObRefVect<WNxMeshBody>{bodies[0], bodies[1]});
+    const auto second = fragment.New<WNxMeshFeature>(ZObRefVect<WNxMeshBody>{bodies[2]});
+    // A child that is no mesh feature adds nothing.
+    const auto other = fragment.New<WNxMeshFolder>();
+    for (const ZObRef<WNxNode> child : {ZObRef<WNxNode>(first), ZObRef<WNxNode>(other), ZObRef<WNxNode>(second)})
+      WNxBrowserUtil::NestBrowserNode(folder, child);
+  });
+  std::vector<uint32_t> ids;
+  KQxMeshUtil::GetMeshBodyIdsForMeshFolder(folder, ids);
+  const std::vector<uint32_t> expected{bodies[0]->GetNodeId(), bodies[1]->GetNodeId(), bodies[2]->GetNodeId()};
+  EXPECT_EQ(ids, expected);
+  // Appended, not replaced.
+  KQxMeshUtil::GetMeshBodyIdsForMeshFolder(folder, ids);
+  EXPECT_EQ(ids.size(), 6u);
+  KQxMeshUtil::GetMeshBodyIdsForMeshFolder({}, ids);
+  KQxMeshUtil::GetMeshBodyIdsForMeshFeature({}, ids);
+  EXPECT_EQ(ids.size(), 6u);
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "host/Kernel/Graph/WNxBrowserUtil.h"
+#include "host/Kernel/Graph/WNxConstraint.h"
+#include "host/Kernel/Parts/WNxMeshBody.h"
+
+/// An imported mesh as a feature of a part: it makes one or more mesh bodies, which hold their triangles themselves.
+class WNxMeshFeature : public WNxDirectedConstraint {
+  ZOB_CLASS(WNxMeshFeature, WNxDirectedConstraint);
+
+ public:
+  WNxMeshFeature(ZObRef<WNxFragment> fragment, const ZObRefVect<WNxMeshBody>& bodies);
+
+  /// In the order they were given.
+  ZObRefVect<WNxMeshBody> GetMeshBodies() const;
+
+  HBxResult Compute(WNxComputeContext&) override { return {}; }
+
+ private:
+  WNxMeshFeature() = default;
+};
+
+/// Gathers mesh features in the browser.
+class WNxMeshFolder : public WNxBrowserCollector {
+  ZOB_CLASS(WNxMeshFolder, WNxBrowserCollector);
+
+ public:
+  using WNxBrowserCollector::WNxBrowserCollector;
+};
