@@ -16,7 +16,9 @@
 #include "host/Scene/Components/VYxPartNode.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Request/WorkFeatures/Base/KQxCGSelectUtil.h"
+#include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshVectorSelections.h"
 #include "src/Scene/Selections/Parts/VYxEdgeSelection.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
@@ -125,7 +127,9 @@ Selection MakeSelectionOfSource(const ZObRef<WNxGeometry3>& geometry, const GJxS
 }
 
 Selection SurfaceOfNormal(const Selection& selection) {
-  // TODO(KQxMeshFaceNormalSelection): the face of a mesh.
+  if (auto* const normal = SelectionCast<KQxMeshFaceNormalSelection>(selection.Get())) {
+    return KQxInferenceEngine::MakeMeshFaceSelection(normal);
+  }
   if (const auto* const face = SelectionCast<VYxFaceNormalSelection>(selection)) {
     return MakeSmart<VYxFaceSelection>(face->GetPick().WithRay({}, -OgmVector3d::kZAxis));
   }

@@ -9,8 +9,10 @@
 #include "src/Main/KQxMeshUtil.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGFacePlaneRequests.h"
 #include "src/Request/WorkFeatures/Reading/KQxCGPlaneDataReadReq.h"
+#include "src/Request/WorkFeatures/Reading/KQxDefiningSelections.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshVectorSelections.h"
 #include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
@@ -215,6 +217,26 @@ TEST_F(PlaneDataReadInAssembly, AMateThatMatchesInterfacesGivesTheEdgeThatTheInt
   const auto* const line = SelectionCast<VYxEdgeSelection>(data.GetLineSelection());
   ASSERT_TRUE(line);
   EXPECT_EQ(line->Edge(), edge);
+}
+
+// The plane that a direction on a mesh face is the normal of is that face.
+TEST(DefiningSelections, TheSurfaceOfAMeshFaceNormalIsTheFace) {
+  TestPart part;
+  part.AddBlock();
+  const TestMesh mesh(part);
+  ASSERT_TRUE(mesh.node);
+  OQxMeshData top;
+  MakeSmart<KQxMeshFaceSelection>(mesh.node, std::vector<uint32_t>{mesh.FacetFacing(OgmVector3d::kZAxis)},
+                                  mesh.Path(), OgmPoint3d(2, 3, 30), 1e-3, OgmPoint3d(), OgmVector3d(), BBox())
+      ->GetFaceMeshData(top);
+  const auto normal = MakeSmart<KQxMeshFaceNormalSelection>(mesh.node, top, mesh.Path(), OgmPoint3d(2, 3, 30), BBox(),
+                                                            OgmPoint3d(), OQxGeometryType::kPlane);
+  normal->SetVector(OgmVector3d::kZAxis);
+  const auto surface = SurfaceOfNormal(normal);
+  const auto* const face = SelectionCast<KQxMeshFaceSelection>(surface.Get());
+  ASSERT_TRUE(face);
+  ASSERT_TRUE(face->Face());
+  EXPECT_THAT(oqx::plane_normal(face->Face()), IsVector(0, 0, 1));
 }
 
 }  // namespace
