@@ -72,8 +72,8 @@ void BuildCoincidentTooltip3(GJxDisplayList& list, const ZObRef<WNxGeometry3>& g
 }
 
 constexpr int32_t kCurveDefiningCoincidenceGlyph = 4959;
-constexpr KQxConstraintListing kBarListing{.intersected = false, .coincidences = false, .patterns = true,
-                                           .referenceEntry = true};
+constexpr KQxConstraintListing kBarListing{
+    .intersected = false, .coincidences = false, .patterns = true, .referenceEntry = true};
 
 /// The glyphs of the constraints that the geometry shows, in a row from the list's origin.
 void BuildGeoConstraint3Bar(GJxDisplayList& list, const ZObRef<WNxGeometry3>& geometry, bool pickable) {
@@ -97,7 +97,8 @@ void BuildGeoConstraint3Bar(GJxDisplayList& list, const ZObRef<WNxGeometry3>& ge
   const size_t count = entries.size();
   for (size_t i = 0; i < count; ++i) {
     const auto& [constraint, kind] = entries[i];
-    const bool definingCoincidence = point && constraint && KQxUtil::IsCoincidentBetweenCurveAndDefiningPoint(constraint);
+    const bool definingCoincidence =
+        point && constraint && KQxUtil::IsCoincidentBetweenCurveAndDefiningPoint(constraint);
     const int32_t image =
         definingCoincidence
             ? FindGlyph3ImageIndex(GlyphImageIndexMaps::Get(), kCurveDefiningCoincidenceGlyph)
@@ -155,8 +156,8 @@ List GenItemCoincidentDot(const List& parent, const ZObRef<WNxGeometry3>& geomet
   return dot;
 }
 
-List GenItemGeoConstraint(const List& parent, const ZObRef<WNxGeometry3>& geometry, const OgmMatrix3d&,
-                          bool pickable, const OgmPoint3d& point, bool) {
+List GenItemGeoConstraint(const List& parent, const ZObRef<WNxGeometry3>& geometry, const OgmMatrix3d&, bool pickable,
+                          const OgmPoint3d& point, bool) {
   if (!parent || !geometry) return nullptr;
   const auto bar = ZObNew<GJxDisplayList>(parent->Segment());
   EnsureConstraint3MarkerStyle();

@@ -45,8 +45,7 @@ Item GenItem(const List& list, const ZObRef<WNxGeometry>& geometry, bool bindPro
     return circle->IsBounded() ? GenItemCircArc(list, circle, bindProxy) : GenItemCircle(list, circle, bindProxy);
   }
   if (const auto ellipse = ZObRef<WNxEllipse3>::DynamicCast(geometry)) {
-    return ellipse->IsBounded() ? GenItemEllipArc(list, ellipse, bindProxy)
-                                : GenItemEllipse(list, ellipse, bindProxy);
+    return ellipse->IsBounded() ? GenItemEllipArc(list, ellipse, bindProxy) : GenItemEllipse(list, ellipse, bindProxy);
   }
   if (const auto spline = ZObRef<WNxSpline3>::DynamicCast(geometry)) return GenItemSpline(list, spline, bindProxy);
   if (const auto spline = ZObRef<WNxRefSpline3>::DynamicCast(geometry)) return GenItemSpline(list, spline, bindProxy);

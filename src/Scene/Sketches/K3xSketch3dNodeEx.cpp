@@ -5,19 +5,19 @@
 
 #include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
 #include "host/Graphics/GJxDisplayPreferences.h"
-#include "host/Kernel/Sketch/WNxConstraint3.h"
 #include "host/Kernel/Geometry/WNxCurve3.h"
-#include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Geometry/WNxPoint3.h"
+#include "host/Kernel/Graph/WNxFragment.h"
+#include "host/Kernel/Sketch/WNxConstraint3.h"
 #include "host/Kernel/Sketch/WNxSketchAttributes.h"
 #include "host/Kernel/Sketch/WNxSketchUtil.h"
 #include "host/Scene/DisplayLists/GJxDisplayList.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
+#include "host/Scene/DisplayLists/GJxDisplayListText.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Sketches/GJxConstraintBarDL.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
-#include "host/Scene/DisplayLists/GJxDisplayListText.h"
 #include "src/Main/KQxUtil.h"
 #include "src/Scene/Dimensions/KQxDimensionItems.h"
 #include "src/Scene/Sketches/K3xDisplayListBuilder.h"
@@ -38,15 +38,15 @@ Attr Colour(int32_t item) {
 }
 
 Attr LineStyle(HWxLineStyle::EPattern pattern, ZPxColorScheme::ELineItem item) {
-  return MakeSmart<GJxColorSchemeLineStylePrimAttr>(HWxLineStyle(pattern, GJxColorSchemeLineStylePrimAttr::GetItemValue(item)),
-                                                    item, 1);
+  return MakeSmart<GJxColorSchemeLineStylePrimAttr>(
+      HWxLineStyle(pattern, GJxColorSchemeLineStylePrimAttr::GetItemValue(item)), item, 1);
 }
 
 /// What many items of one build share, made once.
 struct SharedAttributes {
   explicit SharedAttributes(const WNxSketch3d& sketch) {
-    const auto construction = static_cast<HWxLineStyle::EPattern>(
-        GJxDisplayPreferences::GetDisplayPreferences().GetConstructionLineFont());
+    const auto construction =
+        static_cast<HWxLineStyle::EPattern>(GJxDisplayPreferences::GetDisplayPreferences().GetConstructionLineFont());
     solid1 = LineStyle(HWxLineStyle::kSolid, ZPxColorScheme::kThinLine);
     solid2 = LineStyle(HWxLineStyle::kSolid, ZPxColorScheme::kThickLine);
     construction1 = LineStyle(construction, ZPxColorScheme::kThinLine);
@@ -180,9 +180,8 @@ void AddGeometryItem(K3xSketch3dNode& node, const ZObRef<GJxDisplayList>& list, 
 bool IsDrawnAsDimension(const WNxSketch3d& sketch, const ZObRef<WNxConstraint3>& constraint) {
   if (constraint.IsKindOf<WNxDistanceDimension3>()) {
     return sketch.IsFlagOn(kShowAllDimensionsFlag) ||
-           std::ranges::none_of(constraint->GetGeometries(), [](const ZObRef<WNxGeometry3>& geometry) {
-             return geometry.IsKindOf<WNxHandle3>();
-           });
+           std::ranges::none_of(constraint->GetGeometries(),
+                                [](const ZObRef<WNxGeometry3>& geometry) { return geometry.IsKindOf<WNxHandle3>(); });
   }
   return constraint.IsKindOf<WNxBendConstraint>() || constraint.IsKindOf<WNxAngleDimension3>() ||
          constraint.IsKindOf<WNxHelixConstraint3>() || constraint.IsKindOf<WNxRadiusDimension3>() ||
@@ -266,7 +265,7 @@ void K3xSketch3dNodeEx::BuildDisplayList(K3xSketch3dNode& node, GJxDisplayList& 
     // The bar neither turns nor hovers, so the state keeps only where it stands.
     if (state && state->IsVisible()) {
       node.BoxMapSet(geometry, K3xDisplayListBuilder::GenItemGeoConstraint(listRef, geometry, OgmMatrix3d(), true,
-                                                                            state->GetPt(), false));
+                                                                           state->GetPt(), false));
     }
   }
 
@@ -291,8 +290,8 @@ void K3xSketch3dNodeEx::BuildDisplayList(K3xSketch3dNode& node, GJxDisplayList& 
 void K3xSketch3dNodeEx::SetSplineHandleVisibility(const K3xSketch3dNode& node, const ZObRef<WNxHandle3>& handle,
                                                   bool visible) {
   if (!handle) return;
-  for (const ZObRefBase& shown : {ZObRefBase(handle), ZObRefBase(handle->GetStartPoint()),
-                                  ZObRefBase(handle->GetEndPoint())}) {
+  for (const ZObRefBase& shown :
+       {ZObRefBase(handle), ZObRefBase(handle->GetStartPoint()), ZObRefBase(handle->GetEndPoint())}) {
     SetItemVisibility(node.LookUp(shown), visible);
   }
 }
@@ -334,8 +333,8 @@ ZObRef<WNxConstraint3> K3xSketch3dNodeEx::FindHandleDistanceDimension(const ZObR
   const auto sketch = line ? WNxSketch::Of(line) : nullptr;
   if (!sketch) return nullptr;
   const auto first = [&](const ZObRef<WNxGeometry>& geometry) -> ZObRef<WNxConstraint3> {
-    const auto related = geometry ? sketch->GetRelatedConstraints<WNxDistanceDimension3>(geometry)
-                                  : ZObRefVect<WNxDistanceDimension3>();
+    const auto related =
+        geometry ? sketch->GetRelatedConstraints<WNxDistanceDimension3>(geometry) : ZObRefVect<WNxDistanceDimension3>();
     return related.empty() ? nullptr : ZObRef<WNxConstraint3>(related.front());
   };
   if (const auto own = first(line)) return own;

@@ -54,4 +54,3 @@ K3xCachePointSelection::Sketch K3xCachePointSelection::GetSketch3d() const {
   if (!StoredSketch()) GetPath();
   return K3xPointSelection::GetSketch3d();
 }
-
