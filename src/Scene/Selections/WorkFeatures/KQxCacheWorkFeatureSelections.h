@@ -12,7 +12,6 @@
 /// A work feature that was picked in a light-weight scene, on a path that ends at the node which stands for it there.
 /// The real path and the proxy are found when they are first asked for, and kept until `Reset`.
 /// `Kind` is the type of the node that stands for the feature in the light-weight scene.
-// TODO(KQxCachedGraphicsUtil::GetPassiveNZxObject): while the component is not loaded, take the target from it.
 template <class Base, class Proxy, GJxSceneNode::ENodeType Kind>
 class KQxCacheWorkSelection : public Base, public KQxCachedSelInterface {
  public:

@@ -6,6 +6,7 @@
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Kernel/Parts/WNxBaseSolidCollector.h"
 #include "host/Kernel/Parts/WNxFeature.h"
+#include "host/Kernel/Graph/WNxDesignUnit.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Modeler/OQxPartition.h"
@@ -17,6 +18,7 @@
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Utility/HBxResultMessageParent.h"
+#include "src/Main/Scenes/KQxCachedGraphicsUtil.h"
 #include "src/Request/Browser/KQxRenameRequests.h"
 #include "src/Scene/Highlights/KQxHighlightScope.h"
 #include "src/Scene/Highlights/KQxSelDecorator.h"
@@ -74,6 +76,17 @@ SmartPtr<KQxWorkFeatureSelection> MakeIfKind(const ZObRef<WNxGeometry3>& feature
   return MakeSmart<Selection>(MakeSmart<Proxy>(component, geometry), path, pickPoint);
 }
 
+/// The feature that a target names, by reference or, for one made in a light-weight scene, by its node id in the
+/// component of the target's database once that is loaded.
+ZObRef<WNxGeometry3> FeatureOf(const NZxPathedObject& target) {
+  const auto* const numbered = dynamic_cast<const NZxIntIDObject*>(target.Object().Get());
+  if (!numbered) return ZObRef<WNxGeometry3>::DynamicCast(target.Referent());
+  const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(numbered->Referent());
+  const auto component = doc ? ZObRef<WNxComponent>::DynamicCast(doc->GetDesignUnit()) : nullptr;
+  return component ? ZObRef<WNxGeometry3>::DynamicCast(component->GetFragment()->GetNode(numbered->Id()))
+                   : nullptr;
+}
+
 }  // namespace
 
 void DrawHighlighted(const ZObRef<GJxDisplayList>& list, GJxGraphicsContext& context) {
@@ -126,7 +139,7 @@ SmartPtr<KQxWorkFeatureSelection> KQxWorkFeatureSelection::Make(const ZObRef<WNx
 }
 
 SmartPtr<HBxSelection> KQxWorkFeatureSelection::GenerateFromTarget(const NZxPathedObject& target) {
-  const auto feature = ZObRef<WNxGeometry3>::DynamicCast(target.Referent());
+  const auto feature = FeatureOf(target);
   const GJxScenePath path = feature ? KqSmPathUtil::ComponentPathOf(target) : GJxScenePath();
   return path.IsEmpty() ? nullptr : Make(feature, path);
 }
@@ -163,6 +176,16 @@ const GJxScenePath& KQxWorkFeatureSelection::GetSelectedPath() const {
 }
 
 NZxPathedObject KQxWorkFeatureSelection::OnTarget() const {
+  // One picked in a light-weight scene names the node that it stands for by number, so that it holds while the
+  // component is not loaded.
+  constexpr std::array<uint32_t, 3> kCachedKinds{561, 559, 560};
+  if (std::ranges::any_of(kCachedKinds, [this](uint32_t kind) { return IsKindOf(kind); })) {
+    const SmartPtr<GJxSelection> self(const_cast<KQxWorkFeatureSelection*>(this));
+    if (NZxPathedObject passive = KQxCachedGraphicsUtil::GetPassiveNZxObject(self, m_kind.objectType);
+        !passive.IsNull()) {
+      return passive;
+    }
+  }
   return MakeTarget(ZOb::DatabaseOf(GetGeometry()), MakeSmart<WNxNZxObject>(GetGeometry(), m_kind.objectType));
 }
 

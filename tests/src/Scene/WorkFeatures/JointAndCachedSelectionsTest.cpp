@@ -133,7 +133,8 @@ TEST_F(WorkFeatureInOccurrence, AJointOnAPointFacesItsAxisPoint) {
 
 TEST_F(WorkFeatureInOccurrence, ACachedSelectionFindsTheRealFeatureAgainAfterAReset) {
   const KQxCachedPick pick = CachedPickOf(plane, {102, 3, 35});
-  KQxCacheWorkplaneSelection cached(pick);
+  const auto held = MakeSmart<KQxCacheWorkplaneSelection>(pick);
+  KQxCacheWorkplaneSelection& cached = *held;
   const auto real = KQxWorkFeatureSelection::Make(plane, PathTo(plane));
   EXPECT_EQ(cached.GetSelectedPath(), pick.path);
   EXPECT_EQ(cached.GetPath(), PathTo(plane));
@@ -174,3 +175,28 @@ TEST_F(WorkFeatureInOccurrence, ACachedSelectionOfAnotherKindOfNodeHasNoProxy) {
 }
 
 }  // namespace
+
+TEST_F(WorkFeatureInOccurrence, ACachedSelectionStoresItsFeatureByNumberAndComesBackAsTheRealOne) {
+  const auto cached = MakeSmart<KQxCacheWorkpointSelection>(CachedPickOf(point, {101, 2, 3}));
+  NZxPathedObject target;
+  WithoutRealNode(point, [&] { target = cached->OnTarget(); });
+  const auto* const numbered = dynamic_cast<const NZxIntIDObject*>(target.Object().Get());
+  ASSERT_TRUE(numbered);
+  EXPECT_EQ(numbered->Id(), point->GetNodeId());
+  EXPECT_EQ(numbered->Type(), WNxPoint3::kWorkPointObjectType);
+  EXPECT_EQ(numbered->Database(), ZOb::DatabaseOf(point));
+
+  const auto generated = HBxSelection::Generate(target);
+  const auto* const rebuilt = SelectionCast<KQxWorkpointSelection>(generated);
+  ASSERT_TRUE(rebuilt);
+  EXPECT_EQ(rebuilt->GetWorkpoint(), point);
+  EXPECT_EQ(rebuilt->GetPath(), PathTo(point));
+}
+
+TEST_F(WorkFeatureInOccurrence, ACachedTargetWhoseNodeIsGoneComesBackAsNothing) {
+  const auto cached = MakeSmart<KQxCacheWorkpointSelection>(CachedPickOf(point, {101, 2, 3}));
+  const NZxPathedObject target = cached->OnTarget();
+  ASSERT_TRUE(dynamic_cast<const NZxIntIDObject*>(target.Object().Get()));
+  part.Edit([&] { WNxFeatureUtil::DeleteNodes({point}, false); });
+  EXPECT_FALSE(HBxSelection::Generate(target));
+}
