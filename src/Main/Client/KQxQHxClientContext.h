@@ -7,6 +7,7 @@
 #include "host/Geometry/OgmMatrix3d.h"
 
 class GJxGraphicsContext;
+class KVxInactiveSplineHandle;
 class ZObRefBase;
 class ZPxSceneDoc;
 class ZPxSelection;
@@ -65,6 +66,8 @@ class KQxQHxClientContext {
   virtual bool ExpandsRepresentations() const = 0;
   /// Whether the triads at the origins of sketches are to stay undrawn.
   virtual bool HidesSketchIndicators() const { return false; }
+  /// A sketch now shows the handle of a fit point of a spline that the user has not taken hold of.
+  virtual void OnInactiveSplineHandleCreated(KVxInactiveSplineHandle&) {}
 
  protected:
   KQxQHxClientContext() { c_pSingleton = this; }

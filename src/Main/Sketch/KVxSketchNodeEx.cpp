@@ -36,6 +36,7 @@
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Spatial/CRTree.h"
 #include "host/Text/GJxTextStyleManager.h"
+#include "src/Main/Client/KQxQHxClientContext.h"
 #include "src/Main/KQxUtil.h"
 #include "src/Main/Sketch/KQxConstraintGlyphs.h"
 #include "src/Main/Sketch/KQxSketchUtil.h"
@@ -1199,8 +1200,8 @@ void KVxSketchNodeEx::AddSplineHandlesToDisplayList(KVxSketchNode& node, const Z
       if (point == spline->GetEndPoint() && spline->GetEndContinuity() != Continuity::kFree) continue;
       if (tangents.empty()) tangents = spline->GetTangents();
       if (i >= tangents.size()) continue;
-      // TODO(KQxQHxClientContext::OnInactiveSplineHandleCreated): client programs hear of each new inactive handle.
       const auto shown = ZObNew<KVxInactiveSplineHandle>(node.Segment(), spline, point);
+      if (KQxQHxClientContext* const client = KQxQHxClientContext::Get()) client->OnInactiveSplineHandleCreated(*shown);
       node.AddChild(shown);
       shown->BuildDisplayList(tangents[i]);
       node.HandleMapSet(point, spline, shown);

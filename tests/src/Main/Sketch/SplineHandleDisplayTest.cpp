@@ -7,6 +7,7 @@
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/Sketches/KVxInactiveSplineHandle.h"
 #include "host/Scene/Spatial/CRTree.h"
+#include "src/Main/Client/KQxQHxClientContext.h"
 #include "src/Main/Sketch/KVxSketchNodeEx.h"
 #include "tests/src/Main/Sketch/SketchedPart.h"
 
@@ -71,6 +72,28 @@ TEST_F(SplineHandles, ASplineWithTooManyFitPointsOrNoHandleFitGetsNoInactiveHand
   KVxSketchNodeEx::UpdateNodes(*node);
   KVxSketchNodeEx::AddSplineHandlesToDisplayList(*node, plain, true);
   EXPECT_THAT(Inactive(), IsEmpty());
+}
+
+/// A host that hears of the inactive handles shown.
+class HandleHost : public KQxQHxClientContext {
+ public:
+  int32_t ShowMessage(std::u16string_view, uint32_t, uint32_t) override { return 0; }
+  void OnUnitsChanged(ZPxSceneDoc*) override {}
+  void ProcessDrop(ZPxSceneDoc*, ZPxDataObject&) override {}
+  OgmMatrix3d GetEditTargetTransform() const override { return {}; }
+  double GetSnapDistance() const override { return 5; }
+  bool ExpandsRepresentations() const override { return false; }
+  void OnInactiveSplineHandleCreated(KVxInactiveSplineHandle& handle) override { created.emplace_back(&handle); }
+
+  ZObRefVect<KVxInactiveSplineHandle> created;
+};
+
+TEST_F(SplineHandles, TheHostHearsOfEachInactiveHandleAsItIsMadeAndOnlyThen) {
+  HandleHost host;
+  KVxSketchNodeEx::AddSplineHandlesToDisplayList(*node, spline, true);
+  EXPECT_EQ(host.created, Inactive());
+  KVxSketchNodeEx::AddSplineHandlesToDisplayList(*node, spline, true);
+  EXPECT_THAT(host.created, SizeIs(2));
 }
 
 TEST_F(SplineHandles, RemovingThemTakesTheirItemsAndDimensionFromTheIndexAndTheMapsFirst) {
