@@ -36,6 +36,7 @@ bool WNxRigidSetInstance2::IsUnderConstrained() const {
 void WNxRigidSetInstance2::TransformBy(const OgmMatrix2d& matrix) {
   m_transform = matrix * *m_transform;
   MarkMoved();
+  ZObNotifier::NotifyOf(WNxRigidSetInstance2Event(ZObRef<WNxRigidSetInstance2>(this), WNxRigidSetInstance2Event::kMoved));
 }
 
 WNxRigidSetInstanceGeom2::WNxRigidSetInstanceGeom2(ZObRef<WNxFragment> fragment, const WNxSketchOccGeom& occurrence)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "host/Database/ZObEvent.h"
 #include "host/Kernel/Sketch/WNxPlanarSketch.h"
+#include "host/Kernel/Sketch/WNxSketchOccGeom.h"
 #include "host/Utility/HBxGUID.h"
 
 /// The definition of a block: a sketch that lies nowhere, and that other sketches place.
@@ -53,6 +55,24 @@ class WNxRigidSetInstance2 : public WNxGeometry2 {
   ZObField<OgmMatrix2d> m_transform;
   ZObField<uint32_t> m_number;
   ZOB_FIELDS(m_definition, m_transform, m_number);
+};
+
+/// News of a placed block: it moved, or the place of one of its occurrences inside other blocks was set or unset.
+class WNxRigidSetInstance2Event : public ZObEvent {
+ public:
+  enum Code : uint32_t { kMoved = 0, kPositionOverridden = 1, kOverrideRemoved = 2 };
+
+  WNxRigidSetInstance2Event(ZObRef<WNxRigidSetInstance2> instance, Code code, WNxSketchOccPath occurrence = {},
+                            const OgmMatrix2d& position = {})
+      : ZObEvent(instance, code), m_occurrence(std::move(occurrence)), m_position(position) {}
+
+  /// The occurrence whose place changed; empty for a move of the instance.
+  const WNxSketchOccPath& GetOccurrencePath() const { return m_occurrence; }
+  const OgmMatrix2d& GetPosition() const { return m_position; }
+
+ private:
+  WNxSketchOccPath m_occurrence;
+  OgmMatrix2d m_position;
 };
 
 /// Stands, in a sketch, for a point or a curve inside one of its blocks, so that constraints can act on it.

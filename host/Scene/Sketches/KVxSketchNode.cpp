@@ -75,8 +75,9 @@ void KVxSketchNode::RebuildDisplayListIfNecessary() {
 
 KVxRigidSetInstanceNode::KVxRigidSetInstanceNode(const ZObRef<WNxRigidSetInstance2>& instance,
                                                  const ZObRef<KVxSketchNode>& definition)
-    : GJxInstanceNode(To3d(instance->GetInstanceTransform()), definition) {
+    : GJxExtended(To3d(instance->GetInstanceTransform()), definition) {
   Attach(*this, instance);
+  Extra::Head().InitializeNode(*this);
 }
 
 ZObRef<KVxSketchNode> KVxRigidSetInstanceNode::GetParentSketchNode() const {

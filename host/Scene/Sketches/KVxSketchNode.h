@@ -181,18 +181,40 @@ class K3xSketch3dNode : public GJxExtended<K3xSketch3dNode, KVxSketchNodeBase> {
 };
 
 /// Places the node of a block's definition in the node of a sketch.
-class KVxRigidSetInstanceNode : public GJxInstanceNode {
+class KVxRigidSetInstanceNode : public GJxExtended<KVxRigidSetInstanceNode, GJxInstanceNode> {
   ZOB_CLASS(KVxRigidSetInstanceNode, GJxInstanceNode);
 
  public:
+  class Extra : public GJxNodeExtra<KVxRigidSetInstanceNode, Extra> {
+   public:
+    /// The node has its instance, and takes what it needs of it.
+    virtual void InitializeNode(KVxRigidSetInstanceNode&) {}
+    /// The path to the sketch that is being edited; empty when there is none.
+    virtual void GetEditTargetPath(const KVxRigidSetInstanceNode&, GJxScenePath& path) { path.Clear(); }
+  };
+
   KVxRigidSetInstanceNode(const ZObRef<WNxRigidSetInstance2>& instance, const ZObRef<KVxSketchNode>& definition);
 
   ZObRef<WNxRigidSetInstance2> GetLogical() const { return ZObRef<WNxRigidSetInstance2>::DynamicCast(Logical()); }
   ZObRef<KVxSketchNode> GetParentSketchNode() const;
   ENodeType NodeType() const override { return kRigidSetInstanceNode; }
+  GJxScenePath GetEditTargetPath() const {
+    GJxScenePath path;
+    Extra::Head().GetEditTargetPath(*this, path);
+    return path;
+  }
+
+  bool IsObserverRegistered() const { return m_observerRegistered; }
+  void SetObserverRegistered(bool registered) { m_observerRegistered = registered; }
+  /// Set when the instance is deleted: the node goes once the instance has.
+  bool IsEraseDestroys() const { return m_eraseDestroys; }
+  void SetEraseDestroys(bool destroys) { m_eraseDestroys = destroys; }
 
  private:
   KVxRigidSetInstanceNode() = default;
+
+  bool m_observerRegistered = false;
+  bool m_eraseDestroys = false;
 };
 
 /// The look of all that one instance of a block shows. Each aspect counts only once it is set.

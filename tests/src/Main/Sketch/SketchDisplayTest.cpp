@@ -330,6 +330,37 @@ TEST_F(SketchDisplay, AFullBuildKeepsOneNodePerBlockInstanceAndDropsThoseOfDelet
   EXPECT_THAT(node->GetChildrenOfKind<KVxRigidSetInstanceNode>(), IsEmpty());
 }
 
+TEST_F(SketchDisplay, ABlockInstanceNodeFollowsItsInstanceAloneAndGoesWithIt) {
+  const auto block = sketch.NewBlock();
+  block.Line({0, 0}, {1, 0});
+  const auto node = Node();
+  KQxSketchUtil::AddSketchGraphics(root, block.Definition());
+  const auto moved = sketch.Instance(block.Definition(), OgmMatrix2d::translation({30, 0}));
+  const auto other = sketch.Instance(block.Definition(), OgmMatrix2d::translation({40, 0}));
+  KVxSketchNode::Extra::Head().BuildDisplayList(*node, *node->GetDisplayList());
+  const auto nodeOf = [&](const ZObRef<WNxRigidSetInstance2>& instance) -> ZObRef<KVxRigidSetInstanceNode> {
+    for (const auto& child : node->GetChildrenOfKind<KVxRigidSetInstanceNode>()) {
+      if (child->GetLogical() == instance) return child;
+    }
+    return nullptr;
+  };
+  const auto shown = nodeOf(moved), unmoved = nodeOf(other);
+  ASSERT_TRUE(shown && unmoved);
+  EXPECT_TRUE(shown->IsObserverRegistered());
+  EXPECT_EQ(shown->GetNodeId(), moved->GetNodeId());
+
+  moved->TransformBy(OgmMatrix2d::translation({0, 5}));
+  EXPECT_THAT(shown->Matrix().origin(), IsAt(OgmPoint3d(30, 5, 0)));
+  EXPECT_THAT(unmoved->Matrix().origin(), IsAt(OgmPoint3d(40, 0, 0)));
+  // News of another instance is not the node's.
+  EXPECT_FALSE(shown->OnEvent(WNxRigidSetInstance2Event(other, WNxRigidSetInstance2Event::kMoved)));
+  EXPECT_THAT(shown->Matrix().origin(), IsAt(OgmPoint3d(30, 5, 0)));
+
+  ZOb::Delete(moved);
+  EXPECT_FALSE(nodeOf(moved));
+  EXPECT_TRUE(nodeOf(other));
+}
+
 TEST_F(SketchDisplay, EveryFullBuildGivesTheInstancesThatStayAFreshLook) {
   sketch->SetActive(true);
   const auto block = sketch.NewBlock();
