@@ -7,9 +7,9 @@
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/Sketches/KVxInactiveSplineHandle.h"
 #include "host/Scene/Spatial/CRTree.h"
-#include "src/Main/Client/KQxQHxClientContext.h"
 #include "src/Main/Sketch/KVxSketchNodeEx.h"
 #include "tests/src/Main/Sketch/SketchedPart.h"
+#include "tests/src/Scene/Manipulators/ViewingHost.h"
 
 namespace {
 
@@ -75,14 +75,8 @@ TEST_F(SplineHandles, ASplineWithTooManyFitPointsOrNoHandleFitGetsNoInactiveHand
 }
 
 /// A host that hears of the inactive handles shown.
-class HandleHost : public KQxQHxClientContext {
+class HandleHost : public ViewingHost {
  public:
-  int32_t ShowMessage(std::u16string_view, uint32_t, uint32_t) override { return 0; }
-  void OnUnitsChanged(ZPxSceneDoc*) override {}
-  void ProcessDrop(ZPxSceneDoc*, ZPxDataObject&) override {}
-  OgmMatrix3d GetEditTargetTransform() const override { return {}; }
-  double GetSnapDistance() const override { return 5; }
-  bool ExpandsRepresentations() const override { return false; }
   void OnInactiveSplineHandleCreated(KVxInactiveSplineHandle& handle) override { created.emplace_back(&handle); }
 
   ZObRefVect<KVxInactiveSplineHandle> created;
