@@ -5,10 +5,13 @@
 
 #include "host/Browser/Model/VYxEntryMessages.h"
 #include "host/Database/ZObDefine.h"
+#include "host/Kernel/Assemblies/WNxAssemblyFeaturePattern.h"
 #include "host/Kernel/Parts/WNxPattern.h"
 
 ZOB_DEFINE(VYxPatternEntry);
 ZOB_DEFINE(VYxPatternOccurrenceEntry);
+ZOB_DEFINE(VYxAssemblyFeaturePatternEntry);
+ZOB_DEFINE(VYxAssemblyFeatureOccurrenceEntry);
 
 namespace {
 
@@ -16,6 +19,18 @@ const QLxFixedEntryType patternType(u"Pattern", {.kind = QLxEntryKind::kPattern,
 const QLxFixedEntryType occurrenceType(u"PatternOccurrence", {.kind = QLxEntryKind::kPatternOccurrence});
 
 const VYxEntryFactory patternFactory(WNxPattern::_GetMeta(), VYxEntryFactory::Make<VYxPatternEntry>);
+
+const QLxFixedEntryType assemblyPatternType(u"AssemblyFeaturePattern",
+                                            {.kind = QLxEntryKind::kAssemblyFeaturePattern, .renameable = true});
+const QLxFixedEntryType assemblyOccurrenceType(u"AssemblyFeatureOccurrence",
+                                               {.kind = QLxEntryKind::kAssemblyFeatureOccurrence});
+const VYxEntryFactory assemblyPatternFactory(WNxAssemblyFeaturePattern::_GetMeta(),
+                                             VYxEntryFactory::Make<VYxAssemblyFeaturePatternEntry>);
+
+std::u16string OccurrenceText(uint32_t number) {
+  const std::string digits = std::to_string(number);
+  return kOccurrenceLabel.Text() + std::u16string(digits.begin(), digits.end());
+}
 
 }  // namespace
 
@@ -52,7 +67,43 @@ void VYxPatternEntry::ListOccurrences() {
 VYxPatternOccurrenceEntry::VYxPatternOccurrenceEntry(const ZObRef<WNxPattern>& pattern, uint32_t occurrence)
     : VYxEntryBase(occurrenceType, pattern), m_occurrence(occurrence) {}
 
-std::u16string VYxPatternOccurrenceEntry::EditableText(const QLxContext&) const {
-  const std::string number = std::to_string(m_occurrence);
-  return kOccurrenceLabel.Text() + std::u16string(number.begin(), number.end());
+std::u16string VYxPatternOccurrenceEntry::EditableText(const QLxContext&) const { return OccurrenceText(m_occurrence); }
+
+VYxAssemblyFeaturePatternEntry::VYxAssemblyFeaturePatternEntry(const ZObRef<WNxNode>& pattern)
+    : VYxEntryBase(assemblyPatternType, pattern) {
+  ListOccurrences();
+}
+
+bool VYxAssemblyFeaturePatternEntry::OnEvent(const ZObEvent& event) {
+  const bool handled = VYxEntryBase::OnEvent(event);
+  if (event.Event() != ZObEvent::kDeleted) ListOccurrences();
+  return handled;
+}
+
+void VYxAssemblyFeaturePatternEntry::ListOccurrences() {
+  const auto pattern = ZObRef<WNxAssemblyFeaturePattern>::DynamicCast(Subject());
+  if (!pattern) return;
+  const uint32_t count = pattern->GetOccurrenceCount();
+  uint32_t listed = 0;
+  for (const auto& child : QLxEntries(OwnChildren())) {
+    const auto occurrence = ZObRef<VYxAssemblyFeatureOccurrenceEntry>::DynamicCast(child);
+    if (!occurrence) continue;
+    if (occurrence->GetIndex() >= count) {
+      RemoveChild(occurrence);
+      ZOb::Delete(occurrence);
+    } else {
+      listed = std::max(listed, occurrence->GetIndex() + 1);
+    }
+  }
+  for (uint32_t index = listed; index < count; ++index) {
+    AddChild(ZObNew<VYxAssemblyFeatureOccurrenceEntry>(Segment(), pattern, index));
+  }
+}
+
+VYxAssemblyFeatureOccurrenceEntry::VYxAssemblyFeatureOccurrenceEntry(const ZObRef<WNxAssemblyFeaturePattern>& pattern,
+                                                                     uint32_t index)
+    : VYxEntryBase(assemblyOccurrenceType, pattern), m_index(index) {}
+
+std::u16string VYxAssemblyFeatureOccurrenceEntry::EditableText(const QLxContext&) const {
+  return OccurrenceText(m_index + 1);
 }

@@ -60,12 +60,16 @@ ZObRefVect<WNxAssemblyFeature> WNxAssemblyFeature::AllOf(ZObRef<WNxFragment> fra
 }
 
 WNxBodyModifyingFeature::WNxBodyModifyingFeature(ZObRef<WNxFragment> fragment, ZObRef<WNxFeature> primitive)
+    : WNxBodyModifyingFeature(fragment, primitive, Unlisted{}) {
+  WNxBrowserUtil::MakeBrowserVisible(this);
+}
+
+WNxBodyModifyingFeature::WNxBodyModifyingFeature(ZObRef<WNxFragment> fragment, ZObRef<WNxFeature> primitive, Unlisted)
     : WNxAssemblyFeature(fragment) {
   const auto kind = primitive->GetTemplate();
   primitive->SetState(kind->BodyState(), fragment->New<WNxBody>()).Ignore();
   AddDependency(primitive).Ignore();
   SetBrowserLabel(WNxBrowserUtil::MakeUniqueLabel(fragment, kind->GetName()));
-  WNxBrowserUtil::MakeBrowserVisible(this);
   MarkEdited();
 }
 

@@ -97,7 +97,10 @@ class WNxBodyModifyingFeature : public WNxAssemblyFeature {
 
   HBxResult Compute(WNxComputeContext& context) override;
 
- private:
+ protected:
+  /// Leaves it out of the browser, for a derived class whose entry is of its own kind.
+  struct Unlisted {};
+  WNxBodyModifyingFeature(ZObRef<WNxFragment> fragment, ZObRef<WNxFeature> primitive, Unlisted);
   WNxBodyModifyingFeature() = default;
 
   void OnDelete() override;

@@ -1,20 +1,25 @@
 #include "src/Scene/Selections/Assemblies/KQxAssemblyFeatureSelection.h"
 
+#include "host/Browser/OZxBrowserUtil.h"
 #include "host/Browser/QLxDocManager.h"
 #include "host/Browser/QLxEntry.h"
+#include "host/Browser/QLxFixedEntry.h"
 #include "host/Foundation/OZxDocument.h"
-#include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
 #include "host/Foundation/Selection/NZxPathedObject.h"
+#include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Graphics/HWxDrawTarget.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Assemblies/WNxAssemblyFeature.h"
+#include "host/Kernel/Assemblies/WNxAssemblyFeaturePattern.h"
 #include "host/Kernel/Graph/WNxClientFeature.h"
 #include "host/Kernel/Graph/WNxFragment.h"
+#include "host/Kernel/Parts/WNxPattern.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/OZxAssemblyPathUtil.h"
+#include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/Outlines/ZJxAssemblyFeatureOutline.h"
@@ -85,6 +90,66 @@ std::vector<NZx::ObjectTypeEnum> TargetTypes() {
 
 const NZxSelectionGenerator generator{OZxDocument::kAssembly, TargetTypes(), Selection::GenerateFromTarget};
 
+const NZxSelectionGenerator occurrenceGenerator{
+    OZxDocument::kAssembly, {0x5009400}, KQxAssemblyFeaturePatternOccurrenceSelection::GenerateFromTarget};
+
+/// The outline that the assembly's scene keeps of the feature. Asking for the scene root makes the scene, and with it
+/// the outlines, when the document has none yet.
+ZObRef<ZJxAssemblyFeatureOutline> OutlineOf(const ZObRef<WNxAssembly>& assembly,
+                                            const ZObRef<WNxAssemblyFeature>& feature) {
+  if (!assembly || !feature) return nullptr;
+  if (const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(assembly)) static_cast<void>(doc->GetSceneRoot());
+  const auto node = SceneOf<KQxComponentNode>(assembly);
+  return node ? ZObRef<ZJxAssemblyFeatureOutline>::DynamicCast(node->GetFeatureOutline(feature)) : nullptr;
+}
+
+ZObRef<WNxAssembly> ContainerOf(const ZObRef<WNxAssemblyFeature>& feature) {
+  const auto fragment = feature ? feature->GetFragment() : nullptr;
+  return ZObRef<WNxAssembly>::DynamicCast(fragment ? fragment->GetContainer() : nullptr);
+}
+
+ZObRef<WNxDesignUnit> DesignUnitOf(const ZObRefBase& object) {
+  const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(object);
+  return doc ? doc->GetDesignUnit() : nullptr;
+}
+
+/// The scene path of a feature picked in the browser: through the first occurrence that it cuts, where its outline
+/// is seen. Empty when it cuts none.
+GJxScenePath ScenePathThroughParticipant(const QLxAbsPath& browserPath, const ZObRef<WNxAssemblyFeature>& feature) {
+  const auto* const paths = GetStaticInterface<OZxAssemblyPathUtil>();
+  const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(feature);
+  const auto cut = ZObRef<WNxBodyModifyingFeature>::DynamicCast(feature);
+  const auto participants = cut ? cut->GetParticipants() : ZObRefVect<WNxParticipant>();
+  if (!paths || !doc || participants.empty()) return {};
+  QLxAbsPath above = browserPath;
+  while (above.RelPath().size() >= 2 && ZPxSceneDoc::Of(above.Entry()) == doc) above.Pop();
+  GJxScenePath path = paths->ToScenePath(above);
+  const GJxScenePath inner = paths->ToScenePath(participants.front()->GetOccurrence().GetPath());
+  for (size_t i = 1; i < inner.Size(); ++i) path.Push(inner[i]);
+  return path;
+}
+
+/// The scene path up to the component node of the feature's assembly, where its outline is drawn, when it leads on
+/// into a part.
+GJxScenePath PathToAssembly(GJxScenePath path, const ZObRef<WNxAssemblyFeature>& feature) {
+  if (path.IsEmpty() || !ZObRef<VYxPartNode>::DynamicCast(path.Top())) return path;
+  const auto assembly = SceneOf<KQxComponentNode>(ContainerOf(feature));
+  while (!path.IsEmpty() && path.Top() != assembly) path.Pop();
+  return path;
+}
+
+/// The entry of the feature below that of the occurrence of its assembly that `toAssembly` ends at; empty when it is
+/// not there.
+QLxAbsPath EntryBelow(const GJxScenePath& toAssembly, const ZObRef<WNxAssemblyFeature>& feature) {
+  const auto* const paths = GetStaticInterface<OZxAssemblyPathUtil>();
+  const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(feature);
+  if (!paths || !doc || toAssembly.IsEmpty()) return {};
+  const QLxAbsPath above = paths->ToBrowserPath(toAssembly);
+  const auto entry = doc->GetEntryOf(feature);
+  return !above.IsEmpty() && entry && std::ranges::count(entry->Parents(), above.Entry()) ? above.Child(entry)
+                                                                                          : QLxAbsPath();
+}
+
 /// Whether the document is the one that the user works on now.
 bool IsActiveServerDocument(const ZObRefBase& object) {
   const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(object);
@@ -99,25 +164,13 @@ KQxAssemblyFeatureSelection::KQxAssemblyFeatureSelection(const ZObRef<ZJxAssembl
 
 KQxAssemblyFeatureSelection::KQxAssemblyFeatureSelection(const ZObRef<WNxAssemblyFeature>& feature,
                                                          const QLxAbsPath& browserPath)
-    : m_browserPath(browserPath), m_feature(feature) {
-  FindOutline(ZObRef<WNxAssembly>::DynamicCast(GetAssembly()));
-}
+    : m_browserPath(browserPath),
+      m_feature(feature),
+      m_outline(OutlineOf(ZObRef<WNxAssembly>::DynamicCast(DesignUnitOf(feature)), feature)) {}
 
 KQxAssemblyFeatureSelection::KQxAssemblyFeatureSelection(const ZObRef<WNxAssemblyFeature>& feature,
                                                          const GJxScenePath& path)
-    : GJxSelection(path), m_feature(feature) {
-  const auto fragment = feature ? feature->GetFragment() : nullptr;
-  FindOutline(ZObRef<WNxAssembly>::DynamicCast(fragment ? fragment->GetContainer() : nullptr));
-}
-
-void KQxAssemblyFeatureSelection::FindOutline(const ZObRef<WNxAssembly>& assembly) {
-  if (!assembly || !m_feature) return;
-  // Asking for the scene root makes the scene, and with it the outlines, when the document has none yet.
-  if (const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(assembly)) static_cast<void>(doc->GetSceneRoot());
-  if (const auto node = SceneOf<KQxComponentNode>(assembly)) {
-    m_outline = ZObRef<ZJxAssemblyFeatureOutline>::DynamicCast(node->GetFeatureOutline(m_feature));
-  }
-}
+    : GJxSelection(path), m_feature(feature), m_outline(OutlineOf(ContainerOf(feature), feature)) {}
 
 SmartPtr<KQxAssemblyFeatureSelection> KQxAssemblyFeatureSelection::ConstructAssemblyFeatureSelection(
     const ZObRef<WNxAssemblyFeature>& feature, const QLxAbsPath& browserPath) {
@@ -137,10 +190,7 @@ SmartPtr<HBxSelection> KQxAssemblyFeatureSelection::GenerateFromTarget(const NZx
   return kind ? kind->fromScene(feature, GJxScenePath(target.Path())) : nullptr;
 }
 
-ZObRef<WNxDesignUnit> KQxAssemblyFeatureSelection::GetAssembly() const {
-  const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(m_feature);
-  return doc ? doc->GetDesignUnit() : nullptr;
-}
+ZObRef<WNxDesignUnit> KQxAssemblyFeatureSelection::GetAssembly() const { return DesignUnitOf(m_feature); }
 
 bool KQxAssemblyFeatureSelection::RolledOut() const { return m_feature && m_feature->WasTruncated(); }
 
@@ -168,30 +218,14 @@ GJxScenePath KQxAssemblyFeatureSelection::PathToDraw() const {
 }
 
 const HBxHierPath* KQxAssemblyFeatureSelection::GetHierPath(const std::type_info& type) const {
-  const auto* const paths = GetStaticInterface<OZxAssemblyPathUtil>();
-  const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(m_feature);
   if (type == typeid(QLxAbsPath)) {
-    if (!m_browserPath.IsValid() && paths && doc && GetPath().IsValid()) {
-      // The feature's entry stands below that of the occurrence of its document, or below the root.
-      const QLxAbsPath above = paths->ToBrowserPath(PathToFeatureDocument());
-      const auto entry = doc->GetEntryOf(m_feature);
-      if (!above.IsEmpty() && entry && std::ranges::count(entry->Parents(), above.Entry())) {
-        m_browserPath = above.Child(entry);
-      }
-    }
+    // The feature's entry stands below that of the occurrence of its document, or below the root.
+    if (!m_browserPath.IsValid() && GetPath().IsValid()) m_browserPath = EntryBelow(PathToFeatureDocument(), m_feature);
     return m_browserPath.IsValid() ? &m_browserPath : nullptr;
   }
   if (type != typeid(GJxScenePath)) return nullptr;
-  if (!GetPath().IsValid() && m_browserPath.IsValid() && paths && doc) {
-    // The scene path leads through the first occurrence that the feature cuts, where its outline is seen.
-    const auto cut = ZObRef<WNxBodyModifyingFeature>::DynamicCast(m_feature);
-    const auto participants = cut ? cut->GetParticipants() : ZObRefVect<WNxParticipant>();
-    if (!participants.empty()) {
-      QLxAbsPath above = m_browserPath;
-      while (above.RelPath().size() >= 2 && ZPxSceneDoc::Of(above.Entry()) == doc) above.Pop();
-      GJxScenePath path = paths->ToScenePath(above);
-      const GJxScenePath inner = paths->ToScenePath(participants.front()->GetOccurrence().GetPath());
-      for (size_t i = 1; i < inner.Size(); ++i) path.Push(inner[i]);
+  if (!GetPath().IsValid() && m_browserPath.IsValid()) {
+    if (GJxScenePath path = ScenePathThroughParticipant(m_browserPath, m_feature); !path.IsEmpty()) {
       SetPath(std::move(path));
     }
   }
@@ -246,4 +280,109 @@ const HBxHierPath* KQxAssemblyFeaturePatternFolderSelection::GetHierPath(const s
 bool KQxAssemblyFeaturePatternFolderSelection::IsEqual(const ZPxSelection& other) const {
   const auto* const same = SelectionCast<KQxAssemblyFeaturePatternFolderSelection>(&other);
   return same && same->m_browserPath == m_browserPath;
+}
+
+KQxAssemblyFeaturePatternOccurrenceSelection::KQxAssemblyFeaturePatternOccurrenceSelection(
+    const ZObRef<WNxAssemblyFeaturePattern>& pattern, uint32_t index, const QLxAbsPath& browserPath)
+    : m_browserPath(browserPath), m_pattern(pattern), m_index(index) {
+  FindOutlines(ZObRef<WNxAssembly>::DynamicCast(DesignUnitOf(pattern)));
+}
+
+KQxAssemblyFeaturePatternOccurrenceSelection::KQxAssemblyFeaturePatternOccurrenceSelection(
+    const ZObRef<WNxAssemblyFeaturePattern>& pattern, uint32_t index, const GJxScenePath& path)
+    : GJxSelection(path), m_pattern(pattern), m_index(index) {
+  FindOutlines(ContainerOf(pattern));
+}
+
+void KQxAssemblyFeaturePatternOccurrenceSelection::FindOutlines(const ZObRef<WNxAssembly>& assembly) {
+  if (!m_pattern) return;
+  for (const auto& feature : m_pattern->GetAssemblyFeatures()) {
+    if (!feature.IsTargetDeleted()) m_outlines.push_back(OutlineOf(assembly, feature));
+  }
+}
+
+SmartPtr<HBxSelection> KQxAssemblyFeaturePatternOccurrenceSelection::GenerateFromTarget(const NZxPathedObject& target) {
+  const auto definition = ZObRef<WNxPattern>::DynamicCast(target.Referent());
+  const auto pattern = ZObRef<WNxAssemblyFeaturePattern>::DynamicCast(
+      definition ? AssemblyFeatureUtils::GetOwningAssemblyFeature(definition) : nullptr);
+  const auto* const object = target.WNxObj();
+  if (!pattern || !object || object->GetClientID() == 0) return nullptr;
+  const QLxAbsPath path = EntryBelow(PathToAssembly(GJxScenePath(target.Path()), pattern), pattern);
+  if (OZxBrowserUtil::GetEntryType(path.Entry()) != QLxEntryKind::kAssemblyFeaturePattern) return nullptr;
+  for (const auto& child : path.Entry()->Children(QLxContext(path))) {
+    const auto occurrence = ZObRef<QLxFixedEntry>::DynamicCast(child);
+    if (OZxBrowserUtil::GetEntryType(child) != QLxEntryKind::kAssemblyFeatureOccurrence || !occurrence) continue;
+    if (occurrence->GetIndex() + 1 != object->GetClientID()) continue;
+    return MakeSmart<KQxAssemblyFeaturePatternOccurrenceSelection>(pattern, object->GetClientID() - 1,
+                                                                   path.Child(child));
+  }
+  return nullptr;
+}
+
+ZObRef<WNxDesignUnit> KQxAssemblyFeaturePatternOccurrenceSelection::GetAssembly() const {
+  return DesignUnitOf(m_pattern);
+}
+
+bool KQxAssemblyFeaturePatternOccurrenceSelection::RolledOut() const { return m_pattern && m_pattern->WasTruncated(); }
+
+const HBxHierPath* KQxAssemblyFeaturePatternOccurrenceSelection::GetHierPath(const std::type_info& type) const {
+  if (type == typeid(QLxAbsPath)) {
+    if (!m_browserPath.IsValid() && m_pattern && GetPath().IsValid()) {
+      // The occurrence's entry stands below that of its pattern.
+      const QLxAbsPath path = EntryBelow(PathToDraw(), m_pattern);
+      const auto entry = path.Entry();
+      for (const auto& child : entry ? entry->Children(QLxContext(path)) : QLxEntries()) {
+        if (OZxBrowserUtil::GetEntryType(child) == QLxEntryKind::kAssemblyFeatureOccurrence &&
+            child->GetIndex() == m_index) {
+          m_browserPath = path.Child(child);
+          break;
+        }
+      }
+    }
+    return m_browserPath.IsValid() ? &m_browserPath : nullptr;
+  }
+  if (type == typeid(GJxScenePath) && !GetPath().IsValid() && m_browserPath.IsValid()) {
+    QLxAbsPath above = m_browserPath;
+    if (above.RelPath().size() >= 2) above.Pop();
+    if (GJxScenePath path = ScenePathThroughParticipant(above, m_pattern); !path.IsEmpty()) SetPath(std::move(path));
+  }
+  return GJxSelection::GetHierPath(type);
+}
+
+NZxPathedObject KQxAssemblyFeaturePatternOccurrenceSelection::OnTarget() const {
+  const auto definition = m_pattern && !m_pattern.IsTargetDeleted() ? m_pattern->GetPatternDefinition() : nullptr;
+  if (!definition) return {};
+  static_cast<void>(GetHierPath(typeid(GJxScenePath)));
+  auto object = MakeSmart<WNxNZxObject>(definition, 0x5009400);
+  object->SetClientID(m_index + 1);
+  return MakeTarget(ZOb::DatabaseOf(definition), object);
+}
+
+bool KQxAssemblyFeaturePatternOccurrenceSelection::IsEqual(const ZPxSelection& other) const {
+  const auto* const same = SelectionCast<KQxAssemblyFeaturePatternOccurrenceSelection>(&other);
+  return same && same->m_pattern == m_pattern && same->m_index == m_index && GJxSelection::IsEqual(other);
+}
+
+GJxScenePath KQxAssemblyFeaturePatternOccurrenceSelection::PathToDraw() const {
+  return PathToAssembly(GetPath(), m_pattern);
+}
+
+void KQxAssemblyFeaturePatternOccurrenceSelection::Draw(GJxGraphicsContext& context, bool) {
+  if (m_outlines.empty() || !m_pattern || !m_pattern->GetPatternDefinition()) return;
+  OgmMatrix3d matrix = PathToDraw().NetXform();
+  if (m_index != 0) matrix = matrix * m_pattern->GetOccurrenceTransform(m_index);
+  HWxDrawTarget& target = context.GetDrawTarget();
+  const HWxStateScope state(target, matrix);
+  target.SetLineStyle(KQxHighlightUtil::ThickLineStyle(HWxLineStyle::kCenterLine));
+  for (const auto& outline : m_outlines) {
+    if (outline) outline->Draw(target);
+  }
+}
+
+BBox KQxAssemblyFeaturePatternOccurrenceSelection::BoundingBox() const {
+  BBox box;
+  for (const auto& outline : m_outlines) {
+    if (outline) box.Extend(outline->GetBox());
+  }
+  return box.IsEmpty() ? box : box.Transformed(PathToDraw().NetXform());
 }

@@ -60,7 +60,6 @@ class KQxAssemblyFeatureSelection : public GJxSelection {
   const QLxAbsPath& StoredBrowserPath() const { return m_browserPath; }
 
  private:
-  void FindOutline(const ZObRef<WNxAssembly>& assembly);
   /// The scene path up to the scene root of the feature's document.
   GJxScenePath PathToFeatureDocument() const;
   /// The selected path up to where the outline is drawn: in a light-weight scene the cached component node that shows
@@ -123,4 +122,51 @@ class KQxAssemblyFeaturePatternFolderSelection : public ZPxSelection {
 
  private:
   QLxAbsPath m_browserPath;
+};
+
+class WNxAssemblyFeaturePattern;
+
+/// One occurrence of an assembly's feature pattern: 0 for the features that it repeats. It is drawn by the outlines of
+/// those features, moved to the occurrence.
+class KQxAssemblyFeaturePatternOccurrenceSelection : public GJxSelection {
+  ZPX_SELECTION(GJxSelection, 534, kAssemblyFeaturePatternOccurrenceSelectionName);
+
+ public:
+  KQxAssemblyFeaturePatternOccurrenceSelection(const ZObRef<WNxAssemblyFeaturePattern>& pattern, uint32_t index,
+                                               const QLxAbsPath& browserPath);
+  KQxAssemblyFeaturePatternOccurrenceSelection(const ZObRef<WNxAssemblyFeaturePattern>& pattern, uint32_t index,
+                                               const GJxScenePath& path);
+
+  /// From the pattern's definition, whose client id is the occurrence's index + 1, by way of the occurrence's entry
+  /// below that of the pattern; null when any of them is missing.
+  static SmartPtr<HBxSelection> GenerateFromTarget(const NZxPathedObject& target);
+
+  const ZObRef<WNxAssemblyFeaturePattern>& GetPattern() const { return m_pattern; }
+  uint32_t GetOccurrenceIndex() const { return m_index; }
+  /// Those of the repeated features that have a target, in order; null where the assembly's scene has none.
+  const std::vector<ZObRef<ZJxAssemblyFeatureOutline>>& GetOutlines() const { return m_outlines; }
+  /// That of the document that holds the pattern.
+  ZObRef<WNxDesignUnit> GetAssembly() const;
+  bool RolledOut() const;
+  bool AfterStopNode() const { return false; }
+  bool SupportsAddParticipant() const { return false; }
+
+  const HBxHierPath* GetHierPath(const std::type_info& type) const override;
+  NZxPathedObject OnTarget() const override;
+  bool IsEqual(const ZPxSelection& other) const override;
+
+  /// The outlines at the occurrence.
+  void Draw(GJxGraphicsContext& context, bool highlight) override;
+  /// Around the outlines at the features themselves, in the space of the top document.
+  BBox BoundingBox() const override;
+
+ private:
+  void FindOutlines(const ZObRef<WNxAssembly>& assembly);
+  /// The selected path up to the component node of the pattern's assembly, when it leads into a part.
+  GJxScenePath PathToDraw() const;
+
+  mutable QLxAbsPath m_browserPath;
+  ZObRef<WNxAssemblyFeaturePattern> m_pattern;
+  std::vector<ZObRef<ZJxAssemblyFeatureOutline>> m_outlines;
+  uint32_t m_index = 0;
 };

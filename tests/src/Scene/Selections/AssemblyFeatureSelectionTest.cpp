@@ -1,9 +1,13 @@
+#include "host/Browser/OZxBrowserUtil.h"
 #include "host/Browser/QLxDocManager.h"
 #include "host/Browser/QLxEntry.h"
 #include "host/Database/ZObDefine.h"
 #include "host/Framework/QHxUtil.h"
 #include "host/Kernel/Assemblies/WNxAssemblyFeature.h"
+#include "host/Kernel/Assemblies/WNxAssemblyFeaturePattern.h"
 #include "host/Kernel/Parts/WNxFeatureTemplates.h"
+#include "host/Kernel/Parts/WNxPattern.h"
+#include "host/Kernel/Selection/WNxNZxObject.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Outlines/ZJxAssemblyFeatureOutline.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
@@ -229,6 +233,127 @@ TEST_F(AssemblyFeatureSelection, ACachedHoleOfAnAssemblyShownInFullHasNoCachedPa
   const KQxCachedAssemblyFeatureHoleSelection cached(hole, BrowserPathOf(hole));
   EXPECT_TRUE(cached.GetSelectedPath().IsEmpty());
   EXPECT_FALSE(cached.HierPath<GJxScenePath>());
+}
+
+}  // namespace
+
+namespace {
+
+/// The hole repeated three times along X, 2 apart, in the same occurrence.
+struct AssemblyFeaturePatternOccurrence : AssemblyFeatureSelection {
+  AssemblyFeaturePatternOccurrence() {
+    assembly.Edit([&] {
+      WNxRectangularLayout layout;
+      layout.directions[0].steps.count = 3;
+      layout.directions[0].steps.spacing = 2;
+      layout.directions[0].vector = OgmVector3d::kXAxis;
+      const auto fragment = assembly.Fragment();
+      const auto definition =
+          fragment->New<WNxRectangularPattern>(WNxNodes{hole->GetPrimitiveFeatures().front()}, layout);
+      pattern = fragment->New<WNxAssemblyFeaturePattern>(definition);
+      pattern->AddParticipant({instance});
+    });
+  }
+  /// The entry of the occurrence with this index below that of the pattern, or the pattern's own without one.
+  QLxAbsPath OccurrencePath(uint32_t index) const {
+    const QLxAbsPath path = BrowserPathOf(pattern);
+    for (const auto& child : path.Entry()->Children(QLxContext(path))) {
+      if (child->Kind() == QLxEntryKind::kAssemblyFeatureOccurrence && child->GetIndex() == index) {
+        return path.Child(child);
+      }
+    }
+    return path;
+  }
+  static OgmPoint3d CentreDrawn(KQxAssemblyFeaturePatternOccurrenceSelection& selection) {
+    TestView view;
+    view.Highlight(selection);
+    BBox drawn;
+    for (const auto& call : view.target.Calls()) {
+      for (const auto& point : call.points) drawn.Extend(point);
+    }
+    return drawn.IsEmpty() ? OgmPoint3d(-1, -1, -1) : drawn.Center();
+  }
+
+  ZObRef<WNxAssemblyFeaturePattern> pattern;
+};
+
+TEST_F(AssemblyFeaturePatternOccurrence, IsAFeaturePatternOfItsHoleWithAnEntryForEachOccurrence) {
+  EXPECT_EQ(pattern->GetFeatureType(), 16u);
+  EXPECT_EQ(pattern->GetObjectType(), 0x5005C00u);
+  EXPECT_EQ(pattern->GetAssemblyFeatures(), ZObRefVect<WNxAssemblyFeature>{hole});
+  const auto picked = KQxAssemblyFeatureSelection::ConstructAssemblyFeatureSelection(pattern, BrowserPathOf(pattern));
+  ASSERT_TRUE(picked);
+  EXPECT_EQ(picked->GetSelectionType(), 535u);
+
+  const QLxAbsPath path = BrowserPathOf(pattern);
+  EXPECT_EQ(OZxBrowserUtil::GetEntryType(path.Entry()), QLxEntryKind::kAssemblyFeaturePattern);
+  const auto occurrences = [&] {
+    std::vector<std::string> texts;
+    for (const auto& child : path.Entry()->Children(QLxContext(path))) {
+      if (child->Kind() == QLxEntryKind::kAssemblyFeatureOccurrence) texts.push_back(ToUtf8(child->Text()));
+    }
+    return texts;
+  };
+  EXPECT_EQ(occurrences(), (std::vector<std::string>{"Occurrence1", "Occurrence2", "Occurrence3"}));
+
+  // With fewer occurrences, the entries of those that went go too.
+  assembly.Edit([&] {
+    const auto definition = ZObRef<WNxRectangularPattern>::DynamicCast(pattern->GetPatternDefinition());
+    WNxRectangularLayout layout = definition->GetLayout();
+    layout.directions[0].steps.count = 2;
+    definition->SetLayout(layout);
+  });
+  EXPECT_EQ(occurrences(), (std::vector<std::string>{"Occurrence1", "Occurrence2"}));
+  assembly.Undo();
+  EXPECT_EQ(occurrences().size(), 3u);
+}
+
+TEST_F(AssemblyFeaturePatternOccurrence, PickedInTheBrowserIsRebuiltFromItsTargetAndDrawnAtTheOccurrence) {
+  KQxAssemblyFeaturePatternOccurrenceSelection picked(pattern, 2, OccurrencePath(2));
+  EXPECT_EQ(picked.GetSelectionType(), 534u);
+  EXPECT_TRUE(picked.IsKindOf(GJxSelection::SelectionTypeID()));
+  EXPECT_EQ(ToUtf8(picked.GetTypeName()), "Assembly Feature Pattern Occurrence");
+  EXPECT_FALSE(picked.SupportsAddParticipant());
+  EXPECT_FALSE(picked.RolledOut());
+  ASSERT_EQ(picked.GetOutlines().size(), 1u);
+  ASSERT_TRUE(picked.GetOutlines().front());
+  const auto* const scenePath = picked.HierPath<GJxScenePath>();
+  ASSERT_TRUE(scenePath);
+  EXPECT_EQ(scenePath->Root(), assembly->GetSceneRoot());
+
+  const NZxPathedObject target = picked.OnTarget();
+  EXPECT_EQ(target.Type(), 0x5009400u);
+  ASSERT_TRUE(target.WNxObj());
+  EXPECT_EQ(target.WNxObj()->GetClientID(), 3u);
+  const auto again = Regenerated<KQxAssemblyFeaturePatternOccurrenceSelection>(picked);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->GetPattern(), pattern);
+  EXPECT_EQ(again->GetOccurrenceIndex(), 2u);
+  ASSERT_TRUE(again->HierPath<QLxAbsPath>());
+  EXPECT_EQ(*again->HierPath<QLxAbsPath>(), OccurrencePath(2));
+  EXPECT_TRUE(again->IsEqual(picked));
+  EXPECT_FALSE(KQxAssemblyFeaturePatternOccurrenceSelection(pattern, 1, OccurrencePath(1)).IsEqual(picked));
+
+  // The third occurrence lies two steps along X; the seed is drawn where the hole is, and bounds the selection.
+  const OgmPoint3d third = CentreDrawn(picked);
+  EXPECT_NEAR(third.x, 9, 1e-9);
+  EXPECT_NEAR(third.y, 10, 1e-9);
+  KQxAssemblyFeaturePatternOccurrenceSelection seed(pattern, 0, OccurrencePath(0));
+  EXPECT_NEAR(CentreDrawn(seed).x, 5, 1e-9);
+  EXPECT_NEAR(picked.BoundingBox().Center().x, 5, 1e-9);
+}
+
+TEST_F(AssemblyFeaturePatternOccurrence, ATargetOfNoOccurrenceOrWithoutAPatternGivesNothing) {
+  // The pattern has three occurrences: a fourth has no entry.
+  const KQxAssemblyFeaturePatternOccurrenceSelection beyond(pattern, 3, OccurrencePath(2).Parent());
+  EXPECT_FALSE(HBxSelection::Generate(beyond.OnTarget()));
+  EXPECT_FALSE(KQxAssemblyFeaturePatternOccurrenceSelection::GenerateFromTarget(NZxPathedObject()));
+  EXPECT_TRUE(NZxSelectionGenerator::Find(OZxDocument::kAssembly, 0x5009400));
+
+  const KQxAssemblyFeaturePatternOccurrenceSelection empty(ZObRef<WNxAssemblyFeaturePattern>(), 0, QLxAbsPath());
+  EXPECT_TRUE(empty.GetOutlines().empty());
+  EXPECT_TRUE(empty.BoundingBox().IsEmpty());
+  EXPECT_TRUE(empty.OnTarget().IsNull());
 }
 
 }  // namespace
