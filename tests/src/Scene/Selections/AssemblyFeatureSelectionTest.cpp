@@ -8,6 +8,7 @@
 #include "host/Kernel/Parts/WNxFeatureTemplates.h"
 #include "host/Kernel/Parts/WNxPattern.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
+#include "host/Modeler/oqxMeasure.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Outlines/ZJxAssemblyFeatureOutline.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
@@ -239,14 +240,15 @@ TEST_F(AssemblyFeatureSelection, ACachedHoleOfAnAssemblyShownInFullHasNoCachedPa
 
 namespace {
 
-/// The hole repeated three times along X, 2 apart, in the same occurrence.
+/// The hole repeated in the same occurrence, 4.5 along Y and as far back, at y = 10, 14.5 and 5.5.
 struct AssemblyFeaturePatternOccurrence : AssemblyFeatureSelection {
   AssemblyFeaturePatternOccurrence() {
     assembly.Edit([&] {
       WNxRectangularLayout layout;
       layout.directions[0].steps.count = 3;
-      layout.directions[0].steps.spacing = 2;
-      layout.directions[0].vector = OgmVector3d::kXAxis;
+      layout.directions[0].steps.spacing = 4.5;
+      layout.directions[0].steps.midPlane = true;
+      layout.directions[0].vector = OgmVector3d::kYAxis;
       const auto fragment = assembly.Fragment();
       const auto definition =
           fragment->New<WNxRectangularPattern>(WNxNodes{hole->GetPrimitiveFeatures().front()}, layout);
@@ -276,6 +278,17 @@ struct AssemblyFeaturePatternOccurrence : AssemblyFeatureSelection {
 
   ZObRef<WNxAssemblyFeaturePattern> pattern;
 };
+
+TEST_F(AssemblyFeaturePatternOccurrence, CutsTheOccurrenceWithTheOtherCopiesOfTheHole) {
+  const auto participants = pattern->GetParticipants();
+  ASSERT_EQ(participants.size(), 1u);
+  const auto& participant = participants.front();
+  ASSERT_EQ(participant->GetBodyIds().size(), 1u);
+  const auto body = participant->GetResultBody(participant->GetBodyIds().front());
+  ASSERT_TRUE(body);
+  // Three holes of radius 2 through the block's 30.
+  EXPECT_NEAR(oqx::body_volume(body->GetModelerBody()), 6000 - 3 * kPi * 4 * 30, 1e-6);
+}
 
 TEST_F(AssemblyFeaturePatternOccurrence, IsAFeaturePatternOfItsHoleWithAnEntryForEachOccurrence) {
   EXPECT_EQ(pattern->GetFeatureType(), 16u);
@@ -334,13 +347,13 @@ TEST_F(AssemblyFeaturePatternOccurrence, PickedInTheBrowserIsRebuiltFromItsTarge
   EXPECT_TRUE(again->IsEqual(picked));
   EXPECT_FALSE(KQxAssemblyFeaturePatternOccurrenceSelection(pattern, 1, OccurrencePath(1)).IsEqual(picked));
 
-  // The third occurrence lies two steps along X; the seed is drawn where the hole is, and bounds the selection.
+  // The third occurrence lies a step back along Y; the seed is drawn where the hole is, and bounds the selection.
   const OgmPoint3d third = CentreDrawn(picked);
-  EXPECT_NEAR(third.x, 9, 1e-9);
-  EXPECT_NEAR(third.y, 10, 1e-9);
+  EXPECT_NEAR(third.x, 5, 1e-9);
+  EXPECT_NEAR(third.y, 5.5, 1e-9);
   KQxAssemblyFeaturePatternOccurrenceSelection seed(pattern, 0, OccurrencePath(0));
-  EXPECT_NEAR(CentreDrawn(seed).x, 5, 1e-9);
-  EXPECT_NEAR(picked.BoundingBox().Center().x, 5, 1e-9);
+  EXPECT_NEAR(CentreDrawn(seed).y, 10, 1e-9);
+  EXPECT_NEAR(picked.BoundingBox().Center().y, 10, 1e-9);
 }
 
 TEST_F(AssemblyFeaturePatternOccurrence, ATargetOfNoOccurrenceOrWithoutAPatternGivesNothing) {
