@@ -95,7 +95,9 @@ void SetOverrideOf(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, const ZO
     return;
   }
   if (const auto body = ZObRef<WNxBody>::DynamicCast(node)) return SetBodyOverride(doc, view, body, visible);
-  // TODO(WNxMeshFolder): mesh folders and mesh features take bodies overrides, and a folder frees its children.
+  // TODO(GJxMeshGroupNode): a mesh folder takes a bodies override through its group node and frees its children of
+  // theirs; a mesh feature takes one through its feature node when that lies under a group node. Neither scene node
+  // is built yet, so a folder or feature has no scene node to hold the override.
   if (node.IsKindOf<WNxPlwnUnderlayGenerator>()) {
     SetOverride(doc, view, node, Scenes().GetScene<KQxPlwnEntityNode>(node), visible);
     return;
@@ -151,7 +153,7 @@ bool SetNodeVisibilityOverride(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& vi
   changed = nullptr;
   if (!view || !node || !scene || !IsPart(doc)) return false;
   const auto existing = FindNodeVisibilityOverride(doc, view, node);
-  // TODO(IsParentMeshFolderVisible): a mesh feature's parent visibility is that of its folder in the view.
+  // TODO(GJxMeshFeatureNode): a mesh feature node takes its parent visibility from its folder in the view.
   const bool userVisible = KQxUserVisibilityAttr::IsNodeUserVisible(scene);
   if (!existing && visible && userVisible) return false;
   if (existing && existing->IsVisible() == visible) return false;

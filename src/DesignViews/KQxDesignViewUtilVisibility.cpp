@@ -110,7 +110,7 @@ std::optional<Entity> Classify(const Node& node) {
     entity.scene = Scenes().GetScene<KQxPlwnEntityNode>(node);
     return entity;
   }
-  // TODO(WNxMeshFolder): mesh folders and mesh features are found by their group and feature nodes.
+  // TODO(GJxMeshGroupNode): mesh folders and mesh features are found by their group and feature nodes.
   if (node.IsKindOf<WNxClientFeature>()) {
     entity.scene = Scenes().GetScene<KQxClientFeatureNode>(node);
     entity.ownWhenUnshown = true;

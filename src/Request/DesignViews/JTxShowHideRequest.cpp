@@ -11,6 +11,7 @@
 #include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
 #include "host/Kernel/Parts/WNxFeature.h"
+#include "host/Kernel/Parts/WNxMeshFeature.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Parts/WNxTSplineConstraints.h"
 #include "host/Kernel/Sketch/WNxPicture.h"
@@ -43,6 +44,11 @@ const GJxSceneTagMap& Scenes() { return GJxSceneTagMap::Get(); }
 /// The scene-node visibility routine: the user's choice on the scene node and the kernel node, with their news.
 void SetVisibility(const SceneNode& scene, const ZObRef<WNxNode>& node, bool show) {
   SetSceneNodeVisibilityAttr(scene, node, show);
+}
+
+/// What the request shows or hides among its meshes: client features, mesh folders and mesh features.
+bool IsMesh(const ZObRef<WNxNode>& node) {
+  return node.IsKindOf<WNxClientFeature>() || node.IsKindOf<WNxMeshFolder>() || node.IsKindOf<WNxMeshFeature>();
 }
 
 /// The state query of a sketch block instance: an instance inside a block definition is shown with its block.
@@ -160,8 +166,7 @@ void JTxShowHideRequest::Classify(ZPxSceneDoc*) {
       m_sketchBlocks.push_back(node);
     } else if (node.IsKindOf<WNxBody>()) {
       m_bodies.push_back(node);
-    } else if (node.IsKindOf<WNxClientFeature>()) {
-      // TODO(WNxMeshFolder): mesh folders and mesh features join the meshes after client features.
+    } else if (IsMesh(node)) {
       m_meshes.push_back(node);
     } else if (node.IsKindOf<WNxPointCloudHolder>()) {
       m_pointClouds.push_back(node);
@@ -233,6 +238,8 @@ void JTxShowHideRequest::ShowHideWithoutDesignView(ZPxSceneDoc* doc, bool isSyst
     bodiesChanged = features || bodies;
     changed |= bodiesChanged;
   }
+  // TODO(GJxMeshGroupNode): in a system view a mesh folder with a group node, then each of its mesh features, and
+  // a mesh feature alone, are made scene-visible or invisible with their feature and mesh body nodes; changed.
   for (const auto& client : ZObOfKind<WNxClientFeature>(m_meshes)) {
     const auto scene = Scenes().GetScene<KQxClientFeatureNode>(client);
     if (!scene) continue;
@@ -326,7 +333,7 @@ HBxResult JTxShowHideRequest::InitFromTranscript(ZPxSceneDoc*, const std::u16str
   keep(m_features, [](const ZObRef<WNxNode>& node) { return node.IsKindOf<WNxFeature>(); });
   keep(m_pictures, [](const ZObRef<WNxNode>& node) { return node.IsKindOf<WNxPicture>(); });
   keep(m_bodies, [](const ZObRef<WNxNode>& node) { return node.IsKindOf<WNxBody>(); });
-  keep(m_meshes, [](const ZObRef<WNxNode>& node) { return node.IsKindOf<WNxClientFeature>(); });
+  keep(m_meshes, IsMesh);
   keep(m_pointClouds, [](const ZObRef<WNxNode>& node) { return node.IsKindOf<WNxPointCloudHolder>(); });
   keep(m_splineDistances,
        [](const ZObRef<WNxNode>& node) { return node.IsKindOf<WNxTSplineMiniDistanceConstraint>(); });

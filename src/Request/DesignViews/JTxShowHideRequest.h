@@ -23,6 +23,8 @@ class JTxShowHideRequest : public ZPxChangeRequest {
   const WNxNodes& GetSketches() const { return m_sketches; }
   const WNxNodes& GetFeatures() const { return m_features; }
   const WNxNodes& GetBodies() const { return m_bodies; }
+  /// Client features, mesh folders and mesh features.
+  const WNxNodes& GetMeshes() const { return m_meshes; }
   const ZObRef<ZPxDesignView>& GetDesignView() const { return m_view; }
 
  protected:

@@ -2,7 +2,11 @@
 
 #include "host/Foundation/Styles/NZxStylesManager.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
+#include "host/Framework/QHxUtil.h"
+#include "host/Framework/Transcript/ZPxTranscriptMgr.h"
 #include "host/Kernel/Geometry/WNxPointCloud.h"
+#include "host/Kernel/Parts/WNxMeshFeature.h"
+#include "host/Modeler/OQxMeshData.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/Components/VYxPartDrawAttr.h"
@@ -277,6 +281,45 @@ TEST_F(ShowHide, APointCloudIsHiddenDirectlyAndKeepsItsViewFreeOfOverrides) {
   EXPECT_THAT(Overrides(Active()), IsEmpty());
   ExpectRoundTrip(part, JTxShowHideRequest({scan}, true, nullptr));
   EXPECT_TRUE(scan->IsSceneVisible());
+}
+
+}  // namespace
+
+namespace {
+
+/// A mesh folder holding one mesh feature, whose mesh body is the tessellated first block.
+struct ShowHideMeshes : ShowHide {
+  ShowHideMeshes() {
+    part.Edit([&] {
+      WNxFragment& fragment = *part.Fragment();
+      const auto body = fragment.New<WNxMeshBody>(OQxMeshUtil::Tessellate(part.Shape(), 0.1));
+      folder = fragment.New<WNxMeshFolder>();
+      feature = fragment.New<WNxMeshFeature>(ZObRefVect<WNxMeshBody>{body});
+      WNxBrowserUtil::NestBrowserNode(folder, feature);
+    });
+  }
+
+  ZObRef<WNxMeshFolder> folder;
+  ZObRef<WNxMeshFeature> feature;
+};
+
+TEST_F(ShowHideMeshes, MeshFoldersAndFeaturesAreSortedAmongTheMeshesAndReadBack) {
+  JTxShowHideRequest hide({feature, first, folder}, false, nullptr);
+  ExpectRoundTrip(part, hide);
+  EXPECT_THAT(hide.GetMeshes(), ElementsAre(feature, folder));
+  EXPECT_THAT(hide.GetBodies(), ElementsAre(first));
+  EXPECT_THAT(hide.GetFeatures(), IsEmpty());
+
+  // A record keeps its meshes; a reference of another kind among them becomes null.
+  const ZPxTranscriptMgr& transcript = QHxUtil::GetTranscriptMgr();
+  std::u16string line;
+  ASSERT_OK(transcript.Put(line, u"Make Visible", true));
+  ASSERT_OK(transcript.Put(line, u"Scene Nodes", WNxNodes{}));
+  ASSERT_OK(transcript.Put(line, u"Sketches", WNxNodes{}));
+  ASSERT_OK(transcript.Put(line, u"Meshes", WNxNodes{folder, second, feature}));
+  JTxShowHideRequest replayed;
+  ASSERT_OK(replayed.InitFromTranscript(part, line));
+  EXPECT_THAT(replayed.GetMeshes(), ElementsAre(folder, nullptr, feature));
 }
 
 }  // namespace
