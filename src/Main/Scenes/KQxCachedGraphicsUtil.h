@@ -104,6 +104,12 @@ bool FindNodeFromCachePath(const GJxScenePath& cachePath, ZObRef<WNxComponent>& 
 /// What the selected path of a selection ends at, as a stored target: the node id of its last node in the
 /// representation of the path's occurrence. Empty when that representation is not there.
 NZxPathedObject GetPassiveNZxObject(const SmartPtr<GJxSelection>& selection, NZx::ObjectTypeEnum type);
+/// The same for the document node with the node id, in the representation of the occurrence of the cache path: for a
+/// pick of one item among those that the path's last node shows.
+NZxPathedObject GetPassiveNZxObject(const GJxScenePath& cachePath, uint32_t nodeId, NZx::ObjectTypeEnum type);
+/// The document node that a stored target made by `GetPassiveNZxObject` names, once the document of its
+/// representation is loaded; null before, and for any other target.
+ZObRef<WNxNode> FindPassiveNode(const NZxPathedObject& target);
 /// Looks below the entry of the browser path, and inside the folders there, for the entry of the document node with
 /// the node id, and ends the path at it. `inContext` lists the children as the browser shows them at the path. The
 /// path is as it was when nothing is found.

@@ -138,12 +138,23 @@ bool FindNodeFromCachePath(const GJxScenePath& cachePath, ZObRef<WNxComponent>& 
 
 NZxPathedObject GetPassiveNZxObject(const SmartPtr<GJxSelection>& selection, NZx::ObjectTypeEnum type) {
   const GJxScenePath& path = selection ? selection->GetSelectedPath() : GJxScenePath();
-  const auto rep = path.Top() ? RepOfCachePath(path) : nullptr;
+  return path.Top() ? GetPassiveNZxObject(path, path.Top()->GetNodeId(), type) : NZxPathedObject();
+}
+
+NZxPathedObject GetPassiveNZxObject(const GJxScenePath& cachePath, uint32_t nodeId, NZx::ObjectTypeEnum type) {
+  const auto rep = cachePath.Top() ? RepOfCachePath(cachePath) : nullptr;
   if (!rep) return {};
   NZxPath stored(rep->Database());
-  const PJDxPassiveOccPath ids = KqSmPathUtil::PathToPath(path);
-  stored.SetInstances(ZOb::DatabaseOf(path.Root()), std::vector<uint32_t>(ids.begin(), ids.end()));
-  return {stored, MakeSmart<NZxIntIDObject>(path.Top()->GetNodeId(), rep->Database(), type)};
+  const PJDxPassiveOccPath ids = KqSmPathUtil::PathToPath(cachePath);
+  stored.SetInstances(ZOb::DatabaseOf(cachePath.Root()), std::vector<uint32_t>(ids.begin(), ids.end()));
+  return {stored, MakeSmart<NZxIntIDObject>(nodeId, rep->Database(), type)};
+}
+
+ZObRef<WNxNode> FindPassiveNode(const NZxPathedObject& target) {
+  const auto* const numbered = dynamic_cast<const NZxIntIDObject*>(target.Object().Get());
+  const ZPxSceneDoc* const doc = numbered ? ZPxSceneDoc::Of(numbered->Referent()) : nullptr;
+  const auto component = doc ? ZObRef<WNxComponent>::DynamicCast(doc->GetDesignUnit()) : nullptr;
+  return component ? component->GetFragment()->GetNode(numbered->Id(), true) : nullptr;
 }
 
 bool FindBrowserNodeWithinDoc(QLxAbsPath& path, uint32_t nodeId, bool inContext) {

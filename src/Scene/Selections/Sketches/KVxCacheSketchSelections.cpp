@@ -1,6 +1,9 @@
 #include "src/Scene/Selections/Sketches/KVxCacheSketchSelections.h"
 
+#include <optional>
+
 #include "host/Scene/Sketches/KQxSketchModelProxies.h"
+#include "src/Main/Scenes/KQxCachedGraphicsUtil.h"
 
 namespace {
 
@@ -13,6 +16,10 @@ const Proxy* FindProxy(const std::vector<ZObRef<GJxDisplayListItem>>& items, con
   }
   return nullptr;
 }
+
+/// The code under which a closed curve of the cached graphics is stored. It is not that of a circle, but comes back as
+/// a curve all the same, and stored targets hold it.
+constexpr NZx::ObjectTypeEnum kClosedCachedCurveType = 0x05003500;
 
 bool HasNodeId(const ZObRefBase& object, uint32_t id) {
   const auto node = ZObRef<WNxNode>::DynamicCast(object);
@@ -34,6 +41,20 @@ ZObRef<WNxGeometry2> KVxCacheCurveSelection::GetGeometry() const {
   return KVxCurveSelection::GetGeometry();
 }
 
+NZxPathedObject KVxCacheCurveSelection::OnTarget() const {
+  const GJxCachedRenderItem& item = GetRenderItem();
+  std::optional<NZx::ObjectTypeEnum> type;
+  if (item.GeomType() == OQxGeometryType::kLine) {
+    type = WNxLine2::kObjectType;
+  } else if (item.GeomType() == OQxGeometryType::kCircle) {
+    const auto curve = OgmCast<OgmCurve3d>(BuildOgmRep());
+    if (curve) type = curve->isClosed() ? kClosedCachedCurveType : WNxArc2::kArcObjectType;
+  }
+  NZxPathedObject passive =
+      type ? KQxCachedGraphicsUtil::GetPassiveNZxObject(GetSelectedPath(), item.ObjectId(), *type) : NZxPathedObject();
+  return passive.IsNull() ? KVxCurveSelection::OnTarget() : passive;
+}
+
 void KVxCacheCurveSelection::SetTypes() {
   using enum ECurveSubType;
   Set2dCurve(true);
@@ -51,6 +72,15 @@ void KVxCacheCurveSelection::SetTypes() {
 KVxCachePointSelection::KVxCachePointSelection(KQxCachedPick pick) : KQxCacheSketchSelection(pick) {
   pick.item.SetMarkerStyle(KQxCacheSketchSelectionUtil::kCachedPointMarker);
   SetRenderItem(std::move(pick.item));
+}
+
+NZxPathedObject KVxCachePointSelection::OnTarget() const {
+  const GJxCachedRenderItem& item = GetRenderItem();
+  NZxPathedObject passive =
+      item.GeomType() == GJxCachedRenderItem::kPointType
+          ? KQxCachedGraphicsUtil::GetPassiveNZxObject(GetSelectedPath(), item.ObjectId(), WNxPoint2::kObjectType)
+          : NZxPathedObject();
+  return passive.IsNull() ? KVxPointSelection::OnTarget() : passive;
 }
 
 ZObRef<WNxGeometry2> KVxCachePointSelection::GetGeometry() const {

@@ -16,9 +16,9 @@ class KVxCacheCurveSelection : public KQxCacheSketchSelection<KVxCurveSelection,
 
   /// Found in the real sketch node's list by the identifier of the item that was picked, and kept.
   ZObRef<WNxGeometry2> GetGeometry() const override;
-  // TODO(KQxCachedGraphicsUtil::GetPassiveNZxObject): while the component is not loaded, store the pick as the passive
-  // object of the cached graphics, of code 0x5002700 for a line and, for a circle, 0x5003500 when it is closed and
-  // 0x5003200 when it is open; until then it is stored as the real curve, once that is found.
+  /// The curve by its node id in the representation of the pick's occurrence, so that it holds while that component
+  /// is not loaded; a curve of the cached graphics that is no line nor circle is stored as the real one.
+  NZxPathedObject OnTarget() const override;
   bool IsEqual(const ZPxSelection& other) const override { return IsSameItem(other, false); }
   /// From the cached graphics: a line, or else an arc, which is a circle when it is closed.
   void SetTypes() override;
@@ -32,7 +32,9 @@ class KVxCachePointSelection : public KQxCacheSketchSelection<KVxPointSelection,
   explicit KVxCachePointSelection(KQxCachedPick pick);
 
   ZObRef<WNxGeometry2> GetGeometry() const override;
-  // TODO(KQxCachedGraphicsUtil::GetPassiveNZxObject): the same as the curve's, of code 0x5002900.
+  /// A point item by its node id, as the curve's; an end of a curve item, whose identifier is the curve's, is stored
+  /// as the real point.
+  NZxPathedObject OnTarget() const override;
   /// Equal also to a pick of another item at the same point.
   bool IsEqual(const ZPxSelection& other) const override { return IsSameItem(other, true); }
   /// An end of a curve is marked where it lies; a point item is highlighted itself.

@@ -14,6 +14,7 @@
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Utility/HBxScope.h"
 #include "src/Main/KQxUtil.h"
+#include "src/Main/Scenes/KQxCachedGraphicsUtil.h"
 #include "src/Main/Sketch/KQxConstraintPair.h"
 #include "src/Main/Sketch/KQxSketchUtil.h"
 #include "src/Main/Sketch/KVxSketchNodeEx.h"
@@ -194,6 +195,9 @@ void KVxSketchSelection::DrawInstance(GJxGraphicsContext& context, bool highligh
 }
 
 WNxSketchOccGeom KVxSketchGeomSelection::OccurrenceOf(const NZxPathedObject& target) {
+  // One picked in a light-weight scene names its geometry by node id.
+  if (const auto node = KQxCachedGraphicsUtil::FindPassiveNode(target))
+    return {WNxSketchOccPath(), ZObRef<WNxGeometry2>::DynamicCast(node)};
   const auto* const inBlock = dynamic_cast<const WNxNZxSketchOccPathObject*>(target.WNxObj());
   return {inBlock ? inBlock->GetSketchOccPath() : WNxSketchOccPath(),
           ZObRef<WNxGeometry2>::DynamicCast(target.Referent())};

@@ -5,6 +5,7 @@
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
 #include "host/Scene/GJxSelectionContextBase.h"
 #include "host/Scene/Sketches/KQxSketchModelProxies.h"
+#include "src/Main/Scenes/KQxCachedGraphicsUtil.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Main/Sketch/KQxSketchUtil.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
@@ -108,7 +109,6 @@ TEST_F(CachedSketch, ACurveThatCannotBeReachedIsLookedForAgainLater) {
   component->RemoveChild(node);
   EXPECT_FALSE(picked.GetGeometry());
   EXPECT_FALSE(picked.GetHierPath(typeid(GJxScenePath)));
-  EXPECT_TRUE(picked.OnTarget().IsNull());
 
   component->AddChild(node);
   EXPECT_EQ(picked.GetGeometry(), line);
@@ -116,6 +116,47 @@ TEST_F(CachedSketch, ACurveThatCannotBeReachedIsLookedForAgainLater) {
   const auto rebuilt = Regenerated<KVxCurveSelection>(picked);
   ASSERT_TRUE(rebuilt);
   EXPECT_EQ(rebuilt->GetCurve(), line);
+}
+
+TEST_F(CachedSketch, APickIsStoredByNodeIdWhileTheSketchCannotBeReachedAndComesBackAsTheRealGeometry) {
+  struct Case {
+    const char* name;
+    SmartPtr<GJxSelection> picked;
+    ZObRef<WNxNode> expected;
+    NZx::ObjectTypeEnum type;
+  };
+  const Case cases[] = {
+      {"line", MakeSmart<KVxCacheCurveSelection>(PickOn(line, {3, 0, 0})), line, WNxLine2::kObjectType},
+      {"circle", MakeSmart<KVxCacheCurveSelection>(PickOn(circle, {12, 0, 0})), circle, 0x05003500},
+      {"point", MakeSmart<KVxCachePointSelection>(PickOn(point, {2, 3, 0})), point, WNxPoint2::kObjectType},
+  };
+  const auto component = ZObRef<GJxGroupNode>::DynamicCast(real[real.Size() - 2]);
+  ASSERT_TRUE(component);
+  const ZObRef<GJxSceneNode> node = RealNode();
+  component->RemoveChild(node);
+  std::vector<NZxPathedObject> targets;
+  for (const auto& [name, picked, expected, type] : cases) {
+    targets.push_back(picked->OnTarget());
+    const auto* const numbered = dynamic_cast<const NZxIntIDObject*>(targets.back().Object().Get());
+    ASSERT_TRUE(numbered) << name;
+    EXPECT_EQ(numbered->Id(), expected->GetNodeId()) << name;
+    EXPECT_EQ(numbered->Type(), type) << name;
+    EXPECT_EQ(numbered->Database(), part.Doc()->GetZObDb()) << name;
+  }
+  // An end of a curve item carries the curve's identifier, not the point's: it waits for the real point.
+  EXPECT_TRUE(MakeSmart<KVxCachePointSelection>(PickOn(line, {3.9, 0, 0}))->OnTarget().IsNull());
+  component->AddChild(node);
+
+  for (size_t index = 0; index < std::size(cases); ++index) {
+    const auto generated = HBxSelection::Generate(targets[index]);
+    const auto* const rebuilt = SelectionCast<KVxSketchGeomSelection>(generated);
+    ASSERT_TRUE(rebuilt) << cases[index].name;
+    EXPECT_EQ(rebuilt->GetGeometry(), cases[index].expected) << cases[index].name;
+    EXPECT_EQ(rebuilt->GetPath(), real) << cases[index].name;
+  }
+  // A node id that names no geometry of the sketch comes back as nothing.
+  EXPECT_FALSE(HBxSelection::Generate(
+      KQxCachedGraphicsUtil::GetPassiveNZxObject(cached, sketch->GetNodeId(), WNxLine2::kObjectType)));
 }
 
 TEST_F(CachedSketch, ACurveClassifiesFromItsCachedGraphics) {
