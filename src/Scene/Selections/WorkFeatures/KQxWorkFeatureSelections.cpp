@@ -6,7 +6,6 @@
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Kernel/Parts/WNxBaseSolidCollector.h"
 #include "host/Kernel/Parts/WNxFeature.h"
-#include "host/Kernel/Graph/WNxDesignUnit.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Modeler/OQxPartition.h"
@@ -79,12 +78,9 @@ SmartPtr<KQxWorkFeatureSelection> MakeIfKind(const ZObRef<WNxGeometry3>& feature
 /// The feature that a target names, by reference or, for one made in a light-weight scene, by its node id in the
 /// component of the target's database once that is loaded.
 ZObRef<WNxGeometry3> FeatureOf(const NZxPathedObject& target) {
-  const auto* const numbered = dynamic_cast<const NZxIntIDObject*>(target.Object().Get());
-  if (!numbered) return ZObRef<WNxGeometry3>::DynamicCast(target.Referent());
-  const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(numbered->Referent());
-  const auto component = doc ? ZObRef<WNxComponent>::DynamicCast(doc->GetDesignUnit()) : nullptr;
-  return component ? ZObRef<WNxGeometry3>::DynamicCast(component->GetFragment()->GetNode(numbered->Id()))
-                   : nullptr;
+  if (!dynamic_cast<const NZxIntIDObject*>(target.Object().Get()))
+    return ZObRef<WNxGeometry3>::DynamicCast(target.Referent());
+  return ZObRef<WNxGeometry3>::DynamicCast(KQxCachedGraphicsUtil::FindPassiveNode(target));
 }
 
 }  // namespace
