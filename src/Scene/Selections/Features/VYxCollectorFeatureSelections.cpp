@@ -5,6 +5,7 @@
 #include "host/Kernel/Graph/WNxClientFeature.h"
 #include "host/Kernel/Graph/WNxCollectorFeatures.h"
 #include "host/Kernel/Parts/WNxFeature.h"
+#include "host/Kernel/Parts/WNxMeshFeature.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
 #include "host/Scene/ClientGraphics/GJxCustomGraphicsNodes.h"
@@ -209,8 +210,9 @@ void VYxClientFeatureSelection::CollectClientGraphicsSelections(const ZObRef<WNx
 SmartPtr<HBxSelection> VYxClientFeatureSelection::GenerateFromTarget(const NZxPathedObject& target) {
   const auto feature = ZObRef<WNxClientFeature>::DynamicCast(target.Referent());
   if (!feature) return nullptr;
-  // TODO(WNxMeshFeature): a client feature that is also a mesh feature is picked as a mesh.
-  return MakeSmart<VYxClientFeatureSelection>(feature, UpToPartNode(target), OgmPoint3d(), false);
+  // One that is also a mesh feature comes back as a mesh.
+  return MakeSmart<VYxClientFeatureSelection>(feature, UpToPartNode(target), OgmPoint3d(),
+                                              feature.IsKindOf<WNxMeshFeature>());
 }
 
 NZxPathedObject VYxClientFeatureSelection::OnTarget() const { return MakeObjectTarget(Collector()); }

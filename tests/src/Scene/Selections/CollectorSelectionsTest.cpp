@@ -246,6 +246,7 @@ TEST(ClientFeatureSelection, ListsTheElementsThatItHighlightsAndIsShownByThem) {
   const auto again = Regenerated<VYxClientFeatureSelection>(*selection);
   ASSERT_TRUE(again);
   EXPECT_TRUE(again->IsEqual(*selection));
+  EXPECT_FALSE(again->IsMeshSelection());
   EXPECT_EQ(again->GetChildSelections().size(), 1u);
   EXPECT_FALSE(selection->IsEqual(VYxBrowserCollectorSelection(client, GJxScenePath{partNode}, {})));
 }
