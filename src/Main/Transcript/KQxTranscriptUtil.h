@@ -238,11 +238,25 @@ class KQxTranscriptUtil {
 
   struct MeshSelParam;
   struct MeshBodyNodeSelParam;
+  struct MeshEdgeSelBaseParam;
   struct MeshVertexSelBaseParam;
   struct MeshFaceSelBaseParam;
+  struct MeshVectorSelBaseParam;
   struct MeshFaceSelParam;
+  struct MeshFaceNormalSelParam;
+  struct MeshEdgeSelParam;
+  struct MeshAxisSelParam;
+  struct MeshEdgeCenterPointSelParam;
+  struct MeshEdgeAxisVectorSelParam;
+  struct MeshAxisVectorSelParam;
+  struct MeshEdgeVectorSelParam;
   struct MeshVertexSelParam;
-  /// Null for a kind that is no pick on a mesh, or one that is not made here.
+  struct MeshEdgeMidpointSelParam;
+  struct MeshCenterPointSelParam;
+  struct MeshEdgeCircleAxisSelParam;
+  struct JointMeshFaceSelParam;
+  struct JointMeshEdgeSelParam;
+  /// Null for a kind that is no pick on a mesh.
   static std::unique_ptr<MeshSelParam> CreateMeshSelParam(ESelectionType type);
   static HBxResult PutMeshSelParams(Line& line, int32_t n, ESelectionType type, const GJxSelection& selection);
   /// `param` has been given the path and the pick point.

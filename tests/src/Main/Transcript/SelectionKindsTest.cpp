@@ -1,10 +1,14 @@
 #include "host/Framework/Transcript/ZPxEntityIds.h"
 #include "host/Framework/Transcript/ZPxRecord.h"
+#include "host/Geometry/OgmArc3d.h"
+#include "host/Geometry/OgmLine3d.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Kernel/Geometry/WNxPointCloud.h"
 #include "host/Kernel/Parts/WNxMeshBody.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
+#include "host/Modeler/OQxPartition.h"
+#include "host/Modeler/oqxBuild.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/GJxDataUtil.h"
@@ -17,7 +21,11 @@
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Joints/KQxOriginEdgeSelections.h"
 #include "src/Scene/Selections/Joints/KQxOriginFaceSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshFacePointSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshOriginSelections.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
+#include "src/Scene/Selections/Meshes/KQxMeshVectorSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheEdgeSelections.h"
 #include "src/Scene/Selections/Parts/VYxCacheFaceSelection.h"
 #include "src/Scene/Selections/Parts/VYxCacheVectorSelections.h"
@@ -412,42 +420,156 @@ TEST_F(SelectionKindsInAnAssembly, AnEntityOfAnUnderlayIsFoundAgainByItsPathInTh
   EXPECT_FALSE(lost);
 }
 
-TEST_F(SelectionKindsInAnAssembly, APickOnAMeshIsMadeAgainFromItsFacets) {
+/// The mesh of the block's part, shown in the assembly, with the facet of its top face.
+struct MeshSelectionKinds : SelectionKindsInAnAssembly {
+  MeshSelectionKinds() {
+    part.Edit([&] { mesh = part.Fragment()->New<WNxMeshBody>(OQxMeshUtil::Tessellate(part.Shape(), 0.1)); });
+    for (uint32_t facet = 0; facet < mesh->GetMeshData().TriangleCount(); ++facet)
+      if (OQxMeshUtil::GetNormal(mesh->GetMeshData(), facet).z > 0.5) top = facet;
+    const auto root = SceneOf<KQxComponentNode>(part.Part());
+    KQxSceneBuilder::BuildIfMissing(*root, mesh);
+    node = root->FindChildOfKind<GJxMeshBodyNode>();
+    path = ComponentPath() + node;
+  }
+
+  static OQxEDGE ScratchEdge(const OgmCurve3d& curve) {
+    const OQxSetActivePartition scratch(OQxScratchPartition::GetScratchPartition());
+    return oqx::make_edge(curve);
+  }
+
   ZObRef<WNxMeshBody> mesh;
-  part.Edit([&] { mesh = part.Fragment()->New<WNxMeshBody>(OQxMeshUtil::Tessellate(part.Shape(), 0.1)); });
   uint32_t top = 0;
-  for (uint32_t facet = 0; facet < mesh->GetMeshData().TriangleCount(); ++facet)
-    if (OQxMeshUtil::GetNormal(mesh->GetMeshData(), facet).z > 0.5) top = facet;
-  const auto root = SceneOf<KQxComponentNode>(part.Part());
-  KQxSceneBuilder::BuildIfMissing(*root, mesh);
-  const auto node = root->FindChildOfKind<GJxMeshBodyNode>();
+  ZObRef<GJxMeshBodyNode> node;
+  GJxScenePath path;
+  const BBox box{OgmPoint3d(1, 1, 30), OgmPoint3d(3, 4, 30)};
+  const OgmPoint3d at{2, 3, 30};
+};
+
+TEST_F(MeshSelectionKinds, EachPickOnAMeshIsMadeAgainFromItsFacets) {
   ASSERT_TRUE(node);
-  const GJxScenePath path = ComponentPath() + node;
+  using Geom = OQxGeometryType;
+  const KQxMeshDirectionOptions drawn{.flipped = true, .showRotation = true, .midPlane = true};
+  const std::vector<uint32_t> facets{top};
+  const auto normal = MakeSmart<KQxMeshFaceNormalSelection>(node, facets, path, at, 1e-3, box, Geom::kPlane, drawn);
+  normal->SetVector({0, 0, 1});
+  const auto axis = MakeSmart<KQxMeshAxisVectorSelection>(node, facets, path, at, 1e-3, box, Geom::kCylinder,
+                                                          KQxMeshDirectionOptions{.flipped = true});
+  axis->SetAxis({5, 10, 0}, {0, 0, 1});
+  const OQxEDGE segment = ScratchEdge(OgmLineSeg3d(OgmPoint3d(0, 0, 30), OgmPoint3d(10, 0, 30)));
+  const OQxEDGE circle = ScratchEdge(OgmCircArc3d({5, 10, 30}, {0, 0, 1}, 2));
   const std::vector<Case> cases{
-      {54, new KQxMeshFaceSelection(node, {top}, path, {2, 3, 30}, 1e-3, {2, 3, 40}, {0, 0, -1},
-                                    BBox({1, 1, 30}, {3, 4, 30}))},
+      {54, new KQxMeshFaceSelection(node, facets, path, at, 1e-3, {2, 3, 40}, {0, 0, -1}, box)},
+      {55, normal.Get()},
+      {56, new KQxMeshEdgeSelection(node, facets, path, at, 1e-3, box)},
+      {57, new KQxMeshAxisSelection(node, facets, path, at, 1e-3, {2, 3, 40}, {0, 0, -1}, box)},
+      {58, new KQxMeshEdgeCenterPointSelection(node, facets, path, at, 1e-3, box)},
+      {59, new KQxMeshEdgeAxisVectorSelection(node, circle, facets, path, at, 1e-3, box, Geom::kCircle, drawn)},
+      {60, axis.Get()},
+      {61, new KQxMeshEdgeVectorSelection(node, segment, facets, path, at, 1e-3, box, Geom::kLine, drawn)},
       {62, new KQxMeshVertexSelection(node, OgmPoint3d(10, 20, 30), path, BBox())},
+      {63, new KQxMeshEdgeMidPointSelection(node, facets, path, at, 1e-3, box)},
+      {64, new KQxMeshCenterPointSelection(node, facets, path, at, 1e-3, {2, 3, 40}, {0, 0, -1}, box)},
+      {65, new KQxMeshEdgeCircleAxisSelection(node, facets, path, at, 1e-3, box)},
+      {66, new KQxJointMeshFaceSelection(node, facets, path, at, 1e-3, {}, box)},
+      {67, new KQxJointMeshEdgeSelection(node, facets, path, 1e-3, at, {}, box)},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.kind);
-    const Selection read = ExpectOnlyInAnAssembly(each);
+    Selection read;
+    if (each.kind == 59 || each.kind == 61) {
+      // Made again on an edge of their own, these equal the written ones only in what they write.
+      std::u16string record, again;
+      read = Replayed(assembly, each.selection, record);
+      ASSERT_OK(Util::ScriptAssemblySelection(again, read, 3));
+      EXPECT_EQ(again, record);
+    } else {
+      read = ExpectOnlyInAnAssembly(each);
+    }
     const auto* const written = SelectionCast<KQxMeshBodyNodeSelection>(each.selection);
     const auto* const again = SelectionCast<KQxMeshBodyNodeSelection>(read);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->GetBodyNode(), node);
+    EXPECT_EQ(again->GetGeomType(), written->GetGeomType());
     // An empty box comes back as the point at the origin.
-    const BBox box = written->GetBoundingBox().IsEmpty() ? BBox(OgmPoint3d()) : written->GetBoundingBox();
-    EXPECT_TRUE(again->GetBoundingBox().min.isEqualTo(box.min));
-    EXPECT_TRUE(again->GetBoundingBox().max.isEqualTo(box.max));
+    const BBox kept = written->GetBoundingBox().IsEmpty() ? BBox(OgmPoint3d()) : written->GetBoundingBox();
+    EXPECT_TRUE(again->GetBoundingBox().min.isEqualTo(kept.min));
+    EXPECT_TRUE(again->GetBoundingBox().max.isEqualTo(kept.max));
+    if (const auto* const face = SelectionCast<KQxMeshFaceSelectionBase>(read)) {
+      const auto* const before = SelectionCast<KQxMeshFaceSelectionBase>(each.selection);
+      EXPECT_TRUE(face->GetPickRayPt().isEqualTo(before->GetPickRayPt()));
+      EXPECT_TRUE(face->GetPickRayDir().isEqualTo(before->GetPickRayDir()));
+      EXPECT_EQ(face->GetBrushedTriangles(), before->GetBrushedTriangles());
+    }
+    if (const auto* const vector = SelectionCast<KQxMeshVectorSelectionBase>(read)) {
+      const auto* const before = SelectionCast<KQxMeshVectorSelectionBase>(each.selection);
+      EXPECT_EQ(vector->IsFlipped(), before->IsFlipped());
+      EXPECT_EQ(vector->IsRotationShown(), before->IsRotationShown());
+      EXPECT_EQ(vector->GetMidPlane(), before->GetMidPlane());
+      EXPECT_TRUE(vector->Vector().isEqualTo(before->Vector()));
+    }
   }
-  const auto* const face = SelectionCast<KQxMeshFaceSelection>(cases.front().selection);
+
+  // The circle and the segment that the edges were picked on come back, and so does the axis.
+  std::u16string circleRecord, segmentRecord, axisRecord;
+  OgmPoint3d centre;
+  OgmVector3d direction;
+  const Selection circleAgain = Replayed(assembly, cases[5].selection, circleRecord);
+  const auto* const round = SelectionCast<KQxMeshEdgeAxisVectorSelection>(circleAgain);
+  ASSERT_TRUE(round && round->GetAxis(centre, direction));
+  EXPECT_TRUE(centre.isEqualTo({5, 10, 30}));
+  const Selection segmentAgain = Replayed(assembly, cases[7].selection, segmentRecord);
+  const auto* const along = SelectionCast<KQxMeshEdgeVectorSelection>(segmentAgain);
+  ASSERT_TRUE(along && along->Edge());
+  EXPECT_TRUE(oqx::make_curve3d(along->Edge())->endPoint().isEqualTo({10, 0, 30}));
+  const Selection axisAgain = Replayed(assembly, cases[6].selection, axisRecord);
+  const auto* const axisRead = SelectionCast<KQxMeshAxisVectorSelection>(axisAgain);
+  ASSERT_TRUE(axisRead && axisRead->GetAxis(centre, direction));
+  EXPECT_TRUE(centre.isEqualTo({5, 10, 0}));
+}
+
+TEST_F(MeshSelectionKinds, AFaceOfMeshDataWritesItsGeometryAndBadRecordsFail) {
+  ASSERT_TRUE(node);
+  // A centre picked with mesh data writes the centre found for it.
+  OQxMeshData data;
+  ASSERT_TRUE(data.SetMeshData({0, 0, 30, 10, 0, 30, 0, 20, 30}, {0, 1, 2}));
+  const Selection centre = new KQxMeshCenterPointSelection(node, data, path, at, {2, 3, 40}, {0, 0, -1}, box,
+                                                           {5, 6, 7}, OQxGeometryType::kSphere);
   std::u16string record;
-  const Selection read = Replayed(assembly, cases.front().selection, record);
-  const auto* const again = SelectionCast<KQxMeshFaceSelection>(read);
-  ASSERT_TRUE(again && again->Face());
-  EXPECT_TRUE(again->GetPickRayPt().isEqualTo(face->GetPickRayPt()));
-  EXPECT_TRUE(again->GetPickRayDir().isEqualTo(face->GetPickRayDir()));
-  EXPECT_EQ(again->GetBrushedTriangles(), face->GetBrushedTriangles());
+  ASSERT_OK(Util::ScriptAssemblySelection(record, centre, 3));
+  OgmPoint3d point;
+  uint32_t type = 0;
+  ASSERT_OK(ZPxRecordReader(record).Get(u"ZJxTrnscrptMeshFacePt3", point).Get(u"ZJxTrnscrptMeshGeomType3", type).Result());
+  EXPECT_TRUE(point.isEqualTo({5, 6, 7}));
+  EXPECT_EQ(type, 10u);
+
+  // A direction along an edge that is no straight one is not written, and leaves the line as it was.
+  const OQxEDGE circle = ScratchEdge(OgmCircArc3d({5, 10, 30}, {0, 0, 1}, 2));
+  const Selection crooked = new KQxMeshEdgeVectorSelection(node, circle, std::vector<uint32_t>{top}, path, at, 1e-3, box,
+                                                           OQxGeometryType::kCircle);
+  std::u16string line = u"Kept=1";
+  EXPECT_EQ(Util::ScriptAssemblySelection(line, crooked, 3).Code(), kTranscriptFailed);
+  EXPECT_EQ(line, u"Kept=1");
+
+  // Records that make no geometry are refused.
+  const Selection round = new KQxMeshEdgeAxisVectorSelection(node, ScratchEdge(OgmCircArc3d({5, 10, 30}, {0, 0, 1}, 2)),
+                                                             std::vector<uint32_t>{top}, path, at, 1e-3, box,
+                                                             OQxGeometryType::kCircle);
+  const struct {
+    const char* what;
+    std::u16string_view from, to;
+  } bad[] = {{"no radius", u"ZJxTrnscrptCircRadius3=2", u"ZJxTrnscrptCircRadius3=0"},
+             {"unknown geometry", u"ZJxTrnscrptMeshGeomType3=2", u"ZJxTrnscrptMeshGeomType3=40"}};
+  for (const auto& each : bad) {
+    SCOPED_TRACE(each.what);
+    std::u16string written;
+    ASSERT_OK(Util::ScriptAssemblySelection(written, round, 3));
+    const size_t where = written.find(each.from);
+    ASSERT_NE(where, std::u16string::npos);
+    written.replace(where, each.from.size(), each.to);
+    Selection read;
+    EXPECT_EQ(Util::InitAssemblyFTSelection(assembly, written, read, 3).Code(), kTranscriptFailed);
+    EXPECT_FALSE(read);
+  }
 }
 
 }  // namespace
