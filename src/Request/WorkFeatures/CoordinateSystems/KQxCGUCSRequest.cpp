@@ -1,5 +1,7 @@
 #include "src/Request/WorkFeatures/CoordinateSystems/KQxCGUCSRequest.h"
 
+#include <limits>
+
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/KQxCommandCtx.h"
 #include "host/Framework/Transcript/KQxTranscriptDataExchange.h"
@@ -251,11 +253,14 @@ void KQxCGUCSRequest::SetIndexedName(const UCSSettings& settings) {
   const auto isTaken = [&](const std::u16string& label) {
     return WNxBrowserUtil::DoesBrowserLabelExist(ucs.GetFragment(), label);
   };
-  for (int32_t number = 1;; ++number) {
+  constexpr int32_t kLast = std::numeric_limits<int32_t>::max();
+  int32_t number = 1;
+  for (; number < kLast; ++number) {
     const std::u16string name = HBxFormat(u"{}{}", settings.prefix, number);
     const auto isTakenByChild = [&](HBxMessageId label) { return isTaken(name + u": " + label.Text()); };
-    if (!isTaken(name) && std::ranges::none_of(kChildLabels, isTakenByChild)) return ucs.SetUCSName(name);
+    if (!isTaken(name) && std::ranges::none_of(kChildLabels, isTakenByChild)) break;
   }
+  ucs.SetUCSName(HBxFormat(u"{}{}", settings.prefix, number));
 }
 
 bool KQxCGUCSRequest::NestUnderBaseCollector(const ZPxSceneDoc& doc) {
