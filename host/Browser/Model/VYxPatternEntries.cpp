@@ -1,6 +1,7 @@
 #include "host/Browser/Model/VYxPatternEntries.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "host/Browser/Model/VYxEntryMessages.h"
@@ -32,6 +33,25 @@ std::u16string OccurrenceText(uint32_t number) {
   return kOccurrenceLabel.Text() + std::u16string(digits.begin(), digits.end());
 }
 
+/// Keeps one entry of class `Occurrence` below `entry` for each index from `first` up to `end`, made by `make`. It
+/// walks a copy of the children, as it takes some away.
+template <class Occurrence>
+void KeepOccurrences(QLxEntry& entry, QLxEntries children, uint32_t first, uint32_t end,
+                     const std::function<ZObRef<Occurrence>(uint32_t)>& make) {
+  uint32_t next = first;
+  for (const auto& child : children) {
+    const auto occurrence = ZObRef<Occurrence>::DynamicCast(child);
+    if (!occurrence) continue;
+    if (occurrence->GetIndex() >= end) {
+      entry.RemoveChild(occurrence);
+      ZOb::Delete(occurrence);
+    } else {
+      next = std::max(next, occurrence->GetIndex() + 1);
+    }
+  }
+  for (uint32_t index = next; index < end; ++index) entry.AddChild(make(index));
+}
+
 }  // namespace
 
 VYxPatternEntry::VYxPatternEntry(const ZObRef<WNxNode>& pattern) : VYxEntryBase(patternType, pattern) {
@@ -47,21 +67,9 @@ bool VYxPatternEntry::OnEvent(const ZObEvent& event) {
 void VYxPatternEntry::ListOccurrences() {
   const auto pattern = ZObRef<WNxPattern>::DynamicCast(Subject());
   if (!pattern) return;
-  const uint32_t count = pattern->GetOccurrenceCount();
-  uint32_t listed = 0;
-  for (const auto& child : QLxEntries(OwnChildren())) {
-    const auto occurrence = ZObRef<VYxPatternOccurrenceEntry>::DynamicCast(child);
-    if (!occurrence) continue;
-    if (occurrence->GetIndex() > count) {
-      RemoveChild(occurrence);
-      ZOb::Delete(occurrence);
-    } else {
-      listed = std::max(listed, occurrence->GetIndex());
-    }
-  }
-  for (uint32_t number = listed + 1; number <= count; ++number) {
-    AddChild(ZObNew<VYxPatternOccurrenceEntry>(Segment(), pattern, number));
-  }
+  KeepOccurrences<VYxPatternOccurrenceEntry>(
+      *this, OwnChildren(), 1, pattern->GetOccurrenceCount() + 1,
+      [&](uint32_t number) { return ZObNew<VYxPatternOccurrenceEntry>(Segment(), pattern, number); });
 }
 
 VYxPatternOccurrenceEntry::VYxPatternOccurrenceEntry(const ZObRef<WNxPattern>& pattern, uint32_t occurrence)
@@ -83,21 +91,9 @@ bool VYxAssemblyFeaturePatternEntry::OnEvent(const ZObEvent& event) {
 void VYxAssemblyFeaturePatternEntry::ListOccurrences() {
   const auto pattern = ZObRef<WNxAssemblyFeaturePattern>::DynamicCast(Subject());
   if (!pattern) return;
-  const uint32_t count = pattern->GetOccurrenceCount();
-  uint32_t listed = 0;
-  for (const auto& child : QLxEntries(OwnChildren())) {
-    const auto occurrence = ZObRef<VYxAssemblyFeatureOccurrenceEntry>::DynamicCast(child);
-    if (!occurrence) continue;
-    if (occurrence->GetIndex() >= count) {
-      RemoveChild(occurrence);
-      ZOb::Delete(occurrence);
-    } else {
-      listed = std::max(listed, occurrence->GetIndex() + 1);
-    }
-  }
-  for (uint32_t index = listed; index < count; ++index) {
-    AddChild(ZObNew<VYxAssemblyFeatureOccurrenceEntry>(Segment(), pattern, index));
-  }
+  KeepOccurrences<VYxAssemblyFeatureOccurrenceEntry>(
+      *this, OwnChildren(), 0, pattern->GetOccurrenceCount(),
+      [&](uint32_t index) { return ZObNew<VYxAssemblyFeatureOccurrenceEntry>(Segment(), pattern, index); });
 }
 
 VYxAssemblyFeatureOccurrenceEntry::VYxAssemblyFeatureOccurrenceEntry(const ZObRef<WNxAssemblyFeaturePattern>& pattern,
