@@ -60,9 +60,9 @@ void KQxDesignViewDisplayCfgModifier::Sanitize() {
 }
 
 void KQxDesignViewDisplayCfgModifier::StoreCurrentCamera() {
-  GJxGraphicsContext* const graphics = GraphicsOf(ZPxSceneDoc::Of(this));
+  ZPxSceneDoc* const doc = ZPxSceneDoc::Of(this);
+  GJxGraphicsContext* const graphics = GraphicsOf(doc);
   if (!graphics) return;
-  // TODO(ZPxSceneDoc::GetHomeView): the camera also becomes the default design view of the home view.
   const HWxWorldCamera& camera = graphics->GetCamera();
   m_position = camera.GetPosition();
   m_target = camera.GetTarget();
@@ -72,12 +72,23 @@ void KQxDesignViewDisplayCfgModifier::StoreCurrentCamera() {
   m_height = camera.GetNominalFieldOfView().height;
   m_near = camera.GetDepthLimits().front;
   m_far = camera.GetDepthLimits().back;
+  WriteHomeView(*doc);
+}
+
+void KQxDesignViewDisplayCfgModifier::WriteHomeView(ZPxSceneDoc& doc) const {
+  NZxViewOrientation home;
+  doc.GetHomeView(home);
+  home.SetDefaultDesignView(m_position, m_target, m_width, m_height, m_up);
+  doc.SetHomeView(home);
 }
 
 HBxResult KQxDesignViewDisplayCfgModifier::Activate(ZPxSceneDoc& doc) {
   GJxGraphicsContext* const graphics = GraphicsOf(&doc);
-  // TODO(ZPxSceneDoc::GetHomeView): a document not yet shown takes the camera as the default view of its home view.
-  if (!graphics) return {};
+  if (!graphics) {
+    // Not shown yet: it will first be seen through this camera.
+    WriteHomeView(doc);
+    return {};
+  }
   HWxWorldCamera& camera = graphics->GetCamera();
   camera.SetPositionTargetUpVector(m_position, m_target, m_up);
   if (*m_width == 0 && *m_height == 0) {
@@ -85,6 +96,16 @@ HBxResult KQxDesignViewDisplayCfgModifier::Activate(ZPxSceneDoc& doc) {
     StoreCurrentCamera();
   } else {
     camera.SetNominalFieldOfView(m_width, m_height);
+  }
+  return {};
+}
+
+HBxResult KQxDesignViewDisplayCfgModifier::Passivate(ZPxSceneDoc& doc) {
+  NZxViewOrientation home;
+  doc.GetHomeView(home);
+  if (home.DefaultDesignViewSet()) {
+    home.ClearDefaultDesignView();
+    doc.SetHomeView(home);
   }
   return {};
 }

@@ -42,11 +42,14 @@ class KQxDesignViewDisplayCfgModifier : public ZPxDesignViewModifier {
   uint32_t Type() const override { return kDisplayConfigurationType; }
   /// Puts the camera into the view that shows the document.
   HBxResult Activate(ZPxSceneDoc& doc) override;
-  HBxResult Passivate(ZPxSceneDoc&) override { return {}; }
+  /// Forgets the home view's default design view.
+  HBxResult Passivate(ZPxSceneDoc& doc) override;
   void OnPreSave() override;
 
  private:
   void Sanitize();
+  /// Makes the stored camera the document's default design view.
+  void WriteHomeView(ZPxSceneDoc& doc) const;
   void LoadMigrate(ZObStream& stream, uint32_t revision);
 
   ZObField<bool> m_autoSave{true};

@@ -9,6 +9,7 @@
 #include "host/Database/ZObDatabase.h"
 #include "host/Database/ZObFile.h"
 #include "host/Foundation/OZxDocument.h"
+#include "host/Framework/Documents/NZxViewOrientation.h"
 #include "host/Utility/HBxResult.h"
 
 class KQxCommandCtx;
@@ -133,6 +134,9 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
   /// for the session.
   bool IsLWResolvedState() const { return m_lightWeight; }
   void SetLWResolvedState(bool lightWeight) { m_lightWeight = lightWeight; }
+  /// How the document is first looked at. It lasts for the session.
+  void GetHomeView(NZxViewOrientation& view) const { view = m_homeView; }
+  void SetHomeView(const NZxViewOrientation& view) { m_homeView = view; }
   bool IsDirty() const;
   /// How often the document has been saved.
   uint32_t CurrentVersionNum() const { return m_version; }
@@ -187,6 +191,7 @@ class ZPxSceneDoc : public ZObDatabaseOwner, public ZObNotifier {
   bool m_mirrored = false;
   bool m_opening = false;
   bool m_lightWeight = false;
+  NZxViewOrientation m_homeView;
 };
 
 namespace ZPx {

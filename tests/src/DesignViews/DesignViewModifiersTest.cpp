@@ -395,6 +395,41 @@ TEST_F(DesignViewModifiers, AShownDocumentTakesTheCameraOfItsViewAndGivesItsOwnB
   EXPECT_THAT(shown.GetPosition(), IsPoint(1, 2, 103));
 }
 
+TEST_F(DesignViewModifiers, TheHomeViewLooksThroughTheCameraOfTheAppliedView) {
+  const auto v1 = AddView(u"V1");
+  ExpectRoundTrip(
+      assembly, KQxSaveDesignViewDisplayCfgRequest(v1, {{1, 2, 3}, {1, 2, 103}, 40, 30, 4.0 / 3, 0, -200, {0, 1, 0}}));
+  const auto HomeCamera = [&]() -> std::optional<NZxViewOrientation::Camera> {
+    NZxViewOrientation home;
+    assembly->GetHomeView(home);
+    NZxViewOrientation::Camera camera;
+    return home.GetDefaultDesignView(camera) ? std::optional(camera) : std::nullopt;
+  };
+
+  // Not shown yet: the document will first be seen through the camera of the view.
+  Activate(v1);
+  ASSERT_TRUE(HomeCamera());
+  EXPECT_THAT(HomeCamera()->target, IsPoint(1, 2, 3));
+  EXPECT_THAT(HomeCamera()->position, IsPoint(1, 2, 103));
+  EXPECT_EQ(HomeCamera()->width, 40);
+  EXPECT_EQ(HomeCamera()->height, 30);
+  EXPECT_THAT(HomeCamera()->up, IsVector(0, 1, 0));
+
+  // Shown, the camera that is kept in the view is kept as the home view too.
+  {
+    ShowingHost host(assembly);
+    host.graphics.GetCamera().SetPositionTargetUpVector({0, -100, 0}, {}, {0, 0, 1});
+    ExpectRoundTrip(assembly, KQxSaveCurrentDesignViewCameraRequest(v1));
+    ASSERT_TRUE(HomeCamera());
+    EXPECT_THAT(HomeCamera()->position, IsPoint(0, -100, 0));
+    EXPECT_THAT(HomeCamera()->up, IsVector(0, 0, 1));
+  }
+
+  // Taking the camera back leaves the home view to the document's own settings.
+  EXPECT_OK(v1->FindModifier<KQxDesignViewDisplayCfgModifier>()->Passivate(*assembly));
+  EXPECT_FALSE(HomeCamera());
+}
+
 TEST_F(DesignViewModifiers, AChangedOverrideMarksTheEntryOfItsOccurrence) {
   const auto v1 = Manager()->GetActiveDesignView();
   const auto hide = Add<KQxDVOccVisibilityModifier>(v1, first);
