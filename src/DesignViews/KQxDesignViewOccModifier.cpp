@@ -3,10 +3,12 @@
 #include "host/Database/ZObDefine.h"
 #include "host/Framework/DesignViews/ZPxDesignView.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
+#include "host/Framework/Documents/ZPxInPlaceEditor.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Scene/Components/ZJxAssmNode.h"
 #include "host/Scene/Components/ZJxComponentInstanceNode.h"
+#include "src/Main/Scenes/KQxCachedGraphicsUtil.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
 #include "src/Scene/Components/ZJxSceneUtil.h"
 
@@ -51,6 +53,13 @@ bool KQxDesignViewOccModifier::IsExcluded(ZPxSceneDoc& doc) const {
   return std::ranges::any_of(path, [](const auto& instance) { return instance && instance->IsExcluded(); });
 }
 
+bool KQxDesignViewOccModifier::GetScenePath(ZPxSceneDoc& doc, GJxScenePath& path) const {
+  if (m_path->empty() || !KQxCachedGraphicsUtil::IsLWResolvedState(&doc)) return GetScenePathForReal(doc, path);
+  GJxScenePath real;
+  return GetScenePathForReal(doc, real) &&
+         KQxCachedGraphicsUtil::GetCachedGraphicsScenePath(doc.GetSceneRoot(), real, path);
+}
+
 bool KQxDesignViewOccModifier::GetScenePathForReal(ZPxSceneDoc& doc, GJxScenePath& path) const {
   if (m_path->empty()) {
     if (doc.GetDocumentType() != OZxDocument::kPart) return true;
@@ -84,15 +93,22 @@ bool KQxDesignViewOccModifier::QualifyByOccPath(ZPxSceneDoc&, const WNxOccurrenc
 }
 
 bool KQxDesignViewOccModifier::QualifyByScenePath(ZPxSceneDoc& doc, const GJxScenePath& path, uint32_t,
-                                                  ZPxSceneDoc*) const {
-  // TODO(KQxCachedGraphicsUtil::GetCachedGraphicsScenePath): a light-weight scene maps the path to its cached nodes.
+                                                  ZPxSceneDoc* second) const {
+  // A document shown from its light-weight scene holds its overrides on the cached nodes, unless it is being edited
+  // in place.
+  const ZPxSceneDoc& shown = second ? *second : doc;
+  const ZPxInPlaceEditor* const editor = shown.GetInPlaceEditor();
+  GJxScenePath target = path;
+  if (shown.IsLWResolvedState() && !(editor && editor->IsConnected()) &&
+      !KQxCachedGraphicsUtil::GetCachedGraphicsScenePath(shown.GetSceneRoot(), path, target))
+    return false;
   GJxScenePath own;
   if (const auto attribute = GetAttribute()) {
     own = attribute->GetOccurrencePath();
   } else if (!GetScenePath(doc, own)) {
     return false;
   }
-  return own.IsValid() && path.StartsWith(own);
+  return own.IsValid() && target.StartsWith(own);
 }
 
 int KQxDesignViewOccModifier::Compare(const ZPxDesignViewModifier& other) const {

@@ -31,8 +31,9 @@ class KQxDesignViewOccModifier : public ZPxDesignViewModifier {
   /// Whether an instance on the way to the occurrence is excluded.
   bool IsExcluded(ZPxSceneDoc& doc) const;
 
-  /// Where the target lies in the document's scene. Outside a part document the empty path leaves `path` untouched.
-  virtual bool GetScenePath(ZPxSceneDoc& doc, GJxScenePath& path) const { return GetScenePathForReal(doc, path); }
+  /// Where the target lies in the document's scene: among the cached nodes when the document shows its light-weight
+  /// scene. Outside a part document the empty path leaves `path` untouched.
+  virtual bool GetScenePath(ZPxSceneDoc& doc, GJxScenePath& path) const;
   virtual bool GetScenePathForReal(ZPxSceneDoc& doc, GJxScenePath& path) const;
 
   /// The scene attribute that the modifier has pushed while it is active; null while it is passive.

@@ -13,6 +13,7 @@
 #include "host/Scene/Components/ZJxAssmNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "src/DesignViews/KQxDVNodeVisibilityModifier.h"
+#include "src/DesignViews/KQxDVOccVisibilityModifier.h"
 #include "src/Main/Scenes/KQxCachedGraphicsUtil.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Scene/Selections/Browser/GJxCachedGraphicsSceneNodeSelection.h"
@@ -240,6 +241,26 @@ TEST_F(LightWeightScene, MarksTheSceneOnceAndHidesAnExceptionPathOnce) {
   EXPECT_TRUE(RemoveCachedGraphicsState(root));
   EXPECT_FALSE(HasCachedGraphicsSceneRoot(Doc()));
   EXPECT_FALSE(RemoveLightWeightSceneAttributes(nullptr));
+}
+
+TEST_F(LightWeightScene, HoldsTheOverrideOfAnOccurrenceOnItsCachedNodes) {
+  const auto hide = ZObNew<KQxDVOccVisibilityModifier>(assembly.Database().TransientSegment(),
+                                                       WNxOccurrencePath{placed}.MakePassiveOccPath());
+  GJxScenePath own;
+  ASSERT_TRUE(hide->GetScenePath(*Doc(), own));
+  ASSERT_TRUE(KQxPathUtil::IsCachePath(own));
+  EXPECT_TRUE(own.Contains(GetCachedGraphicsInstanceNode(SceneRoot(), {placed->GetId()})));
+
+  // Real paths below the scene root are compared through their cached counterparts.
+  EXPECT_TRUE(hide->QualifyByScenePath(*Doc(), RealBodyPath({placed}).WithoutRoot(), 0));
+  EXPECT_FALSE(hide->QualifyByScenePath(*Doc(), RealBodyPath({nested, inner}).WithoutRoot(), 0));
+
+  // Shown from its own scene, the document holds the override on its real nodes.
+  Doc()->SetLWResolvedState(false);
+  ASSERT_TRUE(hide->GetScenePath(*Doc(), own));
+  EXPECT_FALSE(KQxPathUtil::IsCachePath(own));
+  EXPECT_TRUE(hide->QualifyByScenePath(*Doc(), RealBodyPath({placed}).WithoutRoot(), 0));
+  EXPECT_FALSE(hide->QualifyByScenePath(*Doc(), RealBodyPath({nested, inner}).WithoutRoot(), 0));
 }
 
 TEST_F(LightWeightScene, IsLightWeightDuringAnInPlaceEditOnlyOfAnAssembly) {
