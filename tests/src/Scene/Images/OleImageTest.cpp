@@ -1,4 +1,5 @@
 #include "host/Database/ZObCloneCommander.h"
+#include "host/Database/ZObStream.h"
 #include "host/Framework/Links/ZPxCntrItemUtil.h"
 #include "host/Framework/Links/ZPxOleImages.h"
 #include "host/Utility/HBxFile.h"
@@ -61,6 +62,27 @@ TEST_F(OleImage, NoItemMeansNoPictureAndTheNumberOfNone) {
   EXPECT_FALSE(node->GetImageProvider());
   EXPECT_EQ(node->GetItemNumber(), KQxOleImageNode::kNoItemNumber);
   EXPECT_FALSE(node->GetItem());
+}
+
+TEST_F(OleImage, SavesTheNumberOfALiveItemOnlyAndRestoresItsPicture) {
+  const auto item = Item(Picture("glass.png", 0.5F), ZPxOleClientItem::EType::kLinked);
+  const auto node = Node(item->GetItemNumber());
+  const auto saved = [&] {
+    ZObStream stream;
+    KQxOleImageNode::Extra::Head().Save(*node, stream);
+    ZObStream reading(stream.Bytes());
+    return reading.Read<uint32_t>();
+  };
+  EXPECT_EQ(saved(), item->GetItemNumber());
+
+  // As after a load: the item is found again by its number, and feeds a new picture.
+  node->PostRestore();
+  EXPECT_EQ(node->GetItem(), item);
+  ASSERT_TRUE(node->GetImageProvider());
+  EXPECT_DOUBLE_EQ(node->GetWidth(), 10.0);
+
+  part.Edit([&] { item->Delete(); });
+  EXPECT_EQ(saved(), KQxOleImageNode::kNoItemNumber);
 }
 
 TEST_F(OleImage, AClonedNodeGetsAnItemOfItsOwnAndNoneForAnItemWithoutFile) {
