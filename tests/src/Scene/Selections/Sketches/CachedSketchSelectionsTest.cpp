@@ -19,8 +19,8 @@
 
 namespace {
 
-/// A part with a sketch holding the line (0,0)-(4,0), the point (2,3) and a circle of radius 2 around (10,0), placed in an assembly at x = 100 and shown
-/// there from a light-weight scene.
+/// A part with a sketch holding the line (0,0)-(4,0), the point (2,3), a circle of radius 2 around (10,0) and a quarter
+/// of one of radius 1 there, placed in an assembly at x = 100 and shown there from a light-weight scene.
 class CachedSketch : public testing::Test {
  protected:
   CachedSketch() {
@@ -30,6 +30,7 @@ class CachedSketch : public testing::Test {
       line = drawn.Line({0, 0}, {4, 0});
       point = drawn.Point({2, 3});
       circle = drawn.Circle({10, 0}, 2);
+      arc = drawn.Arc({10, 0}, {11, 0}, {10, 1});
     });
     EXPECT_TRUE(KQxPathUtil::PathToPath(WNxOccurrencePath{placed}, real, KQxPathUtil::Start::kAtAssembly));
     real.Push(KQxSketchUtil::AddSketchGraphics(ZObRef<GJxGroupNode>::DynamicCast(real.Top()), sketch));
@@ -55,6 +56,7 @@ class CachedSketch : public testing::Test {
   ZObRef<WNxLine2> line;
   ZObRef<WNxPoint2> point;
   ZObRef<WNxArc2> circle;
+  ZObRef<WNxArc2> arc;
   TestAssembly assembly;
   const ZObRef<WNxComponentInstance> placed = assembly.Place(part, {100, 0, 0});
   GJxScenePath real;
@@ -128,6 +130,7 @@ TEST_F(CachedSketch, APickIsStoredByNodeIdWhileTheSketchCannotBeReachedAndComesB
   const Case cases[] = {
       {"line", MakeSmart<KVxCacheCurveSelection>(PickOn(line, {3, 0, 0})), line, WNxLine2::kObjectType},
       {"circle", MakeSmart<KVxCacheCurveSelection>(PickOn(circle, {12, 0, 0})), circle, 0x05003500},
+      {"arc", MakeSmart<KVxCacheCurveSelection>(PickOn(arc, {10.6, 0.8, 0})), arc, WNxArc2::kArcObjectType},
       {"point", MakeSmart<KVxCachePointSelection>(PickOn(point, {2, 3, 0})), point, WNxPoint2::kObjectType},
   };
   const auto component = ZObRef<GJxGroupNode>::DynamicCast(real[real.Size() - 2]);
