@@ -4,6 +4,7 @@
 
 #include "host/Geometry/BBox.h"
 #include "host/Geometry/OgmCurve3d.h"
+#include "host/Geometry/OgmSurface.h"
 #include "host/Modeler/OQxENTITY.h"
 #include "host/Scene/GJxScenePath.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
@@ -11,7 +12,6 @@
 class GJxMeshBodyNode;
 class KQxMeshBodyNodeSelection;
 class OQxMeshData;
-class OgmSurface;
 
 /// What a pick on a mesh is written and read as: one class for each kind of pick. Before reading, the caller gives it
 /// the path down to the component and the pick point.
@@ -76,8 +76,8 @@ struct KQxTranscriptUtil::MeshFaceSelParam : MeshFaceSelBaseParam {
   HBxResult MakeSelection(SmartPtr<GJxSelection>& selection) const override;
   HBxResult InitFromTranscript(const Line& line, int32_t n) override;
 
-  // Not owned: the analytic surface of the existing constraint's mesh face.
-  const OgmSurface* surface = nullptr;
+  /// The analytic surface of the existing constraint's mesh face, when it has one.
+  OgmShared<OgmSurface> surface;
 };
 
 struct KQxTranscriptUtil::MeshFaceNormalSelParam : MeshVectorSelBaseParam {

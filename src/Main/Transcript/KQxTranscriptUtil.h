@@ -33,6 +33,7 @@ class WNxComponent;
 class WNxComponentInstance;
 class WNxGeometry3;
 class WNxMeshBody;
+class WNxMeshObjectId;
 class WNxOccurrencePath;
 class WNxPart;
 class WNxPlanarSketch;
@@ -259,6 +260,8 @@ class KQxTranscriptUtil {
   /// Null for a kind that is no pick on a mesh.
   static std::unique_ptr<MeshSelParam> CreateMeshSelParam(ESelectionType type);
   static HBxResult PutMeshSelParams(Line& line, int32_t n, ESelectionType type, const GJxSelection& selection);
+  /// The mesh id that gives the geometry of operand n of the request's "ExistingConstraint"; null without one.
+  static ZObRef<WNxMeshObjectId> GetExistingConstraintMeshObject(const Line& line, int32_t n);
   /// `param` has been given the path and the pick point.
   static HBxResult CreateMeshSelection(const Line& line, int32_t n, MeshSelParam* param,
                                        SmartPtr<GJxSelection>& selection);

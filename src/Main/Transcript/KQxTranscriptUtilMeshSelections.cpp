@@ -1,6 +1,10 @@
 #include "host/Framework/Transcript/ZPxRecord.h"
 #include "host/Geometry/OgmArc3d.h"
 #include "host/Geometry/OgmLine3d.h"
+#include "host/Kernel/Assemblies/WNxAssyConstraint.h"
+#include "host/Kernel/Geometry/WNxSurface.h"
+#include "host/Kernel/Graph/WNxFragment.h"
+#include "host/Kernel/Identifiers/WNxMeshIds.h"
 #include "host/Modeler/OQxPartition.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxCurves.h"
@@ -41,6 +45,7 @@ constexpr std::u16string_view kCircleRadiusKey = u"ZJxTrnscrptCircRadius";
 constexpr std::u16string_view kSegmentStartKey = u"ZJxTrnscrptLineSegStartPt";
 constexpr std::u16string_view kSegmentEndKey = u"ZJxTrnscrptLineSegEndPt";
 constexpr std::u16string_view kNormalKey = u"ZJxTrnscrptFaceNormalVector";
+constexpr std::u16string_view kExistingConstraintKey = u"ExistingConstraint";
 
 // The picks on meshes are written through their records, but are not made again as the other selections are.
 const KQxScriptedKind kinds[] = {
@@ -128,9 +133,27 @@ HBxResult KQxTranscriptUtil::MeshBodyNodeSelParam::InitFromTranscript(const Line
   HBX_TRY(Get(line, AppendInt(kToleranceKey, n), fittingTolerance));
   edgeCurve = nullptr;
   meshData = nullptr;
-  // TODO(WNxAssyConstraint::IsJoint): without facets, the curve or the mesh data of the mesh id that the request's
-  // "ExistingConstraint" holds for selection n, once assembly constraints tell joints apart.
+  if (!facets.empty()) return {};
+  const ZObRef<WNxMeshObjectId> object = GetExistingConstraintMeshObject(line, n);
+  if (const auto face = ZObRef<WNxMeshFaceId>::DynamicCast(object)) meshData = &face->GetMeshData();
+  if (const auto edge = ZObRef<WNxMeshEdgeId>::DynamicCast(object)) edgeCurve = edge->GetOgmCurve().get();
   return {};
+}
+
+ZObRef<WNxMeshObjectId> KQxTranscriptUtil::GetExistingConstraintMeshObject(const Line& line, int32_t n) {
+  ZObRef<WNxAssyConstraint> constraint;
+  if (!Has(line, kExistingConstraintKey) || GetAs(line, kExistingConstraintKey, constraint).Failed() || !constraint)
+    return nullptr;
+  // TODO(WNxAssyConstraint::IsJoint): a joint takes the origin (n = 1, 2) or the X axis (n = 3, 4) of the origin
+  // composer of operand 0 for odd n and 1 for even n, once assembly constraints tell joints apart.
+  if (n < 1) return nullptr;
+  const ZObRef<WNxGeometry3> geometry = constraint->GetOperand(static_cast<size_t>(n - 1)).GetGeom();
+  if (!geometry) return nullptr;
+  for (const ZObRef<WNxNode>& node : WNxFragment::GetImmediateDependencies(geometry)) {
+    if (!node->IsConstraint() || node->IsUndirectedConstraint()) continue;
+    if (auto object = ZObRef<WNxMeshObjectId>::DynamicCast(node)) return object;
+  }
+  return nullptr;
 }
 
 // Faces.
@@ -201,14 +224,26 @@ HBxResult KQxTranscriptUtil::MeshCenterPointSelParam::GetFaceGeometry(const GJxS
 
 HBxResult KQxTranscriptUtil::MeshFaceSelParam::InitFromTranscript(const Line& line, int32_t n) {
   HBX_TRY(MeshFaceSelBaseParam::InitFromTranscript(line, n));
-  // The surface comes with the mesh data of the existing constraint's mesh face, as that has no other source.
   surface = nullptr;
+  if (!meshData) return {};
+  const ZObRef<WNxMeshObjectId> object = GetExistingConstraintMeshObject(line, n);
+  ZObRef<WNxSurface> analytic;
+  if (const auto plane = ZObRef<WNxMeshFacePlaneId>::DynamicCast(object)) {
+    analytic = plane->GetPlane();
+  } else if (const auto cylinder = ZObRef<WNxMeshFaceCylinderId>::DynamicCast(object)) {
+    analytic = cylinder->GetCylinder();
+  } else if (const auto cone = ZObRef<WNxMeshFaceConeId>::DynamicCast(object)) {
+    analytic = cone->GetCone();
+  } else if (const auto sphere = ZObRef<WNxMeshFaceSphereId>::DynamicCast(object)) {
+    analytic = sphere->GetSphere();
+  }
+  if (analytic) surface = analytic->GetSurface();
   return {};
 }
 
 HBxResult KQxTranscriptUtil::MeshFaceSelParam::MakeSelection(SmartPtr<GJxSelection>& selection) const {
   if (meshData) {
-    selection = MakeSmart<KQxMeshFaceSelection>(bodyNode, *meshData, surface, PathToBody(), pickPoint, rayPoint,
+    selection = MakeSmart<KQxMeshFaceSelection>(bodyNode, *meshData, surface.get(), PathToBody(), pickPoint, rayPoint,
                                                 rayDirection, box);
   } else {
     selection = MakeSmart<KQxMeshFaceSelection>(bodyNode, facets, PathToBody(), pickPoint, fittingTolerance, rayPoint,

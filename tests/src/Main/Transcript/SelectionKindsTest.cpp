@@ -4,6 +4,9 @@
 #include "host/Geometry/OgmLine3d.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Kernel/Geometry/WNxPointCloud.h"
+#include "host/Kernel/Assemblies/WNxAssyConstraint.h"
+#include "host/Kernel/Geometry/WNxSurface.h"
+#include "host/Kernel/Identifiers/WNxMeshIds.h"
 #include "host/Kernel/Parts/WNxMeshBody.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
@@ -525,6 +528,44 @@ TEST_F(MeshSelectionKinds, EachPickOnAMeshIsMadeAgainFromItsFacets) {
   const auto* const axisRead = SelectionCast<KQxMeshAxisVectorSelection>(axisAgain);
   ASSERT_TRUE(axisRead && axisRead->GetAxis(centre, direction));
   EXPECT_TRUE(centre.isEqualTo({5, 10, 0}));
+}
+
+TEST_F(MeshSelectionKinds, WithoutFacetsAFaceTakesTheMeshDataOfTheExistingConstraint) {
+  ASSERT_TRUE(node);
+  OQxMeshData data;
+  ASSERT_TRUE(data.SetMeshData({0, 0, 30, 10, 0, 30, 0, 20, 30}, {0, 1, 2}));
+  ZObRef<WNxAssyConstraint> constraint;
+  ZObRef<WNxPlane> onMesh;
+  assembly.Edit([&] {
+    WNxFragment& fragment = *assembly.Fragment();
+    onMesh = fragment.New<WNxPlane>(OgmPlane({0, 0, 30}, {0, 0, 1}));
+    fragment.New<WNxMeshFacePlaneId>(onMesh, data, mesh, WNxOccurrence(occurrence));
+    constraint = fragment.New<WNxAssyConstraint>(WNxAssyConstraint::Type::kFlush, onMesh,
+                                                 fragment.New<WNxPlane>(OgmPlane({0, 0, 0}, {0, 0, 1})));
+  });
+  ASSERT_TRUE(Util::GetExistingConstraintMeshObject(u"", 1) == nullptr);
+
+  // A face picked with mesh data is written without facets, with the centre and normal of its plane.
+  const OgmPlane top({0, 0, 30}, {0, 0, 1});
+  const Selection picked = new KQxMeshFaceSelection(node, data, &top, path, at, {2, 3, 40}, {0, 0, -1}, box);
+  std::u16string record = ZPxRecordWriter().Put(u"ExistingConstraint", constraint).Line();
+  ASSERT_OK(Util::ScriptAssemblySelection(record, picked, 1));
+  EXPECT_TRUE(ZObRef<WNxMeshFacePlaneId>::DynamicCast(Util::GetExistingConstraintMeshObject(record, 1)));
+  // The second operand is made by no mesh id.
+  EXPECT_FALSE(Util::GetExistingConstraintMeshObject(record, 2));
+  Selection read;
+  ASSERT_OK(Util::InitAssemblyFTSelection(assembly, record, read, 1));
+  const auto* const face = SelectionCast<KQxMeshFaceSelection>(read);
+  ASSERT_TRUE(face && face->GetMeshData());
+  EXPECT_EQ(face->GetMeshData()->GetVertices(), data.GetVertices());
+  OgmVector3d normal;
+  ASSERT_TRUE(face->GetNormal(normal));
+  EXPECT_TRUE(normal.isEqualTo({0, 0, 1}));
+  // The kept surface is the plane of the mesh id, where the constraint has put it.
+  const auto plane = OgmCast<OgmPlane>(face->AllocOgmRep());
+  const auto placed = OgmCast<OgmPlane>(OgmCopy(*onMesh->GetSurface()));
+  ASSERT_TRUE(plane && placed);
+  EXPECT_TRUE(plane->pointOnPlane().isEqualTo(placed->pointOnPlane()));
 }
 
 TEST_F(MeshSelectionKinds, AFaceOfMeshDataWritesItsGeometryAndBadRecordsFail) {
