@@ -7,6 +7,8 @@
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Geometry/WNxGeometry3.h"
 #include "host/Kernel/Graph/WNxFragment.h"
+#include "host/Kernel/Representations/PJDxNotificationRecord.h"
+#include "host/Kernel/Representations/PJDxRep.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxGroupNode.h"
 #include "src/DesignViews/KQxDVModifierFilters.h"
@@ -68,6 +70,25 @@ ZObDatabase* KQxDesignViewUtil::GetOwnerDatabase(const ZObRef<ZPxDesignView>& vi
   // TODO(ZPxFileAccessEventsMgr::GetDocChangeCtxt): without a view, the database of the document being changed.
   ZPxSceneDoc* const doc = view ? ZPxSceneDoc::Of(view) : nullptr;
   return doc ? doc->GetZObDb() : nullptr;
+}
+
+void KQxDesignViewUtil::RevDesignViewField(ZPxSceneDoc* doc, uint32_t mask) {
+  // The mask bits beyond the first, and the fields of the component's record that they stand for.
+  static constexpr std::pair<uint32_t, uint32_t> kFields[] = {{2, 22}, {4, 23}, {8, 36}, {16, 37}, {32, 42}};
+  // Revised after the others whenever any is, so that one who follows only this field hears of every change.
+  constexpr uint32_t kDesignViewField = 24;
+
+  const auto rep = doc ? doc->GetPJDxRep() : nullptr;
+  const auto component = rep ? rep->Component() : nullptr;
+  const auto record = PJDxNotificationRecordOwner_Notfn::NotificationRecord(component.Get());
+  if (!record) return;
+  bool revised = (mask & 1) != 0;
+  for (const auto& [bit, field] : kFields) {
+    if (!(mask & bit)) continue;
+    PJDxNotificationField(*record, field).RevLocalGuid();
+    revised = true;
+  }
+  if (revised) PJDxNotificationField(*record, kDesignViewField).RevLocalGuid();
 }
 
 ZObRef<ZPxDesignView> KQxDesignViewUtil::GetOrCreateSystemDesignView(ZPxSceneDoc* doc, bool* created) {

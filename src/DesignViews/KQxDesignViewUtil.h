@@ -33,6 +33,10 @@ namespace KQxDesignViewUtil {
 /// The database of the view's document; null without a view or a document.
 ZObDatabase* GetOwnerDatabase(const ZObRef<ZPxDesignView>& view);
 
+/// Tells those who follow the document's design views that the data of the fields in `mask` changed: bit 1 is visibility,
+/// the others stand for colours, styles and the like. Nothing without a document or a component.
+void RevDesignViewField(ZPxSceneDoc* doc, uint32_t mask);
+
 /// The transient view, never offered to the user, in which a command shows only what it works on. The active one is
 /// used again, and `created` is then false; a new one is neither added nor applied.
 ZObRef<ZPxDesignView> GetOrCreateSystemDesignView(ZPxSceneDoc* doc, bool* created = nullptr);

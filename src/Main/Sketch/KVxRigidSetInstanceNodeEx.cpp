@@ -5,6 +5,7 @@
 #include "host/Kernel/Sketch/WNxSketchBlock.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
+#include "src/DesignViews/KQxDesignViewUtil.h"
 #include "src/Main/Sketch/KQxSketchUtil.h"
 
 namespace {
@@ -70,8 +71,9 @@ class KVxRigidSetInstanceNodeEx : public Node::Extra {
   void Erased(Node& node) override {
     node.SetObserverRegistered(false);
     if (!node.IsEraseDestroys()) return;
+    ZPxSceneDoc* const doc = ZPxSceneDoc::Of(node.Logical());
     node.Destroy(true);
-    // TODO(KQxDesignViewUtil::RevDesignViewField): the design views of the node's document learn that a node went.
+    KQxDesignViewUtil::RevDesignViewField(doc, 1);
   }
 
   void GetEditTargetPath(const Node& node, GJxScenePath& path) override {

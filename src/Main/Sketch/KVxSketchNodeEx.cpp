@@ -36,6 +36,7 @@
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Spatial/CRTree.h"
 #include "host/Text/GJxTextStyleManager.h"
+#include "src/DesignViews/KQxDesignViewUtil.h"
 #include "src/Main/Client/KQxQHxClientContext.h"
 #include "src/Main/KQxUtil.h"
 #include "src/Main/Sketch/KQxConstraintGlyphs.h"
@@ -919,8 +920,9 @@ bool KVxSketchNodeEx::OnEvent(KVxSketchNode& node, const ZObEvent& event) {
 void KVxSketchNodeEx::Erased(KVxSketchNode& node) {
   node.SetObserverRegistered(false);
   if (!node.IsDeletePending()) return;
-  // TODO(KQxDesignViewUtil::RevDesignViewField): the design views of the node's document learn that a sketch went.
+  ZPxSceneDoc* const doc = QHxDocUtil::DocumentOf(node.Logical());
   node.Destroy(true);
+  KQxDesignViewUtil::RevDesignViewField(doc, 1);
 }
 
 void KVxSketchNodeEx::SetMatrix(KVxSketchNode& node) {

@@ -275,10 +275,7 @@ void JTxShowHideRequest::ShowHideWithoutDesignView(ZPxSceneDoc* doc, bool isSyst
 }
 
 void JTxShowHideRequest::RevNotificationField(ZPxSceneDoc* doc, bool bodiesChanged) {
-  // TODO(KQxDesignViewUtil::RevDesignViewField): the document's design views are told of field 10 when bodies
-  // changed, else of field 2.
-  (void)doc;
-  (void)bodiesChanged;
+  KQxDesignViewUtil::RevDesignViewField(doc, bodiesChanged ? 10 : 2);
 }
 
 HBxResult JTxShowHideRequest::Script(ZPxSceneDoc* doc) {

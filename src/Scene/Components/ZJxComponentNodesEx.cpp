@@ -1,8 +1,10 @@
+#include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/ZJxComponentInstanceNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxSceneAttributes.h"
+#include "src/DesignViews/KQxDesignViewUtil.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
 #include "src/Scene/Components/VYxBodyNodeEx.h"
 
@@ -90,8 +92,10 @@ class ZJxComponentInstanceNodeEx : public FollowingEx<ZJxComponentInstanceNode> 
 class ZJxComponentPatternNodeEx : public FollowingEx<ZJxComponentPatternNode> {
  public:
   void Erased(ZJxComponentPatternNode& node) override {
-    // TODO(KQxDesignViewUtil::RevDesignViewField): when the deletion is pending, revise field 1 of the node's document.
+    const bool pending = node.IsDeletePending();
+    ZPxSceneDoc* const doc = ZPxSceneDoc::Of(node.Logical());
     FollowingEx::Erased(node);
+    if (pending) KQxDesignViewUtil::RevDesignViewField(doc, 1);
   }
 };
 

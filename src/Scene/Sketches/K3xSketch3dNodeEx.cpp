@@ -4,6 +4,7 @@
 #include "src/Scene/Sketches/K3xSketch3dNodeEx.h"
 
 #include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
+#include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Graphics/GJxDisplayPreferences.h"
 #include "host/Kernel/Geometry/WNxCurve3.h"
 #include "host/Kernel/Geometry/WNxPoint3.h"
@@ -18,6 +19,7 @@
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Sketches/GJxConstraintBarDL.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
+#include "src/DesignViews/KQxDesignViewUtil.h"
 #include "src/Main/KQxUtil.h"
 #include "src/Scene/Dimensions/KQxDimensionItems.h"
 #include "src/Scene/Sketches/K3xDisplayListBuilder.h"
@@ -237,8 +239,10 @@ bool K3xSketch3dNodeEx::OnEvent(K3xSketch3dNode& node, const ZObEvent& event) {
 }
 
 void K3xSketch3dNodeEx::Erased(K3xSketch3dNode& node) {
-  // TODO(KQxDesignViewUtil::RevDesignViewField): the document's design views learn that a sketch went.
-  if (node.IsDeletePending()) node.Destroy(true);
+  if (!node.IsDeletePending()) return;
+  ZPxSceneDoc* const doc = QHxDocUtil::DocumentOf(node.Logical());
+  node.Destroy(true);
+  KQxDesignViewUtil::RevDesignViewField(doc, 1);
 }
 
 void K3xSketch3dNodeEx::BuildDisplayList(K3xSketch3dNode& node, GJxDisplayList& list) {

@@ -1,4 +1,5 @@
 #include "host/Database/ZObDatabase.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Scene/Components/KQxComponentNode.h"
@@ -6,6 +7,7 @@
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/WorkFeatures/KQxKindVisAttribute.h"
 #include "host/Scene/WorkFeatures/KQxUCSNode.h"
+#include "src/DesignViews/KQxDesignViewUtil.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
 #include "src/Scene/Components/ZJxSceneUtil.h"
 
@@ -62,8 +64,9 @@ class KQxUCSNodeEx : public KQxUCSNode::Extra {
   void Erased(KQxUCSNode& node) override {
     node.SetObserving(false);
     if (!node.IsChanged()) return;
-    // TODO(KQxDesignViewUtil::RevDesignViewField): the design views of the document learn of the change.
+    ZPxSceneDoc* const doc = ZPxSceneDoc::Of(node.Logical());
     node.Destroy(true);
+    KQxDesignViewUtil::RevDesignViewField(doc, 1);
   }
 
   void SetupAttributes(KQxUCSNode& node) override {

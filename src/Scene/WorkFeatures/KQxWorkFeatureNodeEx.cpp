@@ -5,6 +5,7 @@
 #include "host/Kernel/Geometry/WNxConstructions.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Modeler/oqxGeometry.h"
+#include "src/DesignViews/KQxDesignViewUtil.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
 #include "src/Request/WorkFeatures/Base/KQxCGRequest.h"
 #include "src/Request/WorkFeatures/KQxCGUtil.h"
@@ -32,8 +33,10 @@ bool OnEvent(GJxSceneNode& node, const ZObEvent& event) {
 }
 
 void Erased(GJxSceneNode& node) {
-  // TODO(KQxDesignViewUtil::RevDesignViewField): the design views of the document have changed with the node.
-  if (node.IsDeletePending()) node.Destroy(true);
+  if (!node.IsDeletePending()) return;
+  ZPxSceneDoc* const doc = ZPxSceneDoc::Of(node.Logical());
+  node.Destroy(true);
+  KQxDesignViewUtil::RevDesignViewField(doc, 1);
 }
 
 void KeepSeenWhileEdited(const ZObRef<GJxSceneNode>& node, const ZObRef<WNxComponent>& component) {

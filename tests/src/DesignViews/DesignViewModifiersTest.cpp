@@ -8,6 +8,7 @@
 #include "host/Foundation/Styles/NZxStylesManager.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Graphics/HWxDrawTarget.h"
+#include "host/Kernel/Representations/PJDxNotificationRecord.h"
 #include "host/Kernel/Representations/PJDxRep.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/GJxGroupNode.h"
@@ -716,3 +717,28 @@ TEST_F(DesignViewModifiers, AnOlderBrowserStateLosesItsTreeAndRefusesAnImpossibl
 }
 
 }  // namespace
+
+TEST(DesignViewFields, EachBitRevisesItsFieldAndAnyRevisesTheDesignViewField) {
+  TestPart part;
+  const auto record = PJDxNotificationRecordOwner_Notfn::NotificationRecord(part.Component().Get());
+  ASSERT_TRUE(record);
+  const std::vector<uint32_t> fields{22, 23, 24, 36, 37, 42};
+  const struct {
+    uint32_t mask;
+    std::vector<uint32_t> revised;
+  } cases[] = {{0, {}},         {1, {24}},         {6, {22, 23, 24}},
+               {8 | 16, {24, 36, 37}}, {32 | 1, {24, 42}}, {64, {}}};
+  for (const auto& [mask, revised] : cases) {
+    std::vector<HBxGUID> before;
+    for (const uint32_t field : fields) before.push_back(PJDxNotificationField(*record, field).LocalGuid());
+    KQxDesignViewUtil::RevDesignViewField(part.Doc(), mask);
+    std::vector<uint32_t> changed;
+    for (size_t i = 0; i < fields.size(); ++i) {
+      if (PJDxNotificationField(*record, fields[i]).LocalGuid() != before[i]) changed.push_back(fields[i]);
+    }
+    EXPECT_EQ(changed, revised) << "mask " << mask;
+  }
+  EXPECT_EQ(PJDxNotificationRecordOwner_Notfn::NotificationRecord(part.Component().Get()), record);
+  EXPECT_TRUE(PJDxNotificationField(*record, 24).Guid().IsNull());
+  KQxDesignViewUtil::RevDesignViewField(nullptr, 1);
+}

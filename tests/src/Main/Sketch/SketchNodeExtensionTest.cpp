@@ -1,4 +1,5 @@
 #include "host/Database/ZObTxnMgr.h"
+#include "host/Kernel/Representations/PJDxNotificationRecord.h"
 #include "host/Kernel/Sketch/WNxSketchAttributes.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/GJxSceneContext.h"
@@ -122,6 +123,15 @@ TEST_F(SketchNodeExtension, ADeletedBlockDefinitionTakesItsHidingAlongAndItsNode
 
   ZOb::Delete(block.Definition());
   EXPECT_FALSE(definitionNode);
+}
+
+TEST_F(SketchNodeExtension, ADeletedSketchTakesItsNodeAndTellsTheDesignViews) {
+  const auto record = PJDxNotificationRecordOwner_Notfn::NotificationRecord(part.Component().Get());
+  ASSERT_TRUE(record);
+  const HBxGUID before = PJDxNotificationField(*record, 24).LocalGuid();
+  ZOb::Delete(sketch.Sketch());
+  EXPECT_FALSE(node);
+  EXPECT_NE(PJDxNotificationField(*record, 24).LocalGuid(), before);
 }
 
 TEST_F(SketchNodeExtension, TheGeometrysOwnLookWinsUnlessTheSketchSuppressesIt) {

@@ -1,6 +1,7 @@
 #include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
 #include "host/Drawing/Dimensions/KQxDimensionStateAttr.h"
 #include "host/Graphics/GJxDisplayPreferences.h"
+#include "host/Kernel/Representations/PJDxNotificationRecord.h"
 #include "host/Kernel/Sketch/WNxConstraint3.h"
 #include "host/Kernel/Sketch/WNxSketchAttributes.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
@@ -121,6 +122,17 @@ TEST_F(Sketch3dDisplay, TheDimensionSubListIsHiddenOnlyWhenDimensionsAreShownBut
     EXPECT_EQ(dimensions->GetItemID(), 1);
     EXPECT_EQ(dimensions->FindAttribute<GJxVisibilityPrimAttr>() != nullptr, hidden) << std::hex << flags;
   }
+}
+
+TEST_F(Sketch3dDisplay, ADeletedSketchTakesItsNodeAndTellsTheDesignViews) {
+  Line({0, 0, 0}, {4, 0, 0});
+  Built();
+  const auto record = PJDxNotificationRecordOwner_Notfn::NotificationRecord(part.Component().Get());
+  ASSERT_TRUE(record);
+  const HBxGUID before = PJDxNotificationField(*record, 24).LocalGuid();
+  ZOb::Delete(space);
+  EXPECT_FALSE(node);
+  EXPECT_NE(PJDxNotificationField(*record, 24).LocalGuid(), before);
 }
 
 TEST_F(Sketch3dDisplay, ASketchColourHoldsOnlyWhileTheSketchIsNotEdited) {
