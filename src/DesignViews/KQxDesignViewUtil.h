@@ -18,6 +18,7 @@ class VYxBodySelection;
 class ZPxRenderingStyle;
 class ZPxStylesCollection;
 class WNxBody;
+class WNxMeshFeature;
 class WNxComponentInstance;
 class OZxDesignViewUtil;
 class WNxNode;
@@ -146,6 +147,10 @@ bool SetBodyColor(ZPxSceneDoc* doc, const ZObRef<WNxBody>& body, std::u16string_
                   const ZObRef<ZPxDesignView>& view, ZObRef<KQxDVNodeColorModifier>& created);
 /// The body's colour in the active view, else that of its scene node; `followsPart` when it is the part's.
 ZObRef<ZPxRenderingStyle> GetBodyColor(ZPxSceneDoc* doc, const ZObRef<WNxBody>& body, bool& followsPart);
+/// The colour that the active view gives the bodies of a mesh feature, with whether it follows the part's colour
+/// and whether it is the feature's own ("As Feature"); null, following the part, when the view gives none.
+ZObRef<ZPxRenderingStyle> GetMeshFeatureColor(ZPxSceneDoc* doc, const ZObRef<WNxMeshFeature>& feature,
+                                              bool& followsPart, bool& asFeature);
 /// A style of the collection that looks like `source`, made when there is none. A name that ends in a dot and a number
 /// is tried without them, and a new style takes the first free number.
 ZObRef<ZPxRenderingStyle> ImportRenderingStyle(const ZObRef<ZPxStylesCollection>& target,

@@ -4,6 +4,7 @@
 #include "host/Foundation/Styles/NZxStylesManager.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Kernel/Parts/WNxMeshFeature.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/GJxSceneTagMap.h"
@@ -215,6 +216,27 @@ ZObRef<ZPxRenderingStyle> GetBodyColor(ZPxSceneDoc* doc, const ZObRef<WNxBody>& 
   const auto own = scene ? scene->GetColor() : nullptr;
   followsPart = !own;
   return own;
+}
+
+ZObRef<ZPxRenderingStyle> GetMeshFeatureColor(ZPxSceneDoc* doc, const ZObRef<WNxMeshFeature>& feature,
+                                              bool& followsPart, bool& asFeature) {
+  followsPart = false;
+  asFeature = false;
+  if (const auto view = ActiveViewOf(doc); view && feature) {
+    const KQxDVExactNodeTypeFilter filter(doc, kDocumentItself, ZPxDesignViewModifier::kBodiesColor, feature);
+    KQxDVUpstreamVisitor visitor(doc, ZPxDesignViewModifier::kBodiesColor, filter);
+    view->Accept(visitor);
+    if (const auto found = ZObRef<KQxDVBodiesColorModifier>::DynamicCast(visitor.GetAttrib());
+        found && found->GetStyle()) {
+      followsPart = found->IsFlagOn(Flag::kFollows);
+      asFeature = found->IsFlagOn(Flag::kAsMeshFeature);
+      return found->GetStyle();
+    }
+  }
+  // TODO(GJxMeshFeatureNode::GetColor): otherwise the feature node's own colour and its as-feature flag; the colour
+  // follows the part when it is neither set nor the feature's own.
+  followsPart = true;
+  return nullptr;
 }
 
 ZObRef<ZPxRenderingStyle> ImportRenderingStyle(const ZObRef<ZPxStylesCollection>& target,

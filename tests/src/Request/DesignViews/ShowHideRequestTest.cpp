@@ -18,6 +18,7 @@
 #include "src/DesignViews/KQxDVNodeVisibilityModifier.h"
 #include "src/DesignViews/KQxDesignViewUtil.h"
 #include "src/DesignViews/ZJxDVOccBackgroundModifier.h"
+#include "src/Main/KQxMeshUtil.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
 #include "src/Request/DesignViews/JTxShowHideRequest.h"
 #include "src/Request/WorkFeatures/CoordinateSystems/KQxCGUCSRequest.h"
@@ -320,6 +321,48 @@ TEST_F(ShowHideMeshes, MeshFoldersAndFeaturesAreSortedAmongTheMeshesAndReadBack)
   JTxShowHideRequest replayed;
   ASSERT_OK(replayed.InitFromTranscript(part, line));
   EXPECT_THAT(replayed.GetMeshes(), ElementsAre(folder, nullptr, feature));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShowHideMeshes, AMeshFeatureTakesTheColourThatTheActiveViewGivesItsBodies) {
+  bool followsPart = false;
+  bool asFeature = true;
+  EXPECT_FALSE(KQxDesignViewUtil::GetMeshFeatureColor(part, feature, followsPart, asFeature));
+  EXPECT_TRUE(followsPart);
+  EXPECT_FALSE(asFeature);
+
+  struct Case {
+    std::u16string view;
+    bool follows;
+    bool asFeature;
+  };
+  const ZObRef<ZPxDesignView> user = Active();
+  for (const Case& each : {Case{u"Own", false, false}, Case{u"Follows", true, false}, Case{u"As", false, true}}) {
+    const auto view = AddView(each.view);
+    part.Edit([&] {
+      EXPECT_OK(Manager()->ActivateDesignView(view));
+      std::vector<uint32_t> ids;
+      KQxMeshUtil::GetMeshBodyIdsForMeshFeature(feature, ids);
+      const auto modifier = ZObNew<KQxDVBodiesColorModifier>(view->Segment(), feature, ids);
+      modifier->SetColor(u"Red");
+      modifier->SetFlag(KQxDVOccColorModifier::kFollows, each.follows);
+      modifier->SetFlag(KQxDVOccColorModifier::kAsMeshFeature, each.asFeature);
+      EXPECT_OK(view->AddModifier(modifier));
+    });
+    const auto style = KQxDesignViewUtil::GetMeshFeatureColor(part, feature, followsPart, asFeature);
+    ASSERT_TRUE(style);
+    EXPECT_EQ(style->GetStyleName(), u"Red");
+    EXPECT_EQ(followsPart, each.follows);
+    EXPECT_EQ(asFeature, each.asFeature);
+  }
+  // The user view gives the feature nothing.
+  part.Edit([&] { EXPECT_OK(Manager()->ActivateDesignView(user)); });
+  EXPECT_FALSE(KQxDesignViewUtil::GetMeshFeatureColor(part, feature, followsPart, asFeature));
+  EXPECT_TRUE(followsPart);
+  EXPECT_FALSE(KQxDesignViewUtil::GetMeshFeatureColor(part, {}, followsPart, asFeature));
 }
 
 }  // namespace
