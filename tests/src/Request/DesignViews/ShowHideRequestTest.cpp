@@ -6,6 +6,7 @@
 #include "host/Framework/Transcript/ZPxTranscriptMgr.h"
 #include "host/Kernel/Geometry/WNxPointCloud.h"
 #include "host/Kernel/Parts/WNxMeshFeature.h"
+#include "host/Kernel/Representations/PJDxNotificationRecord.h"
 #include "host/Modeler/OQxMeshData.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/VYxBodyNode.h"
@@ -243,6 +244,26 @@ TEST_F(ShowHide, OutsideTheRepairEnvironmentABodyIsShownAgain) {
 }  // namespace
 
 namespace {
+
+TEST_F(ShowHide, ADirectChangeTellsTheDesignViewFieldsAndThoseOfBodiesOnlyWhenBodiesChanged) {
+  part.Edit([&] { EXPECT_OK(Manager()->ActivateDesignView(KQxDesignViewUtil::GetOrCreateSystemDesignView(part))); });
+  ZObRef<WNxPlanarSketch> sketch;
+  part.Edit([&] { sketch = TestSketch(part.XYPlane()).Sketch(); });
+  const auto record = PJDxNotificationRecordOwner_Notfn::NotificationRecord(part.Component().Get());
+  ASSERT_TRUE(record);
+  const auto local = [&](uint32_t field) { return PJDxNotificationField(*record, field).LocalGuid(); };
+  const struct {
+    ZObRef<WNxNode> node;
+    bool bodies;
+  } cases[] = {{sketch, false}, {first, true}};
+  for (const auto& [node, bodies] : cases) {
+    const HBxGUID nodes = local(22), bodyField = local(36), views = local(24);
+    ASSERT_OK(part.Run(JTxShowHideRequest({node}, false, nullptr)));
+    EXPECT_NE(local(22), nodes);
+    EXPECT_EQ(local(36) != bodyField, bodies);
+    EXPECT_NE(local(24), views);
+  }
+}
 
 TEST_F(ShowHide, ACoordinateSystemBringsItsSevenWorkFeaturesWhichTheViewHides) {
   KQxCGUCSRequest create({1, 2, 3}, {2, 2, 3}, {1, 3, 3}, u"");
