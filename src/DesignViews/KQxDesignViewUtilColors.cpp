@@ -51,6 +51,19 @@ ZObRef<KQxDVNodeColorModifier> BodyColorOf(ZPxSceneDoc* doc, const ZObRef<ZPxDes
   return ZObRef<KQxDVNodeColorModifier>::DynamicCast(visitor.GetAttrib());
 }
 
+/// The colour that the active view gives a body or the bodies of a mesh feature, through the views it lies upon;
+/// null when none gives one a style.
+ZObRef<KQxDVOccColorModifier> NodeColorInActiveView(ZPxSceneDoc* doc, const ZObRef<WNxNode>& node,
+                                                    ZPxDesignViewModifier::EDynCasts kind) {
+  const auto view = ActiveViewOf(doc);
+  if (!view || !node) return nullptr;
+  const KQxDVExactNodeTypeFilter filter(doc, kDocumentItself, kind, node);
+  KQxDVUpstreamVisitor visitor(doc, kind, filter);
+  view->Accept(visitor);
+  const auto found = ZObRef<KQxDVOccColorModifier>::DynamicCast(visitor.GetAttrib());
+  return found && found->GetStyle() ? found : nullptr;
+}
+
 /// Takes the modifier off the scene and puts it back, so that the scene shows what it now holds.
 void Reapply(ZPxSceneDoc& doc, const ZObRef<ZPxDesignView>& view, KQxDVOccColorModifier& modifier) {
   if (!view->IsActive()) return;
@@ -202,15 +215,9 @@ bool SetBodyColor(ZPxSceneDoc* doc, const ZObRef<WNxBody>& body, std::u16string_
 
 ZObRef<ZPxRenderingStyle> GetBodyColor(ZPxSceneDoc* doc, const ZObRef<WNxBody>& body, bool& followsPart) {
   followsPart = true;
-  if (const auto view = ActiveViewOf(doc); view && body) {
-    const KQxDVExactNodeTypeFilter filter(doc, kDocumentItself, ZPxDesignViewModifier::kNodeColor, body);
-    KQxDVUpstreamVisitor visitor(doc, ZPxDesignViewModifier::kNodeColor, filter);
-    view->Accept(visitor);
-    if (const auto found = ZObRef<KQxDVOccColorModifier>::DynamicCast(visitor.GetAttrib());
-        found && found->GetStyle()) {
-      followsPart = found->IsFlagOn(Flag::kFollows);
-      return found->GetStyle();
-    }
+  if (const auto found = NodeColorInActiveView(doc, body, ZPxDesignViewModifier::kNodeColor)) {
+    followsPart = found->IsFlagOn(Flag::kFollows);
+    return found->GetStyle();
   }
   const auto scene = body ? GJxSceneTagMap::Get().GetScene<VYxBodyNode>(body) : nullptr;
   const auto own = scene ? scene->GetColor() : nullptr;
@@ -222,16 +229,12 @@ ZObRef<ZPxRenderingStyle> GetMeshFeatureColor(ZPxSceneDoc* doc, const ZObRef<WNx
                                               bool& followsPart, bool& asFeature) {
   followsPart = false;
   asFeature = false;
-  if (const auto view = ActiveViewOf(doc); view && feature) {
-    const KQxDVExactNodeTypeFilter filter(doc, kDocumentItself, ZPxDesignViewModifier::kBodiesColor, feature);
-    KQxDVUpstreamVisitor visitor(doc, ZPxDesignViewModifier::kBodiesColor, filter);
-    view->Accept(visitor);
-    if (const auto found = ZObRef<KQxDVBodiesColorModifier>::DynamicCast(visitor.GetAttrib());
-        found && found->GetStyle()) {
-      followsPart = found->IsFlagOn(Flag::kFollows);
-      asFeature = found->IsFlagOn(Flag::kAsMeshFeature);
-      return found->GetStyle();
-    }
+  const auto found = ZObRef<KQxDVBodiesColorModifier>::DynamicCast(
+      NodeColorInActiveView(doc, feature, ZPxDesignViewModifier::kBodiesColor));
+  if (found) {
+    followsPart = found->IsFlagOn(Flag::kFollows);
+    asFeature = found->IsFlagOn(Flag::kAsMeshFeature);
+    return found->GetStyle();
   }
   // TODO(GJxMeshFeatureNode::GetColor): otherwise the feature node's own colour and its as-feature flag; the colour
   // follows the part when it is neither set nor the feature's own.
