@@ -568,6 +568,30 @@ TEST_F(MeshSelectionKinds, WithoutFacetsAFaceTakesTheMeshDataOfTheExistingConstr
   EXPECT_TRUE(plane->pointOnPlane().isEqualTo(placed->pointOnPlane()));
 }
 
+TEST_F(MeshSelectionKinds, WithoutFacetsAnEdgeTakesTheCurveOfTheExistingConstraint) {
+  ASSERT_TRUE(node);
+  const OgmShared<OgmCurve3d> kept = std::make_shared<OgmLineSeg3d>(OgmPoint3d(0, 0, 30), OgmPoint3d(10, 0, 30));
+  ZObRef<WNxAssyConstraint> constraint;
+  assembly.Edit([&] {
+    WNxFragment& fragment = *assembly.Fragment();
+    const auto onEdge = fragment.New<WNxLine3>();
+    fragment.New<WNxMeshEdgeLineId>(onEdge, kept, mesh, WNxOccurrence(occurrence));
+    constraint = fragment.New<WNxAssyConstraint>(WNxAssyConstraint::Type::kMate, onEdge,
+                                                 fragment.New<WNxPlane>(OgmPlane({0, 0, 0}, {0, 0, 1})));
+  });
+  // Picked on a curve, the edge is written without facets.
+  const Selection picked = new KQxMeshEdgeSelection(node, OgmLineSeg3d(OgmPoint3d(0, 0, 30), OgmPoint3d(10, 0, 30)),
+                                                    path, box);
+  std::u16string record = ZPxRecordWriter().Put(u"ExistingConstraint", constraint).Line();
+  ASSERT_OK(Util::ScriptAssemblySelection(record, picked, 1));
+  Selection read;
+  ASSERT_OK(Util::InitAssemblyFTSelection(assembly, record, read, 1));
+  const auto* const edge = SelectionCast<KQxMeshEdgeSelection>(read);
+  ASSERT_TRUE(edge && edge->GetCurve());
+  EXPECT_TRUE(*edge->GetCurve() == *kept);
+  EXPECT_TRUE(read->IsEqual(*picked));
+}
+
 TEST_F(MeshSelectionKinds, AFaceOfMeshDataWritesItsGeometryAndBadRecordsFail) {
   ASSERT_TRUE(node);
   // A centre picked with mesh data writes the centre found for it.
