@@ -2,6 +2,7 @@
 
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
+#include "host/Kernel/Parts/WNxMeshFeature.h"
 #include "host/Kernel/Parts/WNxPartMessages.h"
 #include "host/Kernel/Sketch/WNxSketch.h"
 #include "host/Modeler/ZObShapeEntityWrapper.h"
@@ -142,6 +143,14 @@ std::vector<uint32_t> QFxBodyManager::GetFeatures(uint32_t bodyId) const {
 bool QFxBodyManager::IsBodyVisible(uint32_t bodyId) const {
   const auto body = m_part->GetBody(bodyId);
   return body && body->IsVisible();
+}
+
+std::set<uint32_t> QFxBodyManager::GetCurrentMeshFeatures() const {
+  std::set<uint32_t> ids;
+  if (const auto fragment = m_part->GetFragment()) {
+    for (const auto& feature : fragment->GetNodes<WNxMeshFeature>()) ids.insert(feature->GetNodeId());
+  }
+  return ids;
 }
 
 std::optional<QFxBodyManager> QFxPartResultUtil::GetBodyManager(const ZObDatabase* database) {

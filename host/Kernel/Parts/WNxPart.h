@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Parts/WNxBody.h"
@@ -82,6 +83,8 @@ class QFxBodyManager {
   std::vector<uint32_t> GetFeatures(uint32_t bodyId) const;
   bool HasFeatures(uint32_t bodyId) const { return !GetFeatures(bodyId).empty(); }
   bool IsBodyVisible(uint32_t bodyId) const;
+  /// The node identifiers of the part's mesh features.
+  std::set<uint32_t> GetCurrentMeshFeatures() const;
 
  private:
   ZObRef<WNxPart> m_part;
