@@ -38,13 +38,19 @@ void KQxSceneDoc::RemoveAllNonTransactedGraphics() {
 }
 
 HBxResult KQxSceneDoc::AddDefaultModifiers(const ZObRef<ZPxDesignView>& view) {
+  HBX_TRY(ZPxSceneDoc::AddDefaultModifiers(view));
   if (view && !view->FindModifier<KQxDesignViewDisplayCfgModifier>()) {
-    // The camera looks from the front at the origin, with an empty window, so that the view fits it to the model when
-    // it is first applied; a document that is shown gives its own camera.
+    // The home view's camera, when the document keeps one; else the camera looks from the front at the origin, with
+    // an empty window, so that the view fits it to the model when it is first applied. A document that is shown
+    // gives its own camera.
     const HWxWorldCamera front;
+    NZxViewOrientation home;
+    GetHomeView(home);
+    NZxViewOrientation::Camera seed{front.GetPosition(), front.GetTarget(), 0, 0, front.GetUpVector()};
+    home.GetDefaultDesignView(seed);
     const auto camera = ZObNew<KQxDesignViewDisplayCfgModifier>(
-        view->Segment(), KQxDesignViewDisplayCfgModifier::Data{front.GetTarget(), front.GetPosition(), 0, 0, 1, 0, 0,
-                                                               front.GetUpVector()});
+        view->Segment(),
+        KQxDesignViewDisplayCfgModifier::Data{seed.target, seed.position, seed.width, seed.height, 1, 0, 0, seed.up});
     camera->StoreCurrentCamera();
     HBX_TRY(view->AddModifier(camera));
   }
@@ -58,7 +64,7 @@ HBxResult KQxSceneDoc::AddDefaultModifiers(const ZObRef<ZPxDesignView>& view) {
     modifier->OnPreSave();
     HBX_TRY(view->AddModifier(modifier));
   }
-  return ZPxSceneDoc::AddDefaultModifiers(view);
+  return {};
 }
 
 GJxTextStyleManager& KQxSceneDoc::GetTextStyleManager() const { return GJxTextStyleManager::Of(nullptr); }

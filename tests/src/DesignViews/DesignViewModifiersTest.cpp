@@ -396,6 +396,29 @@ TEST_F(DesignViewModifiers, AShownDocumentTakesTheCameraOfItsViewAndGivesItsOwnB
   EXPECT_THAT(shown.GetPosition(), IsPoint(1, 2, 103));
 }
 
+TEST_F(DesignViewModifiers, ANewViewStartsFromTheCameraOfTheHomeView) {
+  NZxViewOrientation home;
+  assembly->GetHomeView(home);
+  home.SetDefaultDesignView({1, 2, 103}, {1, 2, 3}, 40, 30, {0, 1, 0});
+  assembly->SetHomeView(home);
+  const auto seeded = AddView(u"Seeded")->FindModifier<KQxDesignViewDisplayCfgModifier>()->GetData();
+  EXPECT_THAT(seeded.target, IsPoint(1, 2, 3));
+  EXPECT_THAT(seeded.position, IsPoint(1, 2, 103));
+  EXPECT_EQ(seeded.width, 40);
+  EXPECT_EQ(seeded.height, 30);
+  EXPECT_THAT(seeded.up, IsVector(0, 1, 0));
+
+  // Without one, the view looks from the front with an empty window, to be fitted to the model when first applied.
+  home.ClearDefaultDesignView();
+  assembly->SetHomeView(home);
+  const HWxWorldCamera front;
+  const auto fresh = AddView(u"Fresh")->FindModifier<KQxDesignViewDisplayCfgModifier>()->GetData();
+  EXPECT_THAT(fresh.target, IsPoint(front.GetTarget()));
+  EXPECT_THAT(fresh.position, IsPoint(front.GetPosition()));
+  EXPECT_EQ(fresh.width, 0);
+  EXPECT_EQ(fresh.height, 0);
+}
+
 TEST_F(DesignViewModifiers, TheHomeViewLooksThroughTheCameraOfTheAppliedView) {
   const auto v1 = AddView(u"V1");
   ExpectRoundTrip(
