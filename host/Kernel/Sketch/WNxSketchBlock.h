@@ -57,6 +57,34 @@ class WNxRigidSetInstance2 : public WNxGeometry2 {
   ZOB_FIELDS(m_definition, m_transform, m_number);
 };
 
+/// On a placed block: the places that occurrences of the blocks nested in it take in place of their own. An
+/// occurrence is named by its path from the instance's sketch, the instance first.
+class WNxSketchFlexibleInstancesAttribute : public WNxAttribute {
+  ZOB_CLASS(WNxSketchFlexibleInstancesAttribute, WNxAttribute);
+
+ public:
+  explicit WNxSketchFlexibleInstancesAttribute(ZObRef<WNxObject> owner = nullptr) : WNxAttribute(owner) {}
+
+  /// In the order in which they were first given a place.
+  std::vector<WNxSketchOccPath> GetOverriddenPaths() const;
+  std::optional<OgmMatrix2d> GetPosition(const WNxSketchOccPath& path) const;
+  /// The instance's observers hear after a place is set, and before one is taken away.
+  void SetPosition(const WNxSketchOccPath& path, const OgmMatrix2d& position);
+  void RemovePosition(const WNxSketchOccPath& path);
+
+ private:
+  struct Override {
+    WNxSketchOccPath path;
+    OgmMatrix2d position;
+    friend bool operator==(const Override&, const Override&) = default;
+    ZOB_FIELDS(path, position);
+  };
+  std::optional<size_t> Find(const WNxSketchOccPath& path) const;
+
+  ZObVector<Override> m_overrides;
+  ZOB_FIELDS(m_overrides);
+};
+
 /// News of a placed block: it moved, or the place of one of its occurrences inside other blocks was set or unset.
 class WNxRigidSetInstance2Event : public ZObEvent {
  public:

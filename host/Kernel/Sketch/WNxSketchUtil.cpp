@@ -2,6 +2,7 @@
 
 #include "host/Kernel/Geometry/WNxSurface.h"
 #include "host/Kernel/Identifiers/WNxBrepId.h"
+#include "host/Kernel/Sketch/WNxSketchBlock.h"
 #include "host/Kernel/Sketch/WNxSketchPattern.h"
 #include "host/Modeler/OQxPartition.h"
 #include "host/Modeler/oqxBuild.h"
@@ -123,4 +124,10 @@ WNxGeomUtil::BarPlacement WNxGeomUtil::GetBarPosAndAngle(ZObRef<WNxGeometry2> ge
   if (!curve) return {};
   const OgmVector2d tangent = curve->tangentAt(curve->paramOf(curve->midPoint()));
   return {curve->midPoint(), std::atan2(tangent.y * Sign(tangent.x), std::abs(tangent.x)), kClearance};
+}
+
+std::optional<OgmMatrix2d> WNxSketchUtil::GetInstancePosition(const ZObRef<WNxRigidSetInstance2>& instance,
+                                                              const WNxSketchOccPath& path) {
+  const auto overrides = instance ? instance->FindAttribute<WNxSketchFlexibleInstancesAttribute>() : nullptr;
+  return overrides ? overrides->GetPosition(path) : std::nullopt;
 }

@@ -8,6 +8,8 @@
 #include "host/Modeler/OQxENTITY.h"
 
 class OQxPartition;
+class WNxRigidSetInstance2;
+class WNxSketchOccPath;
 
 namespace WNxSketchUtil {
 
@@ -26,6 +28,10 @@ Support GetFacePlanesFromSketch(ZObRef<WNxPlanarSketch> sketch);
 bool IsConsumedSketchPurgeable(ZObRef<WNxSketch> sketch);
 /// The geometry has changed in a way that its sketch must solve for.
 void RefreshSolverData(ZObRef<WNxGeometry> geometry);
+/// The place that the occurrence at `path`, which starts with the instance, takes in place of its own; none when it
+/// has its own.
+std::optional<OgmMatrix2d> GetInstancePosition(const ZObRef<WNxRigidSetInstance2>& instance,
+                                               const WNxSketchOccPath& path);
 
 }  // namespace WNxSketchUtil
 

@@ -9,6 +9,7 @@ ZOB_DEFINE(KVxSketchNode);
 ZOB_DEFINE(K3xSketch3dNode);
 ZOB_DEFINE(KVxRigidSetInstanceNode);
 ZOB_DEFINE(KQxOccGraphicsAttribute);
+ZOB_DEFINE(KVxInstancePositionOverrideAttribute);
 ZOB_DEFINE_TRANSIENT(GJxSketchEditTargetAttr);
 ZOB_DEFINE_TRANSIENT(KQxTextStyleMgrAttribute);
 

@@ -217,6 +217,14 @@ class KVxRigidSetInstanceNode : public GJxExtended<KVxRigidSetInstanceNode, GJxI
   bool m_eraseDestroys = false;
 };
 
+/// Gives one occurrence below the node of a placed block the place that its instance overrides for it.
+class KVxInstancePositionOverrideAttribute : public GJxSceneTransformAttr {
+  ZOB_CLASS(KVxInstancePositionOverrideAttribute, GJxSceneTransformAttr);
+
+ public:
+  using GJxSceneTransformAttr::GJxSceneTransformAttr;
+};
+
 /// The look of all that one instance of a block shows. Each aspect counts only once it is set.
 class KQxOccGraphicsAttribute : public GJxSceneMaterialAttr {
   ZOB_CLASS(KQxOccGraphicsAttribute, GJxSceneMaterialAttr);

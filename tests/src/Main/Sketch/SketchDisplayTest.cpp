@@ -4,6 +4,7 @@
 #include "host/Graphics/GJxDisplayPreferences.h"
 #include "host/Drawing/Dimensions/KQxSketchDimensionStateAttrs.h"
 #include "host/Kernel/Sketch/WNxDimension2.h"
+#include "host/Kernel/Sketch/WNxSketchUtil.h"
 #include "host/Scene/DisplayLists/KQxSketchDimensionItems.h"
 #include "host/Kernel/Text/WNxString.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
@@ -359,6 +360,44 @@ TEST_F(SketchDisplay, ABlockInstanceNodeFollowsItsInstanceAloneAndGoesWithIt) {
   ZOb::Delete(moved);
   EXPECT_FALSE(nodeOf(moved));
   EXPECT_TRUE(nodeOf(other));
+}
+
+TEST_F(SketchDisplay, ABlockNestedInAnInstanceTakesThePlaceTheInstanceOverridesForIt) {
+  const auto inner = sketch.NewBlock();
+  inner.Line({0, 0}, {1, 0});
+  const auto outer = sketch.NewBlock();
+  const auto nested = outer.Instance(inner.Definition());
+  const auto node = Node();
+  KQxSketchUtil::AddSketchGraphics(root, inner.Definition());
+  const auto outerNode = KQxSketchUtil::AddSketchGraphics(root, outer.Definition());
+  KVxSketchNode::Extra::Head().BuildDisplayList(*outerNode, *outerNode->GetDisplayList());
+  const auto instance = sketch.Instance(outer.Definition(), OgmMatrix2d::translation({30, 0}));
+  KVxSketchNode::Extra::Head().BuildDisplayList(*node, *node->GetDisplayList());
+  ASSERT_THAT(node->GetChildrenOfKind<KVxRigidSetInstanceNode>(), SizeIs(1));
+  const auto shown = node->GetChildrenOfKind<KVxRigidSetInstanceNode>()[0];
+  const auto overrides = [&](const KVxRigidSetInstanceNode& of) {
+    return of.GetAttributeStack() ? of.GetAttributeStack()->FindAll<KVxInstancePositionOverrideAttribute>()
+                                  : std::vector<SmartPtr<KVxInstancePositionOverrideAttribute>>();
+  };
+  EXPECT_THAT(overrides(*shown), IsEmpty());
+
+  const auto flexible = instance->AddAttribute<WNxSketchFlexibleInstancesAttribute>();
+  const WNxSketchOccPath path({instance, nested});
+  flexible->SetPosition(path, OgmMatrix2d::translation({1, 2}));
+  flexible->SetPosition(path, OgmMatrix2d::translation({3, 4}));
+  ASSERT_THAT(overrides(*shown), SizeIs(1));
+  EXPECT_EQ(overrides(*shown)[0]->GetOccurrencePath(),
+            (GJxScenePath{outerNode, outerNode->GetChildrenOfKind<KVxRigidSetInstanceNode>()[0]}));
+  EXPECT_THAT(overrides(*shown)[0]->GetTransform().origin(), IsAt(OgmPoint3d(3, 4, 0)));
+
+  // A node made while the override stands starts with it.
+  KQxSketchUtil::AddRigidSetInstanceGraphics(node, instance);
+  ASSERT_THAT(node->GetChildrenOfKind<KVxRigidSetInstanceNode>(), SizeIs(2));
+  EXPECT_THAT(overrides(*node->GetChildrenOfKind<KVxRigidSetInstanceNode>()[1]), SizeIs(1));
+
+  flexible->RemovePosition(path);
+  EXPECT_THAT(overrides(*shown), IsEmpty());
+  EXPECT_FALSE(WNxSketchUtil::GetInstancePosition(instance, path));
 }
 
 TEST_F(SketchDisplay, EveryFullBuildGivesTheInstancesThatStayAFreshLook) {
