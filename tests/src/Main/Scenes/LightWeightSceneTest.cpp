@@ -5,6 +5,8 @@
 #include "host/Framework/Cached/KqSmCachedGraphicsUtil.h"
 #include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Kernel/Parts/WNxMeshBody.h"
+#include "host/Modeler/OQxMeshData.h"
 #include "host/Scene/Cached/GJxLightWeightAttributes.h"
 #include "host/Scene/Cached/KQxCachedGraphicsGeometrySceneNode.h"
 #include "host/Scene/Cached/VYxCachedGraphicsBodyNode.h"
@@ -12,6 +14,7 @@
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/Components/ZJxAssmNode.h"
 #include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/Meshes/GJxMeshBodyNode.h"
 #include "src/DesignViews/KQxDVNodeVisibilityModifier.h"
 #include "src/DesignViews/KQxDVOccVisibilityModifier.h"
 #include "src/Main/Scenes/KQxCachedGraphicsUtil.h"
@@ -145,6 +148,21 @@ TEST_F(LightWeightScene, EndsThePathOfWorkGeometryAtItsCachedCopy) {
   ASSERT_TRUE(FindNodeFromCachePath(cache, component, node));
   EXPECT_EQ(component, part.Component());
   EXPECT_EQ(node, plane);
+}
+
+TEST_F(LightWeightScene, PassesOverAMeshThatHasNoCachedCopy) {
+  ZObRef<WNxMeshBody> mesh;
+  part.Edit([&] { mesh = part.Fragment()->New<WNxMeshBody>(OQxMeshUtil::Tessellate(part.Shape(), 0.1)); });
+  KQxSceneBuilder::BuildIfMissing(*SceneOf<KQxComponentNode>(part.Part()), mesh);
+  const auto node = GJxDataUtil::GetSceneTagMap().GetScene<GJxMeshBodyNode>(mesh);
+  ASSERT_TRUE(node);
+  const GJxScenePath toPart = RealBodyPath({placed}).UpToLast<KQxComponentNode>();
+  GJxScenePath cache;
+  ASSERT_TRUE(KQxPathUtil::RealPathToCachePath(toPart + node, cache));
+  EXPECT_EQ(cache.Top(), GetCachedGraphicsComponentNode(Doc(), {placed->GetId()}));
+  GJxScenePath back;
+  ASSERT_TRUE(KQxPathUtil::CachePathToRealPath(cache, back));
+  EXPECT_EQ(back, toPart);
 }
 
 TEST_F(LightWeightScene, GivesTheNodesOfACachedPartThePriorityOfNodesInDesignViews) {
