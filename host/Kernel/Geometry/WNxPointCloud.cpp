@@ -4,6 +4,7 @@
 #include "host/Kernel/Graph/WNxFragment.h"
 
 ZOB_DEFINE(WNxPointCloudHolder, .revision = 1);
+ZOB_DEFINE(WNxPointCloudFolder);
 ZOB_DEFINE(WNxPointCloudPointId);
 ZOB_DEFINE(WNxPointCloudPlaneId);
 

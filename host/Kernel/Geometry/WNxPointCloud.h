@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Kernel/Geometry/WNxGeometryConstraint.h"
+#include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Geometry/WNxTransform.h"
 
 /// A scan that is attached to a component.
@@ -46,6 +47,15 @@ class WNxPointCloudHolder : public WNxNode {
   ZObField<bool> m_forceDensity;
   ZObField<double> m_density;
   ZOB_FIELDS(m_points, m_fileName, m_fileId, m_formatType, m_forceDensity, m_density);
+};
+
+/// Gathers point clouds in the browser. Nothing makes one for a component that has none, so the browser and the files
+/// of components without point clouds stay as they were.
+class WNxPointCloudFolder : public WNxBrowserCollector {
+  ZOB_CLASS(WNxPointCloudFolder, WNxBrowserCollector);
+
+ public:
+  using WNxBrowserCollector::WNxBrowserCollector;
 };
 
 /// Keeps a point on one of a cloud's, when the cloud is moved.

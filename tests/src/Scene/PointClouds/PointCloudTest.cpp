@@ -1,7 +1,9 @@
+#include "host/Browser/QLxDocManager.h"
 #include "host/Kernel/Geometry/WNxPointCloud.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/GJxDataUtil.h"
+#include "src/Scene/PointClouds/KQxPointCloudFolderSelection.h"
 #include "src/Scene/PointClouds/KQxPointCloudSelection.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestPart.h"
@@ -114,3 +116,35 @@ TEST_F(PointCloud, AStoredPointOfACloudWithoutNodeIsAtTheOrigin) {
 }
 
 }  // namespace
+
+TEST_F(PointCloud, AFolderIsPickedAtItsPlaceInTheBrowserAndKnownByItsFolder) {
+  ZObRef<WNxPointCloudFolder> folder, other;
+  part.Edit([&] {
+    folder = part.Fragment()->New<WNxPointCloudFolder>();
+    other = part.Fragment()->New<WNxPointCloudFolder>();
+    WNxBrowserUtil::MakeBrowserVisible(folder);
+    WNxBrowserUtil::MakeBrowserVisible(scan);
+    WNxBrowserUtil::NestBrowserNode(folder, scan);
+  });
+  // The scan's entry is shown under the folder's.
+  EXPECT_EQ(WNxBrowserUtil::GetBrowserParent(scan), folder);
+  ASSERT_TRUE(part->GetEntryOf(folder));
+  ASSERT_TRUE(part->GetEntryOf(scan));
+  EXPECT_EQ(part->GetEntryOf(scan)->ParentsFromSameDb(), QLxEntries{part->GetEntryOf(folder)});
+  const QLxAbsPath root = part->GetBrowserMgr()->GetRoot();
+  const QLxAbsPath path = root.Child(part->GetEntryOf(folder));
+
+  const KQxPointCloudFolderSelection picked(folder, path);
+  EXPECT_EQ(picked.Folder(), folder);
+  EXPECT_EQ(ToUtf8(picked.GetTypeName()), "Browser Folder");
+  EXPECT_TRUE(picked.IsKindOf(625));
+  EXPECT_TRUE(picked.IsKindOf(ZPxSelection::SelectionTypeID()));
+  EXPECT_FALSE(picked.IsKindOf(626));
+  ASSERT_TRUE(picked.HierPath<QLxAbsPath>());
+  EXPECT_EQ(*picked.HierPath<QLxAbsPath>(), path);
+  EXPECT_FALSE(picked.HierPath<GJxScenePath>());
+
+  EXPECT_TRUE(picked.IsEqual(KQxPointCloudFolderSelection(folder, root)));
+  EXPECT_FALSE(picked.IsEqual(KQxPointCloudFolderSelection(other, path)));
+  EXPECT_FALSE(picked.IsEqual(KQxPointCloudSelection(scan, path, {})));
+}

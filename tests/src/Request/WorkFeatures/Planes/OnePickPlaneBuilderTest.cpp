@@ -7,6 +7,7 @@
 #include "src/Request/WorkFeatures/Planes/KQxCGOnePickPlaneBuilders.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGPointCloudPlaneRequest.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGSeveralInputPlaneRequests.h"
+#include "src/Scene/PointClouds/KQxPointCloudFolderSelection.h"
 #include "src/Scene/PointClouds/KQxPointCloudSelection.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
 #include "src/Scene/Selections/Sketches/KVxSketchSelection.h"
@@ -114,8 +115,15 @@ TEST(TorusMidPlaneBuilder, CutsTheTorusInHalvesAndIsDrawnOverIt) {
 TEST(PointCloudPlaneBuilder, OnlyAFittedPlaneOfACloudIsTaken) {
   TestPart part;
   ZObRef<WNxPointCloudHolder> cloud;
-  part.Edit([&] { cloud = part.Fragment()->New<WNxPointCloudHolder>(OgmMatrix3d::translation({1, 0, 0})); });
+  ZObRef<WNxPointCloudFolder> folder;
+  part.Edit([&] {
+    cloud = part.Fragment()->New<WNxPointCloudHolder>(OgmMatrix3d::translation({1, 0, 0}));
+    folder = part.Fragment()->New<WNxPointCloudFolder>();
+    WNxBrowserUtil::NestBrowserNode(folder, cloud);
+  });
   KQxSceneBuilder::BuildIfMissing(*SceneOf<KQxComponentNode>(part.Part()), cloud);
+  // The folder that holds the cloud, picked in the browser, is no plane of it.
+  const auto inFolder = MakeSmart<KQxPointCloudFolderSelection>(folder, QLxAbsPath());
   // As the request gives it back, on the path of the cloud's node.
   const auto plane = PointCloudPlaneReq(OgmPlane({0, 0, 5}, kX, kY), BBox({0, 0, 0}, {4, 2, 0}), part.Part(), cloud)
                          .GetNthRefSelection(0, {});
@@ -124,8 +132,10 @@ TEST(PointCloudPlaneBuilder, OnlyAFittedPlaneOfACloudIsTaken) {
   const auto point = MakeSmart<KQxPointCloudSelection>(cloud, path, KQxPointCloudSelection::EFilter::kPoint,
                                                        OgmPoint3d(1, 0, 0), OgmPoint3d());
   PointCloudPlaneReqBuilder builder;
-  EXPECT_EQ(Judge(builder, {point, plane, plane}), (Verdicts{kUnusable, kComplete, kUnusable}));
+  EXPECT_EQ(Judge(builder, {inFolder, point, plane, plane}),
+            (Verdicts{kUnusable, kUnusable, kComplete, kUnusable}));
   EXPECT_FALSE(builder.BuildRep(ZPxSelectionSet({plane})));
+  EXPECT_FALSE(builder.BuildRequest(ZPxSelectionSet({inFolder})));
 
   // The plane stays in the scan's coordinates; the cloud's transform places it in the part.
   const auto package = builder.BuildRequest(ZPxSelectionSet({plane}));
