@@ -1,0 +1,96 @@
+#pragma once
+
+#include "host/Kernel/Parts/WNxMeshFeature.h"
+#include "host/Scene/GJxExtra.h"
+#include "host/Scene/GJxGroupNode.h"
+
+class GJxMeshGroupNode;
+class KQxComponentNode;
+class WNxComponent;
+class ZPxSceneDoc;
+
+/// What a mesh feature node or a mesh group node keeps of the document object it shows.
+class GJxMeshNodeState {
+ public:
+  bool IsSubscribed() const { return m_observing; }
+  void SetSubscribed(bool observing) { m_observing = observing; }
+  /// Whether the object has changed or gone since the node began to follow it.
+  bool IsChanged() const { return m_changed; }
+  void SetChanged(bool changed) { m_changed = changed; }
+
+ private:
+  bool m_observing = false;
+  bool m_changed = false;
+};
+
+/// Shows a mesh feature of a part; its children are the nodes of the feature's mesh bodies.
+class GJxMeshFeatureNode : public GJxExtended<GJxMeshFeatureNode, GJxGroupNode>, public GJxMeshNodeState {
+  ZOB_CLASS(GJxMeshFeatureNode, GJxGroupNode);
+
+ public:
+  class Extra : public GJxNodeExtra<GJxMeshFeatureNode, Extra> {
+   public:
+    /// Null when a parent, the document or the feature is missing.
+    virtual ZObRef<GJxMeshFeatureNode> BuildSceneNode(const ZObRef<GJxMeshGroupNode>&, ZPxSceneDoc*,
+                                                      const ZObRef<WNxMeshFeature>&, bool /*findExisting*/) {
+      return nullptr;
+    }
+    virtual void AddToDump(const GJxMeshFeatureNode&, std::vector<std::u16string>&) {}
+  };
+
+  /// Below `parent`, which may be null.
+  GJxMeshFeatureNode(const ZObRef<GJxMeshGroupNode>& parent, const ZObRef<WNxMeshFeature>& feature);
+
+  static ZObRef<GJxMeshFeatureNode> BuildSceneNode(const ZObRef<GJxMeshGroupNode>& parent, ZPxSceneDoc* document,
+                                                   const ZObRef<WNxMeshFeature>& feature, bool findExisting) {
+    return Extra::Head().BuildSceneNode(parent, document, feature, findExisting);
+  }
+
+  ENodeType NodeType() const override { return kMeshFeatureNode; }
+  ZObRef<WNxMeshFeature> GetMeshFeature() const { return ZObRef<WNxMeshFeature>::DynamicCast(Logical()); }
+  ZObRef<GJxMeshGroupNode> GetParentMeshGroupNode() const;
+  ZObRefVect<GJxSceneNode> GetBodyNodes() const { return GetChildren(); }
+  void AddToDump(std::vector<std::u16string>& lines) const override;
+
+ private:
+  GJxMeshFeatureNode() = default;
+
+  ZObField<ZObRef<GJxMeshGroupNode>> m_parent;
+  ZOB_FIELDS(m_parent);
+};
+
+/// Shows a mesh folder of a part; its children are the nodes of the folder's mesh features.
+class GJxMeshGroupNode : public GJxExtended<GJxMeshGroupNode, GJxGroupNode>, public GJxMeshNodeState {
+  ZOB_CLASS(GJxMeshGroupNode, GJxGroupNode);
+
+ public:
+  class Extra : public GJxNodeExtra<GJxMeshGroupNode, Extra> {
+   public:
+    /// Null when the component, the document or the folder is missing, or the component has no scene.
+    virtual ZObRef<GJxMeshGroupNode> BuildSceneNode(const ZObRef<WNxComponent>&, ZPxSceneDoc*,
+                                                    const ZObRef<WNxMeshFolder>&, bool /*findExisting*/) {
+      return nullptr;
+    }
+    virtual void AddToDump(const GJxMeshGroupNode&, std::vector<std::u16string>&) {}
+  };
+
+  GJxMeshGroupNode(const ZObRef<WNxComponent>& component, const ZObRef<WNxMeshFolder>& folder);
+
+  static ZObRef<GJxMeshGroupNode> BuildSceneNode(const ZObRef<WNxComponent>& component, ZPxSceneDoc* document,
+                                                 const ZObRef<WNxMeshFolder>& folder, bool findExisting) {
+    return Extra::Head().BuildSceneNode(component, document, folder, findExisting);
+  }
+
+  ENodeType NodeType() const override { return kMeshGroupNode; }
+  ZObRef<WNxMeshFolder> GetMeshFolder() const { return ZObRef<WNxMeshFolder>::DynamicCast(Logical()); }
+  ZObRef<WNxComponent> GetComponent() const { return m_component; }
+  ZObRefVect<GJxMeshFeatureNode> GetFeatureNodes() const { return GetChildrenOfKind<GJxMeshFeatureNode>(); }
+  ZObRef<GJxMeshFeatureNode> GetFeatureNode(const ZObRef<WNxMeshFeature>& feature) const;
+  void AddToDump(std::vector<std::u16string>& lines) const override;
+
+ private:
+  GJxMeshGroupNode() = default;
+
+  ZObField<ZObRef<WNxComponent>> m_component;
+  ZOB_FIELDS(m_component);
+};

@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "host/Kernel/Parts/OZxMeshUtil.h"
+#include "host/Kernel/Parts/WNxMeshFeature.h"
+#include "host/Scene/Components/KQxComponentNode.h"
+#include "host/Scene/GJxSceneTagMap.h"
+#include "host/Scene/Meshes/GJxMeshBodyNode.h"
+#include "host/Scene/Meshes/GJxMeshGroupNodes.h"
+#include "tests/Support/TestPart.h"
+
+namespace {
+
+/// A part with a block, and a mesh folder of two mesh features: the first with two bodies, the second with one.
+class MeshGroupNodes : public testing::Test {
+ protected:
+  MeshGroupNodes() {
+    part.AddBlock();
+    part.Edit([&] {
+      WNxFragment& fragment = *part.Fragment();
+      const OQxMeshData mesh = OQxMeshUtil::Tessellate(part.Shape(), 0.1);
+      for (int i = 0; i < 3; ++i) bodies.push_back(fragment.New<WNxMeshBody>(mesh));
+      folder = fragment.New<WNxMeshFolder>();
+      features.push_back(fragment.New<WNxMeshFeature>(ZObRefVect<WNxMeshBody>{bodies[0], bodies[1]}));
+      features.push_back(fragment.New<WNxMeshFeature>(ZObRefVect<WNxMeshBody>{bodies[2]}));
+      for (const auto& feature : features) WNxBrowserUtil::NestBrowserNode(folder, feature);
+    });
+    // The first body is shown on its own before its folder is.
+    const auto root = ZObRef<KQxComponentNode>::DynamicCast(part->GetSceneRoot());
+    KQxSceneBuilder::BuildIfMissing(*root, bodies[0]);
+    KQxSceneBuilder::BuildIfMissing(*root, folder);
+  }
+
+  ZObRef<GJxMeshGroupNode> Group() const { return GJxSceneTagMap::Get().GetScene<GJxMeshGroupNode>(folder); }
+
+  TestPart part;
+  ZObRefVect<WNxMeshBody> bodies;
+  ZObRef<WNxMeshFolder> folder;
+  ZObRefVect<WNxMeshFeature> features;
+};
+
+TEST_F(MeshGroupNodes, AFolderIsShownLevelByLevelUnderItsComponent) {
+  const auto group = Group();
+  ASSERT_TRUE(group);
+  const auto component = GJxSceneTagMap::Get().GetScene<KQxComponentNode>(part.Component());
+  ASSERT_TRUE(component);
+  EXPECT_TRUE(component->HasChild(group));
+  EXPECT_EQ(group->GetNodeId(), folder->GetNodeId());
+
+  const auto featureNodes = group->GetFeatureNodes();
+  ASSERT_EQ(featureNodes.size(), 2u);
+  const std::vector<size_t> bodyCounts{2, 1};
+  size_t next = 0;
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(featureNodes[i], GJxSceneTagMap::Get().GetScene<GJxMeshFeatureNode>(features[i]));
+    EXPECT_EQ(featureNodes[i]->GetParentMeshGroupNode(), group);
+    EXPECT_EQ(group->GetFeatureNode(features[i]), featureNodes[i]);
+    const auto bodyNodes = featureNodes[i]->GetBodyNodes();
+    ASSERT_EQ(bodyNodes.size(), bodyCounts[i]);
+    for (const auto& node : bodyNodes) {
+      // Each body has one node, under its feature and no longer under the component.
+      EXPECT_EQ(node, GJxSceneTagMap::Get().GetScene<GJxMeshBodyNode>(bodies[next++]));
+      EXPECT_FALSE(component->HasChild(node));
+    }
+  }
+
+  std::vector<std::u16string> dump;
+  group->AddToDump(dump);
+  EXPECT_THAT(dump, testing::ElementsAre(testing::_, u"MeshNode info", u"(still in design)"));
+  dump.clear();
+  featureNodes[0]->AddToDump(dump);
+  EXPECT_THAT(dump, testing::ElementsAre(testing::_, u"MeshFeatureNode info", u"(still in design)"));
+}
+
+TEST_F(MeshGroupNodes, FindingExistingNodesGivesOnlyNodesOfTheirOwnClass) {
+  ZPxSceneDoc* const doc = part.Doc();
+  EXPECT_EQ(GJxMeshGroupNode::BuildSceneNode(part.Component(), doc, folder, true), Group());
+  EXPECT_EQ(GJxMeshFeatureNode::BuildSceneNode(Group(), doc, features[1], true), Group()->GetFeatureNodes()[1]);
+  // A feature has no group node, nor a body a feature node.
+  EXPECT_FALSE(GJxMeshGroupNode::BuildSceneNode(part.Component(), doc,
+                                                ZObRef<WNxMeshFolder>::DynamicCast(ZObRefBase(features[0])), true));
+  EXPECT_FALSE(GJxMeshFeatureNode::BuildSceneNode(Group(), doc, nullptr, true));
+  EXPECT_FALSE(GJxMeshFeatureNode::BuildSceneNode(nullptr, doc, features[0], false));
+  EXPECT_FALSE(GJxMeshGroupNode::BuildSceneNode(part.Component(), nullptr, folder, false));
+}
+
+TEST_F(MeshGroupNodes, ADeletedFeatureTakesItsNodeAlongAndLeavesTheOther) {
+  const auto featureNodes = Group()->GetFeatureNodes();
+  part.Edit([&] { ZOb::Delete(features[1]); });
+  EXPECT_TRUE(featureNodes[1].IsTargetDeleted());
+  EXPECT_FALSE(GJxSceneTagMap::Get().GetScene<GJxMeshFeatureNode>(features[1]));
+  ASSERT_FALSE(featureNodes[0].IsTargetDeleted());
+  EXPECT_EQ(Group()->GetFeatureNodes(), ZObRefVect<GJxMeshFeatureNode>{featureNodes[0]});
+  // An event of some other object is not the node's.
+  EXPECT_FALSE(featureNodes[0]->OnEvent(ZObEvent(folder, 1)));
+  EXPECT_FALSE(featureNodes[0]->IsChanged());
+}
+
+TEST_F(MeshGroupNodes, AComponentWithoutANodeGetsNoGroupAndNothingIsLeftBehind) {
+  const auto component = GJxSceneTagMap::Get().GetScene<KQxComponentNode>(part.Component());
+  GJxSceneTagMap::Get().DetachScene<KQxComponentNode>(part.Component());
+  const size_t tagged = GJxSceneTagMap::Get().GetScenes().size();
+  const size_t children = component->GetChildren().size();
+  EXPECT_FALSE(GJxMeshGroupNode::BuildSceneNode(part.Component(), part.Doc(), folder, false));
+  EXPECT_EQ(GJxSceneTagMap::Get().GetScenes().size(), tagged);
+  EXPECT_EQ(component->GetChildren().size(), children);
+  EXPECT_EQ(Group(), GJxSceneTagMap::Get().GetScenes(folder).front());
+  GJxSceneTagMap::Get().AttachScene(part.Component(), *component);
+}
+
+}  // namespace
