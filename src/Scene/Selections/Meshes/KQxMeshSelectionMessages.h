@@ -33,3 +33,5 @@ HBX_MESSAGE(kJointMeshMidpointSelectionName, 0x604B3101, u"Joint Origin at the M
 HBX_MESSAGE(kJointMeshEdgeCenterSelectionName, 0x604B3102, u"Joint Origin at the Center of a Mesh Edge");
 HBX_MESSAGE(kJointMeshFaceSelectionName, 0x604B3103, u"Joint Origin on a Mesh Face");
 HBX_MESSAGE(kJointMeshFaceCenterSelectionName, 0x604B3104, u"Joint Origin at the Center of a Mesh Face");
+HBX_MESSAGE(kMeshFeatureSelectionName, 0x604B30EE, u"Mesh Feature");
+HBX_MESSAGE(kMeshFolderSelectionName, 0x604B30EF, u"Mesh Folder");

@@ -6,7 +6,11 @@
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Meshes/GJxMeshBodyNode.h"
 #include "host/Scene/Meshes/GJxMeshGroupNodes.h"
+#include "src/Request/Browser/KQxRenameRequests.h"
+#include "src/Scene/Selections/Meshes/KQxMeshFeatureSelections.h"
+#include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestPart.h"
+#include "tests/Support/TestSelections.h"
 
 namespace {
 
@@ -105,6 +109,47 @@ TEST_F(MeshGroupNodes, AComponentWithoutANodeGetsNoGroupAndNothingIsLeftBehind) 
   EXPECT_EQ(component->GetChildren().size(), children);
   EXPECT_EQ(Group(), GJxSceneTagMap::Get().GetScenes(folder).front());
   GJxSceneTagMap::Get().AttachScene(part.Component(), *component);
+}
+
+TEST_F(MeshGroupNodes, AFolderSelectionDrawsAndBoundsTheBodiesOfAllItsFeatures) {
+  KQxMeshFolderSelection selection(folder, GJxScenePath{}, OgmPoint3d());
+  EXPECT_EQ(selection.GetDocument(), part.Doc());
+  EXPECT_EQ(selection.GetMeshBodyNodes().size(), 3u);
+  EXPECT_THAT(selection.BoundingBox(), IsBox({0, 0, 0}, {10, 20, 30}));
+  TestView view;
+  view.Highlight(selection);
+  EXPECT_EQ(view.Calls(HWxPrimitive::kTriangles).size(), 3u);
+  EXPECT_EQ(selection.GetOwner(), folder);
+  EXPECT_FALSE(selection.IsEqual(KQxMeshFeatureSelection(features[0], GJxScenePath{}, OgmPoint3d())));
+}
+
+TEST_F(MeshGroupNodes, AFeatureSelectionIsStoredAndRebuiltThroughItsNodes) {
+  const auto partNode = GJxSceneTagMap::Get().GetScene<KQxComponentNode>(part.Component());
+  const auto selection = MakeSmart<KQxMeshFeatureSelection>(features[0], GJxScenePath{partNode}, OgmPoint3d());
+  EXPECT_EQ(selection->GetMeshBodyNodes().size(), 2u);
+  const NZxPathedObject target = selection->OnTarget();
+  EXPECT_EQ(target.Type(), 0x5028A00u);
+  const auto again = Regenerated<KQxMeshFeatureSelection>(*selection);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->GetOwner(), features[0]);
+  // A feature without a node is not rebuilt.
+  part.Edit([&] { ZOb::Delete(features[0]); });
+  EXPECT_FALSE(KQxMeshFeatureSelection::GenerateFromTarget(target));
+}
+
+TEST_F(MeshGroupNodes, RenamingAFeatureOrAFolderGivesARenameRequest) {
+  const KQxMeshFeatureSelection feature(features[0], QLxAbsPath(), OgmPoint3d());
+  const KQxMeshFolderSelection folderSelection(folder, QLxAbsPath());
+  EXPECT_TRUE(feature.CanRename());
+  EXPECT_TRUE(feature.CanDelete());
+  EXPECT_TRUE(folderSelection.CanDelete());
+  const std::pair<const ZPxSelection*, std::u16string> renames[] = {{&feature, u"Scan"}, {&folderSelection, u"Scans"}};
+  for (const auto& [selection, name] : renames) {
+    SmartPtr<ZPxChangeRequest> request;
+    ASSERT_OK(selection->Rename(name, request));
+    ASSERT_TRUE(dynamic_cast<KQxRenameDesignNodeRequest*>(request.Get()));
+    ExpectRoundTrip(part, *request);
+  }
 }
 
 }  // namespace
