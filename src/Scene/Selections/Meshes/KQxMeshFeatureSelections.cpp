@@ -107,6 +107,10 @@ HBxResult KQxMeshFeatureSelection::Rename(const std::u16string& name, SmartPtr<Z
   return {};
 }
 
+void KQxMeshFeatureSelection::SetTypes() {
+  StoreTypes(EMainType::kPoint, ECurveSubType::kFittedPoint, GeomEnum::kPoint3);
+}
+
 bool KQxMeshFeatureSelection::IsHealthy() const { return m_feature && m_feature->IsHealthy(); }
 
 ZObVMeta* KQxMeshFeatureSelection::GetPatient() const { return m_feature.Get(); }

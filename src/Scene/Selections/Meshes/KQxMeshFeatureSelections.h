@@ -34,6 +34,8 @@ class KQxMeshFeatureSelection : public VYxPartSelectionBase {
   bool IsComponentOf(const ZPxSelection& other) const override;
   void Draw(GJxGraphicsContext& context, bool highlight) override;
   BBox BoundingBox() const override;
+  /// Measured as a fitted point. The constructors leave the types unset; this sets them when asked.
+  void SetTypes() override;
 
  private:
   ZObRef<WNxMeshFeature> m_feature;

@@ -137,6 +137,20 @@ TEST_F(MeshGroupNodes, AFeatureSelectionIsStoredAndRebuiltThroughItsNodes) {
   EXPECT_FALSE(KQxMeshFeatureSelection::GenerateFromTarget(target));
 }
 
+TEST_F(MeshGroupNodes, AFeatureIsMeasuredAsAFittedPointOnceAskedAndAFolderNotAtAll) {
+  const KQxMeshFeatureSelection feature(features[0], QLxAbsPath(), OgmPoint3d());
+  using Kind = KQxMeasureableSelection;
+  EXPECT_EQ(feature.GetMainType(), Kind::EMainType::kNone);
+  EXPECT_EQ(feature.GetRdGeomType(), WNxGeometry::GeomEnum::kPoint3);
+  EXPECT_EQ(feature.GetMainType(), Kind::EMainType::kPoint);
+  EXPECT_EQ(feature.GetSubType(), Kind::ECurveSubType::kFittedPoint);
+
+  const KQxMeshFolderSelection folderSelection(folder, QLxAbsPath());
+  EXPECT_EQ(folderSelection.GetRdGeomType(), WNxGeometry::GeomEnum::kUnclassified);
+  EXPECT_EQ(folderSelection.GetMainType(), Kind::EMainType::kNone);
+  EXPECT_EQ(folderSelection.GetSubType(), Kind::ECurveSubType::kNone);
+}
+
 TEST_F(MeshGroupNodes, RenamingAFeatureOrAFolderGivesARenameRequest) {
   const KQxMeshFeatureSelection feature(features[0], QLxAbsPath(), OgmPoint3d());
   const KQxMeshFolderSelection folderSelection(folder, QLxAbsPath());
