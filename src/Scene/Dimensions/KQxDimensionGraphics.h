@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "host/Drawing/Dimensions/XLxDimState.h"
 
 /// The generators that give the drawing library's dimension states their looks. They are registered at load time and
@@ -42,6 +45,17 @@ BBox GetDimBoxStateExtents(WNxState* state, KQxDimStyleChangeType changeType, bo
 /// What the box shows: prefix, value and suffix, in parentheses when the dimension is driven. Angles, held in
 /// radians, are shown in degrees.
 std::u16string BuildDimBoxText(const XLxDimBoxState& box);
+
+/// One piece of a dimension's text: its lower left corner, in the units of the default text style, along the text's
+/// own direction (x) and across it (y), from the centre of the whole text.
+struct DimBoxTextRun {
+  std::u16string text;
+  double x = 0, y = 0;
+};
+/// The text of the box in pieces. Limits stand upper over lower after the symbol, their decimal points in line; a
+/// deviation puts its signed upper and lower tolerances one over the other after the value; a symmetric tolerance
+/// follows the value with a plus-minus sign. Any other text is one piece, centred.
+std::vector<DimBoxTextRun> LayOutDimBoxText(const XLxDimBoxState& box);
 /// Grows a box measured in text units to the size at which text is drawn on screen, about its centre, given the
 /// model length of one pixel's worth of `ModelToDevice`. A scale that is not a finite positive number leaves the box
 /// as it is.

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "host/Database/ZObFile.h"
 #include "host/Database/ZObStream.h"
 #include "host/Drawing/Dimensions/KQxDimensionStateAttr.h"
@@ -5,6 +7,7 @@
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListText.h"
 #include "host/Scene/GJxDisplayListNode.h"
+#include "host/Text/HWxTextStyle.h"
 #include "src/Main/Client/KQxDefaultServerClientContext.h"
 #include "src/Scene/Dimensions/KQxDimensionGraphics.h"
 #include "tests/Support/GeometryMatchers.h"
@@ -394,6 +397,122 @@ TEST(ArrowHeads, AttachAtTheTipAndDrawInTheirOwnList) {
   KQxDimensionGraphics::GenArrowHeadStateGraphics(part.Fragment()->New<XLxDimBoxState>().Get(), list, {}, {}, untouched,
                                                   nullptr, nullptr, false);
   EXPECT_THAT(untouched, IsNear(OgmPoint3d(9, 9, 9)));
+}
+
+
+struct ToleranceLayout : testing::Test {
+  using Tolerance = XLxDimBoxState::EToleranceStyleType;
+  void SetUp() override {
+    box->SetDimensionValue(10);
+    box->SetMaxTol(0.25);
+    box->SetMinTol(-0.1);
+  }
+  std::vector<std::u16string> Texts(const std::vector<DimBoxTextRun>& runs) const {
+    std::vector<std::u16string> texts;
+    for (const DimBoxTextRun& run : runs) texts.push_back(run.text);
+    return texts;
+  }
+  double Width(const DimBoxTextRun& run) const { return style.GetTextWidth(run.text); }
+  /// Where the decimal point of a piece stands.
+  double Point(const DimBoxTextRun& run) const {
+    return run.x + style.GetTextWidth(std::u16string_view(run.text).substr(0, run.text.find(u'.')));
+  }
+  void ExpectCentred(const std::vector<DimBoxTextRun>& runs) const {
+    double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    for (const DimBoxTextRun& run : runs) {
+      left = std::min(left, run.x), right = std::max(right, run.x + Width(run));
+      bottom = std::min(bottom, run.y), top = std::max(top, run.y + style.GetHeight());
+    }
+    EXPECT_NEAR(left, -right, 1e-9);
+    EXPECT_NEAR(bottom, -top, 1e-9);
+  }
+
+  TestPart part;
+  ZObRef<XLxDimBoxState> box = part.Fragment()->New<XLxDimBoxState>();
+  HWxTextStyle style;
+};
+
+TEST_F(ToleranceLayout, StacksLimitsUpperOverLowerByTheirDecimalPointsAfterTheSymbol) {
+  box->SetToleranceStyle(Tolerance::kLimits);
+  box->SetSymbol(XLxDimBoxState::ESymbolType::kDiameter);
+  box->SetMinTol(-0.9);
+  const auto runs = LayOutDimBoxText(*box);
+  ASSERT_THAT(Texts(runs), ElementsAre(u"10.25", u"9.1", u"\u2300"));
+  const DimBoxTextRun &upper = runs[0], &lower = runs[1], &symbol = runs[2];
+  EXPECT_GT(upper.y, lower.y + style.GetHeight());
+  EXPECT_NEAR(Point(upper), Point(lower), 1e-9);
+  EXPECT_NEAR(symbol.x + Width(symbol), upper.x, 1e-9);
+  EXPECT_GT(symbol.y, lower.y);
+  EXPECT_LT(symbol.y, upper.y);
+  ExpectCentred(runs);
+  // A longer lower limit is the one the upper hangs on; the symbol stays before both.
+  box->SetMaxTol(0.1);
+  box->SetMinTol(-0.125);
+  const auto longer = LayOutDimBoxText(*box);
+  ASSERT_THAT(Texts(longer), ElementsAre(u"10.1", u"9.875", u"\u2300"));
+  EXPECT_NEAR(Point(longer[0]), Point(longer[1]), 1e-9);
+  EXPECT_NEAR(longer[2].x + Width(longer[2]), std::min(longer[0].x, longer[1].x), 1e-9);
+}
+
+TEST_F(ToleranceLayout, SignsADeviationAndStandsItsUpperTolerancesOverTheLower) {
+  struct Case {
+    double maxTol, minTol;
+    std::u16string upperSign, lowerSign, upper, lower;
+  };
+  for (const Case& c : {Case{0.25, -0.1, u"+", u"-", u"0.25", u"0.1"}, Case{-0.05, -0.2, u"-", u"-", u"0.05", u"0.2"},
+                        Case{0.3, 0.1, u"+", u"+", u"0.3", u"0.1"}, Case{0, 0, u"+", u"-", u"0", u"0"}}) {
+    box->SetToleranceStyle(Tolerance::kDeviation);
+    box->SetMaxTol(c.maxTol);
+    box->SetMinTol(c.minTol);
+    const auto runs = LayOutDimBoxText(*box);
+    ASSERT_THAT(Texts(runs), ElementsAre(u"10", c.lowerSign, c.upperSign, c.lower, c.upper));
+    const DimBoxTextRun &value = runs[0], &lowerSign = runs[1], &upperSign = runs[2], &lower = runs[3],
+                        &upper = runs[4];
+    EXPECT_EQ(lower.y, value.y);
+    EXPECT_EQ(lowerSign.y, value.y);
+    EXPECT_EQ(upperSign.y, upper.y);
+    EXPECT_GT(upper.y, lower.y + style.GetHeight());
+    EXPECT_GT(lowerSign.x, value.x + Width(value));
+    EXPECT_NEAR(lowerSign.x + Width(lowerSign) / 2, upperSign.x + Width(upperSign) / 2, 1e-9);
+    EXPECT_GT(std::min(lower.x, upper.x), std::max(lowerSign.x + Width(lowerSign), upperSign.x + Width(upperSign)));
+    EXPECT_NEAR(Point(upper), Point(lower), 1e-9);
+    ExpectCentred(runs);
+  }
+}
+
+TEST_F(ToleranceLayout, FollowsTheValueWithASymmetricToleranceInOneLine) {
+  box->SetToleranceStyle(Tolerance::kSymmetric);
+  box->SetMaxTol(-0.2);
+  box->SetDimMeasure(XLxDimBoxState::EDimMeasureType::kAngle);
+  box->SetDimensionValue(std::numbers::pi / 4);
+  const auto runs = LayOutDimBoxText(*box);
+  ASSERT_THAT(Texts(runs), ElementsAre(u"45\u00B0", u"\u00B1", u"11.459\u00B0"));
+  EXPECT_EQ(runs[1].y, runs[0].y);
+  EXPECT_EQ(runs[2].y, runs[0].y);
+  EXPECT_GT(runs[1].x, runs[0].x + Width(runs[0]));
+  EXPECT_NEAR(runs[2].x, runs[1].x + Width(runs[1]), 1e-9);
+  ExpectCentred(runs);
+  // A name shows no tolerance, in one piece.
+  box->SetParameterDisplayStyle(XLxDimBoxState::EParameterDisplayStyle::kName);
+  EXPECT_THAT(Texts(LayOutDimBoxText(*box)), ElementsAre(u""));
+}
+
+TEST_F(LinearDimensions, DrawADeviationInPiecesAroundTheTextCentre) {
+  const auto node = ZObNew<GJxDisplayListNode>(ZOb::TransientSegment());
+  const auto state = NewState();
+  XLxDimBoxState& box = *state->GetTextBox();
+  box.SetToleranceStyle(XLxDimBoxState::EToleranceStyleType::kDeviation);
+  box.SetMaxTol(0.25);
+  box.SetMinTol(-0.1);
+  state->GenGraphics(node->GetDisplayList(), anchors);
+  list = node->GetDisplayList();
+  EXPECT_THAT(Texts(), ElementsAre(u"4", u"-", u"+", u"0.1", u"0.25"));
+  const BBox extents = box.GetDimTextBoxExtents();
+  EXPECT_NEAR(extents.Center().x, box.GetCenterPoint().x, 1e-9);
+  EXPECT_GT(extents.max.y - extents.min.y, 2 * HWxTextStyle().GetHeight());
+  Snapshot view(*node, {0, -0.001, 1});
+  view.Save(SnapshotFile("deviation-dimension.png"));
+  node->Destroy(true);
 }
 
 }  // namespace
