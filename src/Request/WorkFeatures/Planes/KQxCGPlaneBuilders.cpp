@@ -560,8 +560,23 @@ bool IsTied(const Pick& point, const Pick& curve) {
   return edge && IsWorkPointOnEdge(workPoint);
 }
 
-// TODO(WNxRefSpline3::GetSurfaceSplineConstraint): a point at the stored start or end of a 3-D sketch spline that is
-// held to a surface is moved to the spline's own end before it is tested and used.
+/// A 3-D sketch spline held to a surface need not end where its end points are stored: a point found at one of those
+/// stored positions is moved to the spline's own end. The first pick is tried first.
+OgmPoint3d AdjustPointToSurfaceSplineEnd(const Pick& first, const Pick& second, const OgmPoint3d& point) {
+  for (const Pick* const pick : {&first, &second}) {
+    const auto* const along = SelectionCast<K3xCurveSelection>(*pick);
+    const auto spline = along ? ZObRef<WNxRefSpline3>::DynamicCast(along->GetCurve()) : nullptr;
+    if (!spline || !WNxFragment::GetImmediateKindOfSuccessor<WNxCurveOnSurface>(spline)) continue;
+    const auto curve = spline->AllocOgmNurbCurve3d();
+    const auto start = curve.hasStartPoint();
+    const auto end = curve.hasEndPoint();
+    if (!start || !end) return point;
+    if (spline->GetStartPoint() && point.isEqualTo(spline->GetStartPoint()->GetPoint())) return *start;
+    if (spline->GetEndPoint() && point.isEqualTo(spline->GetEndPoint()->GetPoint())) return *end;
+    return point;
+  }
+  return point;
+}
 
 }  // namespace
 
@@ -571,11 +586,13 @@ bool PointCurvePlaneReqBuilder::Completes(const Pick& point, const Pick& curve) 
   const auto at = RepInEditedPart<OgmPointEnt3d>(point);
   const auto along = RepInEditedPart<OgmCurve3d>(curve);
   const OgmTol tol(10 * oqx::get_resabs(), WNxGeomUtil::kTolerance.equalVector());
-  return at && along && along->isOn(at->point3d(), tol) && IsTied(point, curve);
+  return at && along && along->isOn(AdjustPointToSurfaceSplineEnd(point, curve, at->point3d()), tol) &&
+         IsTied(point, curve);
 }
 
 std::unique_ptr<OgmEntity3d> PointCurvePlaneReqBuilder::FindPreview(const Pick& point, const Pick& curve) const {
   const auto at = RepInEditedPart<OgmPointEnt3d>(point);
   const auto along = RepInEditedPart<OgmCurve3d>(curve);
-  return at && along ? PreviewOf(WNxGeomUtil::Normal(at->point3d(), *along)) : nullptr;
+  return at && along ? PreviewOf(WNxGeomUtil::Normal(AdjustPointToSurfaceSplineEnd(curve, point, at->point3d()), *along))
+                     : nullptr;
 }

@@ -5,6 +5,9 @@
 #include "src/Request/WorkFeatures/Planes/KQxCGPlaneBuilders.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGSeveralInputPlaneRequests.h"
 #include "host/Kernel/Sketch/WNxConstraint2.h"
+#include "host/Kernel/Sketch/WNxConstraint3.h"
+#include "host/Kernel/Sketch/WNxSketch3d.h"
+#include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
 #include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
@@ -191,6 +194,39 @@ TEST_F(PointCurvePlaneBuilder, ThePlaneIsSquareToTheCurveAtThePoint) {
   const auto plane = Build<WNxPlane>(part, builder, picks);
   ASSERT_TRUE(plane);
   EXPECT_THAT(plane->GetPlane(), AnyOf(IsPlane({5, 0, 0}, kY), IsPlane({5, 0, 0}, -kY)));
+}
+
+TEST(PointCurvePlaneBuilderOnASurfaceSpline, TakesTheSplineEndForItsStoredEndPoint) {
+  // A spline in the xy plane from the origin to (10, 0, 0), whose end points are stored above its ends.
+  TestPart part;
+  ZObRef<WNxRefSpline3> spline;
+  ZObRef<WNxPoint3> start, end;
+  part.Edit([&] {
+    const auto sketch = part.Fragment()->New<WNxSketch3d>();
+    spline = sketch->Add<WNxRefSpline3>(*OgmNurbCurve3d::through({{0, 0, 0}, {5, 5, 0}, {10, 0, 0}}));
+    start = sketch->Add<WNxPoint3>(OgmPoint3d(0, 0, 1));
+    end = sketch->Add<WNxPoint3>(OgmPoint3d(10, 0, 1));
+    spline->SetEndPoints(start, end);
+  });
+  const GJxScenePath root{part->GetSceneRoot()};
+  const auto curve = MakeSmart<K3xCurveSelection>(spline->GetSketch3d(), spline, root);
+  const auto Point = [&](const ZObRef<WNxPoint3>& point) {
+    return MakeSmart<K3xPointSelection>(point->GetSketch3d(), point, root);
+  };
+  PointCurvePlaneReqBuilder builder;
+  // Free of any surface, the stored end point is off the spline.
+  EXPECT_EQ(Judge(builder, {curve, Point(start)}), (Verdicts{kIncomplete, kUnusable}));
+
+  part.Edit([&] {
+    spline->GetSketch3d()->Add<WNxCurveOnSurface>(spline, ZObRefVect<WNxPoint3>{}, part.XYPlane());
+  });
+  EXPECT_EQ(Judge(builder, {curve, Point(start)}), (Verdicts{kIncomplete, kComplete}));
+  EXPECT_EQ(Judge(builder, {Point(end), curve}), (Verdicts{kIncomplete, kComplete}));
+  const auto own = spline->AllocOgmNurbCurve3d();
+  const OgmVector3d tangent = own.tangentAt(own.getInterval().upperBound());
+  const auto preview = PreviewOf(builder, {Point(end), curve});
+  ASSERT_TRUE(preview);
+  EXPECT_THAT(*preview, AnyOf(IsPlane({10, 0, 0}, tangent), IsPlane({10, 0, 0}, -tangent)));
 }
 
 }  // namespace
