@@ -4,6 +4,7 @@
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Kernel/Sketch/OZxSketchDimensionStates.h"
+#include "host/Kernel/Sketch/WNxConstraint3.h"
 #include "host/Kernel/Sketch/WNxDimension2.h"
 #include "host/Kernel/Sketch/WNxProfile.h"
 
@@ -23,9 +24,10 @@ HBxResult WNxSketch::AddGeometry(ZObRef<WNxGeometry> geometry) {
 HBxResult WNxSketch::AddConstraint(ZObRef<WNxConstraint> constraint) {
   HBX_TRY(Enlist(m_constraints, constraint));
   // A dimension is drawn from a state that the drawing library keeps on it.
-  if (const auto dimension = ZObRef<WNxDimension2>::DynamicCast(constraint)) {
-    if (const auto* const states = GetStaticInterface<OZxSketchDimensionStates>()) states->AttachState(dimension);
-  }
+  const auto* const states = GetStaticInterface<OZxSketchDimensionStates>();
+  if (!states) return {};
+  if (const auto dimension = ZObRef<WNxDimension2>::DynamicCast(constraint)) states->AttachState(dimension);
+  if (const auto dimension = ZObRef<WNxDimension3>::DynamicCast(constraint)) states->AttachState(dimension);
   return {};
 }
 

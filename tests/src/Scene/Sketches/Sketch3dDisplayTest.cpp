@@ -225,12 +225,6 @@ TEST_F(SplineHandles, TheHandleDimensionIsTheLinesOrElseThatOfItsStart) {
 }
 
 TEST_F(SplineHandles, HidingAndShowingTheHandlesOfASplineSwitchesTheirItems) {
-  part.Edit([&] {
-    const auto state = part.Fragment()->New<XLxLinDimState>(part.Fragment()->New<XLxArrowHeadState>(),
-                                                            part.Fragment()->New<XLxDimBoxState>());
-    length->AddAttribute<KQxFeatureDimensionStateAttr>(state, KQxBaseDimensionStateAttr::EDimTypes::kLinear, 0,
-                                                       nullptr);
-  });
   Built();
   ASSERT_THAT(HandleShown(), ElementsAre(true, true, true, true));
   K3xSketch3dNodeEx::RemoveSplineHandlesFromDisplayList(*node);
@@ -288,36 +282,41 @@ TEST_F(SplineHandles, AHandleNodeDrawsTheHandleLineWithAMarkerAtEachEnd) {
 }
 
 TEST_F(SplineHandles, EachDimensionStateOfADimensionGetsAnItemOfItsOwnInTheSubList) {
-  ZObRef<XLxLinDimState> state;
-  part.Edit([&] {
-    state = part.Fragment()->New<XLxLinDimState>(part.Fragment()->New<XLxArrowHeadState>(),
-                                                 part.Fragment()->New<XLxDimBoxState>());
-  });
   const auto value = [&] { return space->GetFragment()->New<WNxReal>(1.0); };
   const auto across = space->Add<WNxDistanceDimension3>(value(), Point(0, 0, 0), Point(0, 9, 0));
   const auto onHandle = space->Add<WNxDistanceDimension3>(value(), ZObRef<WNxGeometry3>(handle), Point(0, 0, 4));
-  const auto stated = [&](const ZObRef<WNxConstraint3>& constraint) {
-    constraint->AddAttribute<KQxFeatureDimensionStateAttr>(state, KQxBaseDimensionStateAttr::EDimTypes::kLinear, 0,
-                                                           nullptr);
-  };
-  for (const auto& constraint : {ZObRef<WNxConstraint3>(across), ZObRef<WNxConstraint3>(onHandle)}) stated(constraint);
+  // Besides the state it came with, `across` is given a second one.
+  const auto own = across->FindAttribute<KQxFeatureDimensionStateAttr>();
+  ASSERT_TRUE(own);
+  ZObRef<XLxLinDimState> second;
+  part.Edit([&] {
+    second = part.Fragment()->New<XLxLinDimState>(part.Fragment()->New<XLxArrowHeadState>(),
+                                                  part.Fragment()->New<XLxDimBoxState>());
+    across->AddAttribute<KQxFeatureDimensionStateAttr>(second, KQxBaseDimensionStateAttr::EDimTypes::kLinear, 0,
+                                                       nullptr);
+  });
 
   Built();
   const auto dimensions = node->GetConstraintsDL();
   ASSERT_TRUE(dimensions);
+  // The handle's length and the two of `across`: a dimension on a handle is left out while not all are shown.
   const auto items = dimensions->GetItemsOfKind<KQxConstraint3DimensionItem>();
-  ASSERT_THAT(items, SizeIs(1));  // a dimension on a handle is left out while not all are shown
-  EXPECT_EQ(items.front()->GetItemID(), static_cast<int32_t>(across->GetNodeId()));
-  EXPECT_EQ(node->LookUp(across), ZObRef<GJxDisplayListItem>(items.front()));
-  EXPECT_EQ(items.front()->GetDimensionState(), ZObRef<KQxDimensionStateBase>(state));
-  EXPECT_FALSE(items.front()->FindAttribute<GJxVisibilityPrimAttr>());
-  EXPECT_FALSE(node->LookUp(length));  // it holds no state
+  std::vector<ZObRef<KQxDimensionStateBase>> acrossStates;
+  for (const auto& item : items) {
+    if (item->GetItemID() == static_cast<int32_t>(across->GetNodeId()))
+      acrossStates.push_back(item->GetDimensionState());
+  }
+  EXPECT_THAT(items, SizeIs(3));
+  EXPECT_THAT(acrossStates, ElementsAre(ZObRef<KQxDimensionStateBase>(own->GetDimState()),
+                                        ZObRef<KQxDimensionStateBase>(second)));
+  EXPECT_EQ(node->LookUp(across)->FindAttribute<GJxVisibilityPrimAttr>(), nullptr);
+  EXPECT_FALSE(node->LookUp(onHandle));
 
   space->SetFlag(0x1000000);
   across->SetInvisible();
   Built();
-  const auto all = node->GetConstraintsDL()->GetItemsOfKind<KQxConstraint3DimensionItem>();
-  ASSERT_THAT(all, SizeIs(2));
+  EXPECT_THAT(node->GetConstraintsDL()->GetItemsOfKind<KQxConstraint3DimensionItem>(), SizeIs(4));
+  // The last item of a hidden dimension is hidden.
   const auto* const hidden = node->LookUp(across)->FindAttribute<GJxVisibilityPrimAttr>();
   ASSERT_TRUE(hidden);
   EXPECT_FALSE(hidden->IsVisible());
@@ -334,19 +333,10 @@ TEST_F(Sketch3dDisplay, TheTextsOfADimensionItemBecomeFlatAlsoInsideItsLists) {
   EXPECT_TRUE(inner->Is2DComponent());
 }
 
-TEST_F(Sketch3dDisplay, ADistanceOfTheSketchIsDrawnInItsFrameWithAFlatTextOfItsValue) {
+TEST_F(Sketch3dDisplay, ADistanceAddedToTheSketchIsDrawnInItsFrameWithAFlatTextOfItsValue) {
   const auto value = space->GetFragment()->New<WNxReal>(4.0);
+  // Its state comes with it as it joins the sketch.
   const auto distance = space->Add<WNxDistanceDimension3>(value, Point(0, 0, 2), Point(4, 0, 2));
-  part.Edit([&] {
-    const auto infos = part.Fragment()->New<WNxFeatureDimInfoState>();
-    const auto info = ZObNew<WNxFeatureDimInfo>(part.Segment(), value, WNxFeatureDimInfo::Kind::kLinear);
-    info->Place({{0, 0, 2}, {4, 0, 2}}, OgmMatrix3d::translation({0, 0, 2}));
-    infos->AddFeatureDimInfo(info);
-    const auto state = part.Fragment()->New<XLxLinDimState>(part.Fragment()->New<XLxArrowHeadState>(),
-                                                            part.Fragment()->New<XLxDimBoxState>(value));
-    distance->AddAttribute<KQxFeatureDimensionStateAttr>(state, KQxBaseDimensionStateAttr::EDimTypes::kLinear, 0,
-                                                         infos);
-  });
   Built();
   const auto items = node->GetConstraintsDL()->GetItemsOfKind<KQxConstraint3DimensionItem>();
   ASSERT_THAT(items, SizeIs(1));
@@ -371,6 +361,31 @@ TEST_F(Sketch3dDisplay, ADistanceOfTheSketchIsDrawnInItsFrameWithAFlatTextOfItsV
   distance->SetInvisible();
   Built();
   EXPECT_THAT(Recording(*root).Calls(HWxPrimitive::kText), IsEmpty());
+}
+
+TEST_F(Sketch3dDisplay, ADistanceInSpaceIsDrawnBetweenItsPointsOrFromAPointSquareToALine) {
+  const auto value = [&] { return space->GetFragment()->New<WNxReal>(4.0); };
+  const auto line = Line({0, 0, 0}, {10, 0, 0});
+  const auto anchors = [](const ZObRef<WNxDistanceDimension3>& distance) {
+    const auto attribute = distance->FindAttribute<KQxFeatureDimensionStateAttr>();
+    const auto info = attribute ? attribute->GetFeatureDimInfo() : nullptr;
+    return info ? info->GetAnchorPoints() : std::vector<OgmPoint3d>();
+  };
+  const auto toLine = space->Add<WNxDistanceDimension3>(value(), ZObRef<WNxGeometry3>(line), Point(3, 4, 0));
+  EXPECT_THAT(anchors(toLine), ElementsAre(IsAt(OgmPoint3d(3, 0, 0)), IsAt(OgmPoint3d(3, 4, 0))));
+  // A vertical distance is drawn too, in an upright frame.
+  const auto upright = space->Add<WNxDistanceDimension3>(value(), Point(1, 1, 0), Point(1, 1, 4));
+  EXPECT_THAT(anchors(upright), ElementsAre(IsAt(OgmPoint3d(1, 1, 0)), IsAt(OgmPoint3d(1, 1, 4))));
+  // Between two lines there are no two points to draw it from, so it gets no state.
+  const auto between = space->Add<WNxDistanceDimension3>(value(), ZObRef<WNxGeometry3>(line),
+                                                         ZObRef<WNxGeometry3>(Line({0, 4, 0}, {10, 4, 0})));
+  EXPECT_FALSE(between->FindAttribute<KQxFeatureDimensionStateAttr>());
+
+  Built();
+  const auto items = node->GetConstraintsDL()->GetItemsOfKind<KQxConstraint3DimensionItem>();
+  ASSERT_THAT(items, SizeIs(2));
+  const Recording drawn(*root);
+  EXPECT_THAT(drawn.Calls(HWxPrimitive::kText), SizeIs(2));
 }
 
 TEST_F(Sketch3dDisplay, APickOnACurveSnapsToItsEndsAndItsMiddle) {
