@@ -36,6 +36,9 @@ class GJxMeshFeatureNode : public GJxExtended<GJxMeshFeatureNode, GJxGroupNode>,
       return nullptr;
     }
     virtual void AddToDump(const GJxMeshFeatureNode&, std::vector<std::u16string>&) {}
+    /// Shows or hides the node for `kernelNode`, the document node whose display changed (null for none); `notify`
+    /// asks for the document to hear of it. False when the node shows nothing any more.
+    virtual bool SetVisibility(GJxMeshFeatureNode& node, const ZObRef<WNxNode>& kernelNode, bool visible, bool notify);
   };
 
   /// Below `parent`, which may be null.
@@ -50,6 +53,9 @@ class GJxMeshFeatureNode : public GJxExtended<GJxMeshFeatureNode, GJxGroupNode>,
   ZObRef<WNxMeshFeature> GetMeshFeature() const { return ZObRef<WNxMeshFeature>::DynamicCast(Logical()); }
   ZObRef<GJxMeshGroupNode> GetParentMeshGroupNode() const;
   ZObRefVect<GJxSceneNode> GetBodyNodes() const { return GetChildren(); }
+  bool SetVisibility(const ZObRef<WNxNode>& kernelNode, bool visible, bool notify) {
+    return Extra::Head().SetVisibility(*this, kernelNode, visible, notify);
+  }
   void AddToDump(std::vector<std::u16string>& lines) const override;
 
  private:
@@ -72,6 +78,9 @@ class GJxMeshGroupNode : public GJxExtended<GJxMeshGroupNode, GJxGroupNode>, pub
       return nullptr;
     }
     virtual void AddToDump(const GJxMeshGroupNode&, std::vector<std::u16string>&) {}
+    /// Shows or hides the node for `kernelNode`, the document node whose display changed (null for none); `notify`
+    /// asks for the document to hear of it. False when the node shows nothing any more.
+    virtual bool SetVisibility(GJxMeshGroupNode& node, const ZObRef<WNxNode>& kernelNode, bool visible, bool notify);
   };
 
   GJxMeshGroupNode(const ZObRef<WNxComponent>& component, const ZObRef<WNxMeshFolder>& folder);
@@ -86,6 +95,9 @@ class GJxMeshGroupNode : public GJxExtended<GJxMeshGroupNode, GJxGroupNode>, pub
   ZObRef<WNxComponent> GetComponent() const { return m_component; }
   ZObRefVect<GJxMeshFeatureNode> GetFeatureNodes() const { return GetChildrenOfKind<GJxMeshFeatureNode>(); }
   ZObRef<GJxMeshFeatureNode> GetFeatureNode(const ZObRef<WNxMeshFeature>& feature) const;
+  bool SetVisibility(const ZObRef<WNxNode>& kernelNode, bool visible, bool notify) {
+    return Extra::Head().SetVisibility(*this, kernelNode, visible, notify);
+  }
   void AddToDump(std::vector<std::u16string>& lines) const override;
 
  private:

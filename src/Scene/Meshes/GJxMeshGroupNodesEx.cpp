@@ -1,5 +1,6 @@
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Kernel/Graph/WNxNodeEvent.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxSceneTagMap.h"
@@ -44,6 +45,16 @@ class GJxMeshNodeExOf : public Node::Extra {
     if (!node.IsChanged()) return;
     InvalidateDesignViewColors(node.Logical());
     node.Destroy(false);
+  }
+
+  bool SetVisibility(Node& node, const ZObRef<WNxNode>& kernelNode, bool visible, bool notify) override {
+    if (!Node::Extra::SetVisibility(node, kernelNode, visible, notify)) return false;
+    if (!kernelNode || !notify) return true;
+    // The document hears of it as an edit of the kernel node, sent by its design unit.
+    const auto document = QHxDocUtil::DocumentOf(node.Logical());
+    const auto unit = document ? document->GetDesignUnit() : nullptr;
+    if (unit) ZObNotifier::NotifyOf(WNxNodeEvent(unit, kernelNode, WNxNodeEvent::kEdited), kAfterEvents);
+    return true;
   }
 
  protected:

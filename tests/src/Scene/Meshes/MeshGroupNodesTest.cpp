@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "host/Kernel/Graph/WNxNodeEvent.h"
 #include "host/Kernel/Parts/OZxMeshUtil.h"
 #include "host/Kernel/Parts/WNxMeshFeature.h"
 #include "host/Scene/Components/KQxComponentNode.h"
+#include "host/Scene/GJxSceneAttributes.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Meshes/GJxMeshBodyNode.h"
 #include "host/Scene/Meshes/GJxMeshGroupNodes.h"
@@ -149,6 +151,57 @@ TEST_F(MeshGroupNodes, AFeatureIsMeasuredAsAFittedPointOnceAskedAndAFolderNotAtA
   EXPECT_EQ(folderSelection.GetRdGeomType(), WNxGeometry::GeomEnum::kUnclassified);
   EXPECT_EQ(folderSelection.GetMainType(), Kind::EMainType::kNone);
   EXPECT_EQ(folderSelection.GetSubType(), Kind::ECurveSubType::kNone);
+}
+
+/// The kernel nodes of the edits that a design unit announces.
+class EditsHeard : public ZObOneObjectObserver {
+ public:
+  explicit EditsHeard(ZObSubject unit) : ZObOneObjectObserver(unit, kAllEvents) {}
+  bool OnEvent(const ZObEvent& event) override {
+    const auto* nodeEvent = dynamic_cast<const WNxNodeEvent*>(&event);
+    if (nodeEvent && event.Event() == WNxNodeEvent::kEdited) nodes.push_back(nodeEvent->GetNode());
+    return false;
+  }
+  std::vector<ZObRef<WNxNode>> nodes;
+};
+
+TEST_F(MeshGroupNodes, HidingAFeatureOrAFolderTellsTheDocumentOnlyWhenAskedAndAbleTo) {
+  const auto group = Group();
+  ASSERT_TRUE(group);
+  const auto featureNode = group->GetFeatureNodes()[0];
+  const ZObRef<WNxNode> feature = features[0];
+  struct Case {
+    const char* name;
+    std::function<bool(bool)> hide;
+    ZObRef<GJxSceneNode> node;
+    bool told;
+  };
+  const Case cases[] = {
+      {"feature, told", [&](bool v) { return featureNode->SetVisibility(feature, v, true); }, featureNode, true},
+      {"feature, not asked", [&](bool v) { return featureNode->SetVisibility(feature, v, false); }, featureNode, false},
+      {"feature, no kernel node", [&](bool v) { return featureNode->SetVisibility(nullptr, v, true); }, featureNode,
+       false},
+      {"group, told", [&](bool v) { return group->SetVisibility(folder, v, true); }, group, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditsHeard heard(part.Doc()->GetDesignUnit());
+    ASSERT_TRUE(c.hide(false));
+    EXPECT_FALSE(KQxUserVisibilityAttr::IsNodeUserVisible(c.node));
+    ASSERT_TRUE(c.hide(true));
+    EXPECT_TRUE(KQxUserVisibilityAttr::IsNodeUserVisible(c.node));
+    EXPECT_EQ(heard.nodes.size(), c.told ? 2u : 0u);
+    if (c.told) {
+      EXPECT_EQ(heard.nodes[0], c.node == group ? ZObRef<WNxNode>(folder) : feature);
+    }
+  }
+
+  // A node that shows nothing cannot be hidden, and nothing is said of it.
+  EditsHeard heard(part.Doc()->GetDesignUnit());
+  const auto empty = ZObNew<GJxMeshFeatureNode>(part->GetGraphicsSegment(), nullptr, nullptr);
+  EXPECT_FALSE(empty->SetVisibility(feature, false, true));
+  EXPECT_TRUE(heard.nodes.empty());
+  empty->Destroy(false);
 }
 
 TEST_F(MeshGroupNodes, RenamingAFeatureOrAFolderGivesARenameRequest) {
