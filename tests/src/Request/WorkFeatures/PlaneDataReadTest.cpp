@@ -7,7 +7,9 @@
 #include "host/Modeler/oqxMeasure.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Main/KQxMeshUtil.h"
+#include "host/Kernel/Geometry/WNxPointCloud.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGFacePlaneRequests.h"
+#include "src/Request/WorkFeatures/Planes/KQxCGPointCloudPlaneRequest.h"
 #include "src/Request/WorkFeatures/Reading/KQxCGPlaneDataReadReq.h"
 #include "src/Request/WorkFeatures/Reading/KQxDefiningSelections.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
@@ -122,6 +124,26 @@ TEST_F(PlaneDataRead, APlaneOffsetFromTheFacetsOfAMeshGivesThatFace) {
   // The same face as a pick of the same mesh data; a pick of the facets alone keeps no data, and differs.
   EXPECT_TRUE(onMesh->IsEqual(KQxMeshFaceSelection(mesh.node, picked, nullptr, mesh.Path(), {}, {}, {}, {})));
   EXPECT_FALSE(onMesh->IsEqual(KQxMeshFaceSelection(mesh.node, {top}, mesh.Path(), {2, 3, 30}, 1e-3, {}, {}, {})));
+}
+
+// A plane fitted to a scan copies a hidden plane on the cloud; no face stands behind it, so a plane offset from it
+// reads back the fitted plane itself, and neither the hidden plane nor anything else of the scan.
+TEST_F(PlaneDataRead, APlaneOffsetFromAPointCloudPlaneGivesThatPlane) {
+  ZObRef<WNxPointCloudHolder> cloud;
+  part.Edit([&] { cloud = part.Fragment()->New<WNxPointCloudHolder>(OgmMatrix3d::translation({1, 0, 0})); });
+  PointCloudPlaneReq fitted(OgmPlane({0, 0, 5}, OgmVector3d::kZAxis), BBox(), part.Part(), cloud);
+  RunUnrecorded(part, fitted);
+  const auto fittedPlane = fitted.GetPlane();
+  ASSERT_TRUE(fittedPlane && fittedPlane->IsWorkPlane());
+  ASSERT_EQ(part.Fragment()->GetNodes<WNxPointCloudPlaneId>().size(), 1u);
+
+  const auto plane = AddOffsetPlane(part, u"2 cm", fittedPlane);
+  ASSERT_TRUE(Read(part, plane));
+  EXPECT_EQ(data.GetType(), KQxCGPlaneData::kOffset);
+  EXPECT_DOUBLE_EQ(data.GetParameter()->GetValue(), 2);
+  const auto* const base = SelectionCast<KQxWorkplaneSelection>(data.GetFaceSelection());
+  ASSERT_TRUE(base);
+  EXPECT_EQ(base->GetWorkplane(), fittedPlane);
 }
 
 TEST_F(PlaneDataRead, OtherPlanesHaveNoRequest) {
