@@ -5,6 +5,7 @@
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/GJxSceneTagMap.h"
+#include "host/Scene/Meshes/GJxMeshGroupNodes.h"
 #include "src/DesignViews/KQxDVNodeTarget.h"
 
 ZOB_DEFINE(KQxDVNodeColorModifier, .guid = "301D4138-481C-C393-DA19-81B2541A6A8E");
@@ -43,10 +44,15 @@ bool KQxDVNodeColorModifier::GetScenePathForReal(ZPxSceneDoc& doc, GJxScenePath&
   if (!KQxDVOccColorModifier::GetScenePathForReal(doc, path)) return false;
   if (!GetPassivePath().empty() && !path.Top().IsKindOf<KQxComponentNode>()) return false;
   const auto node = GetNode();
-  // TODO(GJxMeshFeatureNode): a mesh feature is found by its node, under its group node.
-  const auto body = node ? GJxSceneTagMap::Get().GetScene<VYxBodyNode>(node) : nullptr;
-  if (!body) return false;
-  path.Push(body);
+  if (!node) return false;
+  if (const auto body = GJxSceneTagMap::Get().GetScene<VYxBodyNode>(node)) {
+    path.Push(body);
+    return true;
+  }
+  const auto feature = GJxSceneTagMap::Get().GetScene<GJxMeshFeatureNode>(node);
+  if (!feature) return false;
+  if (const auto group = feature->GetParentMeshGroupNode()) path.Push(group);
+  path.Push(feature);
   return true;
 }
 

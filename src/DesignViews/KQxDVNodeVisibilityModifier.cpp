@@ -11,6 +11,7 @@
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/Foreign/KQxPlwnEntityNode.h"
 #include "host/Scene/GJxSceneTagMap.h"
+#include "host/Scene/Meshes/GJxMeshGroupNodes.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
 #include "host/Scene/WorkFeatures/KQxUCSNode.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
@@ -35,8 +36,9 @@ ZObRef<GJxSceneNode> SceneNodeOf(const ZObRef<WNxNode>& node) {
         ZObRef<GJxSceneNode>(scenes.GetScene<KVxRigidSetInstanceNode>(node)),
         ZObRef<GJxSceneNode>(scenes.GetScene<VYxBodyNode>(node)),
         ZObRef<GJxSceneNode>(scenes.GetScene<KQxPlwnEntityNode>(node)),
-        // TODO(GJxMeshGroupNode): mesh folders, and mesh features under their group node, are found here.
-        ZObRef<GJxSceneNode>(scenes.GetScene<KQxClientFeatureNode>(node))}) {
+        ZObRef<GJxSceneNode>(scenes.GetScene<GJxMeshGroupNode>(node)),
+        ZObRef<GJxSceneNode>(scenes.GetScene<KQxClientFeatureNode>(node)),
+        ZObRef<GJxSceneNode>(scenes.GetScene<GJxMeshFeatureNode>(node))}) {
     if (found) return found;
   }
   return nullptr;
@@ -98,6 +100,8 @@ bool KQxDVNodeVisibilityModifier::GetScenePathForReal(ZPxSceneDoc& doc, GJxScene
   if (!scene) return false;
   if (const auto block = ZObRef<KVxRigidSetInstanceNode>::DynamicCast(scene)) {
     if (const auto sketch = block->GetParentSketchNode()) path.Push(sketch);
+  } else if (const auto feature = ZObRef<GJxMeshFeatureNode>::DynamicCast(scene)) {
+    if (const auto group = feature->GetParentMeshGroupNode()) path.Push(group);
   }
   path.Push(scene);
   return true;

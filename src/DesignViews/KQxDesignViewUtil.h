@@ -12,6 +12,7 @@ class GJxScenePath;
 class GJxSceneNode;
 class K3xSketch3dNode;
 class KQxDVNodeColorModifier;
+class KQxDVBodiesColorModifier;
 class KQxDVOccColorModifier;
 class KQxDVOccVisibilityModifier;
 class VYxBodySelection;
@@ -77,6 +78,10 @@ bool GetSectionInformation(const ZPxSceneDoc* doc, std::u16string_view viewName,
 /// last. `skipGlobalAnnotationRules` is for a caller that has applied those itself.
 bool IsEntityVisible(ZPxSceneDoc* doc, const WNxPassiveOccPath& occurrence, const ZObRef<WNxNode>& node,
                      const ZObRef<ZPxDesignView>& view, bool skipGlobalAnnotationRules);
+/// Whether the mesh folder above a mesh feature's node is seen in the view; true when the node hangs under no folder,
+/// false when it is no mesh feature node.
+bool IsParentMeshFolderVisible(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view,
+                               const ZObRef<GJxSceneNode>& featureNode);
 /// By the node's override in the view of a part, else the user visibility of its scene node. False without either
 /// node, or for a view outside a part.
 bool IsSceneNodeVisibleInPart(ZPxSceneDoc* doc, const ZObRef<WNxNode>& node, const ZObRef<GJxSceneNode>& scene,
@@ -147,6 +152,12 @@ bool SetBodyColor(ZPxSceneDoc* doc, const ZObRef<WNxBody>& body, std::u16string_
                   const ZObRef<ZPxDesignView>& view, ZObRef<KQxDVNodeColorModifier>& created);
 /// The body's colour in the active view, else that of its scene node; `followsPart` when it is the part's.
 ZObRef<ZPxRenderingStyle> GetBodyColor(ZPxSceneDoc* doc, const ZObRef<WNxBody>& body, bool& followsPart);
+/// The colour name that gives a mesh feature's bodies the feature's own colour.
+inline constexpr std::u16string_view kAsMeshFeatureColor = u"As Feature";
+/// As `SetBodyColor`, for the bodies of a mesh feature shown under a mesh folder; `kAsMeshFeatureColor` gives them
+/// the feature's own colour. False without the feature's node or its folder's.
+bool SetMeshFeatureColor(ZPxSceneDoc* doc, const ZObRef<WNxMeshFeature>& feature, std::u16string_view color,
+                         const ZObRef<ZPxDesignView>& view, ZObRef<KQxDVBodiesColorModifier>& created);
 /// The colour that the active view gives the bodies of a mesh feature, with whether it follows the part's colour
 /// and whether it is the feature's own ("As Feature"); null, following the part, when the view gives none.
 ZObRef<ZPxRenderingStyle> GetMeshFeatureColor(ZPxSceneDoc* doc, const ZObRef<WNxMeshFeature>& feature,

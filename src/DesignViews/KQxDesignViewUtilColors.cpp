@@ -8,9 +8,12 @@
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/GJxSceneTagMap.h"
+#include "host/Scene/Meshes/GJxMeshGroupNodes.h"
 #include "src/DesignViews/KQxDVModifierFilters.h"
 #include "src/DesignViews/KQxDVNodeColorModifier.h"
 #include "src/DesignViews/KQxDesignViewUtil.h"
+#include "src/Main/KQxMeshUtil.h"
+#include "src/Main/Properties/KQxPropertyMessages.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
 #include "src/Scene/Selections/Parts/VYxBodySelection.h"
 
@@ -42,10 +45,12 @@ ZObRef<KQxDVOccColorModifier> PartColorOf(ZPxSceneDoc* doc, const ZObRef<ZPxDesi
   return ZObRef<KQxDVOccColorModifier>::DynamicCast(visitor.GetAttrib());
 }
 
+/// The view's own colour override of a body or, with `kind` that of bodies colours, of a mesh feature's bodies.
 ZObRef<KQxDVNodeColorModifier> BodyColorOf(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view,
-                                           const ZObRef<WNxBody>& body) {
+                                           const ZObRef<WNxNode>& body,
+                                           ZPxDesignViewModifier::EDynCasts kind = ZPxDesignViewModifier::kNodeColor) {
   if (!view) return nullptr;
-  const KQxDVExactNodeTypeFilter filter(doc, kDocumentItself, ZPxDesignViewModifier::kNodeColor, body);
+  const KQxDVExactNodeTypeFilter filter(doc, kDocumentItself, kind, body);
   KQxDVExactVisitor visitor(filter);
   view->Accept(visitor);
   return ZObRef<KQxDVNodeColorModifier>::DynamicCast(visitor.GetAttrib());
@@ -210,6 +215,35 @@ bool SetBodyColor(ZPxSceneDoc* doc, const ZObRef<WNxBody>& body, std::u16string_
   GJxScenePath path{GJxScenePath::Node(KQxSceneNodeUtil::GetCompNodeOf(doc))};
   path.Push(scene);
   SynchBodyColorInRE(scene, doc, path);
+  return true;
+}
+
+bool SetMeshFeatureColor(ZPxSceneDoc* doc, const ZObRef<WNxMeshFeature>& feature, std::u16string_view color,
+                         const ZObRef<ZPxDesignView>& view, ZObRef<KQxDVBodiesColorModifier>& created) {
+  created = nullptr;
+  if (!IsPart(doc) || !view || !feature) return false;
+  const auto scene = GJxSceneTagMap::Get().GetScene<GJxMeshFeatureNode>(feature);
+  if (!scene || !scene->GetParentMeshGroupNode()) return false;
+  const bool followsPart = color.empty();
+  const bool asFeature = color == kAsMeshFeatureColor;
+  const std::u16string name = followsPart ? GetPartColor(doc)
+                              : asFeature ? std::u16string(kGenericAppearanceName.Text())
+                                          : std::u16string(color);
+  if (const auto existing = ZObRef<KQxDVBodiesColorModifier>::DynamicCast(BodyColorOf(doc, view, feature, ZPxDesignViewModifier::kBodiesColor))) {
+    if (existing->GetColor() == name && existing->IsFlagOn(Flag::kFollows) == followsPart &&
+        existing->IsFlagOn(Flag::kAsMeshFeature) == asFeature)
+      return false;
+    (void)view->RemoveModifier(existing);
+  }
+  if (!name.empty()) {
+    std::vector<uint32_t> ids;
+    KQxMeshUtil::GetMeshBodyIdsForMeshFeature(feature, ids);
+    const auto modifier = ZObNew<KQxDVBodiesColorModifier>(view->Segment(), feature, std::move(ids));
+    modifier->SetColor(name);
+    modifier->SetFlag(Flag::kFollows, followsPart);
+    modifier->SetFlag(Flag::kAsMeshFeature, asFeature);
+    if (view->AddModifier(modifier).IsOk()) created = modifier;
+  }
   return true;
 }
 

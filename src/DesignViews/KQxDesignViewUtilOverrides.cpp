@@ -8,6 +8,7 @@
 #include "host/Kernel/Graph/WNxNodeEvent.h"
 #include "host/Kernel/Parts/WNxBody.h"
 #include "host/Kernel/Parts/WNxFeature.h"
+#include "host/Kernel/Parts/WNxMeshFeature.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Kernel/Sketch/WNxSketchBlock.h"
 #include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
@@ -16,12 +17,14 @@
 #include "host/Scene/Components/ZJxComponentInstanceNode.h"
 #include "host/Scene/Foreign/KQxPlwnEntityNode.h"
 #include "host/Scene/GJxSceneTagMap.h"
+#include "host/Scene/Meshes/GJxMeshGroupNodes.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
 #include "host/Scene/WorkFeatures/KQxUCSNode.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
 #include "src/DesignViews/KQxDVModifierFilters.h"
 #include "src/DesignViews/KQxDVNodeVisibilityModifier.h"
 #include "src/DesignViews/KQxDesignViewUtil.h"
+#include "src/Main/KQxMeshUtil.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
 #include "src/Scene/Components/ZJxSceneUtil.h"
 
@@ -95,9 +98,20 @@ void SetOverrideOf(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, const ZO
     return;
   }
   if (const auto body = ZObRef<WNxBody>::DynamicCast(node)) return SetBodyOverride(doc, view, body, visible);
-  // TODO(GJxMeshGroupNode): a mesh folder takes a bodies override through its group node and frees its children of
-  // theirs; a mesh feature takes one through its feature node when that lies under a group node. Neither scene node
-  // is built yet, so a folder or feature has no scene node to hold the override.
+  if (const auto folder = ZObRef<WNxMeshFolder>::DynamicCast(node)) {
+    const auto scene = Scenes().GetScene<GJxMeshGroupNode>(folder);
+    if (!scene) return;
+    if (SetOverride(doc, view, node, scene, visible)) view->RevGuid(ZPxDesignViewRevision::kBodyVisibility);
+    // The folder's override now speaks for its features.
+    for (const auto& child : folder->GetChildren()) RemoveDVModifier(doc, view, child);
+    return;
+  }
+  if (node.IsKindOf<WNxMeshFeature>()) {
+    const auto scene = Scenes().GetScene<GJxMeshFeatureNode>(node);
+    if (scene && scene->GetParentMeshGroupNode() && SetOverride(doc, view, node, scene, visible))
+      view->RevGuid(ZPxDesignViewRevision::kBodyVisibility);
+    return;
+  }
   if (node.IsKindOf<WNxPlwnUnderlayGenerator>()) {
     SetOverride(doc, view, node, Scenes().GetScene<KQxPlwnEntityNode>(node), visible);
     return;
@@ -153,13 +167,15 @@ bool SetNodeVisibilityOverride(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& vi
   changed = nullptr;
   if (!view || !node || !scene || !IsPart(doc)) return false;
   const auto existing = FindNodeVisibilityOverride(doc, view, node);
-  // TODO(GJxMeshFeatureNode): a mesh feature node takes its parent visibility from its folder in the view.
+  // A mesh feature is seen only as far as its folder is in the view.
+  const bool isMeshFeature = scene.IsKindOf<GJxMeshFeatureNode>();
+  const bool parentVisible = !isMeshFeature || IsParentMeshFolderVisible(doc, view, scene);
   const bool userVisible = KQxUserVisibilityAttr::IsNodeUserVisible(scene);
-  if (!existing && visible && userVisible) return false;
+  if (!existing && visible && userVisible && parentVisible) return false;
   if (existing && existing->IsVisible() == visible) return false;
   if (existing) {
-    // An override that would only repeat what the kernel says goes.
-    if (visible == userVisible) {
+    // An override that would only repeat what the kernel or the folder says goes.
+    if (visible == userVisible || (isMeshFeature && visible == parentVisible)) {
       if (view->RemoveModifier(existing).IsError()) return false;
     } else {
       existing->SetVisible(view, visible);
@@ -169,7 +185,20 @@ bool SetNodeVisibilityOverride(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& vi
     ZObNotifier::NotifyOf(ZPxDesignViewEvent(view, ZPxDesignViewEvent::kModifierChanged, changed));
     return true;
   }
-  const auto created = ZObNew<KQxDVNodeVisibilityModifier>(view->Segment(), node);
+  ZObRef<KQxDVNodeVisibilityModifier> created;
+  const auto feature = ZObRef<WNxMeshFeature>::DynamicCast(node);
+  const auto folder = ZObRef<WNxMeshFolder>::DynamicCast(node);
+  if (feature || folder) {
+    std::vector<uint32_t> ids;
+    if (feature) {
+      KQxMeshUtil::GetMeshBodyIdsForMeshFeature(feature, ids);
+    } else {
+      KQxMeshUtil::GetMeshBodyIdsForMeshFolder(folder, ids);
+    }
+    created = ZObNew<KQxDVBodiesVisibilityModifier>(view->Segment(), node, std::move(ids));
+  } else {
+    created = ZObNew<KQxDVNodeVisibilityModifier>(view->Segment(), node);
+  }
   created->SetVisible(view, visible);
   if (view->AddModifier(created).IsError()) return false;
   changed = created;

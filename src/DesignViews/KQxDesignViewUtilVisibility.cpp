@@ -6,6 +6,7 @@
 #include "host/Kernel/Geometry/WNxUCS.h"
 #include "host/Kernel/Graph/WNxClientFeature.h"
 #include "host/Kernel/Parts/WNxBody.h"
+#include "host/Kernel/Parts/WNxMeshFeature.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
 #include "host/Kernel/Sketch/WNxSketchBlock.h"
 #include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
@@ -15,6 +16,7 @@
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/Foreign/KQxPlwnEntityNode.h"
 #include "host/Scene/GJxSceneTagMap.h"
+#include "host/Scene/Meshes/GJxMeshGroupNodes.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
 #include "host/Scene/WorkFeatures/KQxUCSNode.h"
 #include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
@@ -110,7 +112,18 @@ std::optional<Entity> Classify(const Node& node) {
     entity.scene = Scenes().GetScene<KQxPlwnEntityNode>(node);
     return entity;
   }
-  // TODO(GJxMeshGroupNode): mesh folders and mesh features are found by their group and feature nodes.
+  if (node.IsKindOf<WNxMeshFolder>()) {
+    entity.scene = Scenes().GetScene<GJxMeshGroupNode>(node);
+    entity.ownWhenUnshown = true;
+    return entity;
+  }
+  if (node.IsKindOf<WNxMeshFeature>()) {
+    const auto scene = Scenes().GetScene<GJxMeshFeatureNode>(node);
+    entity.scene = scene;
+    if (scene) entity.parent = scene->GetParentMeshGroupNode();
+    entity.ownWhenUnshown = true;
+    return entity;
+  }
   if (node.IsKindOf<WNxClientFeature>()) {
     entity.scene = Scenes().GetScene<KQxClientFeatureNode>(node);
     entity.ownWhenUnshown = true;
@@ -225,6 +238,16 @@ bool IsEntityVisible(ZPxSceneDoc* doc, const WNxPassiveOccPath& occurrence, cons
   if (IsOfType(owner, OZxDocument::kPart) || IsOfType(owner, OZxDocument::kAssembly))
     return verdict.value_or(node->IsVisible());
   return true;
+}
+
+bool IsParentMeshFolderVisible(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view,
+                               const ZObRef<GJxSceneNode>& featureNode) {
+  const auto feature = ZObRef<GJxMeshFeatureNode>::DynamicCast(featureNode);
+  if (!feature) return false;
+  const auto group = feature->GetParentMeshGroupNode();
+  const auto folder = group ? group->GetMeshFolder() : nullptr;
+  if (!folder) return true;
+  return IsEntityVisible(doc, {}, folder, view, false);
 }
 
 bool IsSceneNodeVisibleInPart(ZPxSceneDoc* doc, const ZObRef<WNxNode>& node, const ZObRef<GJxSceneNode>& scene,

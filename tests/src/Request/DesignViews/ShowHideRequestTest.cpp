@@ -14,6 +14,7 @@
 #include "host/Scene/GJxGroupNode.h"
 #include "host/Scene/GJxSceneContext.h"
 #include "host/Scene/GJxSceneTagMap.h"
+#include "host/Scene/Meshes/GJxMeshGroupNodes.h"
 #include "host/Scene/PointClouds/KQxPointCloudNodes.h"
 #include "src/DesignViews/KQxDVNodeColorModifier.h"
 #include "src/DesignViews/KQxDVNodeVisibilityModifier.h"
@@ -32,6 +33,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 using testing::Not;
 
 /// Two blocks side by side, each a body of its own, with the red and blue appearances.
@@ -384,6 +386,97 @@ TEST_F(ShowHideMeshes, AMeshFeatureTakesTheColourThatTheActiveViewGivesItsBodies
   EXPECT_FALSE(KQxDesignViewUtil::GetMeshFeatureColor(part, feature, followsPart, asFeature));
   EXPECT_TRUE(followsPart);
   EXPECT_FALSE(KQxDesignViewUtil::GetMeshFeatureColor(part, {}, followsPart, asFeature));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShowHideMeshes, AMeshFeatureShownInItsFolderIsColouredInTheGivenView) {
+  const ZObRef<ZPxDesignView> view = Active();
+  ZObRef<KQxDVBodiesColorModifier> created;
+  // Until its folder is shown the feature has no node to colour.
+  part.Edit([&] { EXPECT_FALSE(KQxDesignViewUtil::SetMeshFeatureColor(part, feature, u"Red", view, created)); });
+  EXPECT_FALSE(created);
+  KQxSceneBuilder::BuildIfMissing(*GJxSceneTagMap::Get().GetScene<KQxComponentNode>(part.Part()), folder);
+  part.Edit([&] { EXPECT_FALSE(KQxDesignViewUtil::SetMeshFeatureColor(part, feature, u"Red", nullptr, created)); });
+
+  part.Edit([&] {
+    const auto appearances = part->GetLocalStylesManager()->GetCollection(NZxStylesManager::c_RenderingCollection);
+    appearances->AddStyle(ZObNew<ZPxRenderingStyle>(part.Segment(), u"Generic", HWxMaterial(HWxColor{1, 1, 1})));
+    ASSERT_TRUE(KQxDesignViewUtil::SetPartColor(part, u"Blue", false, nullptr));
+  });
+  std::vector<uint32_t> ids;
+  KQxMeshUtil::GetMeshBodyIdsForMeshFeature(feature, ids);
+  struct Case {
+    std::u16string_view color;
+    std::u16string name;
+    bool follows;
+    bool asFeature;
+  };
+  for (const Case& each : {Case{u"Red", u"Red", false, false},
+                           Case{KQxDesignViewUtil::kAsMeshFeatureColor, u"Generic", false, true},
+                           Case{u"", u"Blue", true, false}, Case{u"Generic", u"Generic", false, false}}) {
+    part.Edit([&] { EXPECT_TRUE(KQxDesignViewUtil::SetMeshFeatureColor(part, feature, each.color, view, created)); });
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->GetColor(), each.name);
+    EXPECT_EQ(created->IsFlagOn(KQxDVOccColorModifier::kFollows), each.follows);
+    EXPECT_EQ(created->IsFlagOn(KQxDVOccColorModifier::kAsMeshFeature), each.asFeature);
+    EXPECT_EQ(created->GetBodyIds(), ids);
+    EXPECT_EQ(created->GetNode(), feature);
+    // The same colour again changes nothing, and the view holds one colour for the feature.
+    ZObRef<KQxDVBodiesColorModifier> again;
+    part.Edit([&] { EXPECT_FALSE(KQxDesignViewUtil::SetMeshFeatureColor(part, feature, each.color, view, again)); });
+    EXPECT_FALSE(again);
+    size_t colours = 0;
+    for (const auto& modifier : view->GetModifiers())
+      if (ZObRef<KQxDVBodiesColorModifier>::DynamicCast(modifier)) ++colours;
+    EXPECT_EQ(colours, 1u);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShowHideMeshes, AMeshFolderSpeaksForItsFeaturesInTheUserView) {
+  // Without their scene nodes, neither takes an override.
+  ExpectRoundTrip(part, JTxShowHideRequest({folder, feature}, false, nullptr));
+  EXPECT_THAT(Overrides(Active()), IsEmpty());
+  KQxSceneBuilder::BuildIfMissing(*GJxSceneTagMap::Get().GetScene<KQxComponentNode>(part.Part()), folder);
+  EXPECT_TRUE(Visible(folder, Active()));
+  EXPECT_TRUE(Visible(feature, Active()));
+
+  ExpectRoundTrip(part, JTxShowHideRequest({feature}, false, nullptr));
+  EXPECT_THAT(Overrides(Active()), ElementsAre(std::pair(ZObRef<WNxNode>(feature), false)));
+  const auto bodies = ZObRef<KQxDVBodiesVisibilityModifier>::DynamicCast(Active()->GetModifiers().back());
+  ASSERT_TRUE(bodies);
+  std::vector<uint32_t> ids;
+  KQxMeshUtil::GetMeshBodyIdsForMeshFeature(feature, ids);
+  EXPECT_EQ(bodies->GetBodyIds(), ids);
+  EXPECT_FALSE(Visible(feature, Active()));
+  EXPECT_TRUE(Visible(folder, Active()));
+
+  // Hiding the folder frees its feature of its own override.
+  ExpectRoundTrip(part, JTxShowHideRequest({folder}, false, nullptr));
+  EXPECT_THAT(Overrides(Active()), ElementsAre(std::pair(ZObRef<WNxNode>(folder), false)));
+  EXPECT_FALSE(Visible(folder, Active()));
+  EXPECT_FALSE(Visible(feature, Active()));
+  const auto featureNode = GJxSceneTagMap::Get().GetScene<GJxMeshFeatureNode>(feature);
+  EXPECT_FALSE(KQxDesignViewUtil::IsParentMeshFolderVisible(part, Active(), featureNode));
+
+  // A feature shown in a hidden folder needs an override of its own; hidden again, it follows the folder.
+  ExpectRoundTrip(part, JTxShowHideRequest({feature}, true, nullptr));
+  EXPECT_THAT(Overrides(Active()), UnorderedElementsAre(std::pair(ZObRef<WNxNode>(folder), false),
+                                                        std::pair(ZObRef<WNxNode>(feature), true)));
+  ExpectRoundTrip(part, JTxShowHideRequest({feature}, false, nullptr));
+  EXPECT_THAT(Overrides(Active()), ElementsAre(std::pair(ZObRef<WNxNode>(folder), false)));
+
+  ExpectRoundTrip(part, JTxShowHideRequest({folder}, true, nullptr));
+  EXPECT_THAT(Overrides(Active()), IsEmpty());
+  EXPECT_TRUE(Visible(feature, Active()));
+  EXPECT_TRUE(KQxDesignViewUtil::IsParentMeshFolderVisible(part, Active(), featureNode));
+  EXPECT_FALSE(KQxDesignViewUtil::IsParentMeshFolderVisible(part, Active(), nullptr));
 }
 
 }  // namespace
