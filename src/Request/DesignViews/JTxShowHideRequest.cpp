@@ -23,6 +23,8 @@
 #include "host/Scene/Foreign/KQxPlwnEntityNode.h"
 #include "host/Scene/GJxSceneAttributes.h"
 #include "host/Scene/GJxSceneTagMap.h"
+#include "host/Scene/Meshes/GJxMeshBodyNode.h"
+#include "host/Scene/Meshes/GJxMeshGroupNodes.h"
 #include "host/Scene/PointClouds/KQxPointCloudNodes.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
 #include "host/Scene/WorkFeatures/KQxUCSNode.h"
@@ -44,6 +46,31 @@ const GJxSceneTagMap& Scenes() { return GJxSceneTagMap::Get(); }
 /// The scene-node visibility routine: the user's choice on the scene node and the kernel node, with their news.
 void SetVisibility(const SceneNode& scene, const ZObRef<WNxNode>& node, bool show) {
   SetSceneNodeVisibilityAttr(scene, node, show);
+}
+
+/// Makes the node scene-visible and visible, or neither.
+void ShowOrHide(WNxNode& node, bool show) {
+  if (show) {
+    node.MakeSceneVisible();
+    node.SetVisible();
+  } else {
+    node.MakeSceneInvisible();
+    node.SetInvisible();
+  }
+}
+
+/// A mesh feature with a scene node, with its mesh bodies that have nodes of their own.
+void ShowHideMeshFeature(const ZObRef<WNxMeshFeature>& feature, bool show) {
+  const auto scene = feature ? Scenes().GetScene<GJxMeshFeatureNode>(feature) : nullptr;
+  if (!scene) return;
+  ShowOrHide(*feature, show);
+  scene->SetVisibility(feature, show, true);
+  for (const auto& body : feature->GetMeshBodies()) {
+    if (!Scenes().GetScene<GJxMeshBodyNode>(body)) continue;
+    ShowOrHide(*feature, show);
+    show ? body->SetVisible() : body->SetInvisible();
+    // TODO(GJxMeshBodyNode::SetVisible): the body's node is shown or hidden for the feature too.
+  }
 }
 
 /// What the request shows or hides among its meshes: client features, mesh folders and mesh features.
@@ -238,8 +265,21 @@ void JTxShowHideRequest::ShowHideWithoutDesignView(ZPxSceneDoc* doc, bool isSyst
     bodiesChanged = features || bodies;
     changed |= bodiesChanged;
   }
-  // TODO(GJxMeshGroupNode): in a system view a mesh folder with a group node, then each of its mesh features, and
-  // a mesh feature alone, are made scene-visible or invisible with their feature and mesh body nodes; changed.
+  if (isSystemView) {
+    for (const auto& mesh : m_meshes) {
+      if (const auto folder = ZObRef<WNxMeshFolder>::DynamicCast(mesh)) {
+        const auto group = Scenes().GetScene<GJxMeshGroupNode>(folder);
+        if (!group) continue;
+        ShowOrHide(*folder, m_show);
+        group->SetVisibility(folder, m_show, true);
+        for (const auto& child : folder->GetChildren()) ShowHideMeshFeature(ZObRef<WNxMeshFeature>::DynamicCast(child), m_show);
+        changed = true;
+      } else if (const auto feature = ZObRef<WNxMeshFeature>::DynamicCast(mesh)) {
+        ShowHideMeshFeature(feature, m_show);
+        changed = true;
+      }
+    }
+  }
   for (const auto& client : ZObOfKind<WNxClientFeature>(m_meshes)) {
     const auto scene = Scenes().GetScene<KQxClientFeatureNode>(client);
     if (!scene) continue;

@@ -480,3 +480,41 @@ TEST_F(ShowHideMeshes, AMeshFolderSpeaksForItsFeaturesInTheUserView) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShowHideMeshes, InASystemViewAFolderIsHiddenWithItsFeaturesAndTheirBodies) {
+  ZObRef<ZPxDesignView> system;
+  part.Edit([&] {
+    system = KQxDesignViewUtil::GetOrCreateSystemDesignView(part);
+    EXPECT_OK(Manager()->ActivateDesignView(system));
+  });
+  ASSERT_TRUE(system && system->IsSystem());
+  // A folder not yet shown is passed over.
+  ASSERT_OK(part.Run(JTxShowHideRequest({folder}, false, nullptr)));
+  EXPECT_TRUE(folder->IsVisible());
+  KQxSceneBuilder::BuildIfMissing(*GJxSceneTagMap::Get().GetScene<KQxComponentNode>(part.Part()), folder);
+  const auto group = GJxSceneTagMap::Get().GetScene<GJxMeshGroupNode>(folder);
+  const auto featureNode = GJxSceneTagMap::Get().GetScene<GJxMeshFeatureNode>(feature);
+  ASSERT_TRUE(group && featureNode);
+  const auto body = feature->GetMeshBodies().front();
+
+  ASSERT_OK(part.Run(JTxShowHideRequest({folder}, false, nullptr)));
+  EXPECT_THAT(Overrides(system), IsEmpty());
+  for (const ZObRef<WNxNode>& node : {ZObRef<WNxNode>(folder), ZObRef<WNxNode>(feature), ZObRef<WNxNode>(body)})
+    EXPECT_FALSE(node->IsVisible());
+  EXPECT_FALSE(folder->IsSceneVisible());
+  EXPECT_FALSE(feature->IsSceneVisible());
+  EXPECT_FALSE(KQxUserVisibilityAttr::IsNodeUserVisible(group));
+  EXPECT_FALSE(KQxUserVisibilityAttr::IsNodeUserVisible(featureNode));
+
+  // The feature alone comes back; its folder stays hidden.
+  ASSERT_OK(part.Run(JTxShowHideRequest({feature}, true, nullptr)));
+  EXPECT_TRUE(feature->IsVisible() && feature->IsSceneVisible() && body->IsVisible());
+  EXPECT_TRUE(KQxUserVisibilityAttr::IsNodeUserVisible(featureNode));
+  EXPECT_FALSE(folder->IsVisible());
+  EXPECT_FALSE(KQxUserVisibilityAttr::IsNodeUserVisible(group));
+  EXPECT_THAT(Overrides(system), IsEmpty());
+}
+
+}  // namespace
