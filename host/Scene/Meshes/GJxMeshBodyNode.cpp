@@ -17,7 +17,10 @@ const KQxSceneBuilder builder{
 
 }  // namespace
 
-GJxMeshBodyNode::GJxMeshBodyNode(const ZObRef<WNxMeshBody>& body) { Initialize(body); }
+GJxMeshBodyNode::GJxMeshBodyNode(const ZObRef<WNxMeshBody>& body) {
+  if (body) SetNodeId(body->GetNodeId());
+  Initialize(body);
+}
 
 void GJxMeshBodyNode::OnInitialize() { GJxSceneTagMap::Get().AttachScene(Logical(), *this); }
 

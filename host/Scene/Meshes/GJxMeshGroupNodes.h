@@ -5,6 +5,7 @@
 #include "host/Scene/GJxGroupNode.h"
 
 class GJxMeshGroupNode;
+class GJxNodeChangeTable;
 class KQxComponentNode;
 class WNxComponent;
 class ZPxSceneDoc;
@@ -39,6 +40,8 @@ class GJxMeshFeatureNode : public GJxExtended<GJxMeshFeatureNode, GJxGroupNode>,
     /// Shows or hides the node for `kernelNode`, the document node whose display changed (null for none); `notify`
     /// asks for the document to hear of it. False when the node shows nothing any more.
     virtual bool SetVisibility(GJxMeshFeatureNode& node, const ZObRef<WNxNode>& kernelNode, bool visible, bool notify);
+    /// Makes the children whose document nodes `changes` says changed whole draw themselves anew.
+    virtual void InvalidateChangedChildren(GJxMeshFeatureNode&, const GJxNodeChangeTable&) {}
   };
 
   /// Below `parent`, which may be null.
@@ -55,6 +58,9 @@ class GJxMeshFeatureNode : public GJxExtended<GJxMeshFeatureNode, GJxGroupNode>,
   ZObRefVect<GJxSceneNode> GetBodyNodes() const { return GetChildren(); }
   bool SetVisibility(const ZObRef<WNxNode>& kernelNode, bool visible, bool notify) {
     return Extra::Head().SetVisibility(*this, kernelNode, visible, notify);
+  }
+  void InvalidateChangedChildren(const GJxNodeChangeTable& changes) {
+    Extra::Head().InvalidateChangedChildren(*this, changes);
   }
   void AddToDump(std::vector<std::u16string>& lines) const override;
 
@@ -81,6 +87,8 @@ class GJxMeshGroupNode : public GJxExtended<GJxMeshGroupNode, GJxGroupNode>, pub
     /// Shows or hides the node for `kernelNode`, the document node whose display changed (null for none); `notify`
     /// asks for the document to hear of it. False when the node shows nothing any more.
     virtual bool SetVisibility(GJxMeshGroupNode& node, const ZObRef<WNxNode>& kernelNode, bool visible, bool notify);
+    /// Makes the children whose document nodes `changes` says changed whole draw themselves anew.
+    virtual void InvalidateChangedChildren(GJxMeshGroupNode&, const GJxNodeChangeTable&) {}
   };
 
   GJxMeshGroupNode(const ZObRef<WNxComponent>& component, const ZObRef<WNxMeshFolder>& folder);
@@ -97,6 +105,9 @@ class GJxMeshGroupNode : public GJxExtended<GJxMeshGroupNode, GJxGroupNode>, pub
   ZObRef<GJxMeshFeatureNode> GetFeatureNode(const ZObRef<WNxMeshFeature>& feature) const;
   bool SetVisibility(const ZObRef<WNxNode>& kernelNode, bool visible, bool notify) {
     return Extra::Head().SetVisibility(*this, kernelNode, visible, notify);
+  }
+  void InvalidateChangedChildren(const GJxNodeChangeTable& changes) {
+    Extra::Head().InvalidateChangedChildren(*this, changes);
   }
   void AddToDump(std::vector<std::u16string>& lines) const override;
 

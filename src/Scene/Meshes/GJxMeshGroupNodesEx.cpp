@@ -3,6 +3,7 @@
 #include "host/Kernel/Graph/WNxNodeEvent.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/GJxNodeChangeTable.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Meshes/GJxMeshBodyNode.h"
 #include "host/Scene/Meshes/GJxMeshGroupNodes.h"
@@ -12,6 +13,27 @@ namespace {
 
 constexpr ZObEventSet kObjectEvents{40};
 constexpr uint32_t kObjectChanged = 1;
+
+/// The record of `nodeId` in `changes`; null when it has none.
+const GJxNodeChangeTable::Record* FindChange(const GJxNodeChangeTable& changes, uint32_t nodeId) {
+  const auto& records = changes.Records();
+  const auto& index = changes.Index();
+  if (index.empty()) {
+    for (const auto& record : records) {
+      if (record.nodeId == nodeId) return &record;
+    }
+    return nullptr;
+  }
+  const size_t home = GJxNodeChangeTable::HomeSlot(nodeId, index.size());
+  size_t slot = home;
+  do {
+    const int32_t number = index[slot];
+    if (number == GJxNodeChangeTable::kEmpty) return nullptr;
+    if (static_cast<size_t>(number) < records.size() && records[number].nodeId == nodeId) return &records[number];
+    slot = (slot + 1) % index.size();
+  } while (slot != home);
+  return nullptr;
+}
 
 /// The hooks that mesh feature and mesh group nodes share; `Node` is the kind.
 template <class Node>
@@ -47,6 +69,14 @@ class GJxMeshNodeExOf : public Node::Extra {
     node.Destroy(false);
   }
 
+  void InvalidateChangedChildren(Node& node, const GJxNodeChangeTable& changes) override {
+    const auto children = ChildrenOf(node);
+    for (const auto& child : children) {
+      const auto* record = FindChange(changes, child->GetNodeId());
+      if (record && record->wholeNodeChanged) child->Invalidate(true, GJxSceneNode::kGeometryChanged);
+    }
+  }
+
   bool SetVisibility(Node& node, const ZObRef<WNxNode>& kernelNode, bool visible, bool notify) override {
     if (!Node::Extra::SetVisibility(node, kernelNode, visible, notify)) return false;
     if (!kernelNode || !notify) return true;
@@ -58,6 +88,9 @@ class GJxMeshNodeExOf : public Node::Extra {
   }
 
  protected:
+  static ZObRefVect<GJxSceneNode> ChildrenOf(GJxMeshFeatureNode& node) { return node.GetBodyNodes(); }
+  static ZObRefVect<GJxMeshFeatureNode> ChildrenOf(GJxMeshGroupNode& node) { return node.GetFeatureNodes(); }
+
   template <class Scene>
   static ZObRef<Scene> SceneOf(const ZObRefBase& object) {
     return ZObRef<Scene>::DynamicCast(GJxDataUtil::GetSceneTagMap().GetScene<Scene>(object));

@@ -4,6 +4,7 @@
 #include "host/Kernel/Parts/OZxMeshUtil.h"
 #include "host/Kernel/Parts/WNxMeshFeature.h"
 #include "host/Scene/Components/KQxComponentNode.h"
+#include "host/Scene/GJxNodeChangeTable.h"
 #include "host/Scene/GJxSceneAttributes.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Meshes/GJxMeshBodyNode.h"
@@ -202,6 +203,53 @@ TEST_F(MeshGroupNodes, HidingAFeatureOrAFolderTellsTheDocumentOnlyWhenAskedAndAb
   EXPECT_FALSE(empty->SetVisibility(feature, false, true));
   EXPECT_TRUE(heard.nodes.empty());
   empty->Destroy(false);
+}
+
+TEST_F(MeshGroupNodes, OnlyChildrenThatChangedWholeAreInvalidated) {
+  const auto group = Group();
+  ASSERT_TRUE(group);
+  const auto featureNodes = group->GetFeatureNodes();
+  const auto bodyNodes = featureNodes[0]->GetBodyNodes();
+  ASSERT_EQ(bodyNodes.size(), 2u);
+  ASSERT_NE(bodies[0]->GetNodeId(), bodies[1]->GetNodeId());
+  struct Case {
+    const char* name;
+    bool atGroup;
+    std::vector<GJxNodeChangeTable::Record> records;
+    size_t slots;
+    std::vector<bool> invalidated;
+  };
+  const auto body0 = bodies[0]->GetNodeId(), body1 = bodies[1]->GetNodeId();
+  const auto feature0 = features[0]->GetNodeId(), feature1 = features[1]->GetNodeId();
+  const Case cases[] = {
+      {"no changes", false, {}, 0, {false, false}},
+      {"in order, one whole", false, {{body0, false}, {body1, true}}, 0, {false, true}},
+      {"indexed, one whole", false, {{4242, true}, {body0, true}, {body1, false}}, 7, {true, false}},
+      {"indexed, one slot spare", false, {{body1, true}, {body0, true}}, 3, {true, true}},
+      {"features, indexed", true, {{feature1, true}, {feature0, false}}, 5, {false, true}},
+      {"features, unknown ids", true, {{feature0 + feature1 + 1000, true}}, 4, {false, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GJxNodeChangeTable changes;
+    for (const auto& record : c.records) changes.Add(record.nodeId, record.wholeNodeChanged);
+    if (c.slots) changes.BuildIndex(c.slots);
+    ASSERT_EQ(changes.Index().size(), c.slots);
+    std::vector<ZObRef<GJxSceneNode>> children;
+    if (c.atGroup) {
+      children.assign(featureNodes.begin(), featureNodes.end());
+    } else {
+      children.assign(bodyNodes.begin(), bodyNodes.end());
+    }
+    std::vector<uint32_t> before;
+    for (const auto& child : children) before.push_back(child->Revision());
+    if (c.atGroup) {
+      group->InvalidateChangedChildren(changes);
+    } else {
+      featureNodes[0]->InvalidateChangedChildren(changes);
+    }
+    for (size_t i = 0; i < children.size(); ++i) EXPECT_EQ(children[i]->Revision() != before[i], c.invalidated[i]) << i;
+  }
 }
 
 TEST_F(MeshGroupNodes, RenamingAFeatureOrAFolderGivesARenameRequest) {
