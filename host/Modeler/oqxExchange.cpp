@@ -7,6 +7,7 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Quantity_Color.hxx>
+#include <STEPCAFControl_Controller.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <STEPControl_Controller.hxx>
 #include <STEPControl_Reader.hxx>
@@ -93,6 +94,7 @@ void PrepareTranslators() {
   const __lsan::ScopedDisabler notOurs;  // Their one-time set-up loses a few names of settings.
 #endif
   STEPControl_Controller::Init();
+  STEPCAFControl_Controller::Init();
 }
 
 /// Without the sign of a zero, or the noise of the last digits.
