@@ -9,6 +9,7 @@
 #include "host/Kernel/Assemblies/WNxInterfaceEvents.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
+#include "host/Kernel/Geometry/WNxJointOriginComposer.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Parameters/WNxReal.h"
 
@@ -92,6 +93,11 @@ WNxAssyConstraintOperand WNxAssyConstraint::GetOperand(size_t index) const {
 }
 
 ZObRef<WNxReal> WNxAssyConstraint::GetOffset() const { return Input<WNxReal>(kOffsetSlot); }
+
+bool WNxAssyConstraint::IsJoint() const {
+  return ZObRef<WNxJointOrigin>::DynamicCast(GetOperand(0).GetGeom()) &&
+         ZObRef<WNxJointOrigin>::DynamicCast(GetOperand(1).GetGeom());
+}
 
 void WNxAssyConstraint::MoveWorkFeature() {
   const auto operand = GetOperand(0).GetGeom();

@@ -98,6 +98,8 @@ class WNxAssyConstraint : public WNxUndirectedConstraint {
   void SetInternallyCreated(bool internal) { m_internallyCreated = internal; }
   /// Whether it carries out a match of two component interfaces, which then owns it.
   bool IsInterfaceResult() const;
+  /// Whether it is a joint: one that relates two joint origins, as its first two operands.
+  bool IsJoint() const;
 
   /// Solves it, then tells the assembly of each match whose result it is.
   HBxResult Compute(WNxComputeContext& context) override;

@@ -2,6 +2,7 @@
 #include "host/Geometry/OgmArc3d.h"
 #include "host/Geometry/OgmLine3d.h"
 #include "host/Kernel/Assemblies/WNxAssyConstraint.h"
+#include "host/Kernel/Geometry/WNxJointOriginComposer.h"
 #include "host/Kernel/Geometry/WNxSurface.h"
 #include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Identifiers/WNxMeshIds.h"
@@ -144,10 +145,21 @@ ZObRef<WNxMeshObjectId> KQxTranscriptUtil::GetExistingConstraintMeshObject(const
   ZObRef<WNxAssyConstraint> constraint;
   if (!Has(line, kExistingConstraintKey) || GetAs(line, kExistingConstraintKey, constraint).Failed() || !constraint)
     return nullptr;
-  // TODO(WNxAssyConstraint::IsJoint): a joint takes the origin (n = 1, 2) or the X axis (n = 3, 4) of the origin
-  // composer of operand 0 for odd n and 1 for even n, once assembly constraints tell joints apart.
   if (n < 1) return nullptr;
-  const ZObRef<WNxGeometry3> geometry = constraint->GetOperand(static_cast<size_t>(n - 1)).GetGeom();
+  ZObRef<WNxGeometry3> geometry;
+  if (!constraint->IsJoint()) {
+    geometry = constraint->GetOperand(static_cast<size_t>(n - 1)).GetGeom();
+  } else if (n <= 4) {
+    // A joint's picks alternate between its two sides: the origin of each first, then the X axis of each.
+    const ZObRef<WNxGeometry3> side = constraint->GetOperand(n % 2 == 1 ? 0 : 1).GetGeom();
+    for (const ZObRef<WNxNode>& node : WNxFragment::GetImmediateDependencies(side)) {
+      if (!node->IsConstraint() || node->IsUndirectedConstraint()) continue;
+      if (const auto composer = ZObRef<WNxJointOriginComposer>::DynamicCast(node)) {
+        geometry = n <= 2 ? ZObRef<WNxGeometry3>(composer->GetOrigin()) : composer->GetXAxis();
+        break;
+      }
+    }
+  }
   if (!geometry) return nullptr;
   for (const ZObRef<WNxNode>& node : WNxFragment::GetImmediateDependencies(geometry)) {
     if (!node->IsConstraint() || node->IsUndirectedConstraint()) continue;

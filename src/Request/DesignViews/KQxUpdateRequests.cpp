@@ -61,10 +61,10 @@ HBxResult KQxPartialUpdateRequest::_Execute(ZPxSceneDoc*) {
   DeleteFeatureDimensions(m_component);
   if (!m_component) return {};
   WNxComputeContext context;
-  if (const auto constraint = ZObRef<WNxAssyConstraint>::DynamicCast(m_dependent)) {
-    // TODO(WNxAssyConstraint::IsJoint): a joint that supports a rotation or a linear position gets constraint flag 8
-    // or 64 first; the constraint has neither that test nor IsSupportRotationPosition, IsSupportLinearPosition and
-    // SetConstrFlag yet.
+  const auto constraint = ZObRef<WNxAssyConstraint>::DynamicCast(m_dependent);
+  if (constraint && constraint->IsJoint()) {
+    // TODO(WNxAssyConstraint::IsSupportRotationPosition): a joint that supports a rotation or a linear position gets
+    // constraint flag 8 or 64 first; host joints have neither positions nor SetConstrFlag yet.
     KQxUtil::SetDrivingConstraintAttrib(&context, constraint);
   }
   return m_component->Compute(context);

@@ -3,6 +3,8 @@
 #include "host/Geometry/OgmArc3d.h"
 #include "host/Geometry/OgmLine3d.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
+#include "host/Kernel/Geometry/WNxGeomUtil.h"
+#include "host/Kernel/Geometry/WNxJointOriginComposer.h"
 #include "host/Kernel/Geometry/WNxPointCloud.h"
 #include "host/Kernel/Assemblies/WNxAssyConstraint.h"
 #include "host/Kernel/Geometry/WNxSurface.h"
@@ -590,6 +592,51 @@ TEST_F(MeshSelectionKinds, WithoutFacetsAnEdgeTakesTheCurveOfTheExistingConstrai
   ASSERT_TRUE(edge && edge->GetCurve());
   EXPECT_TRUE(*edge->GetCurve() == *kept);
   EXPECT_TRUE(read->IsEqual(*picked));
+}
+
+TEST_F(MeshSelectionKinds, AJointTakesTheOriginsThenTheXAxesOfItsTwoSides) {
+  ASSERT_TRUE(node);
+  const OgmShared<OgmCurve3d> kept = std::make_shared<OgmLineSeg3d>(OgmPoint3d(0, 0, 30), OgmPoint3d(10, 0, 30));
+  ZObRef<WNxAssyConstraint> joint, mate;
+  assembly.Edit([&] {
+    WNxFragment& fragment = *assembly.Fragment();
+    const auto corner = fragment.New<WNxPoint3>(OgmPoint3d(0, 0, 30));
+    fragment.New<WNxMeshVertexId>(corner, OgmPoint3d(0, 0, 30), mesh, WNxOccurrence(occurrence));
+    const auto edge = fragment.New<WNxLine3>();
+    fragment.New<WNxMeshEdgeLineId>(edge, kept, mesh, WNxOccurrence(occurrence));
+    const auto normal = fragment.New<WNxVector3>(OgmVector3d(0, 0, 1));
+    // The first side lies on the mesh, with an X axis; the second on a plain point, without one.
+    const auto onMesh = WNxGeomUtil::MakeJointOrigin(assembly.Fragment(), {}, 0, WNxJointOriginComposer::kPlain,
+                                                     corner, nullptr, nullptr, nullptr, nullptr, edge, normal);
+    const auto apart = WNxGeomUtil::MakeJointOrigin(assembly.Fragment(), {}, 0, WNxJointOriginComposer::kPlain,
+                                                    fragment.New<WNxPoint3>(OgmPoint3d(0, 0, 0)), nullptr, nullptr,
+                                                    nullptr, nullptr, nullptr, normal);
+    joint = fragment.New<WNxAssyConstraint>(WNxAssyConstraint::Type::kMate, onMesh, apart);
+    mate = fragment.New<WNxAssyConstraint>(WNxAssyConstraint::Type::kMate, onMesh,
+                                           fragment.New<WNxPlane>(OgmPlane({0, 0, 0}, {0, 0, 1})));
+  });
+  ASSERT_TRUE(joint && mate);
+  EXPECT_TRUE(joint->IsJoint());
+  EXPECT_FALSE(mate->IsJoint());
+  const std::u16string record = ZPxRecordWriter().Put(u"ExistingConstraint", joint).Line();
+  EXPECT_TRUE(ZObRef<WNxMeshVertexId>::DynamicCast(Util::GetExistingConstraintMeshObject(record, 1)));
+  EXPECT_FALSE(Util::GetExistingConstraintMeshObject(record, 2));
+  EXPECT_TRUE(ZObRef<WNxMeshEdgeLineId>::DynamicCast(Util::GetExistingConstraintMeshObject(record, 3)));
+  for (const int32_t n : {0, 4, 5}) EXPECT_FALSE(Util::GetExistingConstraintMeshObject(record, n)) << n;
+  // Not a joint, its first operand is the joint origin itself, which no mesh id makes.
+  const std::u16string mated = ZPxRecordWriter().Put(u"ExistingConstraint", mate).Line();
+  EXPECT_FALSE(Util::GetExistingConstraintMeshObject(mated, 1));
+
+  // A facet-less edge picked as the third selection of the joint replays from the mesh edge of its X axis.
+  const Selection picked = new KQxMeshEdgeSelection(node, OgmLineSeg3d(OgmPoint3d(0, 0, 30), OgmPoint3d(10, 0, 30)),
+                                                    path, box);
+  std::u16string written = record;
+  ASSERT_OK(Util::ScriptAssemblySelection(written, picked, 3));
+  Selection read;
+  ASSERT_OK(Util::InitAssemblyFTSelection(assembly, written, read, 3));
+  const auto* const again = SelectionCast<KQxMeshEdgeSelection>(read);
+  ASSERT_TRUE(again && again->GetCurve());
+  EXPECT_TRUE(*again->GetCurve() == *kept);
 }
 
 TEST_F(MeshSelectionKinds, AFaceOfMeshDataWritesItsGeometryAndBadRecordsFail) {

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "host/Kernel/Assemblies/WNxAssyConstraint.h"
+#include "host/Kernel/Geometry/WNxGeomUtil.h"
+#include "host/Kernel/Geometry/WNxJointOriginComposer.h"
 #include "host/Kernel/Parameters/WNxReal.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "src/Request/DesignViews/KQxUpdateRequests.h"
 #include "src/Scene/Dimensions/KQxFeatureDimNode.h"
+#include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestPart.h"
 
 namespace {
@@ -36,6 +40,29 @@ TEST(UpdateRequests, APartialUpdateWritesItsNodeOnlyWhenItHasOne) {
   EXPECT_THAT(part.Transcript(), Not(HasSubstr("PartialUpdateDepNode")));
   ExpectRoundTrip(part, KQxPartialUpdateRequest(part.Component(), block.feature));
   EXPECT_THAT(part.Transcript(), HasSubstr("PartialUpdateDepNode"));
+}
+
+TEST(UpdateRequests, APartialUpdateOfAnAssemblyRunsWithAJointOrAnotherConstraintAsItsNode) {
+  TestAssembly assembly;
+  ZObRef<WNxAssyConstraint> joint, mate;
+  assembly.Edit([&] {
+    WNxFragment& fragment = *assembly.Fragment();
+    const auto side = [&](const OgmPoint3d& at) {
+      return WNxGeomUtil::MakeJointOrigin(assembly.Fragment(), {}, 0, WNxJointOriginComposer::kPlain,
+                                          fragment.New<WNxPoint3>(at), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr);
+    };
+    joint = fragment.New<WNxAssyConstraint>(WNxAssyConstraint::Type::kMate, side({0, 0, 0}), side({0, 0, 10}));
+    mate = fragment.New<WNxAssyConstraint>(WNxAssyConstraint::Type::kFlush,
+                                           fragment.New<WNxPlane>(OgmPlane({0, 0, 0}, {0, 0, 1})),
+                                           fragment.New<WNxPlane>(OgmPlane({0, 0, 5}, {0, 0, 1})));
+  });
+  ASSERT_TRUE(joint && joint->IsJoint());
+  ASSERT_TRUE(mate && !mate->IsJoint());
+  for (const auto& dependent : {joint, mate}) {
+    ExpectRoundTrip(assembly, KQxPartialUpdateRequest(assembly.Component(), dependent));
+    EXPECT_THAT(assembly.Transcript(), HasSubstr("PartialUpdateDepNode"));
+  }
 }
 
 TEST(UpdateRequests, EitherUpdateFirstTakesAwayThePartsFeatureDimensions) {
