@@ -98,7 +98,7 @@ bool KQxDVOccVisibilityModifier::IsValid(ZPxSceneDoc& doc, const ZObRef<ZPxDesig
 
 bool KQxDVOccVisibilityModifier::SetVisible(const ZObRef<ZPxDesignView>& view, bool visible) {
   const bool changed = visible != m_visible;
-  // TODO(ZObOccurrenceChangeEvent): the database hears that the occurrence was shown (state 3) or hidden (state 4).
+  if (changed) TellOwnerDatabase(view, kOccurrenceChangeEvent, visible);
   m_visible = visible;
   if (*m_attribute) {
     m_attribute->SetVisibility(visible);

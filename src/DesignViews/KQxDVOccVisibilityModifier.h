@@ -9,6 +9,9 @@ class KQxDVOccVisibilityModifier : public KQxDesignViewOccModifier {
   ZOB_CLASS(KQxDVOccVisibilityModifier, KQxDesignViewOccModifier);
 
  public:
+  /// What the database is told of when the value changes.
+  static constexpr uint32_t kOccurrenceChangeEvent = 0x600100C;
+
   explicit KQxDVOccVisibilityModifier(const WNxPassiveOccPath& path = {}, bool visible = true);
 
   bool IsVisible() const { return m_visible; }

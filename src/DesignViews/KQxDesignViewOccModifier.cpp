@@ -6,10 +6,12 @@
 #include "host/Framework/Documents/ZPxInPlaceEditor.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Kernel/Assemblies/ZObOccurrenceChangeEvent.h"
 #include "host/Scene/Components/ZJxAssmNode.h"
 #include "host/Scene/Components/ZJxComponentInstanceNode.h"
 #include "src/Main/Scenes/KQxCachedGraphicsUtil.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
+#include "src/DesignViews/KQxDesignViewUtil.h"
 #include "src/Scene/Components/ZJxSceneUtil.h"
 
 ZOB_DEFINE(KQxDesignViewOccModifier, .revision = 2, .guid = "2EC17B71-11D2-A987-A000-2EA976D456C9");
@@ -187,4 +189,12 @@ bool KQxDesignViewOccModifier::RefreshAttributePath(ZPxSceneDoc& doc) {
   if (attribute && !attribute->GetOccurrencePath().IsEmpty() && !(attribute->GetOccurrencePath() == path))
     attribute->SetPendingPath(path);
   return true;
+}
+
+void KQxDesignViewOccModifier::TellOwnerDatabase(const ZObRef<ZPxDesignView>& view, uint32_t event, bool on) const {
+  const ZObDatabase* const database = KQxDesignViewUtil::GetOwnerDatabase(view);
+  if (!database) return;
+  ZObOccurrenceChangeEvent change(*database, GetPassivePath(), event);
+  change.SetNewValue(on);
+  ZObNotifier::NotifyOf(change, kBeforeEvents);
 }

@@ -70,6 +70,9 @@ class KQxDesignViewOccModifier : public ZPxDesignViewModifier {
   EPJDxTargetStatus Resolve(ZPxSceneDoc& doc, bool* remapped);
   /// Aims the attribute at where the target now lies, when that has moved. False when the target has no scene path.
   bool RefreshAttributePath(ZPxSceneDoc& doc);
+  /// Tells the database that owns the view, if one does, that the occurrence took the value `on` of what `event` is
+  /// about, before anything else hears of it.
+  void TellOwnerDatabase(const ZObRef<ZPxDesignView>& view, uint32_t event, bool on) const;
 
  private:
   ZObField<WNxPassiveOccPath> m_path;

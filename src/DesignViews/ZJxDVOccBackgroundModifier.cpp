@@ -105,9 +105,11 @@ bool ZJxDVOccBackgroundModifier::IsValid(ZPxSceneDoc& doc, const ZObRef<ZPxDesig
   return IsValidRetargeting(doc, view, remapped, {m_role.Get().Get(), m_selectability.Get().Get()});
 }
 
-void ZJxDVOccBackgroundModifier::SetEnabled(const ZObRef<ZPxDesignView>&, bool enabled) {
-  // TODO(ZObOccurrenceChangeEvent): the database hears that the occurrence was enabled (state 3) or not (state 4).
-  m_enabled = enabled;
+void ZJxDVOccBackgroundModifier::SetEnabled(const ZObRef<ZPxDesignView>& view, bool enabled) {
+  if (enabled != m_enabled) {
+    m_enabled = enabled;
+    TellOwnerDatabase(view, kOccurrenceChangeEvent, enabled);
+  }
   const auto attribute = *m_selectability;
   const auto root = attribute ? GJxDataUtil::GetSceneRoot(ZOb::DatabaseOf(attribute.Get())) : nullptr;
   if (!root) return;
@@ -162,8 +164,8 @@ bool ZJxDVOccTransparentModifier::IsValid(ZPxSceneDoc& doc, const ZObRef<ZPxDesi
   return IsValidRetargeting(doc, view, remapped, {m_role.Get().Get()});
 }
 
-void ZJxDVOccTransparentModifier::SetTransparent(const ZObRef<ZPxDesignView>&, bool transparent) {
-  // TODO(ZObOccurrenceChangeEvent): the database hears that the occurrence was made transparent (3) or not (4).
+void ZJxDVOccTransparentModifier::SetTransparent(const ZObRef<ZPxDesignView>& view, bool transparent) {
+  if (transparent != m_transparent) TellOwnerDatabase(view, kOccurrenceChangeEvent, transparent);
   m_transparent = transparent;
   const auto role = *m_role;
   const auto root = role ? GJxDataUtil::GetSceneRoot(ZOb::DatabaseOf(role.Get())) : nullptr;

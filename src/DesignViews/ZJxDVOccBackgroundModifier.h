@@ -8,6 +8,9 @@ class ZJxDVOccBackgroundModifier : public KQxDesignViewOccModifier {
   ZOB_CLASS(ZJxDVOccBackgroundModifier, KQxDesignViewOccModifier);
 
  public:
+  /// What the database is told of when the value changes.
+  static constexpr uint32_t kOccurrenceChangeEvent = 0x600100E;
+
   explicit ZJxDVOccBackgroundModifier(const WNxPassiveOccPath& path = {}, bool enabled = true);
 
   bool IsEnabled() const { return m_enabled; }
@@ -37,6 +40,9 @@ class ZJxDVOccTransparentModifier : public KQxDesignViewOccModifier {
   ZOB_CLASS(ZJxDVOccTransparentModifier, KQxDesignViewOccModifier);
 
  public:
+  /// What the database is told of when the value changes.
+  static constexpr uint32_t kOccurrenceChangeEvent = 0x6001020;
+
   explicit ZJxDVOccTransparentModifier(const WNxPassiveOccPath& path = {}, bool transparent = false);
 
   bool IsTransparent() const { return m_transparent; }

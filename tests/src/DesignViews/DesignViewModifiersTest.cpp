@@ -8,6 +8,7 @@
 #include "host/Foundation/Styles/NZxStylesManager.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Graphics/HWxDrawTarget.h"
+#include "host/Kernel/Assemblies/ZObOccurrenceChangeEvent.h"
 #include "host/Kernel/Representations/PJDxNotificationRecord.h"
 #include "host/Kernel/Representations/PJDxRep.h"
 #include "host/Scene/GJxGraphicsContext.h"
@@ -500,6 +501,53 @@ TEST_F(DesignViewModifiers, TheBackgroundAndTransparencyHoldTheirRoleOnce) {
   EXPECT_EQ(CountOnRoot<VYxPartRoleAttr>(assembly), 0u);
   assembly.Undo();
   EXPECT_EQ(CountOnRoot<VYxPartRoleAttr>(assembly), 1u);
+}
+
+/// The occurrence changes that a database is told of, as (event, occurrence, state, told before the fact).
+struct OccurrenceChanges : ZObOneObjectObserver {
+  explicit OccurrenceChanges(const ZObDatabase& database)
+      : ZObOneObjectObserver(ZObDatabase::RefTo(&database), kAllEvents) {}
+  bool OnEvent(const ZObEvent& event) override {
+    const auto* change = dynamic_cast<const ZObOccurrenceChangeEvent*>(&event);
+    if (!change) return false;
+    heard.emplace_back(change->Event(), change->GetOccurrence(), change->GetNewValueState(), !change->IsPost());
+    return true;
+  }
+  std::vector<std::tuple<uint32_t, PJDxPassiveOccPath, uint32_t, bool>> heard;
+};
+
+TEST_F(DesignViewModifiers, TheDatabaseHearsOfEachChangedOccurrenceFlagBeforehand) {
+  const auto view = Manager()->GetActiveDesignView();
+  const auto hide = Add<KQxDVOccVisibilityModifier>(view, first);
+  const auto background = Add<ZJxDVOccBackgroundModifier>(view, first);
+  const auto transparent = Add<ZJxDVOccTransparentModifier>(view, second);
+  const auto firstPath = WNxOccurrencePath{first}.MakePassiveOccPath();
+  const auto secondPath = WNxOccurrencePath{second}.MakePassiveOccPath();
+  OccurrenceChanges changes(assembly.Database());
+  assembly.Edit([&] {
+    hide->SetVisible(view, true);
+    hide->SetVisible(view, true);
+    background->SetEnabled(view, false);
+    background->SetEnabled(view, false);
+    transparent->SetTransparent(view, true);
+    transparent->SetTransparent(view, true);
+    transparent->SetTransparent(view, false);
+    hide->SetVisible(view, false);
+  });
+  using Heard = std::tuple<uint32_t, PJDxPassiveOccPath, uint32_t, bool>;
+  EXPECT_THAT(changes.heard, testing::ElementsAre(Heard{0x600100C, firstPath, 3, true},
+                                                  Heard{0x600100E, firstPath, 4, true},
+                                                  Heard{0x6001020, secondPath, 3, true},
+                                                  Heard{0x6001020, secondPath, 4, true},
+                                                  Heard{0x600100C, firstPath, 4, true}));
+  EXPECT_TRUE(IsSolidAt(55));
+  EXPECT_FALSE(IsSolidAt(5));
+
+  // A view that no document owns has no database to tell.
+  changes.heard.clear();
+  assembly.Edit([&] { hide->SetVisible(nullptr, true); });
+  EXPECT_TRUE(changes.heard.empty());
+  EXPECT_TRUE(hide->IsVisible());
 }
 
 TEST_F(DesignViewModifiers, ASectionCutsTheSceneOnceUnlessSuppressed) {
