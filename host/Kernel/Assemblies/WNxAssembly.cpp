@@ -4,6 +4,8 @@
 #include "host/Kernel/Assemblies/WNxAssemblyMessages.h"
 #include "host/Kernel/Assemblies/WNxAssyConstraint.h"
 #include "host/Kernel/Assemblies/WNxComponentPattern.h"
+#include "host/Kernel/Assemblies/WNxInterfaceEvents.h"
+#include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Kernel/Geometry/WNxGeometry3.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Kernel/Identifiers/WNxBrepId.h"
@@ -32,6 +34,30 @@ const WNxOccurrence* OccurrenceOf(const WNxNode& node) {
   if (const auto* const id = ZObDynamicCast<WNxBrepId>(&node)) return &id->GetBodyRef().GetOccurrence();
   const auto* const geometry = ZObDynamicCast<WNxGeometry3>(&node);
   return geometry ? &geometry->GetOccurrence() : nullptr;
+}
+
+/// Tells the assembly of the matches made with interfaces of occurrences whose components have changed: of each whose
+/// definitions are still there, that a definition it uses may have changed; and once, if any names an interface that
+/// is gone, that marks left by matches are stale.
+void TellOfChangedInterfaces(const ZObRef<WNxAssembly>& assembly, const ZObRefVect<WNxComponentInstance>& changed) {
+  if (changed.empty()) return;
+  const auto inChanged = [&](const WNxInterfaceKey& key) {
+    return !key.occurrence.empty() && std::ranges::find(changed, key.occurrence.front()) != changed.end();
+  };
+  bool stale = false;
+  for (const auto& arbitrator : WNxInterfaceArbitrator::AllOf(assembly)) {
+    const auto& key1 = arbitrator->GetKey1();
+    const auto& key2 = arbitrator->GetKey2();
+    if (!inChanged(key1) && !inChanged(key2)) continue;
+    if (!key1.GetInterfaceDef() || !key2.GetInterfaceDef()) {
+      stale = true;
+      continue;
+    }
+    const auto atomic = ZObRef<WNxAtomicInterfaceArbitrator>::DynamicCast(arbitrator);
+    ZObNotifier::NotifyOf(WNxAssyConstraintEvent(assembly, WNxInterfaceEventCode::kConsumedJoinletDefChanged,
+                                                 atomic ? atomic->GetAssyConstraint() : nullptr, arbitrator));
+  }
+  if (stale) ZObNotifier::NotifyOf(WNxjoinletEvent(assembly, WNxInterfaceEventCode::kInvalidConsumedJoinlets));
 }
 
 void LetOldestConstraintsWin(const ZObRefVect<WNxAssyConstraint>& constraints, WNxComputeContext& context) {
@@ -233,10 +259,15 @@ HBxResult WNxAssembly::ComputeOnce(WNxComputeContext& context) {
   for (const auto& component : GetComponents()) {
     if (component->NeedsUpdate()) HBX_TRY(note(component->Compute(context)));
   }
+  ZObRefVect<WNxComponentInstance> changedComponents;
   for (const auto& instance : m_instances) {
-    if (instance->IsStale()) instance->MarkBehind();
+    if (instance->IsStale()) {
+      instance->MarkBehind();
+      changedComponents.push_back(instance);
+    }
     if (instance->IsBehind()) m_changedInstances.insert(instance->GetId());
   }
+  TellOfChangedInterfaces(this, changedComponents);
 
   // A move passes along a chain of constraints by one link a round. What still moves after that is in conflict.
   const size_t freeRounds = kRoundsWithoutConstraints + GetConstraints().size();

@@ -62,6 +62,8 @@ void WNxCompInterfaceDef::OnDelete() {
   WNxCompInterfaceEvent::Post(this, WNxCompInterfaceEvent::kRemoved, CompositeId());
   // Its members stand by themselves from now on.
   for (const auto& member : GetMembers()) member->m_composite = nullptr;
+  // The assemblies that use the component learn of it as of any change to what it offers them.
+  if (const auto component = ZObRef<WNxComponent>::DynamicCast(GetOwner())) component->RevDesignIntent();
   WNxNode::OnDelete();
 }
 

@@ -21,6 +21,8 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::Contains;
+using testing::Not;
 using Event = WNxCompInterfaceEvent;
 
 const WNxInterfaceId kPeg{HBxGUID::FromName("Peg")}, kSocket{HBxGUID::FromName("Socket")},
@@ -215,6 +217,14 @@ struct MatchObserver : InterfaceObserver {
     return arbitrator;
   }
   std::vector<OgmPoint3d> Drawn() const { return DrawnGlyphs(assembly); }
+  /// The marks that hide matched glyphs in the assembly.
+  std::vector<const KQxInterfaceNeverVisibleAttr*> Marks() const {
+    std::vector<const KQxInterfaceNeverVisibleAttr*> marks;
+    for (const auto& mark : SceneOf<KQxComponentNode>(assembly.Assembly())->FindAttributes<KQxInterfaceNeverVisibleAttr>()) {
+      marks.push_back(mark.Get());
+    }
+    return marks;
+  }
   void Tell(uint32_t code, const ZObRef<WNxAssyConstraint>& constraint, const ZObRef<WNxInterfaceArbitrator>& match,
             const ZObRef<WNxInterfaceArbitrator>& old = {}) const {
     ZObNotifier::NotifyOf(WNxAssyConstraintEvent(assembly.Assembly(), code, constraint, match, old));
@@ -310,6 +320,39 @@ TEST_F(MatchObserver, ACompositeResultMarksTheGlyphsOfItsMatch) {
   EXPECT_EQ(Drawn().size(), 1u);
   tell(WNxInterfaceEventCode::kCompositeResultRemoved, match);
   EXPECT_EQ(Drawn().size(), 3u);
+}
+
+TEST_F(MatchObserver, ADefinitionThatChangedUnderAMatchHasItsMarksMadeAgain) {
+  Match(first, second);
+  const auto before = Marks();
+  ASSERT_EQ(before.size(), 2u);
+  part.Edit([&] {
+    peg->SetLocation({5, 10, 20});
+    peg->MarkEdited();
+  });
+  assembly.Update();
+  const auto after = Marks();
+  ASSERT_EQ(after.size(), 2u);
+  for (const auto* const mark : after) EXPECT_THAT(before, Not(Contains(mark)));
+  EXPECT_THAT(Drawn(), ElementsAre(IsPoint({105, 10, 20})));
+}
+
+TEST_F(MatchObserver, DeletingADefinitionThatAMatchUsesMarksTheOtherMatchesAfresh) {
+  Add(kSocket, 5, {10, 20, 0});
+  Match(first, second);
+  assembly.Edit([&] {
+    assembly.Fragment()->New<WNxAtomicInterfaceArbitrator>(WNxInterfaceKey{{second}, kSocket},
+                                                           WNxInterfaceKey{{third}, kSocket}, Insert(second, third));
+  });
+  const auto before = Marks();
+  ASSERT_EQ(before.size(), 4u);
+  part.Edit([&] { ASSERT_OK(Manager().DeleteInterface(kPeg)); });
+  assembly.Update();
+  const auto after = Marks();
+  const auto kept = std::ranges::count_if(after, [&](const auto* mark) { return std::ranges::count(before, mark); });
+  EXPECT_EQ(after.size(), 4u);
+  EXPECT_EQ(kept, 2);
+  EXPECT_THAT(DrawnGlyphs(assembly, KQxCompInterfaceNode::c_glyphIndex[16 + 5]), ElementsAre(IsPoint({10, 20, 0})));
 }
 
 }  // namespace
