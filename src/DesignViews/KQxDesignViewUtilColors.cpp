@@ -270,10 +270,11 @@ ZObRef<ZPxRenderingStyle> GetMeshFeatureColor(ZPxSceneDoc* doc, const ZObRef<WNx
     asFeature = found->IsFlagOn(Flag::kAsMeshFeature);
     return found->GetStyle();
   }
-  // TODO(GJxMeshFeatureNode::GetColor): otherwise the feature node's own colour and its as-feature flag; the colour
-  // follows the part when it is neither set nor the feature's own.
-  followsPart = true;
-  return nullptr;
+  if (!ActiveViewOf(doc)) return nullptr;
+  const auto scene = feature ? GJxSceneTagMap::Get().GetScene<GJxMeshFeatureNode>(feature) : nullptr;
+  const auto own = scene ? scene->GetColor(asFeature) : nullptr;
+  followsPart = !asFeature && !own;
+  return own;
 }
 
 ZObRef<ZPxRenderingStyle> ImportRenderingStyle(const ZObRef<ZPxStylesCollection>& target,

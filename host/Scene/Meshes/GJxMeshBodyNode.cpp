@@ -5,6 +5,7 @@
 #include "host/Database/ZObDefine.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/GJxSceneTagMap.h"
+#include "host/Scene/Meshes/GJxMeshGroupNodes.h"
 
 ZOB_DEFINE_TRANSIENT(GJxMeshBodyNode);
 
@@ -27,6 +28,10 @@ void GJxMeshBodyNode::OnInitialize() { GJxSceneTagMap::Get().AttachScene(Logical
 BBox GJxMeshBodyNode::BoundingBox(const GJxSceneContext*) const {
   const auto body = GetMeshBody();
   return body ? body->GetBoundingBox() : BBox();
+}
+
+bool GJxMeshBodyNode::SetVisible(bool visible, const ZObRef<WNxNode>&) {
+  return SetMeshNodeUserVisibility(*this, visible);
 }
 
 bool GJxMeshBodyNode::FittingMeshGeometry(OQxMeshFittingData::EKind kind, std::span<const uint32_t> seeds,

@@ -15,6 +15,9 @@ class GJxMeshBodyNode : public GJxSceneNode {
   ENodeType NodeType() const override { return kMeshBodyNode; }
   ZObRef<WNxMeshBody> GetMeshBody() const { return ZObRef<WNxMeshBody>::DynamicCast(Logical()); }
   BBox BoundingBox(const GJxSceneContext* = nullptr) const override;
+  /// Shows or hides the body as the user asks, for `feature`, the document node whose display changed (null for
+  /// none). False when the node shows nothing any more.
+  bool SetVisible(bool visible, const ZObRef<WNxNode>& feature);
 
   /// Fits an entity of `kind` to the facets around `seeds` into `data`; false, with `data` empty, when they make
   /// none or the node has no body. The same pick fitted again gives the same entity, as long as the node keeps it

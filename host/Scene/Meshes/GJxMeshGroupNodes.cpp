@@ -2,15 +2,13 @@
 
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"
+#include "host/Scene/Components/VYxPartDrawAttr.h"
 #include "host/Scene/GJxSceneAttributes.h"
 
 ZOB_DEFINE_TRANSIENT(GJxMeshFeatureNode);
 ZOB_DEFINE_TRANSIENT(GJxMeshGroupNode);
 
-namespace {
-
-/// The user's choice, held by the node's own visibility attribute, which the first call gives it.
-bool SetUserVisibility(GJxSceneNode& node, bool visible) {
+bool SetMeshNodeUserVisibility(GJxSceneNode& node, bool visible) {
   if (node.Logical().IsNull()) return false;
   if (const auto attribute = KQxUserVisibilityAttr::FindVisibilityAttr(node)) {
     attribute->SetVisibility(visible);
@@ -22,14 +20,12 @@ bool SetUserVisibility(GJxSceneNode& node, bool visible) {
   return true;
 }
 
-}  // namespace
-
 bool GJxMeshFeatureNode::Extra::SetVisibility(GJxMeshFeatureNode& node, const ZObRef<WNxNode>&, bool visible, bool) {
-  return SetUserVisibility(node, visible);
+  return SetMeshNodeUserVisibility(node, visible);
 }
 
 bool GJxMeshGroupNode::Extra::SetVisibility(GJxMeshGroupNode& node, const ZObRef<WNxNode>&, bool visible, bool) {
-  return SetUserVisibility(node, visible);
+  return SetMeshNodeUserVisibility(node, visible);
 }
 
 GJxMeshFeatureNode::GJxMeshFeatureNode(const ZObRef<GJxMeshGroupNode>& parent, const ZObRef<WNxMeshFeature>& feature)
@@ -39,6 +35,24 @@ GJxMeshFeatureNode::GJxMeshFeatureNode(const ZObRef<GJxMeshGroupNode>& parent, c
 }
 
 ZObRef<GJxMeshGroupNode> GJxMeshFeatureNode::GetParentMeshGroupNode() const { return m_parent; }
+
+ZObRef<ZPxRenderingStyle> GJxMeshFeatureNode::GetColor(bool& asFeature) const {
+  const auto attribute = FindAttribute<VYxPartDrawAttr>();
+  asFeature = attribute && m_colorAsFeature;
+  return attribute ? attribute->GetRenderingStyle() : nullptr;
+}
+
+void GJxMeshFeatureNode::SetColor(const ZObRef<ZPxRenderingStyle>& style, bool asFeature) {
+  if (const auto attribute = FindAttribute<VYxPartDrawAttr>(); attribute && style) {
+    attribute->SetRenderingStyle(style);
+  } else if (style) {
+    EnsureAttributeStack().Push(ZObNew<VYxPartDrawAttr>(Segment(), style, 2));
+  } else {
+    EnsureAttributeStack().RemoveAll<VYxPartDrawAttr>();
+  }
+  m_colorAsFeature = style && asFeature;
+  Invalidate(false, kAttributesChanged);
+}
 
 void GJxMeshFeatureNode::AddToDump(std::vector<std::u16string>& lines) const {
   GJxGroupNode::AddToDump(lines);

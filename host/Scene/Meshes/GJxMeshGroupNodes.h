@@ -8,7 +8,12 @@ class GJxMeshGroupNode;
 class GJxNodeChangeTable;
 class KQxComponentNode;
 class WNxComponent;
+class ZPxRenderingStyle;
 class ZPxSceneDoc;
+
+/// Holds the user's choice to show or hide a mesh node (folder, feature or body) in the node's own visibility
+/// attribute, which the first call gives it. False for a node that shows nothing.
+bool SetMeshNodeUserVisibility(GJxSceneNode& node, bool visible);
 
 /// What a mesh feature node or a mesh group node keeps of the document object it shows.
 class GJxMeshNodeState {
@@ -62,13 +67,19 @@ class GJxMeshFeatureNode : public GJxExtended<GJxMeshFeatureNode, GJxGroupNode>,
   void InvalidateChangedChildren(const GJxNodeChangeTable& changes) {
     Extra::Head().InvalidateChangedChildren(*this, changes);
   }
+  /// The feature's own colour, null when it has none; `asFeature` tells whether the feature is drawn in the colour
+  /// of a mesh feature rather than in one of its own.
+  ZObRef<ZPxRenderingStyle> GetColor(bool& asFeature) const;
+  /// Gives the feature `style` (null for none) and draws its bodies in it.
+  void SetColor(const ZObRef<ZPxRenderingStyle>& style, bool asFeature);
   void AddToDump(std::vector<std::u16string>& lines) const override;
 
  private:
   GJxMeshFeatureNode() = default;
 
   ZObField<ZObRef<GJxMeshGroupNode>> m_parent;
-  ZOB_FIELDS(m_parent);
+  ZObField<bool> m_colorAsFeature{false};
+  ZOB_FIELDS(m_parent, m_colorAsFeature);
 };
 
 /// Shows a mesh folder of a part; its children are the nodes of the folder's mesh features.

@@ -66,10 +66,11 @@ void ShowHideMeshFeature(const ZObRef<WNxMeshFeature>& feature, bool show) {
   ShowOrHide(*feature, show);
   scene->SetVisibility(feature, show, true);
   for (const auto& body : feature->GetMeshBodies()) {
-    if (!Scenes().GetScene<GJxMeshBodyNode>(body)) continue;
+    const auto bodyScene = Scenes().GetScene<GJxMeshBodyNode>(body);
+    if (!bodyScene) continue;
     ShowOrHide(*feature, show);
     show ? body->SetVisible() : body->SetInvisible();
-    // TODO(GJxMeshBodyNode::SetVisible): the body's node is shown or hidden for the feature too.
+    bodyScene->SetVisible(show, feature);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "host/Scene/GJxGroupNode.h"
 #include "host/Scene/GJxSceneContext.h"
 #include "host/Scene/GJxSceneTagMap.h"
+#include "host/Scene/Meshes/GJxMeshBodyNode.h"
 #include "host/Scene/Meshes/GJxMeshGroupNodes.h"
 #include "host/Scene/PointClouds/KQxPointCloudNodes.h"
 #include "src/DesignViews/KQxDVNodeColorModifier.h"
@@ -388,6 +389,26 @@ TEST_F(ShowHideMeshes, AMeshFeatureTakesTheColourThatTheActiveViewGivesItsBodies
   EXPECT_FALSE(KQxDesignViewUtil::GetMeshFeatureColor(part, {}, followsPart, asFeature));
 }
 
+TEST_F(ShowHideMeshes, WithoutAColourOfTheViewAMeshFeatureTakesItsNodesOwn) {
+  KQxSceneBuilder::BuildIfMissing(*GJxSceneTagMap::Get().GetScene<KQxComponentNode>(part.Part()), folder);
+  const auto scene = GJxSceneTagMap::Get().GetScene<GJxMeshFeatureNode>(feature);
+  ASSERT_TRUE(scene);
+  const auto red = ZObNew<ZPxRenderingStyle>(part.Segment(), u"Red", HWxMaterial(HWxColor{1, 0, 0}));
+  struct Case {
+    ZObRef<ZPxRenderingStyle> style;
+    bool asFeature;
+    bool follows;
+  };
+  for (const Case& each : {Case{red, false, false}, Case{red, true, false}, Case{nullptr, true, true}}) {
+    scene->SetColor(each.style, each.asFeature);
+    bool followsPart = !each.follows;
+    bool asFeature = !each.asFeature;
+    EXPECT_EQ(KQxDesignViewUtil::GetMeshFeatureColor(part, feature, followsPart, asFeature), each.style);
+    EXPECT_EQ(followsPart, each.follows);
+    EXPECT_EQ(asFeature, each.style && each.asFeature);
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -498,6 +519,8 @@ TEST_F(ShowHideMeshes, InASystemViewAFolderIsHiddenWithItsFeaturesAndTheirBodies
   const auto featureNode = GJxSceneTagMap::Get().GetScene<GJxMeshFeatureNode>(feature);
   ASSERT_TRUE(group && featureNode);
   const auto body = feature->GetMeshBodies().front();
+  const auto bodyNode = GJxSceneTagMap::Get().GetScene<GJxMeshBodyNode>(body);
+  ASSERT_TRUE(bodyNode);
 
   ASSERT_OK(part.Run(JTxShowHideRequest({folder}, false, nullptr)));
   EXPECT_THAT(Overrides(system), IsEmpty());
@@ -507,11 +530,13 @@ TEST_F(ShowHideMeshes, InASystemViewAFolderIsHiddenWithItsFeaturesAndTheirBodies
   EXPECT_FALSE(feature->IsSceneVisible());
   EXPECT_FALSE(KQxUserVisibilityAttr::IsNodeUserVisible(group));
   EXPECT_FALSE(KQxUserVisibilityAttr::IsNodeUserVisible(featureNode));
+  EXPECT_FALSE(KQxUserVisibilityAttr::IsNodeUserVisible(bodyNode));
 
   // The feature alone comes back; its folder stays hidden.
   ASSERT_OK(part.Run(JTxShowHideRequest({feature}, true, nullptr)));
   EXPECT_TRUE(feature->IsVisible() && feature->IsSceneVisible() && body->IsVisible());
   EXPECT_TRUE(KQxUserVisibilityAttr::IsNodeUserVisible(featureNode));
+  EXPECT_TRUE(KQxUserVisibilityAttr::IsNodeUserVisible(bodyNode));
   EXPECT_FALSE(folder->IsVisible());
   EXPECT_FALSE(KQxUserVisibilityAttr::IsNodeUserVisible(group));
   EXPECT_THAT(Overrides(system), IsEmpty());
