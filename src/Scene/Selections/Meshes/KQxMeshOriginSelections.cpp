@@ -12,6 +12,23 @@ namespace {
 
 using EGeomType = OQxGeometryType;
 
+/// The name of an origin or joint pick on a mesh edge: by the point of the edge that it stands for, if any.
+std::u16string EdgePickTypeName(const KQxMeasureableSelection& pick, HBxResTypeBase vertex, HBxResTypeBase midpoint,
+                                HBxResTypeBase centre, HBxResTypeBase edge) {
+  using enum KQxMeasureableSelection::ECurveSubType;
+  const bool point = pick.GetMainType() == KQxMeasureableSelection::EMainType::kPoint;
+  switch (point ? pick.GetSubType() : kNone) {
+    case kVertex:
+      return vertex.Text();
+    case kMidpoint:
+      return midpoint.Text();
+    case kCenterPoint:
+      return centre.Text();
+    default:
+      return edge.Text();
+  }
+}
+
 bool IsRound(EGeomType type) {
   using enum OQxGeometryType;
   return type == kCylinder || type == kEllipticalCylinder || type == kCone || type == kEllipticalCone ||
@@ -129,16 +146,8 @@ void KQxOriginMeshEdgeSelectionBase::DrawGlyph(GJxGraphicsContext& context) {
 }
 
 std::u16string KQxOriginMeshEdgeSelection::GetTypeName() const {
-  switch (GetMainType() == EMainType::kPoint ? GetSubType() : ECurveSubType::kNone) {
-    case ECurveSubType::kVertex:
-      return GetTypeNameString(kOriginMeshVertexSelectionName);
-    case ECurveSubType::kMidpoint:
-      return GetTypeNameString(kOriginMeshMidpointSelectionName);
-    case ECurveSubType::kCenterPoint:
-      return GetTypeNameString(kOriginMeshEdgeCenterSelectionName);
-    default:
-      return GetTypeNameString(kOriginMeshEdgeSelectionName);
-  }
+  return EdgePickTypeName(*this, kOriginMeshVertexSelectionName, kOriginMeshMidpointSelectionName,
+                          kOriginMeshEdgeCenterSelectionName, kOriginMeshEdgeSelectionName);
 }
 
 bool KQxOriginMeshEdgeSelection::IsEqual(const ZPxSelection& other) const {
@@ -147,16 +156,8 @@ bool KQxOriginMeshEdgeSelection::IsEqual(const ZPxSelection& other) const {
 }
 
 std::u16string KQxJointMeshEdgeSelection::GetTypeName() const {
-  switch (GetMainType() == EMainType::kPoint ? GetSubType() : ECurveSubType::kNone) {
-    case ECurveSubType::kVertex:
-      return GetTypeNameString(kJointMeshVertexSelectionName);
-    case ECurveSubType::kMidpoint:
-      return GetTypeNameString(kJointMeshMidpointSelectionName);
-    case ECurveSubType::kCenterPoint:
-      return GetTypeNameString(kJointMeshEdgeCenterSelectionName);
-    default:
-      return GetTypeNameString(kJointMeshEdgeSelectionName);
-  }
+  return EdgePickTypeName(*this, kJointMeshVertexSelectionName, kJointMeshMidpointSelectionName,
+                          kJointMeshEdgeCenterSelectionName, kJointMeshEdgeSelectionName);
 }
 
 bool KQxJointMeshEdgeSelection::IsEqual(const ZPxSelection& other) const {
