@@ -99,6 +99,17 @@ bool WNxAssyConstraint::IsJoint() const {
          ZObRef<WNxJointOrigin>::DynamicCast(GetOperand(1).GetGeom());
 }
 
+bool WNxAssyConstraint::IsSupportRotationPosition() const {
+  const JointType type = m_jointType;
+  return IsJoint() && (type == JointType::kRotational || type == JointType::kCylindrical ||
+                       type == JointType::kPlanar || type == JointType::kBall);
+}
+
+bool WNxAssyConstraint::IsSupportLinearPosition() const {
+  const JointType type = m_jointType;
+  return IsJoint() && (type == JointType::kSlider || type == JointType::kCylindrical || type == JointType::kPlanar);
+}
+
 void WNxAssyConstraint::MoveWorkFeature() {
   const auto operand = GetOperand(0).GetGeom();
   const auto base = GetOperand(1).GetGeom();

@@ -30,6 +30,17 @@ enum class WNxAssyGeomTypeHint : int32_t { kEntity = 0, kPoint = 1, kAxis = 2, k
 /// The picks that a joint origin was made from, in the order they were made.
 enum class ZJxJointOriginOperandType : int32_t { kOrigin = 0, kXAxis = 1, kRefGeom1 = 2, kRefGeom2 = 3 };
 
+/// How a joint lets the second side move against the first: not at all, about the z axis of the first side's origin,
+/// along it, both, in the origin's x-y plane and about z, or about the origin.
+enum class WNxJointType : int32_t {
+  kRigid = 0,
+  kRotational = 1,
+  kSlider = 2,
+  kCylindrical = 3,
+  kPlanar = 4,
+  kBall = 5,
+};
+
 }  // namespace WNxAssyTypes
 
 /// One side of an assembly constraint.
@@ -57,6 +68,15 @@ class WNxAssyConstraint : public WNxUndirectedConstraint {
 
  public:
   using Type = WNxAssyTypes::WNxAssyConstrType;
+  using JointType = WNxAssyTypes::WNxJointType;
+
+  /// Marks for the solver, one bit each.
+  enum EConstrFlag : uint32_t {
+    /// The joint is to be solved to its rotation position.
+    kDriveRotationPosition = 0x8,
+    /// The joint is to be solved to its linear position.
+    kDriveLinearPosition = 0x40,
+  };
 
   /// The shape of an operand, one bit each.
   enum EGeomType : uint32_t {
@@ -100,6 +120,16 @@ class WNxAssyConstraint : public WNxUndirectedConstraint {
   bool IsInterfaceResult() const;
   /// Whether it is a joint: one that relates two joint origins, as its first two operands.
   bool IsJoint() const;
+  /// What a joint lets move; rigid for one that was never given a kind.
+  JointType GetJointType() const { return m_jointType; }
+  void SetJointType(JointType type) { m_jointType = type; }
+  /// Whether it is a joint that turns about an axis, and so can be given an angle to stand at.
+  bool IsSupportRotationPosition() const;
+  /// Whether it is a joint that slides, and so can be given a distance to stand at.
+  bool IsSupportLinearPosition() const;
+  /// Whether any of the bits of `flag` is set.
+  bool GetConstraintFlag(uint32_t flag) const { return (m_flags & flag) != 0; }
+  void SetConstrFlag(uint32_t flag, bool on) { m_flags = on ? m_flags | flag : m_flags & ~flag; }
 
   /// Solves it, then tells the assembly of each match whose result it is.
   HBxResult Compute(WNxComputeContext& context) override;
@@ -116,5 +146,7 @@ class WNxAssyConstraint : public WNxUndirectedConstraint {
   ZObField<Type> m_type;
   ZObField<bool> m_reversed;
   ZObField<bool> m_internallyCreated;
-  ZOB_FIELDS(m_type, m_reversed, m_internallyCreated);
+  ZObField<JointType> m_jointType{JointType::kRigid};
+  ZObField<uint32_t> m_flags{0};
+  ZOB_FIELDS(m_type, m_reversed, m_internallyCreated, m_jointType, m_flags);
 };

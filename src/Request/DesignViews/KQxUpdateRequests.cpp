@@ -63,8 +63,10 @@ HBxResult KQxPartialUpdateRequest::_Execute(ZPxSceneDoc*) {
   WNxComputeContext context;
   const auto constraint = ZObRef<WNxAssyConstraint>::DynamicCast(m_dependent);
   if (constraint && constraint->IsJoint()) {
-    // TODO(WNxAssyConstraint::IsSupportRotationPosition): a joint that supports a rotation or a linear position gets
-    // constraint flag 8 or 64 first; host joints have neither positions nor SetConstrFlag yet.
+    // The joint is solved to the positions that its kind allows.
+    if (constraint->IsSupportRotationPosition())
+      constraint->SetConstrFlag(WNxAssyConstraint::kDriveRotationPosition, true);
+    if (constraint->IsSupportLinearPosition()) constraint->SetConstrFlag(WNxAssyConstraint::kDriveLinearPosition, true);
     KQxUtil::SetDrivingConstraintAttrib(&context, constraint);
   }
   return m_component->Compute(context);

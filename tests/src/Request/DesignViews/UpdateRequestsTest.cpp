@@ -65,6 +65,48 @@ TEST(UpdateRequests, APartialUpdateOfAnAssemblyRunsWithAJointOrAnotherConstraint
   }
 }
 
+TEST(UpdateRequests, APartialUpdateSolvesAJointToThePositionsThatItsKindAllows) {
+  using JointType = WNxAssyConstraint::JointType;
+  struct Case {
+    JointType type;
+    bool rotation, linear;
+  };
+  for (const auto [type, rotation, linear] : {Case{JointType::kRigid, false, false},
+                                             Case{JointType::kRotational, true, false},
+                                             Case{JointType::kSlider, false, true},
+                                             Case{JointType::kCylindrical, true, true},
+                                             Case{JointType::kPlanar, true, true},
+                                             Case{JointType::kBall, true, false}}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    TestAssembly assembly;
+    ZObRef<WNxAssyConstraint> joint, mate;
+    assembly.Edit([&] {
+      WNxFragment& fragment = *assembly.Fragment();
+      const auto side = [&](const OgmPoint3d& at) {
+        return WNxGeomUtil::MakeJointOrigin(assembly.Fragment(), {}, 0, WNxJointOriginComposer::kPlain,
+                                            fragment.New<WNxPoint3>(at), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                            nullptr);
+      };
+      joint = fragment.New<WNxAssyConstraint>(WNxAssyConstraint::Type::kMate, side({0, 0, 0}), side({0, 0, 10}));
+      joint->SetJointType(type);
+      // A kind alone makes no joint of a constraint between planes.
+      mate = fragment.New<WNxAssyConstraint>(WNxAssyConstraint::Type::kFlush,
+                                             fragment.New<WNxPlane>(OgmPlane({0, 0, 0}, {0, 0, 1})),
+                                             fragment.New<WNxPlane>(OgmPlane({0, 0, 5}, {0, 0, 1})));
+      mate->SetJointType(type);
+    });
+    EXPECT_EQ(joint->IsSupportRotationPosition(), rotation);
+    EXPECT_EQ(joint->IsSupportLinearPosition(), linear);
+    for (const auto& dependent : {joint, mate}) {
+      ExpectRoundTrip(assembly, KQxPartialUpdateRequest(assembly.Component(), dependent));
+    }
+    EXPECT_EQ(joint->GetConstraintFlag(WNxAssyConstraint::kDriveRotationPosition), rotation);
+    EXPECT_EQ(joint->GetConstraintFlag(WNxAssyConstraint::kDriveLinearPosition), linear);
+    EXPECT_FALSE(mate->GetConstraintFlag(WNxAssyConstraint::kDriveRotationPosition |
+                                         WNxAssyConstraint::kDriveLinearPosition));
+  }
+}
+
 TEST(UpdateRequests, EitherUpdateFirstTakesAwayThePartsFeatureDimensions) {
   TestPart part;
   part.AddBlock();
