@@ -532,6 +532,25 @@ TEST_F(MeshSelectionKinds, EachPickOnAMeshIsMadeAgainFromItsFacets) {
   EXPECT_TRUE(centre.isEqualTo({5, 10, 0}));
 }
 
+TEST_F(MeshSelectionKinds, AJointPickOnAMeshComesBackMarkingItsPointsWithAPlus) {
+  ASSERT_TRUE(node);
+  const auto joint = MakeSmart<KQxJointMeshFaceSelection>(node, std::vector<uint32_t>{top}, path, at, 1e-3,
+                                                          KQxOriginPlacement{.pickPoint = at}, box);
+  joint->SetAxisPoint({2, 3, 40});
+  joint->SetDrawOriginPoint(true);
+  std::u16string record;
+  const Selection replayed = Replayed(assembly, joint, record);
+  ASSERT_TRUE(SelectionCast<KQxJointMeshFaceSelection>(replayed));
+  TestView view;
+  view.Highlight(*replayed);
+  const auto markers = view.Calls(HWxPrimitive::kMarkers);
+  ASSERT_EQ(markers.size(), 2U);
+  for (const auto& marker : markers) EXPECT_EQ(marker.markerSymbol, GJxMarkerStyle::kPlus);
+  // Where the occurrence stands.
+  EXPECT_TRUE(markers[0].points.front().isEqualTo({2, 53, 30}));
+  EXPECT_TRUE(markers[1].points.front().isEqualTo({2, 53, 40}));
+}
+
 TEST_F(MeshSelectionKinds, WithoutFacetsAFaceTakesTheMeshDataOfTheExistingConstraint) {
   ASSERT_TRUE(node);
   OQxMeshData data;
