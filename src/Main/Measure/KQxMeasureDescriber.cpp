@@ -3,8 +3,10 @@
 #include "host/Geometry/OgmAnalyticSurfaces.h"
 #include "host/Geometry/OgmArc3d.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Kernel/OZxThreadFactory.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Modeler/OQxMassPropState.h"
+#include "host/Modeler/oqxGeometry.h"
 #include "host/Modeler/oqxTopology.h"
 #include "src/Main/Measure/KQxMeasureMessages.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
@@ -44,12 +46,50 @@ OQxMassPropState GetMassProperties(const WNxOccurrencePath& occurrence) {
 }  // namespace
 
 void KQxMeasurement::Describer::DescribeGeometry() {
-  if (m_geometry.IsPoint()) return DescribePoint();
-  if (m_geometry.IsCurve()) return DescribeCurve();
-  if (m_geometry.IsSurface()) return DescribeSurface();
-  if (m_geometry.Is(Main::kLoop)) return DescribeLoop();
-  if (m_geometry.Is(kRegion)) return DescribeArea();
-  if (m_geometry.Is(kOccurrence) || m_geometry.Is(kPatternedOccurrence)) DescribeComponent();
+  if (m_geometry.IsPoint()) {
+    DescribePoint();
+  } else if (m_geometry.IsCurve()) {
+    DescribeCurve();
+  } else if (m_geometry.IsSurface()) {
+    DescribeSurface();
+  } else if (m_geometry.Is(Main::kLoop)) {
+    DescribeLoop();
+  } else if (m_geometry.Is(kRegion)) {
+    DescribeArea();
+  } else if (m_geometry.Is(kOccurrence) || m_geometry.Is(kPatternedOccurrence)) {
+    DescribeComponent();
+  }
+  DescribeThread();
+}
+
+void KQxMeasurement::Describer::DescribeThread() {
+  const auto* const selection = SelectionCast<VYxFaceSelection>(m_geometry.GetSelection());
+  const auto* const threads = GetStaticInterface<OZxThreadFactory>();
+  if (!m_geometry.IsSurface() || !selection || !threads) return;
+  const OQxFACE& face = selection->Face();
+  if (!threads->IsThreaded(face) || !oqx::is_ConicalFace(face)) return;
+  std::vector<OQxThreadData> items = threads->GetThreads(face);
+  std::erase_if(items, [](const OQxThreadData& item) { return item.IsEmpty(); });
+  const std::optional<OQxAxis> axis = oqx::get_face_axis(face);
+  if (items.empty() || !axis) return;
+
+  // Both in the space of the body: the nearest thread is the one whose nearer end plane is closest to the pick.
+  const OgmPoint3d pick = selection->ClosestPoint();
+  const auto alongAxis = [&](const OgmPoint3d& from, const OgmPoint3d& to) {
+    return std::abs((to - from).dotProduct(axis->direction));
+  };
+  const auto distance = [&](const OQxThreadData& item) {
+    return std::min(alongAxis(item.GetPoint(OQxThreadData::kStart), pick), alongAxis(item.GetEndPoint(), pick));
+  };
+  const OQxThreadData* nearest = &items.front();
+  for (const OQxThreadData& item : items) {
+    if (distance(item) < distance(*nearest)) nearest = &item;
+  }
+  m_record.results[Key::kThreadDesignation] = nearest->designation;
+  m_record.results[Key::kThreadClass] = nearest->threadClass;
+  m_record.results[Key::kThreadHand] = (nearest->rightHanded ? kMeasureRightHand : kMeasureLeftHand).Text();
+  m_record.results[Key::kThreadLength] =
+      alongAxis(nearest->GetPoint(OQxThreadData::kStart), nearest->GetEndPoint());
 }
 
 void KQxMeasurement::Describer::SetMainValue(HBxMessageId name, Key key, double value) {
@@ -180,7 +220,6 @@ void KQxMeasurement::Describer::DescribeFreeCurve(const OgmCurve3d& curve) {
 }
 
 void KQxMeasurement::Describer::DescribeSurface() {
-  // TODO(OZxThreadFactory): for a threaded face, add the texts and the length of the thread nearest to the pick.
   auto surface = m_geometry.MakeSurface();
   if (surface) surface->transformBy(m_owner.m_toReported);
   switch (m_geometry.GetSubType()) {

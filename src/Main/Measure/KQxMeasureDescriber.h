@@ -27,6 +27,8 @@ class KQxMeasurement::Describer {
   void DescribeSphere(const OgmSurface* surface);
   void DescribeTorus(const OgmSurface* surface);
   void DescribeComponent();
+  /// For a threaded face, the thread nearest to the pick.
+  void DescribeThread();
 
   bool IsAutomatic() const { return m_owner.m_type == EMeasureType::kAutomatic; }
   void SetMainValue(HBxMessageId name, Key key, double value);

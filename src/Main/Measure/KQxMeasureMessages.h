@@ -21,6 +21,8 @@ HBX_MESSAGE(kMeasureSheetPosition, 0x604B2FC3, u"Position on Sheet");
 HBX_MESSAGE(kMeasureX, 0x604B2FC5, u"X");
 HBX_MESSAGE(kMeasureY, 0x604B2FC6, u"Y");
 HBX_MESSAGE(kMeasureZ, 0x604B2FC7, u"Z");
+HBX_MESSAGE(kMeasureRightHand, 0x604B2FF9, u"Right Hand");
+HBX_MESSAGE(kMeasureLeftHand, 0x604B2FFA, u"Left Hand");
 HBX_MESSAGE(kMeasureCenter, 0x604B3106, u"Center");
 HBX_MESSAGE(kMeasureVolume, 0x604B3107, u"Volume");
 HBX_MESSAGE(kMeasureCenterOfVolume, 0x604B3108, u"Center of Volume");

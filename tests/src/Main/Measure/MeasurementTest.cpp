@@ -1,3 +1,4 @@
+#include "host/Modeler/OQxThreadData.h"
 #include "host/Scene/WorkFeatures/KQxUCSNode.h"
 #include "src/Main/Measure/KQxMeasurement.h"
 #include "src/Request/WorkFeatures/CoordinateSystems/KQxCGUCSRequest.h"
@@ -168,6 +169,43 @@ TEST_F(Measurement, ACoordinateSystemIsMeasuredFromItsOrigin) {
   measurement.Measure(system, Vertex({10, 20, 30}));
   ExpectValues(measurement.GetValues(),
                {{Key::kMinDistance, std::hypot(9, 18, 27)}, {Key::kMinDeltaX, 9}, {Key::kMinDeltaX + 2, 27}});
+}
+
+TEST_F(Measurement, AThreadedFaceTellsOfTheThreadNearestThePick) {
+  // On the pin, which runs up the z axis from 0 to 30: one thread of 8 from the foot, one from 20 to the top.
+  const OQxFACE side = pin.Side();
+  const auto at = [](double z) { return OgmPoint3d(26, 10, z); };
+  OQxAttributes::kThreads.Set(
+      side, {{{at(0), at(8), at(30)}, false, true, u"M2x0.4", u"6g"},
+             {{at(20), at(25), at(30)}, true, false, u"M2x0.25", u"6h"},
+             {{at(14), at(16), at(30)}, false, true, u"", u""}});
+  const auto threadAt = [&](double z) {
+    measurement.Measure(MakeSmart<VYxFaceSelection>(PickOf(part, side, {}, at(z))));
+    return measurement.GetValues1()->results;
+  };
+  using Texts = std::array<std::u16string, 3>;
+  const std::tuple<double, Texts, double> cases[] = {
+      {2, {u"M2x0.4", u"6g", u"Right Hand"}, 8},
+      // Nearer the end of the first than the start of the second; the empty one in between counts for nothing.
+      {13.5, {u"M2x0.4", u"6g", u"Right Hand"}, 8},
+      // A full-length thread ends at the end of the face.
+      {17, {u"M2x0.25", u"6h", u"Left Hand"}, 10},
+  };
+  for (const auto& [z, texts, length] : cases) {
+    SCOPED_TRACE(z);
+    const auto results = threadAt(z);
+    EXPECT_EQ(std::get<std::u16string>(results.at(Key::kThreadDesignation)), texts[0]);
+    EXPECT_EQ(std::get<std::u16string>(results.at(Key::kThreadClass)), texts[1]);
+    EXPECT_EQ(std::get<std::u16string>(results.at(Key::kThreadHand)), texts[2]);
+    EXPECT_NEAR(std::get<double>(results.at(Key::kThreadLength)), length, 1e-9);
+    EXPECT_EQ(measurement.GetValues1()->Number(Key::kRadius), 1);
+  }
+
+  // A face without threads, and threads of nothing but empty ones, add nothing.
+  OQxAttributes::kThreads.Set(side, {{{at(0), at(8), at(30)}, false, true, u"", u""}});
+  EXPECT_FALSE(threadAt(4).contains(Key::kThreadDesignation));
+  measurement.Measure(Face(hole.Side()));
+  EXPECT_FALSE(measurement.GetValues1()->results.contains(Key::kThreadLength));
 }
 
 }  // namespace
