@@ -5,13 +5,14 @@
 #include "host/Kernel/Identifiers/WNxBrepId.h"
 
 ZOB_DEFINE(WNxStateCollector);
+ZOB_DEFINE(WNxStateSet);
 ZOB_DEFINE(WNxFaceSet);
 
 ZObRefVect<WNxState> WNxStateCollector::States() const {
   return WNxFragment::GetImmediateKindOfPredecessors<WNxState>(this);
 }
 
-ZObRef<WNxStateCollector> WNxFaceSet::GetCollector() const {
+ZObRef<WNxStateCollector> WNxStateSet::GetCollector() const {
   return ZObRef<WNxStateCollector>::DynamicCast(GetDefiningConstraint());
 }
 

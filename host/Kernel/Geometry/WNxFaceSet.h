@@ -19,14 +19,24 @@ class WNxStateCollector : public WNxDirectedConstraint {
   WNxStateCollector() = default;
 };
 
-/// The faces of the `WNxMatchedFace` states that its collector gathers.
-class WNxFaceSet : public WNxState {
-  ZOB_CLASS(WNxFaceSet, WNxState);
+/// The states that its collector gathers, of whatever kind: faces, bodies, planes.
+class WNxStateSet : public WNxState {
+  ZOB_CLASS(WNxStateSet, WNxState);
 
  public:
-  explicit WNxFaceSet(ZObRef<WNxFragment> fragment = nullptr) : WNxState(fragment) {}
+  explicit WNxStateSet(ZObRef<WNxFragment> fragment = nullptr) : WNxState(fragment) {}
 
+  /// Null while nothing gathers into the set.
   ZObRef<WNxStateCollector> GetCollector() const;
+};
+
+/// The faces of the `WNxMatchedFace` states that its collector gathers.
+class WNxFaceSet : public WNxStateSet {
+  ZOB_CLASS(WNxFaceSet, WNxStateSet);
+
+ public:
+  explicit WNxFaceSet(ZObRef<WNxFragment> fragment = nullptr) : WNxStateSet(fragment) {}
+
   /// A face that has been split gives all its pieces.
   std::vector<OQxFACE> GetFaces() const;
 };

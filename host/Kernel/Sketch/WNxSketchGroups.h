@@ -42,8 +42,66 @@ WNX_SKETCH_GROUP(WNxProjectCutEdges, 0x0501D300);
 WNX_SKETCH_GROUP(WNxOffsetCurve3, 0x7F00000D);
 WNX_SKETCH_GROUP(WNxIntersectionCurve, 0x05022500);
 WNX_SKETCH_GROUP(WNxSilhouette3DCurves, 0x0501EF00);
-WNX_SKETCH_GROUP(WNxCurveToSurfaceProjection, 0);
-WNX_SKETCH_GROUP(WNxSketchToSurfaceProjection, 0);
+
+class WNxStateSet;
+
+/// What the projections of curves onto the faces, bodies and work planes of a part have in common.
+class IToSurfaceProjection {
+ public:
+  virtual ~IToSurfaceProjection() = default;
+
+  /// The faces (as matched faces), bodies and work planes projected onto; null when none was given.
+  virtual ZObRef<WNxStateSet> GetSurfaceSet() const = 0;
+  /// The curves and points that the projection put into its sketch.
+  virtual WNxGeometries GetGeometries() const = 0;
+  virtual ZObRef<WNxSketch3d> GetSketch3d() const = 0;
+};
+
+/// The geometry that one projection onto surfaces put into a 3-D sketch, and what it was projected onto.
+class WNxToSurfaceProjection : public WNxSketchGroup, public IToSurfaceProjection {
+  ZOB_CLASS(WNxToSurfaceProjection, WNxSketchGroup);
+
+ public:
+  ZObRef<WNxStateSet> GetSurfaceSet() const override { return m_surfaces; }
+  void SetSurfaceSet(ZObRef<WNxStateSet> surfaces) { m_surfaces = surfaces; }
+  WNxGeometries GetGeometries() const override { return WNxSketchGroup::GetGeometries(); }
+  ZObRef<WNxSketch3d> GetSketch3d() const override { return WNxSketchGroup::GetSketch3d(); }
+
+ protected:
+  WNxToSurfaceProjection() = default;
+  WNxToSurfaceProjection(ZObRef<WNxFragment> fragment, const WNxNodes& geometries, ZObRef<WNxStateSet> surfaces)
+      : WNxSketchGroup(fragment, geometries), m_surfaces(surfaces) {}
+
+ private:
+  ZObField<ZObRef<WNxStateSet>> m_surfaces;
+  ZOB_FIELDS(m_surfaces);
+};
+
+/// Curves of a sketch, or edges, projected along a direction.
+class WNxCurveToSurfaceProjection : public WNxToSurfaceProjection {
+  ZOB_CLASS(WNxCurveToSurfaceProjection, WNxToSurfaceProjection);
+
+ public:
+  explicit WNxCurveToSurfaceProjection(ZObRef<WNxFragment> fragment, const WNxNodes& geometries,
+                                       ZObRef<WNxStateSet> surfaces = nullptr)
+      : WNxToSurfaceProjection(fragment, geometries, surfaces) {}
+
+ private:
+  WNxCurveToSurfaceProjection() = default;
+};
+
+/// A whole planar sketch projected along a direction.
+class WNxSketchToSurfaceProjection : public WNxToSurfaceProjection {
+  ZOB_CLASS(WNxSketchToSurfaceProjection, WNxToSurfaceProjection);
+
+ public:
+  explicit WNxSketchToSurfaceProjection(ZObRef<WNxFragment> fragment, const WNxNodes& geometries,
+                                        ZObRef<WNxStateSet> surfaces = nullptr)
+      : WNxToSurfaceProjection(fragment, geometries, surfaces) {}
+
+ private:
+  WNxSketchToSurfaceProjection() = default;
+};
 
 /// The graph of an equation in a planar sketch: a group of one curve.
 class WNxEquationCurve2 : public WNxSketchGroup {

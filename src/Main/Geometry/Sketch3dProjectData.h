@@ -8,16 +8,22 @@
 #include "host/Modeler/OQxENTITY.h"
 #include "host/Utility/SmartPtr.h"
 
+class GJxScenePath;
+class IToSurfaceProjection;
 class KQxGetVectorReq;
 class WNxBody;
+class WNxCurveToSurfaceProjection;
 class WNxCurve3;
 class WNxFragment;
 class WNxGeometry3;
+class WNxMatchedEdge;
+class WNxMatchedFace;
 class WNxPart;
 class WNxPlanarSketch;
 class WNxPlane;
 class WNxPoint3;
 class WNxSketch3d;
+class WNxSketchToSurfaceProjection;
 class WNxVector3;
 class ZPxSelectionSet;
 
@@ -34,6 +40,12 @@ class Sketch3dProjectData {
   /// Takes the face, body and work-plane selections of the set as the targets, in place of the earlier ones. A face
   /// whose body is also taken whole is dropped, so that the body is not projected onto face by face as well.
   void PrepareSurfaceData(const SmartPtr<ZPxSelectionSet>& selections);
+  /// Adds to the set a selection of each target face, body and work plane, on the nodes that show them below `path`
+  /// (which leads to the part's component node). A target that the scene does not show is left out.
+  void CreateSelectionsFromSurfaceData(const SmartPtr<ZPxSelectionSet>& selections, GJxScenePath path) const;
+  /// Reads what the edited projection was projected onto into the previous sets and, unless `onlyPrevious`, into the
+  /// targets as well. A face that cannot be found any more goes into the missing faces instead.
+  void PopulateSurfaceDataFromConstraint(bool onlyPrevious);
 
   const ZObRef<WNxPart>& GetContainingPart() const { return m_containingPart; }
   void SetContainingPart(ZObRef<WNxPart> part) { m_containingPart = part; }
@@ -102,6 +114,20 @@ class Sketch3dProjectData {
   void AddGeometry2(const WNxSketchOccGeom& geometry) { m_previousGeom2.push_back(geometry); }
   void AddGeometry3(ZObRef<WNxGeometry3> geometry) { m_previousGeom3.insert(geometry); }
 
+  /// The faces and edges of the edited projection that can no longer be found.
+  std::set<ZObRef<WNxMatchedFace>>& GetMissingFaceSet() { return m_missingFaces; }
+  std::set<ZObRef<WNxMatchedEdge>>& GetMissingEdgeSet() { return m_missingEdges; }
+  void AddMissingFace(ZObRef<WNxMatchedFace> face) { m_missingFaces.insert(face); }
+  void AddMissingEdge(ZObRef<WNxMatchedEdge> edge) { m_missingEdges.insert(edge); }
+
+  /// The projection being edited: a curve projection, a sketch projection, or neither.
+  const ZObRef<WNxCurveToSurfaceProjection>& GetCurveProjection() const { return m_curveProjection; }
+  void SetCurveProjection(ZObRef<WNxCurveToSurfaceProjection> projection);
+  const ZObRef<WNxSketchToSurfaceProjection>& GetSketchProjection() const { return m_sketchProjection; }
+  void SetSketchProjection(ZObRef<WNxSketchToSurfaceProjection> projection);
+  /// That of the curve projection when there is one, else that of the sketch projection; null for neither.
+  IToSurfaceProjection* GetToSurfaceProjection() const { return m_toSurfaceProjection; }
+
   /// An existing projection is being edited.
   bool GetIfEditing() const { return m_ifEditing; }
   void SetIfEditing(bool editing) { m_ifEditing = editing; }
@@ -116,6 +142,10 @@ class Sketch3dProjectData {
   void SetIsRolledBack(bool rolledBack) { m_isRolledBack = rolledBack; }
 
  private:
+  /// Finds the face of a target of the edited projection, in the rolled-back part when it is rolled back.
+  void ProcessFace(const ZObRef<WNxMatchedFace>& matched, bool onlyPrevious);
+  void SyncToSurfaceProjection();
+
   ZObRef<WNxPart> m_containingPart;
   ZObRef<WNxSketch3d> m_sketch3d;
   ZObRef<WNxPlanarSketch> m_planarSketch;
@@ -139,8 +169,13 @@ class Sketch3dProjectData {
   std::set<ZObRef<WNxPlane>> m_previousPlanes;
   std::vector<WNxSketchOccGeom> m_previousGeom2;
   std::set<ZObRef<WNxGeometry3>> m_previousGeom3;
+  std::set<ZObRef<WNxMatchedFace>> m_missingFaces;
+  std::set<ZObRef<WNxMatchedEdge>> m_missingEdges;
   ZObRef<WNxVector3> m_projectDirection;
   SmartPtr<KQxGetVectorReq> m_vectorReq;
+  ZObRef<WNxCurveToSurfaceProjection> m_curveProjection;
+  ZObRef<WNxSketchToSurfaceProjection> m_sketchProjection;
+  IToSurfaceProjection* m_toSurfaceProjection = nullptr;
   bool m_ifEditing = false;
   bool m_constructionFlag = false;
   uint32_t m_lastFeatureInBrep = 0;

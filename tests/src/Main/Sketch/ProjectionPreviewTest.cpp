@@ -1,9 +1,18 @@
 #include <numbers>
 
+#include "host/Kernel/Geometry/WNxFaceSet.h"
+#include "host/Kernel/Identifiers/WNxBrepId.h"
 #include "host/Kernel/Parts/WNxBody.h"
+#include "host/Kernel/Sketch/WNxSketchGroups.h"
+#include "host/Scene/Components/VYxBodyNode.h"
+#include "host/Scene/Components/VYxPartNode.h"
+#include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
+#include "src/Main/Scenes/RollUtil.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "host/Modeler/oqxMeasure.h"
 #include "host/Modeler/oqxTopology.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
@@ -190,6 +199,125 @@ TEST_F(ProjectionPreview, TheTargetsComeFromFaceBodyAndPlaneSelectionsAndABodyTa
   EXPECT_THAT(data.GetFaceBodies(), ElementsAre(other.Body(), other.Body()));
   EXPECT_THAT(data.GetQuilts(), ElementsAre(block.Body()));
   EXPECT_THAT(data.GetWorkplanes(), IsEmpty());
+}
+
+
+TEST_F(ProjectionPreview, TheTargetsBecomeSelectionsOnTheNodesThatShowThemAndReadBackTheSame) {
+  const TestBlock other = part.AddBlock(5, 5, 5, {.origin = {40, 0, 0}, .operation = WNxFeature::Operation::kNewBody});
+  ZObRef<WNxPlane> shown;
+  part.Edit([&] {
+    shown = part.Fragment()->New<WNxPlane>(OgmPlane({0, 0, -5}, OgmVector3d::kZAxis));
+    shown->MarkAsWorkPlane();
+  });
+  const auto unshown = part.Fragment()->New<WNxPlane>(OgmPlane({0, 0, 5}, OgmVector3d::kZAxis));
+  ASSERT_TRUE(SceneOf<KQxWorkplaneNode>(shown));
+  ASSERT_FALSE(SceneOf<KQxWorkplaneNode>(unshown));
+  data.SetQuilts({other.Body()});
+  data.SetWorkplanes({unshown, shown});
+  const auto component = SceneOf<KQxComponentNode>(part.Part());
+  const GJxScenePath path{component};
+  const auto selections = MakeSmart<ZPxSelectionSet>();
+
+  data.CreateSelectionsFromSurfaceData(selections, path);
+
+  const auto& made = selections->GetSelections();
+  ASSERT_THAT(made, SizeIs(3));
+  const auto face = SelectionCast<VYxFaceSelection>(made[0]);
+  ASSERT_TRUE(face);
+  EXPECT_EQ(face->Face(), block.Top());
+  EXPECT_EQ(face->GetBodyNode(), component->GetBodyNode(block.Body()->GetNodeId()));
+  EXPECT_EQ(face->GetPath(), (GJxScenePath{component, face->GetBodyNode()}));
+  const auto body = SelectionCast<VYxBodySelection>(made[1]);
+  ASSERT_TRUE(body);
+  EXPECT_EQ(body->Body(), other.Body());
+  const auto plane = SelectionCast<KQxWorkplaneSelection>(made[2]);
+  ASSERT_TRUE(plane);
+  EXPECT_EQ(plane->GetWorkplane(), shown);
+  EXPECT_EQ(plane->GetPath().Top(), SceneOf<KQxWorkplaneNode>(shown));
+
+  Sketch3dProjectData read{part.Part(), space};
+  read.PrepareSurfaceData(selections);
+  EXPECT_THAT(read.GetFaces(), ElementsAre(block.Top()));
+  EXPECT_THAT(read.GetFaceBodies(), ElementsAre(block.Body()));
+  EXPECT_THAT(read.GetQuilts(), ElementsAre(other.Body()));
+  EXPECT_THAT(read.GetWorkplanes(), ElementsAre(shown));
+}
+
+/// A projection in the 3-D sketch onto what `states` gathers.
+struct EditedProjection : ProjectionPreview {
+  ZObRef<WNxMatchedFace> Matched(const OQxFACE& face) const {
+    const auto matched = part.Fragment()->New<WNxMatchedFace>();
+    part.Fragment()->New<WNxBoundedFaceId>(WNxPickedFace{block.Body(), face}, matched);
+    return matched;
+  }
+  ZObRef<WNxCurveToSurfaceProjection> Projection(std::initializer_list<ZObRef<WNxState>> states) const {
+    const auto set = part.Fragment()->New<WNxStateSet>();
+    const auto collector = part.Fragment()->New<WNxStateCollector>(set);
+    for (const auto& state : states) EXPECT_OK(collector->Add(state));
+    return space->Add<WNxCurveToSurfaceProjection>(WNxNodes{Point(1, 2, 3)}, set);
+  }
+};
+
+TEST_F(EditedProjection, ItsFacesBodiesAndPlanesBecomeTheTargetsAndThePreviousSets) {
+  const TestBlock other = part.AddBlock(5, 5, 5, {.origin = {40, 0, 0}, .operation = WNxFeature::Operation::kNewBody});
+  const auto top = Matched(block.Top());
+  Sketch3dProjectData edit{part.Part(), space};
+  edit.SetCurveProjection(Projection({top, other.Body(), part.XYPlane()}));
+
+  edit.PopulateSurfaceDataFromConstraint(true);
+  EXPECT_THAT(edit.GetFaces(), IsEmpty());
+  EXPECT_THAT(edit.GetQuilts(), IsEmpty());
+  EXPECT_THAT(edit.GetWorkplanes(), IsEmpty());
+  EXPECT_THAT(edit.GetPreviousFaceSet(), ElementsAre(block.Top()));
+  EXPECT_THAT(edit.GetPreviousBodySet(), ElementsAre(other.Body()));
+  EXPECT_THAT(edit.GetPreviousPlaneSet(), ElementsAre(part.XYPlane()));
+
+  edit.PopulateSurfaceDataFromConstraint(false);
+  EXPECT_THAT(edit.GetFaces(), ElementsAre(block.Top()));
+  EXPECT_THAT(edit.GetFaceBodies(), ElementsAre(block.Body()));
+  EXPECT_THAT(edit.GetQuilts(), ElementsAre(other.Body()));
+  EXPECT_THAT(edit.GetWorkplanes(), ElementsAre(part.XYPlane()));
+  EXPECT_THAT(edit.GetMissingFaceSet(), IsEmpty());
+}
+
+TEST_F(EditedProjection, RolledBackItsFacesAreFoundByNameAndAFaceMadeLaterIsMissing) {
+  const TestFeature hole = part.AddHole();
+  const auto top = Matched(block.Top());
+  const auto wall = Matched(part.FaceAt({7, 10, 15}));
+  RollUtil::Roll roll;
+  ASSERT_OK(RollUtil::RollForEdit(hole.feature, part.Part(), {SceneOf<VYxPartNode>(part.Part())}, roll));
+  const BodyDataMap rolled = RollUtil::GetShapeBodyFromRolledPart(part.Part());
+  ASSERT_THAT(rolled, SizeIs(1));
+  Sketch3dProjectData edit{part.Part(), space};
+  edit.SetIsRolledBack(true);
+  edit.SetCurveProjection(Projection({top, wall}));
+
+  edit.PopulateSurfaceDataFromConstraint(false);
+
+  ASSERT_THAT(edit.GetFaces(), SizeIs(1));
+  EXPECT_EQ(oqx::get_body(edit.GetFaces()[0]), rolled.begin()->second.body);
+  EXPECT_NEAR(oqx::get_entity_box(edit.GetFaces()[0]).min.z, 30, 1e-6);
+  EXPECT_THAT(edit.GetFaceBodies(), ElementsAre(block.Body()));
+  EXPECT_THAT(edit.GetMissingFaceSet(), ElementsAre(wall));
+  ASSERT_OK(RollUtil::CleanAfterRollback(part.Part(), true, nullptr));
+}
+
+TEST_F(EditedProjection, TheCurveProjectionIsReadBeforeTheSketchProjectionAndWithNeitherNothingIs) {
+  const auto curves = Projection({Matched(block.Top())});
+  const auto whole = space->Add<WNxSketchToSurfaceProjection>(WNxNodes{Point(0, 0, 0)});
+  Sketch3dProjectData edit{part.Part(), space};
+  edit.PopulateSurfaceDataFromConstraint(false);
+  EXPECT_THAT(edit.GetFaces(), IsEmpty());
+
+  edit.SetCurveProjection(curves);
+  edit.SetSketchProjection(whole);
+  EXPECT_EQ(edit.GetToSurfaceProjection(), static_cast<IToSurfaceProjection*>(curves.Get()));
+  edit.SetCurveProjection(nullptr);
+  EXPECT_EQ(edit.GetToSurfaceProjection(), static_cast<IToSurfaceProjection*>(whole.Get()));
+  edit.PopulateSurfaceDataFromConstraint(false);  // a projection without a surface set
+  EXPECT_THAT(edit.GetFaces(), IsEmpty());
+  edit.SetSketchProjection(nullptr);
+  EXPECT_FALSE(edit.GetToSurfaceProjection());
 }
 
 }  // namespace
