@@ -102,6 +102,16 @@ class KQxRequestUtil {
   static Geometry MakeGeometryFromSketch3dPointSelection(const GJxSelection* selection, Component component);
   static Geometry MakeGeometryFromVertexSelection(const GJxSelection* selection, Component component);
   static Geometry MakeGeometryFromWorkpointSelection(const GJxSelection* selection, Component component);
+  // The point that an origin pick has snapped to. The geometry goes into `fragment` when that is given, else into the
+  // component's.
+  /// The point of the edge at the pick point.
+  static Geometry MakeGeometryFromOriginEdgeSelection(const GJxSelection* selection, Component component,
+                                                      const ZObRef<WNxFragment>& fragment = nullptr);
+  /// With `wholeFace`, the face itself. Else on a flat face the point of the edge at the pick point, or the centre of
+  /// the face or of a slot in it; the centre of a sphere or a torus; one of the cone points of a cylinder or a cone, or
+  /// else the point of the edge at the pick point, as on a spline face.
+  static Geometry MakeGeometryFromOriginFaceSelection(const GJxSelection* selection, Component component,
+                                                      bool wholeFace, const ZObRef<WNxFragment>& fragment = nullptr);
 
   // And back, for geometry of a part: KQxRequestUtilSelections.cpp. `path` leads to the part's node.
 

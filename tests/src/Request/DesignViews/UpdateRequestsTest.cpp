@@ -71,12 +71,10 @@ TEST(UpdateRequests, APartialUpdateSolvesAJointToThePositionsThatItsKindAllows) 
     JointType type;
     bool rotation, linear;
   };
-  for (const auto [type, rotation, linear] : {Case{JointType::kRigid, false, false},
-                                             Case{JointType::kRotational, true, false},
-                                             Case{JointType::kSlider, false, true},
-                                             Case{JointType::kCylindrical, true, true},
-                                             Case{JointType::kPlanar, true, true},
-                                             Case{JointType::kBall, true, false}}) {
+  for (const auto [type, rotation, linear] :
+       {Case{JointType::kRigid, false, false}, Case{JointType::kRotational, true, false},
+        Case{JointType::kSlider, false, true}, Case{JointType::kCylindrical, true, true},
+        Case{JointType::kPlanar, true, true}, Case{JointType::kBall, true, false}}) {
     SCOPED_TRACE(static_cast<int>(type));
     TestAssembly assembly;
     ZObRef<WNxAssyConstraint> joint, mate;
@@ -102,8 +100,8 @@ TEST(UpdateRequests, APartialUpdateSolvesAJointToThePositionsThatItsKindAllows) 
     }
     EXPECT_EQ(joint->GetConstraintFlag(WNxAssyConstraint::kDriveRotationPosition), rotation);
     EXPECT_EQ(joint->GetConstraintFlag(WNxAssyConstraint::kDriveLinearPosition), linear);
-    EXPECT_FALSE(mate->GetConstraintFlag(WNxAssyConstraint::kDriveRotationPosition |
-                                         WNxAssyConstraint::kDriveLinearPosition));
+    EXPECT_FALSE(
+        mate->GetConstraintFlag(WNxAssyConstraint::kDriveRotationPosition | WNxAssyConstraint::kDriveLinearPosition));
   }
 }
 

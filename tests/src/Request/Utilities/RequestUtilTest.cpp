@@ -5,6 +5,8 @@
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Request/Utilities/KQxRequestUtil.h"
 #include "src/Request/WorkFeatures/Definitions/JTxWorkPlaneRequests.h"
+#include "src/Scene/Selections/Joints/KQxOriginEdgeSelections.h"
+#include "src/Scene/Selections/Joints/KQxOriginFaceSelections.h"
 #include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
@@ -125,6 +127,66 @@ TEST_F(RequestUtil, GeometryIsMadeOnlyFromWhatLiesInTheComponent) {
   Util::GetAllDependents(part, documents);
   Util::GetAllDependents(assembly, documents);
   EXPECT_EQ(documents, std::vector{part.Doc()});
+}
+
+TEST(RequestUtilOrigins, AnOriginPickGivesThePointThatItSnappedTo) {
+  TestPart part;
+  const TestBlock block = part.AddBlock();
+  const TestFeature hole = part.AddHole();
+  TestPart slotted;
+  slotted.AddBlock(10, 4, 1, {{0, -2, 0}});
+  slotted.AddCylinder(2, 1);
+  slotted.AddCylinder(2, 1, {{10, 0, 0}});
+  TestPart plain;
+  const TestBlock lone = plain.AddBlock();
+  const auto edge = [&](const OgmPoint3d& at) {
+    return MakeSmart<KQxOriginEdgeSelection>(PickOf(part, part.EdgeAt({0, 0, 15})),
+                                             KQxOriginPlacement{.pickPoint = at});
+  };
+  const auto face = [](const TestPart& in, const OQxFACE& of, const OgmPoint3d& at) {
+    return MakeSmart<KQxOriginFaceSelection>(PickOf(in, of), KQxOriginPlacement{.pickPoint = at});
+  };
+  struct Case {
+    const TestPart& in;
+    SmartPtr<GJxSelection> pick;
+    OgmPoint3d expected;
+  };
+  const Case cases[] = {
+      {part, edge({0, 0, 12}), {0, 0, 12}},
+      // At the middle of an edge of the face, at its centre, at the middle of a slot.
+      {part, face(part, block.Top(), {10, 10, 30}), {10, 10, 30}},
+      {plain, face(plain, lone.Top(), {5, 10, 30}), {5, 10, 30}},
+      {slotted, face(slotted, slotted.FaceAt({5, 0, 1}), {5, 0, 1}), {5, 0, 1}},
+      // An end of a hole.
+      {part, face(part, hole.Side(), {5, 10, 30}), {5, 10, 30}},
+  };
+  for (int row = 0; const Case& each : cases) {
+    SCOPED_TRACE(row++);
+    each.in.Edit([&] {
+      const bool onEdge = SelectionCast<KQxOriginEdgeSelection>(each.pick.Get()) != nullptr;
+      const auto made = onEdge ? Util::MakeGeometryFromOriginEdgeSelection(each.pick.Get(), each.in.Part())
+                               : Util::MakeGeometryFromOriginFaceSelection(each.pick.Get(), each.in.Part(), false);
+      const auto point = ZObRef<WNxPoint3>::DynamicCast(made);
+      ASSERT_TRUE(point);
+      EXPECT_THAT(point->GetPoint(), IsPoint(each.expected));
+    });
+  }
+
+  part.Edit([&] {
+    const auto top = face(part, block.Top(), {10, 7, 30});
+    const auto whole =
+        ZObRef<WNxPlane>::DynamicCast(Util::MakeGeometryFromOriginFaceSelection(top.Get(), part.Part(), true));
+    ASSERT_TRUE(whole);
+    EXPECT_NEAR(whole->GetPlane().signedDistanceTo({0, 0, 30}), 0, 1e-9);
+    // Inside a flat face, snapped to nothing; and picks of another kind.
+    EXPECT_FALSE(
+        Util::MakeGeometryFromOriginFaceSelection(face(part, block.Top(), {2, 2, 30}).Get(), part.Part(), false));
+    EXPECT_FALSE(Util::MakeGeometryFromOriginFaceSelection(Select(part, block.Top()).Get(), part.Part(), true));
+    EXPECT_FALSE(Util::MakeGeometryFromOriginEdgeSelection(top.Get(), part.Part()));
+    EXPECT_FALSE(Util::MakeGeometryFromOriginEdgeSelection(nullptr, part.Part()));
+  });
+  // Not in the component.
+  EXPECT_FALSE(Util::MakeGeometryFromOriginEdgeSelection(edge({0, 0, 12}).Get(), plain.Part()));
 }
 
 TEST_F(RequestUtil, ValuesAreCheckedAndCompared) {
