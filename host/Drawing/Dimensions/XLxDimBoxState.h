@@ -19,7 +19,22 @@ class XLxDimBoxState : public WNxState {
     kSymmetric,
     kDeviation,
   };
-  enum class ESymbolType : int32_t { kNone, kDiameter, kRadius };
+  enum class ESymbolType : int32_t { kNone, kDiameter, kRadius, kSphericalDiameter, kSphericalRadius, kControlledRadius = 7 };
+  /// A basic value is framed; a reference one is set in parentheses.
+  enum class EDimUsageType : int32_t { kNone, kFramed, kParentheses };
+  /// With a fit designation of kind `kFitsWithValues`, the tolerance written after it in parentheses; with limits and
+  /// the system `kWithFits`, `kValueAndFit` writes the value and its fit in parentheses after them.
+  enum class EExtraReference : int32_t { kNone, kValueAndFit, kLimits, kMax, kMin, kSymmetric, kDeviation };
+  enum class EDimSystemType : int32_t { kDefault, kWithFits };
+  /// Where the tolerances stand against the value. A deviation: 0 the lower on the value's line and the upper over
+  /// it, 1 the two about the value's middle, 2 both under the value, 3 the upper raised after it, 4 the lower lowered
+  /// after it, 5 the upper level with the value's top and the lower under it. A symmetric tolerance: 0 on the value's
+  /// line, 1 about its middle, 2 under it, 3 raised, 5 level with its top.
+  enum class EDeviationAlignment : int32_t { kBaseLine, kMiddle, kBelow, kUpperOnly, kLowerOnly, kTop };
+  /// Hole and shaft classes in one line with a slash, or one over the other with a bar between: after the value on
+  /// its line, hanging from its top, or raised a little.
+  enum class ETolSymbolAlignment : int32_t { kInLine, kStacked, kStackedRaised, kStackedFromTop };
+  enum class ELimitAlignment : int32_t { kStacked, kInLine };
   /// What of the parameter the text shows. The numbers are stored; 0 reads as the value.
   enum class EParameterDisplayStyle : int32_t { kDefault = 0, kName = 2, kNameAndValue = 3, kValue = 4, kFullPrecision = 5 };
 
@@ -70,7 +85,21 @@ class XLxDimBoxState : public WNxState {
   const std::u16string& Get2ndTolSymbol() const { return m_secondTolSymbol; }
   void Set2ndTolSymbol(std::u16string_view text) { m_secondTolSymbol = std::u16string(text); }
 
-  /// The first revision had no display style: its texts show the value.
+  EDimUsageType GetUsage() const { return m_usage; }
+  void SetUsage(EDimUsageType usage) { m_usage = usage; }
+  EExtraReference GetExtraReference() const { return m_extraReference; }
+  void SetExtraReference(EExtraReference reference) { m_extraReference = reference; }
+  EDimSystemType GetSystem() const { return m_system; }
+  void SetSystem(EDimSystemType system) { m_system = system; }
+  EDeviationAlignment GetDeviationAlignment() const { return m_deviationAlignment; }
+  void SetDeviationAlignment(EDeviationAlignment alignment) { m_deviationAlignment = alignment; }
+  ETolSymbolAlignment GetTolSymbolAlignment() const { return m_tolSymbolAlignment; }
+  void SetTolSymbolAlignment(ETolSymbolAlignment alignment) { m_tolSymbolAlignment = alignment; }
+  ELimitAlignment GetLimitAlignment() const { return m_limitAlignment; }
+  void SetLimitAlignment(ELimitAlignment alignment) { m_limitAlignment = alignment; }
+
+  /// The first revision had no display style: its texts show the value. The second had no usage, extra reference,
+  /// system or alignments.
   void LoadMigrate(ZObStream& stream, uint32_t revision);
 
  private:
@@ -89,7 +118,14 @@ class XLxDimBoxState : public WNxState {
   ZObField<OgmPoint3d> m_centerPoint;
   ZObField<OgmVector3d> m_direction{OgmVector3d::kXAxis};
   ZObField<EParameterDisplayStyle> m_parameterDisplayStyle;
+  ZObField<EDimUsageType> m_usage;
+  ZObField<EExtraReference> m_extraReference;
+  ZObField<EDimSystemType> m_system;
+  ZObField<EDeviationAlignment> m_deviationAlignment;
+  ZObField<ETolSymbolAlignment> m_tolSymbolAlignment;
+  ZObField<ELimitAlignment> m_limitAlignment;
   ZOB_FIELDS(m_valueRef, m_dimensionValue, m_dimMeasure, m_symbol, m_prefixText, m_suffixText, m_toleranceStyle,
              m_maxTol, m_minTol, m_firstTolSymbol, m_secondTolSymbol, m_driving, m_centerPoint, m_direction,
-             m_parameterDisplayStyle);
+             m_parameterDisplayStyle, m_usage, m_extraReference, m_system, m_deviationAlignment, m_tolSymbolAlignment,
+             m_limitAlignment);
 };

@@ -7,7 +7,7 @@
 #include "host/Database/ZObStream.h"
 #include "host/Kernel/Parameters/WNxTolerance.h"
 
-ZOB_DEFINE(XLxDimBoxState, .revision = 1);
+ZOB_DEFINE(XLxDimBoxState, .revision = 2);
 ZOB_DEFINE(XLxArrowHeadState);
 ZOB_DEFINE(KQxDimensionStateBase);
 ZOB_DEFINE(XLxDimState);
@@ -81,7 +81,7 @@ void KQxDimensionStateBase::GenGraphics(const XLxDimStateGenGraphics::DisplayLis
   if (generators && generators->GetStandard()) generators->GetStandard()(this, displayList, points, changeType);
 }
 
-void XLxDimBoxState::LoadMigrate(ZObStream& stream, uint32_t) {
+void XLxDimBoxState::LoadMigrate(ZObStream& stream, uint32_t revision) {
   stream.Read(m_valueRef);
   stream.Read(m_dimensionValue);
   stream.Read(m_dimMeasure);
@@ -97,6 +97,7 @@ void XLxDimBoxState::LoadMigrate(ZObStream& stream, uint32_t) {
   stream.Read(m_centerPoint);
   stream.Read(m_direction);
   m_parameterDisplayStyle = EParameterDisplayStyle::kDefault;
+  if (revision >= 1) stream.Read(m_parameterDisplayStyle);
 }
 
 void XLxDimBoxState::InitToleranceStyle() {
@@ -104,6 +105,23 @@ void XLxDimBoxState::InitToleranceStyle() {
   m_toleranceStyle = StyleFor(*m_valueRef);
   m_maxTol = m_valueRef->GetMaxTolerance();
   m_minTol = m_valueRef->GetMinTolerance();
+  const auto own = m_valueRef->GetToleranceOverride();
+  if (!own) return;
+  using enum WNxReal::EToleranceDisplayType;
+  const WNxReal::EToleranceDisplayType type = own->GetDisplayType();
+  if (type == kLimitsStacked || type == kLimitsLinear) {
+    m_limitAlignment = type == kLimitsLinear ? ELimitAlignment::kInLine : ELimitAlignment::kStacked;
+  }
+  if (type == kFitsStacked || type == kFitsLinear) {
+    m_tolSymbolAlignment = type == kFitsLinear ? ETolSymbolAlignment::kInLine : ETolSymbolAlignment::kStacked;
+  }
+  if (type == kFitsWithLimits || type == kFitsWithDeviations) {
+    m_extraReference = type == kFitsWithLimits ? EExtraReference::kLimits : EExtraReference::kDeviation;
+  }
+  if (type >= kFitsStacked && type <= kFitsWithDeviations) {
+    m_firstTolSymbol = own->GetHoleSymbol();
+    m_secondTolSymbol = own->GetShaftSymbol();
+  }
 }
 
 namespace {

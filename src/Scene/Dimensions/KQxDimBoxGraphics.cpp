@@ -6,6 +6,7 @@
 #include "host/Kernel/Units/WNxUnitContext.h"
 #include "host/Kernel/Units/WNxUnitManager.h"
 #include "host/Scene/DisplayLists/GJxDisplayList.h"
+#include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListText.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/GJxGraphicsContext.h"
@@ -65,154 +66,498 @@ std::u16string ParameterText(const XLxDimBoxState& box) {
   }
 }
 
-/// A limit, or the value with its fits, in one line: these carry no prefix, suffix or parentheses. None for a box that
-/// shows its value without them, or whose tolerances need a layout of several lines.
-std::optional<std::u16string> ToleranceText(const XLxDimBoxState& box) {
-  using Tolerance = XLxDimBoxState::EToleranceStyleType;
+using Tolerance = XLxDimBoxState::EToleranceStyleType;
+using Extra = XLxDimBoxState::EExtraReference;
+using Deviation = XLxDimBoxState::EDeviationAlignment;
+using Usage = XLxDimBoxState::EDimUsageType;
+
+bool ShowsValue(const XLxDimBoxState& box) {
   using Style = XLxDimBoxState::EParameterDisplayStyle;
   const Style style = box.GetParameterDisplayStyle();
-  if (style != Style::kDefault && style != Style::kValue) return std::nullopt;
+  return style == Style::kDefault || style == Style::kValue;
+}
+
+double NominalValue(const XLxDimBoxState& box) {
   const ZObRef<WNxReal>& parameter = box.GetDimValueRef();
-  const double nominal = parameter ? parameter->GetNominalValue() : box.GetDimensionValue();
-  const bool angle = box.GetDimMeasure() == XLxDimBoxState::EDimMeasureType::kAngle;
-  const auto format = [&](double value) {
-    return angle ? FormatValue(value * kDegreesPerRadian) + kDegreeSign : FormatValue(value);
-  };
+  return parameter ? parameter->GetNominalValue() : box.GetDimensionValue();
+}
+
+std::u16string FormatMeasure(const XLxDimBoxState& box, double value) {
+  if (box.GetDimMeasure() == XLxDimBoxState::EDimMeasureType::kAngle)
+    return FormatValue(value * kDegreesPerRadian) + kDegreeSign;
+  return FormatValue(value);
+}
+
+/// Which single limit the box shows, if any: a maximum or a minimum tolerance, or limits or a fit turned into one by
+/// their extra reference, which then says which of the two.
+std::optional<Tolerance> SingleLimit(const XLxDimBoxState& box) {
+  const Tolerance tolerance = box.GetToleranceStyle();
+  const Extra extra = box.GetExtraReference();
+  const bool takesExtra = tolerance == Tolerance::kFitsWithValues || tolerance == Tolerance::kLimits ||
+                          tolerance == Tolerance::kMax || tolerance == Tolerance::kMin;
+  if (takesExtra && extra == Extra::kMax) return Tolerance::kMax;
+  if (takesExtra && extra == Extra::kMin) return Tolerance::kMin;
+  if (tolerance == Tolerance::kMax || tolerance == Tolerance::kMin) return tolerance;
+  return std::nullopt;
+}
+
+std::u16string LimitText(const XLxDimBoxState& box, Tolerance limit) {
+  if (limit == Tolerance::kMax) return FormatMeasure(box, NominalValue(box) + box.GetMaxTol()) + u" MAX";
+  return FormatMeasure(box, NominalValue(box) + box.GetMinTol()) + u" MIN";
+}
+
+/// A limit, limits in line, or the value with its fits, in one line: these carry no prefix, suffix or parentheses.
+/// None for a box that shows its value without them.
+std::optional<std::u16string> ToleranceText(const XLxDimBoxState& box) {
+  if (!ShowsValue(box)) return std::nullopt;
+  const double nominal = NominalValue(box);
   switch (box.GetToleranceStyle()) {
     case Tolerance::kMax:
-      return format(nominal + box.GetMaxTol()) + u" MAX";
     case Tolerance::kMin:
-      return format(nominal + box.GetMinTol()) + u" MIN";
+      return LimitText(box, *SingleLimit(box));
+    case Tolerance::kLimits:
+      return FormatMeasure(box, nominal + box.GetMinTol()) + u" - " + FormatMeasure(box, nominal + box.GetMaxTol());
     case Tolerance::kFits: {
       // An empty designation is one that does not apply.
       const std::u16string& hole = box.Get1stTolSymbol();
       const std::u16string& shaft = box.Get2ndTolSymbol();
-      if (hole.empty()) return format(nominal) + u" " + shaft;
-      return format(nominal) + u" " + hole + (shaft.empty() ? u"" : u"/" + shaft);
+      if (hole.empty()) return FormatMeasure(box, nominal) + u" " + shaft;
+      return FormatMeasure(box, nominal) + u" " + hole + (shaft.empty() ? u"" : u"/" + shaft);
     }
     default:
       return std::nullopt;
   }
 }
 
-
 constexpr char16_t kPlusMinus = u'\u00B1';
 
-/// Lays pieces out against each other, each by its lower left corner, in the units of the default text style.
+/// The points of a piece that others are placed against: the left, centre and right of its bottom (0 to 2), its base
+/// line (3 to 5), its middle (6 to 8) and its top (9 to 11). A piece stands on its base line.
+enum RefPoint : int32_t {
+  kBottomLeft = 0, kBottomCenter = 1, kBottomRight = 2,
+  kBaseLeft = 3, kBaseRight = 5,
+  kMiddleLeft = 6, kMiddleCenter = 7, kMiddleRight = 8,
+  kTopLeft = 9, kTopCenter = 10, kTopRight = 11,
+};
+/// Which coordinates a tie sets.
+enum class Match { kBoth, kX, kY };
+
+/// Lays pieces out against each other, each by its lower left corner, in the units of the default text style. A
+/// piece is placed by tying one of its points to a point of a piece placed before it, with an offset.
 class TextLayout {
  public:
   double Width(std::u16string_view text) const { return m_style.GetTextWidth(text); }
   double Height() const { return m_style.GetHeight(); }
-  /// The distance from a piece's left edge to its decimal point, or to its right edge without one.
-  double DecimalPoint(const DimBoxTextRun& run) const {
-    return Width(std::u16string_view(run.text).substr(0, run.text.find(u'.')));
+  /// A new piece, at the origin until it is tied.
+  size_t Add(std::u16string text) {
+    m_runs.push_back(DimBoxTextRun{std::move(text), 0, 0});
+    return m_runs.size() - 1;
   }
-  DimBoxTextRun& Add(std::u16string text, double x, double y) {
-    return m_runs.emplace_back(DimBoxTextRun{std::move(text), x, y});
+  size_t AddRule(std::u16string widthOf) {
+    const size_t rule = Add(std::move(widthOf));
+    m_runs[rule].rule = true;
+    return rule;
   }
-  double Right(const DimBoxTextRun& run) const { return run.x + Width(run.text); }
+  DimBoxTextRun& operator[](size_t piece) { return m_runs[piece]; }
+  double Width(size_t piece) const { return Width(m_runs[piece].text); }
+  std::pair<double, double> Point(size_t piece, RefPoint point) const {
+    const DimBoxTextRun& run = m_runs[piece];
+    // A rule has no height: all its rows are its line.
+    const double height = run.rule ? 0 : Height();
+    const int32_t column = point % 3, row = point / 3;
+    const double y = row == 3 ? height : row == 2 ? height / 2 : 0;
+    return {run.x + Width(piece) * column / 2, run.y + y};
+  }
+  /// Moves `consumer` so that its point `b` lies at the point `a` of `producer`, moved by (dx, dy).
+  void Tie(size_t producer, RefPoint a, size_t consumer, RefPoint b, double dx = 0, double dy = 0,
+           Match match = Match::kBoth) {
+    const auto [ax, ay] = Point(producer, a);
+    const auto [bx, by] = Point(consumer, b);
+    if (match != Match::kY) m_runs[consumer].x += ax + dx - bx;
+    if (match != Match::kX) m_runs[consumer].y += ay + dy - by;
+  }
+  /// Moves `moved` along its line so that its decimal point stands under or over that of `fixed`.
+  void AlignDecimalPoints(size_t fixed, size_t moved) {
+    m_runs[moved].x = m_runs[fixed].x + DecimalPoint(fixed) - DecimalPoint(moved);
+  }
+  /// The piece of the two that reaches farther right; the first when they reach alike.
+  size_t Wider(size_t first, size_t second) const {
+    return Point(second, kBaseRight).first > Point(first, kBaseRight).first + 1e-12 ? second : first;
+  }
+  /// Moves the pieces along the line so that none of them starts before `left`.
+  void KeepRightOf(double left, std::initializer_list<size_t> pieces) {
+    double start = INFINITY;
+    for (const size_t piece : pieces) start = std::min(start, m_runs[piece].x);
+    if (start < left) {
+      for (const size_t piece : pieces) m_runs[piece].x += left - start;
+    }
+  }
   /// The pieces, moved so that the centre of all of them is the origin.
   std::vector<DimBoxTextRun> Centred() && {
     double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
-    for (const DimBoxTextRun& run : m_runs) {
-      left = std::min(left, run.x), right = std::max(right, Right(run));
-      bottom = std::min(bottom, run.y), top = std::max(top, run.y + Height());
+    for (size_t piece = 0; piece < m_runs.size(); ++piece) {
+      left = std::min(left, m_runs[piece].x), right = std::max(right, Point(piece, kTopRight).first);
+      bottom = std::min(bottom, m_runs[piece].y), top = std::max(top, Point(piece, kTopRight).second);
     }
     for (DimBoxTextRun& run : m_runs) run.x -= (left + right) / 2, run.y -= (bottom + top) / 2;
     return std::move(m_runs);
   }
 
  private:
+  /// The distance from a piece's left edge to its decimal point, or to its right edge without one.
+  double DecimalPoint(size_t piece) const {
+    const std::u16string& text = m_runs[piece].text;
+    return Width(std::u16string_view(text).substr(0, text.find(u'.')));
+  }
+
   HWxTextStyle m_style;
   std::vector<DimBoxTextRun> m_runs;
 };
 
 std::u16string SymbolText(const XLxDimBoxState& box) {
-  if (box.GetSymbol() == XLxDimBoxState::ESymbolType::kDiameter) return {kDiameterSymbol};
-  if (box.GetSymbol() == XLxDimBoxState::ESymbolType::kRadius) return {kRadiusSymbol};
-  return {};
+  using Symbol = XLxDimBoxState::ESymbolType;
+  switch (box.GetSymbol()) {
+    case Symbol::kDiameter:
+      return {kDiameterSymbol};
+    case Symbol::kRadius:
+      return {kRadiusSymbol};
+    case Symbol::kSphericalDiameter:
+      return std::u16string(u"S") + kDiameterSymbol;
+    case Symbol::kSphericalRadius:
+      return u"SR";
+    case Symbol::kControlledRadius:
+      return u"CR";
+    default:
+      return {};
+  }
 }
 
-/// Puts the symbol, when there is one, just before `left`, with its middle at `middle`.
-void AddSymbol(TextLayout& layout, const XLxDimBoxState& box, double left, double middle) {
-  std::u16string symbol = SymbolText(box);
-  if (symbol.empty()) return;
-  const double width = layout.Width(symbol);
-  layout.Add(std::move(symbol), left - width, middle - layout.Height() / 2);
-}
+/// Builds the pieces of a text that needs several, in the order in which they are placed.
+class CollectionBuilder {
+ public:
+  explicit CollectionBuilder(const XLxDimBoxState& box)
+      : m_box(box), m_nominal(NominalValue(box)), h(m_layout.Height()), D(h / 4) {}
 
-/// Moves `moved` along its line so that its decimal point stands under or over that of `fixed`.
-void AlignDecimalPoints(const TextLayout& layout, const DimBoxTextRun& fixed, DimBoxTextRun& moved) {
-  moved.x = fixed.x + layout.DecimalPoint(fixed) - layout.DecimalPoint(moved);
-}
+  std::vector<DimBoxTextRun> Build() && {
+    const Tolerance tolerance = m_box.GetToleranceStyle();
+    const Extra extra = m_box.GetExtraReference();
+    const bool fitted = tolerance == Tolerance::kFitsWithValues;
+    m_limited = fitted && (extra == Extra::kLimits || extra == Extra::kMax || extra == Extra::kMin);
+    m_toleranced = fitted && (extra == Extra::kSymmetric || extra == Extra::kDeviation);
+    std::u16string symbol = SymbolText(m_box);
+    if (!symbol.empty()) m_symbol = m_layout.Add(std::move(symbol));
+    const bool limits = tolerance == Tolerance::kLimits || tolerance == Tolerance::kMax ||
+                        tolerance == Tolerance::kMin;
+    if (!limits) ValueGroup();
+    if (fitted) FitGroup();
+    if (tolerance == Tolerance::kFits) HoleAndShaft();
+    if (limits || m_limited) (SingleLimit(m_box) ? SingleLimitGroup() : LimitsGroup());
+    if (tolerance == Tolerance::kSymmetric || (m_toleranced && extra == Extra::kSymmetric)) SymmetricGroup();
+    if (tolerance == Tolerance::kDeviation || (m_toleranced && extra == Extra::kDeviation)) DeviationGroup();
+    return std::move(m_layout).Centred();
+  }
+
+ private:
+  std::u16string Format(double value) const { return FormatMeasure(m_box, value); }
+  size_t Add(std::u16string text) { return m_layout.Add(std::move(text)); }
+  bool Parenthesised() const { return m_limited || m_toleranced; }
+  Deviation Alignment() const { return m_box.GetDeviationAlignment(); }
+
+  /// The symbol precedes the piece that leads the text.
+  void TieSymbol(size_t lead) {
+    if (m_symbol) m_layout.Tie(lead, kBaseLeft, *m_symbol, kBaseRight);
+  }
+
+  void ValueGroup() {
+    m_value = Add(Format(m_nominal));
+    TieSymbol(*m_value);
+  }
+
+  /// A fit class after the value, and the parentheses that open the tolerance after it.
+  void FitGroup() {
+    const std::u16string& first = m_box.Get1stTolSymbol();
+    m_fit = Add(first.empty() ? u"f7" : first);
+    m_layout.Tie(*m_value, kBaseRight, *m_fit, kBaseLeft, h / 2, 0);
+    if (!Parenthesised()) return;
+    m_open = Add(u"(");
+    const Extra extra = m_box.GetExtraReference();
+    const bool stacked = (extra == Extra::kLimits &&
+                          m_box.GetLimitAlignment() == XLxDimBoxState::ELimitAlignment::kStacked) ||
+                         extra == Extra::kDeviation;
+    const Deviation alignment = Alignment();
+    if (alignment == Deviation::kBelow) {
+      m_layout.Tie(*m_value, kBottomLeft, *m_open, kTopLeft, 0, -D);
+    } else if (stacked && alignment == Deviation::kMiddle) {
+      m_layout.Tie(*m_fit, kMiddleRight, *m_open, kMiddleLeft, h / 2, 0);
+    } else if (stacked && alignment == Deviation::kTop) {
+      m_layout.Tie(*m_fit, kTopRight, *m_open, kTopLeft, h / 2, 0);
+    } else if (!stacked && alignment == Deviation::kUpperOnly) {
+      m_layout.Tie(*m_fit, kTopRight, *m_open, kBottomLeft, D, D);
+    } else {
+      m_layout.Tie(*m_fit, kBaseRight, *m_open, stacked ? kBottomLeft : kBaseLeft, h / 2, 0);
+    }
+  }
+
+  /// Closes the parentheses after the widest of `pieces`, and, for a stack, stands both across its middle.
+  void CloseParentheses(std::initializer_list<size_t> pieces) {
+    if (!m_open) return;
+    size_t widest = *pieces.begin();
+    for (const size_t piece : pieces) widest = m_layout.Wider(widest, piece);
+    const size_t close = Add(u")");
+    m_layout.Tie(widest, kBaseRight, close, kBaseLeft);
+    if (pieces.size() < 2) return;
+    double bottom = INFINITY, top = -INFINITY;
+    for (const size_t piece : pieces) {
+      bottom = std::min(bottom, m_layout.Point(piece, kBottomLeft).second);
+      top = std::max(top, m_layout.Point(piece, kTopLeft).second);
+    }
+    // One line high, they stand across the middle of the stack they enclose.
+    for (const size_t parenthesis : {*m_open, close}) m_layout[parenthesis].y = (bottom + top - h) / 2;
+  }
+
+  void HoleAndShaft() {
+    using Alignment = XLxDimBoxState::ETolSymbolAlignment;
+    const std::u16string& first = m_box.Get1stTolSymbol();
+    const std::u16string& second = m_box.Get2ndTolSymbol();
+    const size_t hole = Add(first.empty() ? u"H7" : first);
+    const size_t shaft = Add(second.empty() ? u"g6" : second);
+    switch (m_box.GetTolSymbolAlignment()) {
+      case Alignment::kInLine: {
+        const size_t slash = Add(u"/");
+        m_layout.Tie(*m_value, kBaseRight, hole, kBaseLeft, h / 2, 0);
+        m_layout.Tie(hole, kBaseRight, slash, kBaseLeft, h / 4, 0);
+        m_layout.Tie(slash, kBaseRight, shaft, kBaseLeft, h / 4, 0);
+        return;
+      }
+      case Alignment::kStackedFromTop: {
+        const size_t bar = m_layout.AddRule(u"____");
+        m_layout.Tie(*m_value, kTopRight, hole, kTopLeft, h, 0);
+        m_layout.Tie(hole, kBottomCenter, bar, kTopCenter, 0, -0.6 * h / 4);
+        m_layout.Tie(hole, kBottomCenter, shaft, kTopCenter, 0, -1.6 * h / 4);
+        return;
+      }
+      default: {
+        const size_t bar = m_layout.AddRule(u"____");
+        if (m_box.GetTolSymbolAlignment() == Alignment::kStacked) {
+          m_layout.Tie(*m_value, kBaseRight, shaft, kBaseLeft, h, 0);
+        } else {
+          m_layout.Tie(*m_value, kBaseRight, shaft, kTopLeft, h, 1.1 * h / 4);
+        }
+        m_layout.Tie(shaft, kTopCenter, bar, kBottomCenter, 0, 0.6 * h / 4);
+        m_layout.Tie(shaft, kTopCenter, hole, kBottomCenter, 0, h / 2);
+      }
+    }
+  }
+
+  void SingleLimitGroup() {
+    const Tolerance limit = *SingleLimit(m_box);
+    const double value = m_nominal + (limit == Tolerance::kMin ? m_box.GetMinTol() : m_box.GetMaxTol());
+    const size_t piece = Add(Format(value));
+    const size_t word = Add(limit == Tolerance::kMin ? u" MIN" : u" MAX");
+    if (m_open) {
+      m_layout.Tie(*m_open, kBaseRight, piece, kBaseLeft);
+    } else {
+      TieSymbol(piece);
+    }
+    m_layout.Tie(piece, kBaseRight, word, kBaseLeft);
+    CloseParentheses({word});
+  }
+
+  void LimitsGroup() {
+    const size_t upper = Add(Format(m_nominal + m_box.GetMaxTol()));
+    const size_t lower = Add(Format(m_nominal + m_box.GetMinTol()));
+    const bool valueAndFit = m_box.GetExtraReference() == Extra::kValueAndFit && !m_limited &&
+                             m_box.GetSystem() == XLxDimBoxState::EDimSystemType::kWithFits;
+    if (m_box.GetLimitAlignment() == XLxDimBoxState::ELimitAlignment::kInLine) {
+      const size_t dash = Add(u"-");
+      if (m_open) {
+        m_layout.Tie(*m_open, kBaseRight, lower, kBaseLeft);
+      } else {
+        TieSymbol(lower);
+      }
+      m_layout.Tie(lower, kBaseRight, dash, kBaseLeft, h, 0);
+      m_layout.Tie(dash, kBaseRight, upper, kBaseLeft, h, 0);
+      CloseParentheses({upper});
+      if (valueAndFit) ValueAndFit(upper, 0);
+      return;
+    }
+    if (m_open) {
+      // The lower limit opens the parentheses; the upper stands over it.
+      m_layout.Tie(*m_open, kBaseRight, lower, kBaseLeft);
+      m_layout.Tie(lower, kTopLeft, upper, kBottomLeft, 0, h / 4);
+      m_layout.AlignDecimalPoints(lower, upper);
+      m_layout.KeepRightOf(m_layout.Point(*m_open, kBaseRight).first, {upper, lower});
+      CloseParentheses({upper, lower});
+      return;
+    }
+    // The wider limit keeps its left edge where the text starts; the other hangs on it by its decimal point.
+    const bool lowerWider = m_layout.Width(lower) > m_layout.Width(upper);
+    const size_t wider = lowerWider ? lower : upper;
+    if (lowerWider) {
+      m_layout.Tie(lower, kTopLeft, upper, kBottomLeft, 0, h / 4);
+    } else {
+      m_layout.Tie(upper, kBottomLeft, lower, kTopLeft, 0, -h / 4);
+    }
+    m_layout.AlignDecimalPoints(wider, lowerWider ? upper : lower);
+    if (m_symbol) {
+      // Before both limits, whichever of them reaches farther back once their decimal points are in line.
+      const size_t first = m_layout[upper].x < m_layout[lower].x ? upper : lower;
+      m_layout.Tie(first, kBaseLeft, *m_symbol, kMiddleRight, 0, 0, Match::kX);
+      m_layout.Tie(upper, kBottomLeft, *m_symbol, kMiddleRight, 0, -h / 8, Match::kY);
+    }
+    if (valueAndFit) ValueAndFit(m_layout.Wider(upper, lower), -2.5 * h / 4);
+  }
+
+  /// The value and its fit class in parentheses, after `after`, lowered by `drop`.
+  void ValueAndFit(size_t after, double drop) {
+    const size_t open = Add(u"(");
+    m_layout.Tie(after, kBaseRight, open, kBaseLeft, h / 2, drop);
+    const size_t value = Add(Format(m_nominal));
+    const std::u16string& first = m_box.Get1stTolSymbol();
+    const size_t fit = Add(first.empty() ? u"H7" : first);
+    const size_t close = Add(u")");
+    m_layout.Tie(open, kBaseRight, value, kBaseLeft);
+    m_layout.Tie(value, kBaseRight, fit, kBaseLeft, h / 2, 0);
+    m_layout.Tie(fit, kBaseRight, close, kBaseLeft);
+  }
+
+  void SymmetricGroup() {
+    const size_t sign = Add(std::u16string(1, kPlusMinus));
+    const size_t tolerance = Add(Format(std::abs(m_box.GetMaxTol())));
+    if (m_open) {
+      m_layout.Tie(*m_open, kBaseRight, sign, kBaseLeft);
+    } else {
+      switch (Alignment()) {
+        case Deviation::kBaseLine:
+          m_layout.Tie(*m_value, kBaseRight, sign, kBaseLeft, h / 4, 0);
+          break;
+        case Deviation::kBelow:
+          m_layout.Tie(*m_value, kBaseLeft, sign, kTopLeft);
+          break;
+        case Deviation::kUpperOnly:
+          m_layout.Tie(*m_value, kTopRight, sign, kBottomLeft, h / 4, h / 4);
+          break;
+        case Deviation::kTop:
+          m_layout.Tie(*m_value, kTopRight, sign, kTopLeft, h / 4, 0);
+          break;
+        default:
+          m_layout.Tie(*m_value, kMiddleRight, sign, kMiddleLeft, h / 4, 0);
+      }
+    }
+    m_layout.Tie(sign, kBaseRight, tolerance, kBaseLeft);
+    CloseParentheses({tolerance});
+  }
+
+  void DeviationGroup() {
+    const double maxTol = m_box.GetMaxTol(), minTol = m_box.GetMinTol();
+    const std::u16string upperSign = maxTol >= 0 ? u"+" : u"-";
+    const std::u16string lowerSign = minTol > 0 ? u"+" : u"-";
+    const Deviation alignment = Alignment();
+    // Raised or lowered after the value, one tolerance stands alone.
+    if (alignment == Deviation::kUpperOnly || alignment == Deviation::kLowerOnly) {
+      const bool upper = alignment == Deviation::kUpperOnly;
+      const size_t sign = Add(upper ? upperSign : lowerSign);
+      const size_t tolerance = Add(Format(std::abs(upper ? maxTol : minTol)));
+      const size_t after = m_open ? *m_open : *m_value;
+      if (upper) {
+        m_layout.Tie(after, kTopRight, sign, kBottomLeft, h / 2, D);
+      } else {
+        m_layout.Tie(after, kBottomRight, sign, kTopLeft, h / 2, -D);
+      }
+      m_layout.Tie(sign, kBaseRight, tolerance, kBaseLeft, D, 0);
+      CloseParentheses({tolerance});
+      return;
+    }
+    const size_t lowerSignPiece = Add(lowerSign);
+    const size_t upperSignPiece = Add(upperSign);
+    const size_t lower = Add(Format(std::abs(minTol)));
+    const size_t upper = Add(Format(std::abs(maxTol)));
+    const bool top = alignment == Deviation::kTop;
+    // The sign column hangs on the value, or inside the parentheses: by the upper sign when the upper tolerance is
+    // level with the value's top, else by the lower.
+    const size_t lead = top ? upperSignPiece : lowerSignPiece;
+    const std::u16string& leadSign = top ? upperSign : lowerSign;
+    if (m_open) {
+      const double k = top ? 6.5 * D : alignment == Deviation::kBaseLine ? 0.5 * D : D;
+      m_layout.Tie(*m_open, kBottomRight, lead, kBaseLeft, 0, k);
+    } else if (alignment == Deviation::kBelow) {
+      m_layout.Tie(*m_value, kBottomLeft, lead, kTopLeft, 0, -h - h / 2 - D);
+    } else if (alignment == Deviation::kMiddle) {
+      const double g = leadSign == u"+" ? -0.5 * D : -0.75 * D;
+      m_layout.Tie(*m_value, kMiddleRight, lead, kMiddleLeft, h / 2, g - h / 2);
+    } else {
+      m_layout.Tie(*m_value, kMiddleRight, lead, kMiddleLeft, h / 2, 0);
+    }
+    // The signs stand centred one over the other.
+    if (top) {
+      m_layout.Tie(upperSignPiece, kTopCenter, lowerSignPiece, kMiddleCenter, 0, 0, Match::kX);
+    } else {
+      m_layout.Tie(lowerSignPiece, kTopCenter, upperSignPiece, kMiddleCenter, 0, 0, Match::kX);
+    }
+    if (m_open) m_layout.KeepRightOf(m_layout.Point(*m_open, kBaseRight).first, {upperSignPiece, lowerSignPiece});
+    if (top) {
+      m_layout.Tie(upperSignPiece, kTopRight, upper, kTopLeft, D, 0, Match::kX);
+      if (m_open) {
+        m_layout.Tie(upperSignPiece, kMiddleCenter, upper, kMiddleCenter, 0, 0, Match::kY);
+      } else {
+        m_layout.Tie(*m_value, kTopRight, upper, kTopLeft, 0, 0, Match::kY);
+      }
+      m_layout.Tie(upper, kBaseLeft, lower, kTopLeft, 0, -1.5 * D);
+      m_layout.Tie(lower, kMiddleCenter, lowerSignPiece, kMiddleCenter, 0, 0, Match::kY);
+    } else {
+      if (alignment == Deviation::kMiddle || alignment == Deviation::kBelow) {
+        const double e = lowerSign == u"+" ? -0.2 * D : 0;
+        m_layout.Tie(lowerSignPiece, kMiddleRight, lower, kMiddleLeft, D, e);
+      } else {
+        m_layout.Tie(lowerSignPiece, kBaseRight, lower, kBaseLeft, D, 0);
+      }
+      m_layout.Tie(lower, kTopLeft, upper, kBaseLeft, 0, 1.5 * D);
+      m_layout.Tie(upper, kMiddleCenter, upperSignPiece, kMiddleCenter, 0, 0, Match::kY);
+    }
+    m_layout.AlignDecimalPoints(top ? upper : lower, top ? lower : upper);
+    // Neither tolerance reaches back into the sign column.
+    const double signs = std::max(m_layout.Point(lowerSignPiece, kBaseRight).first,
+                                  m_layout.Point(upperSignPiece, kBaseRight).first);
+    m_layout.KeepRightOf(signs + D, {upper, lower});
+    CloseParentheses({upper, lower});
+  }
+
+  const XLxDimBoxState& m_box;
+  TextLayout m_layout;
+  const double m_nominal;
+  const double h, D;
+  bool m_limited = false, m_toleranced = false;
+  std::optional<size_t> m_symbol, m_value, m_fit, m_open;
+};
 
 }  // namespace
+
+bool NeedsDimBoxTextCollection(const XLxDimBoxState& box) {
+  switch (box.GetToleranceStyle()) {
+    case Tolerance::kNone:
+      return box.GetUsage() == Usage::kFramed;
+    case Tolerance::kMax:
+    case Tolerance::kMin:
+      return false;
+    case Tolerance::kLimits:
+      return box.GetLimitAlignment() != XLxDimBoxState::ELimitAlignment::kInLine;
+    case Tolerance::kFits:
+      // Classes that do not apply are written in one line.
+      return box.GetTolSymbolAlignment() != XLxDimBoxState::ETolSymbolAlignment::kInLine &&
+             !box.Get1stTolSymbol().empty() && !box.Get2ndTolSymbol().empty();
+    default:
+      return true;
+  }
+}
 
 std::vector<DimBoxTextRun> LayOutDimBoxText(const XLxDimBoxState& box) {
-  using Tolerance = XLxDimBoxState::EToleranceStyleType;
-  using Style = XLxDimBoxState::EParameterDisplayStyle;
-  const Style style = box.GetParameterDisplayStyle();
-  const Tolerance tolerance = box.GetToleranceStyle();
-  const bool stacked = tolerance == Tolerance::kLimits || tolerance == Tolerance::kSymmetric ||
-                       tolerance == Tolerance::kDeviation;
+  if (ShowsValue(box) && NeedsDimBoxTextCollection(box)) return CollectionBuilder(box).Build();
   TextLayout layout;
-  if (!stacked || (style != Style::kDefault && style != Style::kValue)) {
-    std::u16string text = BuildDimBoxText(box);
-    const double width = layout.Width(text);
-    layout.Add(std::move(text), -width / 2, -layout.Height() / 2);
-    return std::move(layout).Centred();
-  }
-  const ZObRef<WNxReal>& parameter = box.GetDimValueRef();
-  const double nominal = parameter ? parameter->GetNominalValue() : box.GetDimensionValue();
-  const bool angle = box.GetDimMeasure() == XLxDimBoxState::EDimMeasureType::kAngle;
-  const auto format = [&](double value) {
-    return angle ? FormatValue(value * kDegreesPerRadian) + kDegreeSign : FormatValue(value);
-  };
-  const double h = layout.Height(), gap = h / 4;
-  if (tolerance == Tolerance::kLimits) {
-    // The wider limit keeps its left edge where the text starts; the other hangs on it by its decimal point.
-    DimBoxTextRun upper{format(nominal + box.GetMaxTol()), 0, h + gap};
-    DimBoxTextRun lower{format(nominal + box.GetMinTol()), 0, 0};
-    if (layout.Width(upper.text) >= layout.Width(lower.text)) {
-      AlignDecimalPoints(layout, upper, lower);
-    } else {
-      AlignDecimalPoints(layout, lower, upper);
-    }
-    const double left = std::min(upper.x, lower.x);
-    layout.Add(upper.text, upper.x, upper.y);
-    layout.Add(lower.text, lower.x, lower.y);
-    AddSymbol(layout, box, left, upper.y - h / 8);
-    return std::move(layout).Centred();
-  }
-  const double valueRight = layout.Right(layout.Add(format(nominal), 0, 0));
-  AddSymbol(layout, box, 0, h / 2);
-  if (tolerance == Tolerance::kSymmetric) {
-    const double signRight = layout.Right(layout.Add(std::u16string(1, kPlusMinus), valueRight + gap, 0));
-    layout.Add(format(std::abs(box.GetMaxTol())), signRight, 0);
-    return std::move(layout).Centred();
-  }
-  // A deviation: a column of signs after the value, the lower tolerance on the value's line and the upper over it.
-  const std::u16string upperSign = box.GetMaxTol() >= 0 ? u"+" : u"-";
-  const std::u16string lowerSign = box.GetMinTol() > 0 ? u"+" : u"-";
-  const double signs = valueRight + h / 2;
-  const double signWidth = std::max(layout.Width(upperSign), layout.Width(lowerSign));
-  const double upperY = h + 1.5 * gap;
-  layout.Add(lowerSign, signs + (signWidth - layout.Width(lowerSign)) / 2, 0);
-  layout.Add(upperSign, signs + (signWidth - layout.Width(upperSign)) / 2, upperY);
-  DimBoxTextRun lower{format(std::abs(box.GetMinTol())), signs + signWidth + gap, 0};
-  DimBoxTextRun upper{format(std::abs(box.GetMaxTol())), lower.x, upperY};
-  AlignDecimalPoints(layout, lower, upper);
-  // Neither tolerance reaches back into the sign column.
-  const double back = lower.x - std::min(lower.x, upper.x);
-  lower.x += back, upper.x += back;
-  layout.Add(std::move(lower.text), lower.x, lower.y);
-  layout.Add(std::move(upper.text), upper.x, upper.y);
-  return std::move(layout).Centred();
+  const size_t text = layout.Add(BuildDimBoxText(box));
+  layout[text].x = -layout.Width(text) / 2;
+  layout[text].y = -layout.Height() / 2;
+  return {layout[text]};
 }
-
-namespace {
-
-}  // namespace
 
 std::u16string BuildDimBoxText(const XLxDimBoxState& box) {
   std::u16string text;
@@ -222,10 +567,9 @@ std::u16string BuildDimBoxText(const XLxDimBoxState& box) {
     text = box.GetPrefixText() + ParameterText(box) + box.GetSuffixText();
     if (!box.IsDrivingDimension()) text = u"(" + text + u")";
   }
-  // The symbol leads, outside the parentheses of a driven value.
-  if (box.GetSymbol() == XLxDimBoxState::ESymbolType::kDiameter) return kDiameterSymbol + text;
-  if (box.GetSymbol() == XLxDimBoxState::ESymbolType::kRadius) return kRadiusSymbol + text;
-  return text;
+  // The symbol leads, outside the parentheses of a driven value and inside those of a reference one.
+  text = SymbolText(box) + text;
+  return box.GetUsage() == Usage::kParentheses ? u"(" + text + u")" : text;
 }
 
 BBox ScaleToScreen(const BBox& box, double devicePerModel) {
@@ -246,6 +590,27 @@ void GenDimBoxTextItem(WNxState* state, DisplayList displayList, std::u16string&
   displayList->Add(item, 0);
 }
 
+namespace {
+
+/// The corners of the pieces together, in text units, about the text's centre; with the margin of the frame when the
+/// box is framed.
+std::pair<OgmPoint3d, OgmPoint3d> TextBounds(const XLxDimBoxState& box, const std::vector<DimBoxTextRun>& runs) {
+  const HWxTextStyle style;
+  OgmPoint3d low(INFINITY, INFINITY, 0), high(-INFINITY, -INFINITY, 0);
+  for (const DimBoxTextRun& run : runs) {
+    low.x = std::min(low.x, run.x), low.y = std::min(low.y, run.y);
+    high.x = std::max(high.x, run.x + style.GetTextWidth(run.text));
+    high.y = std::max(high.y, run.y + (run.rule ? 0 : style.GetHeight()));
+  }
+  if (box.GetUsage() == Usage::kFramed) {
+    const double margin = style.GetHeight() / 4;
+    low -= OgmVector3d(margin, margin, 0), high += OgmVector3d(margin, margin, 0);
+  }
+  return {low, high};
+}
+
+}  // namespace
+
 void GenDimBoxStateGraphics(WNxState* state, DisplayList displayList, KQxDimStyleChangeType, bool, int32_t,
                             int32_t) {
   auto* const box = ZObDynamicCast<XLxDimBoxState>(state);
@@ -253,21 +618,37 @@ void GenDimBoxStateGraphics(WNxState* state, DisplayList displayList, KQxDimStyl
   box->InitToleranceStyle();
   const auto child = ZObNew<GJxDisplayList>(displayList->Segment());
   // The text faces the viewer and keeps its size on screen around its centre.
-  child->PushAttribute(MakeSmart<GJxBillboardPrimAttr>(box->GetCenterPoint(), 1));
-  child->PushAttribute(MakeSmart<GJxNonScalablePrimAttr>(kTextPixels, box->GetCenterPoint(), 1.0, 1));
+  const OgmPoint3d& center = box->GetCenterPoint();
+  child->PushAttribute(MakeSmart<GJxBillboardPrimAttr>(center, 1));
+  child->PushAttribute(MakeSmart<GJxNonScalablePrimAttr>(kTextPixels, center, 1.0, 1));
   OgmVector3d direction = box->GetDirection();
   const OgmVector3d along = direction.isZeroLength() ? OgmVector3d::kXAxis : direction.normal();
   const OgmVector3d across = OgmVector3d::kZAxis.crossProduct(along);
+  const auto at = [&](double x, double y) { return center + along * x + across * y; };
   std::vector<DimBoxTextRun> runs = LayOutDimBoxText(*box);
+  const HWxTextStyle style;
   for (DimBoxTextRun& run : runs) {
+    if (run.rule) {
+      const OgmPoint3d start = at(run.x, run.y);
+      child->Add(ZObNew<GJxDisplayListLine>(child->Segment(), start, at(run.x + style.GetTextWidth(run.text), run.y)),
+                 0);
+      continue;
+    }
     // A text of one piece keeps its middle on the box's centre; pieces stand by their lower left corners.
-    OgmPoint3d position = box->GetCenterPoint();
-    if (runs.size() > 1) position += along * run.x + across * run.y;
+    OgmPoint3d position = runs.size() > 1 ? at(run.x, run.y) : center;
     GenDimBoxTextItem(box, child, run.text, 0, position, direction);
   }
   for (const auto& item : child->GetItemsOfKind<GJxDisplayListText>()) {
     if (runs.size() > 1) item->SetHotspot(GJxDisplayListText::kLowerLeft);
     item->Enable2DComponent(true);
+  }
+  if (box->GetUsage() == Usage::kFramed) {
+    // A basic value stands in a frame.
+    const auto [low, high] = TextBounds(*box, runs);
+    const OgmPoint3d corners[] = {at(low.x, low.y), at(high.x, low.y), at(high.x, high.y), at(low.x, high.y)};
+    for (size_t side = 0; side < 4; ++side) {
+      child->Add(ZObNew<GJxDisplayListLine>(child->Segment(), corners[side], corners[(side + 1) % 4]), 0);
+    }
   }
   displayList->Add(child, 0);
 }
@@ -278,13 +659,9 @@ BBox GetDimBoxStateExtents(WNxState* state, KQxDimStyleChangeType, bool, int32_t
   const std::vector<DimBoxTextRun> runs = LayOutDimBoxText(*box);
   if (runs.size() == 1 && runs.front().text.empty()) return BBox(box->GetCenterPoint());
   // In text units, laid along the x axis about the centre.
-  const HWxTextStyle style;
   const OgmPoint3d& center = box->GetCenterPoint();
-  BBox extents;
-  for (const DimBoxTextRun& run : runs) {
-    extents.Extend(OgmPoint3d{center.x + run.x, center.y + run.y, 0});
-    extents.Extend(OgmPoint3d{center.x + run.x + style.GetTextWidth(run.text), center.y + run.y + style.GetHeight(), 0});
-  }
+  const auto [low, high] = TextBounds(*box, runs);
+  const BBox extents(center + low.asVector(), center + high.asVector());
   // In a view, at the size at which the text is drawn there.
   const KQxQHxClientContext* const client = KQxQHxClientContext::Get();
   const GJxGraphicsContext* const view = client ? client->GetActiveGraphicsContext() : nullptr;

@@ -42,19 +42,24 @@ void GenDimBoxTextItem(WNxState* state, DisplayList displayList, std::u16string&
                        OgmVector3d& direction);
 BBox GetDimBoxStateExtents(WNxState* state, KQxDimStyleChangeType changeType, bool offsetText, int32_t, int32_t);
 
-/// What the box shows: prefix, value and suffix, in parentheses when the dimension is driven. Angles, held in
-/// radians, are shown in degrees.
+/// What the box shows in one line: prefix, value and suffix, in parentheses when the dimension is driven, or a limit,
+/// limits in line or the value with its fits; the symbol before, and all in parentheses when the box says so. Angles,
+/// held in radians, are shown in degrees.
 std::u16string BuildDimBoxText(const XLxDimBoxState& box);
+/// Whether the text takes several pieces: stacked limits, symmetric and deviation tolerances, fits with what follows
+/// them, stacked fits and framed values. Only a box that shows its value lays its text out so.
+bool NeedsDimBoxTextCollection(const XLxDimBoxState& box);
 
 /// One piece of a dimension's text: its lower left corner, in the units of the default text style, along the text's
-/// own direction (x) and across it (y), from the centre of the whole text.
+/// own direction (x) and across it (y), from the centre of the whole text. A rule is drawn as a line along the
+/// width of its text, on its base line.
 struct DimBoxTextRun {
   std::u16string text;
   double x = 0, y = 0;
+  bool rule = false;
 };
-/// The text of the box in pieces. Limits stand upper over lower after the symbol, their decimal points in line; a
-/// deviation puts its signed upper and lower tolerances one over the other after the value; a symmetric tolerance
-/// follows the value with a plus-minus sign. Any other text is one piece, centred.
+/// The text of the box in pieces, placed against each other as the box's alignments say (see `XLxDimBoxState`). A text
+/// of one line is one piece, centred.
 std::vector<DimBoxTextRun> LayOutDimBoxText(const XLxDimBoxState& box);
 /// Grows a box measured in text units to the size at which text is drawn on screen, about its centre, given the
 /// model length of one pixel's worth of `ModelToDevice`. A scale that is not a finite positive number leaves the box

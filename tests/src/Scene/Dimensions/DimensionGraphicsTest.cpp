@@ -3,6 +3,8 @@
 #include "host/Database/ZObFile.h"
 #include "host/Database/ZObStream.h"
 #include "host/Drawing/Dimensions/KQxDimensionStateAttr.h"
+#include "host/Kernel/Parameters/WNxTolerance.h"
+#include "host/Kernel/Units/WNxUnit.h"
 #include "host/Scene/DisplayLists/GJxDisplayList.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListText.h"
@@ -332,6 +334,45 @@ TEST(DimensionText, BoxesOfTheFirstRevisionShowTheirValue) {
   EXPECT_EQ(BuildDimBoxText(*attribute->GetDimState()->GetTextBox()), u"2x 3");
 }
 
+TEST(DimensionText, BoxesOfTheSecondRevisionKeepTheirStyleAndTakeDefaultAlignments) {
+  TestPart part;
+  part.Edit([&] {
+    const auto box = part.Fragment()->New<XLxDimBoxState>();
+    box->SetDimensionValue(3);
+    box->SetToleranceStyle(XLxDimBoxState::EToleranceStyleType::kLimits);
+    box->SetParameterDisplayStyle(XLxDimBoxState::EParameterDisplayStyle::kFullPrecision);
+    box->SetLimitAlignment(XLxDimBoxState::ELimitAlignment::kInLine);
+    part.Body()->AddAttribute<KQxFeatureDimensionStateAttr>(
+        part.Fragment()->New<XLxLinDimState>(nullptr, box), KQxBaseDimensionStateAttr::EDimTypes::kLinear, 0,
+        nullptr);
+  });
+  const auto old = ZObOldRevision::Of<XLxDimBoxState>(1, [](const XLxDimBoxState& box, ZObStream& stream) {
+    stream.Write(box.GetDimValueRef());
+    stream.Write(box.GetDimensionValue());
+    stream.Write(box.GetDimMeasure());
+    stream.Write(box.GetSymbol());
+    stream.Write(box.GetPrefixText());
+    stream.Write(box.GetSuffixText());
+    stream.Write(box.GetToleranceStyle());
+    stream.Write(box.GetMaxTol());
+    stream.Write(box.GetMinTol());
+    stream.Write(box.Get1stTolSymbol());
+    stream.Write(box.Get2ndTolSymbol());
+    stream.Write(box.IsDrivingDimension());
+    stream.Write(box.GetCenterPoint());
+    stream.Write(box.GetDirection());
+    stream.Write(box.GetParameterDisplayStyle());
+  });
+  part.Reopen();
+  const auto attribute = part.Body()->FindAttribute<KQxFeatureDimensionStateAttr>();
+  ASSERT_TRUE(attribute && attribute->GetDimState() && attribute->GetDimState()->GetTextBox());
+  const XLxDimBoxState& box = *attribute->GetDimState()->GetTextBox();
+  EXPECT_EQ(box.GetParameterDisplayStyle(), XLxDimBoxState::EParameterDisplayStyle::kFullPrecision);
+  EXPECT_EQ(box.GetToleranceStyle(), XLxDimBoxState::EToleranceStyleType::kLimits);
+  EXPECT_EQ(box.GetLimitAlignment(), XLxDimBoxState::ELimitAlignment::kStacked);
+  EXPECT_EQ(box.GetUsage(), XLxDimBoxState::EDimUsageType::kNone);
+}
+
 TEST(DimensionText, MeasuresAboutItsCentre) {
   TestPart part;
   const auto box = part.Fragment()->New<XLxDimBoxState>();
@@ -437,8 +478,8 @@ TEST_F(ToleranceLayout, StacksLimitsUpperOverLowerByTheirDecimalPointsAfterTheSy
   box->SetSymbol(XLxDimBoxState::ESymbolType::kDiameter);
   box->SetMinTol(-0.9);
   const auto runs = LayOutDimBoxText(*box);
-  ASSERT_THAT(Texts(runs), ElementsAre(u"10.25", u"9.1", u"\u2300"));
-  const DimBoxTextRun &upper = runs[0], &lower = runs[1], &symbol = runs[2];
+  ASSERT_THAT(Texts(runs), ElementsAre(u"\u2300", u"10.25", u"9.1"));
+  const DimBoxTextRun &symbol = runs[0], &upper = runs[1], &lower = runs[2];
   EXPECT_GT(upper.y, lower.y + style.GetHeight());
   EXPECT_NEAR(Point(upper), Point(lower), 1e-9);
   EXPECT_NEAR(symbol.x + Width(symbol), upper.x, 1e-9);
@@ -449,9 +490,9 @@ TEST_F(ToleranceLayout, StacksLimitsUpperOverLowerByTheirDecimalPointsAfterTheSy
   box->SetMaxTol(0.1);
   box->SetMinTol(-0.125);
   const auto longer = LayOutDimBoxText(*box);
-  ASSERT_THAT(Texts(longer), ElementsAre(u"10.1", u"9.875", u"\u2300"));
-  EXPECT_NEAR(Point(longer[0]), Point(longer[1]), 1e-9);
-  EXPECT_NEAR(longer[2].x + Width(longer[2]), std::min(longer[0].x, longer[1].x), 1e-9);
+  ASSERT_THAT(Texts(longer), ElementsAre(u"\u2300", u"10.1", u"9.875"));
+  EXPECT_NEAR(Point(longer[1]), Point(longer[2]), 1e-9);
+  EXPECT_NEAR(longer[0].x + Width(longer[0]), std::min(longer[1].x, longer[2].x), 1e-9);
 }
 
 TEST_F(ToleranceLayout, SignsADeviationAndStandsItsUpperTolerancesOverTheLower) {
@@ -495,6 +536,255 @@ TEST_F(ToleranceLayout, FollowsTheValueWithASymmetricToleranceInOneLine) {
   // A name shows no tolerance, in one piece.
   box->SetParameterDisplayStyle(XLxDimBoxState::EParameterDisplayStyle::kName);
   EXPECT_THAT(Texts(LayOutDimBoxText(*box)), ElementsAre(u""));
+}
+
+TEST_F(ToleranceLayout, PlacesADeviationAsItsAlignmentSays) {
+  using Alignment = XLxDimBoxState::EDeviationAlignment;
+  box->SetToleranceStyle(Tolerance::kDeviation);
+  const double h = style.GetHeight();
+  const auto middle = [&](const DimBoxTextRun& run) { return run.y + h / 2; };
+  {
+    SCOPED_TRACE("about the value's middle");
+    box->SetDeviationAlignment(Alignment::kMiddle);
+    const auto runs = LayOutDimBoxText(*box);
+    ASSERT_THAT(Texts(runs), ElementsAre(u"10", u"-", u"+", u"0.1", u"0.25"));
+    EXPECT_LT(runs[3].y + h, middle(runs[0]));
+    EXPECT_GT(runs[4].y, middle(runs[0]));
+    EXPECT_NEAR(middle(runs[1]), middle(runs[3]), 1e-9);
+    EXPECT_NEAR(Point(runs[3]), Point(runs[4]), 1e-9);
+    ExpectCentred(runs);
+  }
+  {
+    SCOPED_TRACE("under the value");
+    box->SetDeviationAlignment(Alignment::kBelow);
+    const auto runs = LayOutDimBoxText(*box);
+    ASSERT_THAT(Texts(runs), SizeIs(5));
+    EXPECT_LT(runs[4].y + h, runs[0].y);
+    EXPECT_LT(runs[3].y, runs[4].y);
+    EXPECT_NEAR(runs[1].x, runs[0].x, 1e-9);
+  }
+  {
+    SCOPED_TRACE("level with the value's top");
+    box->SetDeviationAlignment(Alignment::kTop);
+    const auto runs = LayOutDimBoxText(*box);
+    ASSERT_THAT(Texts(runs), SizeIs(5));
+    EXPECT_NEAR(runs[4].y, runs[0].y, 1e-9);
+    EXPECT_LT(runs[3].y + h, runs[4].y);
+    EXPECT_NEAR(middle(runs[1]), middle(runs[3]), 1e-9);
+    EXPECT_NEAR(Point(runs[3]), Point(runs[4]), 1e-9);
+  }
+  // Raised or lowered, one tolerance stands alone after the value.
+  struct Single {
+    Alignment alignment;
+    std::u16string sign, tolerance;
+    bool raised;
+  };
+  for (const Single& c : {Single{Alignment::kUpperOnly, u"+", u"0.25", true},
+                          Single{Alignment::kLowerOnly, u"-", u"0.1", false}}) {
+    SCOPED_TRACE(c.raised ? "raised" : "lowered");
+    box->SetDeviationAlignment(c.alignment);
+    const auto runs = LayOutDimBoxText(*box);
+    ASSERT_THAT(Texts(runs), ElementsAre(u"10", c.sign, c.tolerance));
+    EXPECT_GT(runs[1].x, runs[0].x + Width(runs[0]));
+    EXPECT_GT(runs[2].x, runs[1].x + Width(runs[1]));
+    EXPECT_EQ(runs[2].y, runs[1].y);
+    EXPECT_EQ(runs[1].y > runs[0].y + h, c.raised);
+    EXPECT_EQ(runs[1].y + h < runs[0].y, !c.raised);
+  }
+}
+
+TEST_F(ToleranceLayout, RaisesOrLowersASymmetricToleranceAsItsAlignmentSays) {
+  using Alignment = XLxDimBoxState::EDeviationAlignment;
+  box->SetToleranceStyle(Tolerance::kSymmetric);
+  const double h = style.GetHeight();
+  box->SetDeviationAlignment(Alignment::kBelow);
+  auto runs = LayOutDimBoxText(*box);
+  ASSERT_THAT(Texts(runs), ElementsAre(u"10", u"\u00B1", u"0.25"));
+  EXPECT_NEAR(runs[1].x, runs[0].x, 1e-9);
+  EXPECT_NEAR(runs[1].y + h, runs[0].y, 1e-9);
+  box->SetDeviationAlignment(Alignment::kUpperOnly);
+  runs = LayOutDimBoxText(*box);
+  EXPECT_NEAR(runs[1].y, runs[0].y + h + h / 4, 1e-9);
+  EXPECT_EQ(runs[2].y, runs[1].y);
+}
+
+TEST_F(ToleranceLayout, WritesLimitsInLineLowerFirst) {
+  box->SetToleranceStyle(Tolerance::kLimits);
+  box->SetLimitAlignment(XLxDimBoxState::ELimitAlignment::kInLine);
+  box->SetSymbol(XLxDimBoxState::ESymbolType::kRadius);
+  EXPECT_FALSE(NeedsDimBoxTextCollection(*box));
+  EXPECT_EQ(BuildDimBoxText(*box), u"R9.9 - 10.25");
+  EXPECT_THAT(Texts(LayOutDimBoxText(*box)), ElementsAre(u"R9.9 - 10.25"));
+}
+
+TEST_F(ToleranceLayout, FollowsAFitWithItsToleranceInParentheses) {
+  box->SetToleranceStyle(Tolerance::kFitsWithValues);
+  box->Set1stTolSymbol(u"H7");
+  using Extra = XLxDimBoxState::EExtraReference;
+  struct Case {
+    Extra extra;
+    std::vector<std::u16string> texts;
+  };
+  const Case cases[] = {
+      {Extra::kNone, {u"10", u"H7"}},
+      {Extra::kDeviation, {u"10", u"H7", u"(", u"-", u"+", u"0.1", u"0.25", u")"}},
+      {Extra::kLimits, {u"10", u"H7", u"(", u"10.25", u"9.9", u")"}},
+      {Extra::kMax, {u"10", u"H7", u"(", u"10.25", u" MAX", u")"}},
+      {Extra::kSymmetric, {u"10", u"H7", u"(", u"\u00B1", u"0.25", u")"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.extra));
+    box->SetExtraReference(c.extra);
+    const auto runs = LayOutDimBoxText(*box);
+    ASSERT_THAT(Texts(runs), testing::ElementsAreArray(c.texts));
+    EXPECT_GT(runs[1].x, runs[0].x + Width(runs[0]));
+    ExpectCentred(runs);
+    if (runs.size() == 2) continue;
+    // The parentheses enclose everything after the fit, and stand across its middle.
+    const DimBoxTextRun &open = runs[2], &close = runs.back();
+    EXPECT_GT(open.x, runs[1].x + Width(runs[1]));
+    for (size_t piece = 3; piece + 1 < runs.size(); ++piece) {
+      EXPECT_GE(runs[piece].x, open.x + Width(open) - 1e-9);
+      EXPECT_LE(runs[piece].x + Width(runs[piece]), close.x + 1e-9);
+      EXPECT_LT(runs[piece].y, open.y + style.GetHeight());
+      EXPECT_GT(runs[piece].y + style.GetHeight(), open.y);
+    }
+    EXPECT_EQ(open.y, close.y);
+  }
+  // Without a class of its own, the fit is the commonest shaft fit.
+  box->Set1stTolSymbol(u"");
+  box->SetExtraReference(Extra::kNone);
+  EXPECT_THAT(Texts(LayOutDimBoxText(*box)), ElementsAre(u"10", u"f7"));
+}
+
+TEST_F(ToleranceLayout, StacksTheHoleClassOverTheShaftClassWithABar) {
+  using Alignment = XLxDimBoxState::ETolSymbolAlignment;
+  box->SetToleranceStyle(Tolerance::kFits);
+  box->Set1stTolSymbol(u"H7");
+  box->Set2ndTolSymbol(u"g6");
+  for (const Alignment alignment : {Alignment::kStacked, Alignment::kStackedRaised, Alignment::kStackedFromTop}) {
+    SCOPED_TRACE(static_cast<int>(alignment));
+    box->SetTolSymbolAlignment(alignment);
+    const auto runs = LayOutDimBoxText(*box);
+    ASSERT_THAT(Texts(runs), ElementsAre(u"10", u"H7", u"g6", u"____"));
+    const DimBoxTextRun &value = runs[0], &hole = runs[1], &shaft = runs[2], &bar = runs[3];
+    EXPECT_TRUE(bar.rule);
+    EXPECT_FALSE(hole.rule || shaft.rule);
+    EXPECT_GT(hole.y, bar.y);
+    EXPECT_GT(bar.y, shaft.y + style.GetHeight());
+    EXPECT_NEAR(hole.x + Width(hole) / 2, shaft.x + Width(shaft) / 2, 1e-9);
+    EXPECT_NEAR(bar.x + Width(bar) / 2, shaft.x + Width(shaft) / 2, 1e-9);
+    EXPECT_GT(std::min(hole.x, shaft.x), value.x + Width(value));
+  }
+  // In line, or when a class does not apply, they are written in one line.
+  box->SetTolSymbolAlignment(Alignment::kInLine);
+  EXPECT_THAT(Texts(LayOutDimBoxText(*box)), ElementsAre(u"10 H7/g6"));
+  box->SetTolSymbolAlignment(Alignment::kStacked);
+  box->Set2ndTolSymbol(u"");
+  EXPECT_THAT(Texts(LayOutDimBoxText(*box)), ElementsAre(u"10 H7"));
+}
+
+TEST_F(ToleranceLayout, SetsAReferenceValueInParenthesesAndFramesABasicOne) {
+  box->SetSymbol(XLxDimBoxState::ESymbolType::kDiameter);
+  box->SetUsage(XLxDimBoxState::EDimUsageType::kParentheses);
+  EXPECT_EQ(BuildDimBoxText(*box), u"(\u230010)");
+  box->SetDrivingDimension(false);
+  EXPECT_EQ(BuildDimBoxText(*box), u"(\u2300(10))");
+
+  box->SetDrivingDimension(true);
+  box->SetUsage(XLxDimBoxState::EDimUsageType::kNone);
+  const BBox plain = box->GetDimTextBoxExtents();
+  box->SetUsage(XLxDimBoxState::EDimUsageType::kFramed);
+  EXPECT_TRUE(NeedsDimBoxTextCollection(*box));
+  const BBox framed = box->GetDimTextBoxExtents();
+  const double margin = style.GetHeight() / 4;
+  EXPECT_NEAR(framed.max.x - framed.min.x, plain.max.x - plain.min.x + 2 * margin, 1e-9);
+  EXPECT_NEAR(framed.max.y - framed.min.y, plain.max.y - plain.min.y + 2 * margin, 1e-9);
+  const auto list = ZObNew<GJxDisplayList>(part.Segment());
+  box->GenGraphics(list);
+  const auto children = list->GetItemsOfKind<GJxDisplayList>();
+  ASSERT_THAT(children, SizeIs(1));
+  EXPECT_THAT(children[0]->GetItemsOfKind<GJxDisplayListLine>(), SizeIs(4));
+  EXPECT_THAT(DimensionTexts(*list), ElementsAre(u"\u2300", u"10"));
+}
+
+TEST_F(ToleranceLayout, ReadAsDrawnOnPaper) {
+  using Alignment = XLxDimBoxState::EDeviationAlignment;
+  const auto node = ZObNew<GJxDisplayListNode>(ZOb::TransientSegment());
+  const auto show = [&](double x, double y, auto set) {
+    const auto shown = part.Fragment()->New<XLxDimBoxState>();
+    shown->SetDimensionValue(10);
+    shown->SetMaxTol(0.25);
+    shown->SetMinTol(-0.1);
+    shown->Set1stTolSymbol(u"H7");
+    shown->Set2ndTolSymbol(u"g6");
+    set(*shown);
+    shown->SetCenterPoint({x, y, 0});
+    shown->GenGraphics(node->GetDisplayList());
+  };
+  for (const Alignment alignment : {Alignment::kBaseLine, Alignment::kMiddle, Alignment::kBelow, Alignment::kUpperOnly,
+                                    Alignment::kLowerOnly, Alignment::kTop}) {
+    show(0, -1.5 * static_cast<int>(alignment), [&](XLxDimBoxState& shown) {
+      shown.SetToleranceStyle(Tolerance::kDeviation);
+      shown.SetDeviationAlignment(alignment);
+    });
+  }
+  show(4, 0, [](XLxDimBoxState& shown) {
+    shown.SetToleranceStyle(Tolerance::kFits);
+    shown.SetTolSymbolAlignment(XLxDimBoxState::ETolSymbolAlignment::kStacked);
+  });
+  show(4, -1.5, [](XLxDimBoxState& shown) {
+    shown.SetToleranceStyle(Tolerance::kFitsWithValues);
+    shown.SetExtraReference(XLxDimBoxState::EExtraReference::kDeviation);
+  });
+  show(4, -3, [](XLxDimBoxState& shown) {
+    shown.SetToleranceStyle(Tolerance::kFitsWithValues);
+    shown.SetExtraReference(XLxDimBoxState::EExtraReference::kLimits);
+  });
+  show(4, -4.5, [](XLxDimBoxState& shown) { shown.SetUsage(XLxDimBoxState::EDimUsageType::kFramed); });
+  show(4, -6, [](XLxDimBoxState& shown) {
+    shown.SetToleranceStyle(Tolerance::kLimits);
+    shown.SetExtraReference(XLxDimBoxState::EExtraReference::kValueAndFit);
+    shown.SetSystem(XLxDimBoxState::EDimSystemType::kWithFits);
+  });
+  Snapshot view(*node, {0, -0.001, 1});
+  view.Save(SnapshotFile("tolerance-layouts.png"));
+  node->Destroy(true);
+}
+
+TEST(DimensionText, TakesItsAlignmentsAndClassesFromItsParametersOwnTolerance) {
+  TestPart part;
+  using Type = WNxReal::EToleranceDisplayType;
+  const auto real = part.Fragment()->New<WNxReal>(10.0, WNxUnitSimpleLength());
+  const auto box = part.Fragment()->New<XLxDimBoxState>(real);
+  const WNxExprNumeric lower{-0.1, WNxUnitSimpleLength()}, upper{0.2, WNxUnitSimpleLength()};
+  struct Case {
+    Type type;
+    XLxDimBoxState::EToleranceStyleType style;
+    XLxDimBoxState::ELimitAlignment limits;
+    XLxDimBoxState::ETolSymbolAlignment classes;
+    XLxDimBoxState::EExtraReference extra;
+  };
+  using Style = XLxDimBoxState::EToleranceStyleType;
+  using Limits = XLxDimBoxState::ELimitAlignment;
+  using Classes = XLxDimBoxState::ETolSymbolAlignment;
+  using Extra = XLxDimBoxState::EExtraReference;
+  for (const Case& c : {Case{Type::kLimitsLinear, Style::kLimits, Limits::kInLine, Classes::kInLine, Extra::kNone},
+                        Case{Type::kLimitsStacked, Style::kLimits, Limits::kStacked, Classes::kInLine, Extra::kNone},
+                        Case{Type::kFitsStacked, Style::kFits, Limits::kStacked, Classes::kStacked, Extra::kNone},
+                        Case{Type::kFitsWithDeviations, Style::kFitsWithValues, Limits::kStacked, Classes::kStacked,
+                             Extra::kDeviation}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    real->DeleteAttribute(real->GetToleranceOverride());
+    real->AddAttribute<WNxToleranceOverrideAttr>(c.type, u"H8", u"f7", lower, upper);
+    box->InitToleranceStyle();
+    EXPECT_EQ(box->GetToleranceStyle(), c.style);
+    EXPECT_EQ(box->GetLimitAlignment(), c.limits);
+    EXPECT_EQ(box->GetTolSymbolAlignment(), c.classes);
+    EXPECT_EQ(box->GetExtraReference(), c.extra);
+  }
+  EXPECT_EQ(box->Get1stTolSymbol(), u"H8");
+  EXPECT_EQ(box->Get2ndTolSymbol(), u"f7");
 }
 
 TEST_F(LinearDimensions, DrawADeviationInPiecesAroundTheTextCentre) {
