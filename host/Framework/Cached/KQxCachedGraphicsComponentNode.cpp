@@ -116,6 +116,7 @@ void RefreshBelow(const KQxCachedGraphicsComponentNode& component, KQxCachedGrap
 }  // namespace
 
 void ZJxCachedGraphicsRootComponentNode::RefreshCachedScene() {
+  if (m_refreshing) return;
   RefreshBelow(*this, *m_builder);
   Invalidate(false, kGeometryChanged);
 }

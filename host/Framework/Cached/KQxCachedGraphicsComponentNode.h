@@ -104,12 +104,16 @@ class ZJxCachedGraphicsRootComponentNode : public ZJxCachedGraphicsComponentNode
   /// Set when an occurrence has been told of a change that the scene does not show yet.
   bool IsCacheDirty() const { return m_dirty; }
   void SetCacheDirty(bool dirty) { m_dirty = dirty; }
-  /// Makes anew, from the real scene, the occurrences that were told of a change.
+  /// Makes anew, from the real scene, the occurrences that were told of a change; nothing in refreshing mode.
   void RefreshCachedScene();
+  /// In refreshing mode the refreshes asked for are held back, for the one that whoever set it makes at its end.
+  bool IsRefreshingCachedScene() const { return m_refreshing; }
+  void SetRefreshingCachedScene(bool refreshing) { m_refreshing = refreshing; }
   /// Builds what the instances that had no component when they were added place now. True when none is left.
   bool ResolveUnresolvedInstances(KQxCachedGraphicsSceneBuilder& builder);
 
  private:
   std::unique_ptr<KQxCachedGraphicsSceneBuilder> m_builder;
   bool m_dirty = false;
+  bool m_refreshing = false;
 };

@@ -10,6 +10,7 @@
 #include "host/Scene/Cached/GJxLightWeightAttributes.h"
 #include "host/Scene/Components/VYxPartDrawAttr.h"
 #include "src/Main/Scenes/KQxCachedGraphicsUtil.h"
+#include "src/Main/Scenes/KQxLWxPJDxOccCollector.h"
 
 namespace KQxCachedGraphicsUtil {
 
@@ -195,9 +196,12 @@ bool LoadDocForOccurrence(const ZPxSceneDoc& doc, const PJDxPassiveOccPath& path
   if (!below) return true;
   const auto component = rep->Component();
   if (!component) return false;
-  for (const WNxOccurrencePath& inner : WNxOccurrenceUtil::GetPartOccurrences(component)) {
-    PJDxPassiveOccPath full = path;
-    for (const uint32_t id : inner.MakePassiveOccPath()) full.push_back(id);
+  const KQxLWxPJDxModelingOccFilter modelling;
+  KQxLWxPJDxOccCollector collector(component, &modelling);
+  if (!collector.Collect()) return false;
+  for (const PJDxPassiveOccPath& inner : collector.GetOccurrencePaths()) {
+    PJDxPassiveOccPath full = inner;
+    full.PushFront(path);
     const auto cached = KqSmCachedGraphicsUtil::GetCachedGraphicsComponentNode(&doc, full);
     if (cached && (load || cached->GetChildren().empty())) [[maybe_unused]]
       const bool loaded = LoadDocAndDeferCachedSceneNodeToReal(&doc, full, load, true);

@@ -18,6 +18,8 @@
 #include "src/DesignViews/KQxDVNodeVisibilityModifier.h"
 #include "src/DesignViews/KQxDVOccVisibilityModifier.h"
 #include "src/Main/Scenes/KQxCachedGraphicsUtil.h"
+#include "src/Main/Scenes/KQxDelayedRefreshCachedSceneHelper.h"
+#include "src/Main/Scenes/KQxLWxPJDxOccCollector.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Scene/Selections/Browser/GJxCachedGraphicsSceneNodeSelection.h"
 #include "tests/Support/GeometryMatchers.h"
@@ -329,6 +331,68 @@ TEST_F(LightWeightScene, AddsAnInstancePlacedLaterOnce) {
       GetSceneBuilder(SceneRoot())->GetSelectedDVName(PJDxPassiveOccPath{later->GetId()}.MakePassiveKey());
   ASSERT_TRUE(name);
   EXPECT_EQ(*name, u"Top");
+}
+
+
+/// Turns away one instance of the top component.
+struct AllBut : KQxLWxPJDxOccCollectorFilter {
+  explicit AllBut(ZObRef<WNxComponentInstance> instance) : refused(std::move(instance)) {}
+  bool Qualify(const WNxComponentInstance* instance) const override { return instance != refused.Get(); }
+  ZObRef<WNxComponentInstance> refused;
+};
+
+TEST_F(LightWeightScene, CollectsThePartsBelowAComponentThroughItsSubassemblies) {
+  const PJDxPassiveOccPath top{placed->GetId()};
+  const PJDxPassiveOccPath below{nested->GetId(), inner->GetId()};
+  const KQxLWxPJDxModelingOccFilter modelling;
+  KQxLWxPJDxOccCollector collector(assembly.Component(), &modelling);
+  ASSERT_TRUE(collector.Collect());
+  EXPECT_THAT(collector.GetOccurrencePaths(), testing::ElementsAre(top, below));
+  ASSERT_TRUE(collector.Collect());  // anew, not once more
+  EXPECT_EQ(collector.GetOccurrencePaths().size(), 2u);
+
+  // The filter is asked only of the instances of the top.
+  const AllBut noSub(nested);
+  KQxLWxPJDxOccCollector withoutSub(assembly.Component(), &noSub);
+  ASSERT_TRUE(withoutSub.Collect());
+  EXPECT_THAT(withoutSub.GetOccurrencePaths(), testing::ElementsAre(top));
+  const AllBut noInner(inner);
+  KQxLWxPJDxOccCollector deeper(assembly.Component(), &noInner);
+  ASSERT_TRUE(deeper.Collect());
+  EXPECT_THAT(deeper.GetOccurrencePaths(), testing::ElementsAre(top, below));
+
+  KQxLWxPJDxOccCollector ofPart(part.Component(), nullptr);
+  EXPECT_TRUE(ofPart.Collect());
+  EXPECT_TRUE(ofPart.GetOccurrencePaths().empty());
+  EXPECT_FALSE(KQxLWxPJDxOccCollector(nullptr, nullptr).Collect());
+  EXPECT_FALSE(modelling.Qualify(nullptr));
+}
+
+TEST_F(LightWeightScene, RefreshesOnceAtTheEndOfTheOutermostDelayingScope) {
+  const auto node = GetCachedGraphicsInstanceNode(SceneRoot(), {placed->GetId()});
+  const auto moveTo = [&](double x) {
+    assembly.Edit([&] { placed->SetPosition(OgmMatrix3d::translation({x, 0, 0})); });
+    InvalidateCachedScene(Doc(), {placed->GetId()}, true);
+  };
+  {
+    KQxDelayedRefreshCachedSceneHelper outer(Doc());
+    {
+      KQxDelayedRefreshCachedSceneHelper held(Doc());
+      moveTo(200);
+      moveTo(300);
+      EXPECT_THAT(node->Matrix(), IsMatrix(OgmMatrix3d::translation({100, 0, 0})));
+    }
+    EXPECT_THAT(node->Matrix(), IsMatrix(OgmMatrix3d::translation({300, 0, 0})));
+    // The inner end took refreshing mode away, so the outer one holds nothing back any more.
+    moveTo(400);
+    EXPECT_THAT(node->Matrix(), IsMatrix(OgmMatrix3d::translation({400, 0, 0})));
+  }
+  EXPECT_THAT(node->Matrix(), IsMatrix(OgmMatrix3d::translation({400, 0, 0})));
+
+  // A document that shows no light-weight scene is left alone.
+  TestAssembly plain;
+  const KQxDelayedRefreshCachedSceneHelper none(plain.Doc());
+  const KQxDelayedRefreshCachedSceneHelper null(nullptr);
 }
 
 }  // namespace
