@@ -4,6 +4,7 @@
 
 #include "host/Database/ZObFile.h"
 #include "host/Database/ZObTxnMgr.h"
+#include "host/Framework/Documents/CView.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/QHxApp.h"
 #include "host/Framework/ZPxMessages.h"
@@ -115,6 +116,7 @@ void ZPxDocManager::CloseDocument(ZPxSceneDoc* document) {
   const ZPxAppEvent event(ZPxAppEvent::kDocumentClosed, document);
   ZObNotifier::NotifyOf(event, kBeforeEvents);
   ZObNotifier::NotifyOfDelete(document);
+  CView::DetachAll(document);
   document->OnCloseDocument();
   auto closed = Remove(document);
   ZObNotifier::NotifyOf(event, kAfterEvents);

@@ -9,6 +9,7 @@
 #include "host/Scene/GJxGroupNode.h"
 #include "host/Scene/GJxSelection.h"
 
+class CView;
 class GJxCachedGraphicsSceneNode;
 class KQxCachedGraphicsComponentNode;
 class KQxCachedGraphicsSceneBuilder;
@@ -40,6 +41,10 @@ void RefreshCachedScene(const ZPxSceneDoc* doc);
 bool GetSuspendRefresh();
 /// Refreshes when the suspension ends. Gives the previous setting.
 bool SetSuspendRefresh(bool suspend, const ZPxSceneDoc* doc);
+
+/// When no other window shows the document, takes the light-weight attributes off its scene and destroys its
+/// light-weight scene: for the closing of a window, which the library asks to hear of when it loads.
+void DestroyCachedGraphicsSceneOnLastViewClose(const ZPxSceneDoc* doc, const CView* closing);
 
 /// Marks a scene as light-weight; always true.
 bool CreateCachedGraphicsState(const ZObRef<GJxGroupNode>& group);

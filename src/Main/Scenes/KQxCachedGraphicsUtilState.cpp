@@ -2,6 +2,7 @@
 #include "host/Framework/Cached/KQxCachedGraphicsSceneBuilder.h"
 #include "host/Framework/Cached/KqSmCachedGraphicsUtil.h"
 #include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
+#include "host/Framework/Documents/CView.h"
 #include "host/Framework/Documents/ZPxInPlaceEditor.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
@@ -32,6 +33,13 @@ bool AnyPathHasLWNodes(const GJxOccSpecAttribute& attribute) {
   };
   return hasCached(attribute.GetOccurrencePath()) || std::ranges::any_of(attribute.GetExceptionPaths(), hasCached);
 }
+
+void DestroyOnLastViewClose(ZPxSceneDoc* doc, const CView& closing) {
+  DestroyCachedGraphicsSceneOnLastViewClose(doc, &closing);
+}
+
+// A light-weight scene is only for showing, so it goes with the last window.
+const bool g_hearsOfClosingViews = (CView::AddClosingHandler(&DestroyOnLastViewClose), true);
 
 }  // namespace
 
@@ -72,6 +80,21 @@ bool SetSuspendRefresh(bool suspend, const ZPxSceneDoc* doc) {
   const bool previous = std::exchange(g_suspendRefresh, suspend);
   RefreshCachedScene(doc);
   return previous;
+}
+
+void DestroyCachedGraphicsSceneOnLastViewClose(const ZPxSceneDoc* doc, const CView* closing) {
+  if (!doc || !doc->GetZObDb()) return;
+  if (std::ranges::any_of(CView::ViewsOf(doc), [&](const CView* view) { return view != closing; })) return;
+  const auto root = KqSmCachedGraphicsUtil::GetCachedGraphicsSceneRoot(doc);
+  if (!root) return;
+  const auto scene = doc->GetSceneRoot();
+  if (scene && scene->GetAttributeStack()) {
+    const SmartPtr<GJxAttributeStack> stack = scene->GetAttributeStack();
+    stack->RemoveAll<GJxLightWeightSceneAttr>();
+    stack->RemoveAll<GJxLightWeightVisibilityAttr>();
+    scene->SetAttributeStack(stack);
+  }
+  root->Destroy(true);
 }
 
 bool CreateLightWeightSceneAttribute(const ZObRef<GJxSceneNode>& node) {

@@ -4,6 +4,7 @@
 #include "host/Framework/Cached/KQxCachedGraphicsSceneBuilder.h"
 #include "host/Framework/Cached/KqSmCachedGraphicsUtil.h"
 #include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
+#include "host/Framework/Documents/CView.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Parts/WNxMeshBody.h"
 #include "host/Modeler/OQxMeshData.h"
@@ -393,6 +394,33 @@ TEST_F(LightWeightScene, RefreshesOnceAtTheEndOfTheOutermostDelayingScope) {
   TestAssembly plain;
   const KQxDelayedRefreshCachedSceneHelper none(plain.Doc());
   const KQxDelayedRefreshCachedSceneHelper null(nullptr);
+}
+
+
+TEST_F(LightWeightScene, GoesWithTheLastWindowOnTheDocument) {
+  EXPECT_TRUE(CreateCachedGraphicsState(SceneRoot()));
+  auto first = std::make_unique<CView>(*Doc());
+  {
+    TestAssembly other;
+    const CView elsewhere(*other.Doc());
+    const CView second(*Doc());
+    first.reset();
+    EXPECT_TRUE(HasCachedGraphicsSceneRoot(Doc()));
+    EXPECT_EQ(CView::ViewsOf(Doc()), std::vector<const CView*>{&second});
+  }
+  EXPECT_FALSE(HasCachedGraphicsSceneRoot(Doc()));
+  EXPECT_FALSE(SceneRoot()->GetAttributeStack()->Find<GJxLightWeightSceneAttr>());
+  EXPECT_TRUE(GetCachedGraphicsInstanceNode(SceneRoot(), {placed->GetId()}).IsNull());
+
+  // A window that outlives its document tells nobody.
+  std::optional<CView> late;
+  {
+    TestAssembly closing;
+    late.emplace(*closing.Doc());
+  }
+  EXPECT_FALSE(late->GetDocument());
+  late.reset();
+  DestroyCachedGraphicsSceneOnLastViewClose(nullptr, nullptr);
 }
 
 }  // namespace
