@@ -19,6 +19,7 @@ class KQxLinePropertiesData;
 class KQxTranscriptDataExchange;
 class NZxLayerStyle;
 class NZxPathedObject;
+class OgmCurve3d;
 class OgmMatrix3d;
 class OgmPlane;
 class OQxBODY;
@@ -109,6 +110,10 @@ class KQxTranscriptUtil {
                                     double fitTolerance);
   static HBxResult GetMeshEdgeParam(const Line& line, std::vector<uint32_t>& facets, OgmPoint3d& hitPoint,
                                     double& fitTolerance);
+  /// The curve of the edge fitted again to the facets of a mesh edge that was read; null without a body or an edge.
+  static std::unique_ptr<OgmCurve3d> MakeMeshEdgeCurve(const ZObRef<WNxMeshBody>& body,
+                                                       const std::vector<uint32_t>& facets, const OgmPoint3d& hitPoint,
+                                                       double fitTolerance);
 
   /// Every key is optional.
   static HBxResult PutMeshFaceData(Line& line, const ZObRef<WNxMeshBody>& body, const std::vector<uint32_t>& facets,

@@ -3,6 +3,8 @@
 #include "host/Geometry/BBox.h"
 #include "host/Kernel/Parts/WNxMeshBody.h"
 #include "host/Modeler/OQxMeshData.h"
+#include "host/Modeler/oqxGeometry.h"
+#include "src/Main/KQxMeshUtil.h"
 #include "src/Main/KQxMessages.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
 
@@ -69,6 +71,13 @@ HBxResult KQxTranscriptUtil::GetMeshEdgeParam(const Line& line, std::vector<uint
       .Optional(kHitPoint, hitPoint)
       .Optional(kFitTolerance, fitTolerance)
       .Result();
+}
+
+std::unique_ptr<OgmCurve3d> KQxTranscriptUtil::MakeMeshEdgeCurve(const ZObRef<WNxMeshBody>& body,
+                                                                 const std::vector<uint32_t>& facets,
+                                                                 const OgmPoint3d& hitPoint, double fitTolerance) {
+  const OQxEDGE edge = body ? KQxMeshUtil::CreateEdgeFromMeshFacet(body, facets, hitPoint, fitTolerance) : OQxEDGE();
+  return edge ? oqx::make_curve3d(edge) : nullptr;
 }
 
 HBxResult KQxTranscriptUtil::PutMeshFaceData(Line& line, const ZObRef<WNxMeshBody>& body,

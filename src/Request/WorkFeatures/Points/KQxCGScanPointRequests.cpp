@@ -6,9 +6,7 @@
 #include "host/Kernel/Geometry/WNxPointConstraints.h"
 #include "host/Kernel/Identifiers/WNxMeshIds.h"
 #include "host/Kernel/Parts/WNxPart.h"
-#include "host/Modeler/oqxGeometry.h"
 #include "host/Scene/GJxDataUtil.h"
-#include "src/Main/KQxMeshUtil.h"
 #include "src/Main/Transcript/KQxTranscriptUtil.h"
 #include "src/Scene/PointClouds/KQxPointCloudSelection.h"
 #include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
@@ -104,9 +102,7 @@ HBxResult MeshEdgeMidpointPointReq::InitFromTranscript(ZPxSceneDoc* doc, const s
   HBX_TRY(ZPxRecordReader(line).Get(u"Part", m_part).Get(u"Mesh Body", m_body).Result());
   HBX_TRY(Util::GetMeshEdgeParam(line, m_edge.facets, m_edge.hitPoint, m_edge.fitTolerance));
   // The curve is that of the edge fitted to these facets again; without one there is no midpoint.
-  const OQxEDGE edge =
-      KQxMeshUtil::CreateEdgeFromMeshFacet(m_body, m_edge.facets, m_edge.hitPoint, m_edge.fitTolerance);
-  m_curve = edge ? OgmShared<OgmCurve3d>(oqx::make_curve3d(edge)) : nullptr;
+  m_curve = OgmShared<OgmCurve3d>(Util::MakeMeshEdgeCurve(m_body, m_edge.facets, m_edge.hitPoint, m_edge.fitTolerance));
   return {};
 }
 

@@ -5,6 +5,7 @@
 #include "host/Modeler/oqxGeometry.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/GJxDataUtil.h"
+#include "src/Main/Transcript/KQxTranscriptUtil.h"
 #include "src/Request/WorkFeatures/Base/KQxCGInputResolvers.h"
 #include "src/Request/WorkFeatures/Points/KQxCGPointBuilders.h"
 #include "src/Request/WorkFeatures/Points/KQxCGScanPointRequests.h"
@@ -110,6 +111,14 @@ TEST_F(ScanPoint, AReplayedMidpointOfAMeshEdgeFitsTheEdgeAgain) {
                                   {TopFacets(), {9.9, 10, 30}, 1e-3});
   ExpectRoundTrip(part, middle);
   EXPECT_THAT(middle.GetPoint()->GetPoint(), IsPoint(10, 10, 30));
+}
+
+TEST_F(ScanPoint, TheCurveOfAMeshEdgeIsFittedAgainFromItsFacets) {
+  const auto curve = KQxTranscriptUtil::MakeMeshEdgeCurve(mesh, TopFacets(), {9.9, 10, 30}, 1e-3);
+  ASSERT_TRUE(curve);
+  EXPECT_NEAR(curve->distanceTo({10, 5, 30}), 0, 1e-6);
+  EXPECT_FALSE(KQxTranscriptUtil::MakeMeshEdgeCurve(nullptr, TopFacets(), {9.9, 10, 30}, 1e-3));
+  EXPECT_FALSE(KQxTranscriptUtil::MakeMeshEdgeCurve(mesh, {}, {9.9, 10, 30}, 1e-3));
 }
 
 // The right edge of the top, picked at its middle, gives a point there, built or hidden, which gives the pick back.
