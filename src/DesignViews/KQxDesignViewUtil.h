@@ -135,6 +135,8 @@ ZObRef<KQxDVOccColorModifier> SetPartColor(ZPxSceneDoc* doc, std::u16string_view
 ZObRef<ZPxRenderingStyle> GetPartRenderingStyle(ZPxSceneDoc* doc);
 /// The name of that style; empty when there is none.
 std::u16string GetPartColor(ZPxSceneDoc* doc);
+/// Whether the active view of the user's gives the part a colour that does not follow its material.
+bool PartHasAppearanceOverride(ZPxSceneDoc* doc);
 /// Whether the view colours the part as a whole, and with what.
 bool IsPartColored(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, std::u16string& color);
 void RemovePartColorModifier(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view);
@@ -202,5 +204,12 @@ void SynchNodeVisibilityInRE(const ZObRef<GJxSceneNode>& node, bool visible);
 void AdjustScenePathInRE(GJxScenePath& path);
 /// Gives the body's surrogate the colour that the active view gives the body on the path.
 void SynchBodyColorInRE(const ZObRef<GJxSceneNode>& bodyNode, ZPxSceneDoc* doc, GJxScenePath path);
+/// From the root of the window's scene down to the component being edited in it; empty without a window.
+GJxScenePath GetEditContextScenePath(ZPxSceneDoc* window);
 
 }  // namespace KQxDesignViewUtil
+
+/// While the node's document is in an editing environment, shows or hides a sketch or work-feature node on the
+/// occurrence that the window of the edit shows, as well. What the edit shows itself is left to it: the sketch under
+/// edit, and the work features below what it edits.
+void SetSketchNodeVisibleInActiveContext(const ZObRef<GJxSceneNode>& node, bool visible);

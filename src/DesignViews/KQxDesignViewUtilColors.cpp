@@ -141,6 +141,17 @@ ZObRef<ZPxRenderingStyle> GetPartRenderingStyle(ZPxSceneDoc* doc) {
   return nullptr;
 }
 
+bool PartHasAppearanceOverride(ZPxSceneDoc* doc) {
+  if (!IsPart(doc)) return false;
+  if (const auto view = ActiveViewOf(doc); view && !view->IsSystem()) {
+    const auto part = PartColorOf(doc, view);
+    return part && !part->IsFlagOn(Flag::kFollows);
+  }
+  // TODO(OZxPartUtil): outside a view of the user's, the part's own appearance is an override when it does not follow
+  // its material; a part has no appearance of its own yet.
+  return false;
+}
+
 std::u16string GetPartColor(ZPxSceneDoc* doc) {
   const auto style = GetPartRenderingStyle(doc);
   return style ? style->GetStyleName() : std::u16string();

@@ -5,10 +5,8 @@
 #include "host/Framework/DesignViews/OZxDesignViewUtil.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
-#include "host/Framework/Documents/ZPxInPlaceEditor.h"
 #include "host/Framework/KQxCommandCtx.h"
 #include "host/Scene/Components/KQxComponentNode.h"
-#include "host/Scene/Components/OZxAssemblyPathUtil.h"
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/Components/VYxPartDrawAttr.h"
 #include "host/Scene/Components/VYxPartNode.h"
@@ -76,17 +74,6 @@ const KQxCommandCtx* RepairEnvironmentOf(const ZPxSceneDoc* doc) {
   return repair && repair->IsEnabled() ? repair : nullptr;
 }
 
-/// From the root of the window's scene down to the component being edited in it.
-GJxScenePath EditContextPathOf(ZPxSceneDoc* doc) {
-  ZPxSceneDoc* const window = QHxDocUtil::GetEditingDocument(doc);
-  const auto* const paths = GetStaticInterface<OZxAssemblyPathUtil>();
-  const ZPxEditContext* const context = window ? window->GetEditContext() : nullptr;
-  if (!window || !context || !paths) return {};
-  const WNxOccurrencePath occurrence = context->GetOccurrencePath();
-  if (occurrence.empty()) return GJxScenePath{GJxScenePath::Node(KQxSceneNodeUtil::GetCompNodeOf(window))};
-  return paths->ToScenePath(occurrence);
-}
-
 }  // namespace
 
 void ApplyDesignView(const ZObRef<GJxInstanceNode>& instance, ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view) {
@@ -132,7 +119,7 @@ void SynchNodeVisibilityInRE(const ZObRef<GJxSceneNode>& node, bool visible) {
   if (!node.IsKindOf<K3xSketch3dNode>() && !(body && body->HasSurrogateNode())) return;
   const ZObRef<GJxSceneNode> shown = body ? ZObRef<GJxSceneNode>(body->GetSurrogateNode()) : node;
   if (!shown) return;
-  GJxScenePath path = EditContextPathOf(doc);
+  GJxScenePath path = GetEditContextScenePath(QHxDocUtil::GetEditingDocument(doc));
   path.Push(shown);
   KQxSceneNodeUtil::RemoveOccurenceVisibilityAttribute(shown, KQxSceneNodeUtil::RootRefresh::kDirty);
   KQxSceneNodeUtil::MakeNodeOccurenceVisible(shown, path, {.occurrence = visible, .child = false, .transient = false});

@@ -1,6 +1,8 @@
 // The visibility overrides that design views of a part keep for single nodes.
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
+#include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Framework/KQxCommandCtx.h"
 #include "host/Framework/Preferences/ZPxPartPreferences.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Geometry/WNxGeometry3.h"
@@ -50,6 +52,17 @@ void ShowUnchangedSketch(const SceneNode& scene, const ZObRef<WNxNode>& sketch) 
   sketch->SetVisible();
 }
 
+/// While a sketch is edited, the window of the edit sees the sketch node on the occurrence that it edits.
+void ShowInSketchEdit(ZPxSceneDoc* doc, const SceneNode& scene, bool visible) {
+  const KQxCommandCtx* const editing = doc->GetCommandCtx(ZPxSceneDoc::EEnvironment::kSketch);
+  if (!editing || !editing->GetSketch()) return;
+  GJxScenePath path = GetEditContextScenePath(QHxDocUtil::GetTopMostDocument(doc));
+  if (path.IsEmpty()) return;
+  path.Push(scene);
+  if (visible) KQxSceneNodeUtil::RemoveOccurenceVisibilityAttribute(scene, KQxSceneNodeUtil::RootRefresh::kDirty);
+  KQxSceneNodeUtil::MakeNodeOccurenceVisible(scene, path, {.occurrence = visible});
+}
+
 void SetBodyOverride(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, ZObRef<WNxBody> body, bool visible) {
   const auto scene = Scenes().GetScene<VYxBodyNode>(body);
   if (!scene) return;
@@ -73,7 +86,7 @@ void SetOverrideOf(ZPxSceneDoc* doc, const ZObRef<ZPxDesignView>& view, const ZO
     const auto scene = Scenes().GetScene<KVxSketchNode>(node);
     if (!scene) return;
     if (!visible) KQxSceneNodeUtil::RemoveOccurenceVisibilityAttribute(scene, KQxSceneNodeUtil::RootRefresh::kDirty);
-    // TODO(SetSketchNodeVisibleInActiveContext): a sketch under edit is shown or hidden on the edit context's path.
+    ShowInSketchEdit(doc, scene, visible);
     if (!SetOverride(doc, view, node, scene, visible) && visible) ShowUnchangedSketch(scene, node);
     return;
   }
@@ -231,10 +244,8 @@ void ChangeVisibilityOfAllWorkFeaturesIn3dSketch(const ZObRef<K3xSketch3dNode>& 
       SetVisiblityOverridesInPart(doc, {feature}, view, shown);
       continue;
     }
-    const auto scene = Scenes().GetScene<KQxWorkGeometryNode>(feature);
-    if (!scene) continue;
-    // TODO(SetSketchNodeVisibleInActiveContext): the active edit context follows the node.
-    SetSceneNodeVisibilityAttr(scene, feature, shown);
+    // The edit in progress, if any, follows through the scene node's own visibility.
+    SetSceneNodeVisibilityAttr(Scenes().GetScene<KQxWorkGeometryNode>(feature), feature, shown);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "host/Scene/Components/VYxPartDrawAttr.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxDataUtil.h"
+#include "src/DesignViews/KQxDesignViewUtil.h"
 #include "src/Scene/Components/KQxVisibilityAttribs.h"
 
 namespace {
@@ -55,7 +56,7 @@ void SetSceneNodeVisibilityAttr(const ZObRef<GJxSceneNode>& node, const ZObRef<W
     PostVisibilityChanged(*object);
   }
   MarkSceneNodeDirty(node);
-  // TODO(SetSketchNodeVisibleInActiveContext): let the active edit context follow.
+  SetSketchNodeVisibleInActiveContext(node, visible);
 }
 
 namespace KQxSceneNodeUtil {

@@ -13,6 +13,7 @@
 #include "host/Kernel/Parts/WNxFeature.h"
 #include "host/Kernel/Parts/WNxMeshFeature.h"
 #include "host/Kernel/Parts/WNxPart.h"
+#include "host/Kernel/Parts/OZxTSplineUtil.h"
 #include "host/Kernel/Parts/WNxTSplineConstraints.h"
 #include "host/Kernel/Sketch/WNxPicture.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
@@ -31,6 +32,7 @@
 #include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
 #include "src/DesignViews/KQxDesignViewUtil.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
+#include "src/Scene/TSplines/KQxTSMiniDistanceNodes.h"
 #include "src/Request/DesignViews/KQxDesignViewRequestMessages.h"
 
 namespace {
@@ -117,6 +119,21 @@ bool ShowHideBodies(const WNxNodes& owners, bool show) {
   return changed;
 }
 
+/// T-spline minimum distances, with their nodes in the folder of their owner drawn anew. Without the T-spline service
+/// no owner is known, and nothing is done.
+void ShowHideMiniDistances(const WNxNodes& distances, bool show) {
+  const OZxTSplineUtil* const service = GetStaticInterface<OZxTSplineUtil>();
+  if (!service) return;
+  for (const auto& distance : ZObOfKind<WNxTSplineMiniDistanceConstraint>(distances)) {
+    const auto owner = service->GetOwner(*distance);
+    if (!owner) continue;
+    show ? distance->SetVisible() : distance->SetInvisible();
+    const auto folder = Scenes().GetScene<KQxTSMiniDistanceFolderNodeBase>(owner);
+    if (const auto scene = folder ? folder->GetMiniDistanceNode(distance) : nullptr)
+      scene->Invalidate(false, GJxSceneNode::kGeometryChanged);
+  }
+}
+
 /// A planar or 3-D sketch directly, through its scene node when it has one.
 void ShowHideSketch(const ZObRef<WNxNode>& sketch, bool show) {
   SceneNode scene;
@@ -135,7 +152,7 @@ void ShowHideSketch(const ZObRef<WNxNode>& sketch, bool show) {
     // A node whose attributes hold no visibility of the user's is left as it is drawn.
     if (attribute || !scene->GetAttributeStack()) {
       scene->Invalidate(false, GJxSceneNode::kAttributesChanged);
-      // TODO(SetSketchNodeVisibleInActiveContext): a sketch is shown or hidden in the active edit context too.
+      SetSketchNodeVisibleInActiveContext(scene, show);
     }
   }
   show ? sketch->SetVisible() : sketch->SetInvisible();
@@ -288,9 +305,7 @@ void JTxShowHideRequest::ShowHideWithoutDesignView(ZPxSceneDoc* doc, bool isSyst
     SetVisibility(scene, client, m_show);
     changed = true;
   }
-  // TODO(OZxTSplineUtil::GetOwner): T-spline distances are shown or hidden, and their nodes in their owner's folder
-  // node drawn anew; without the owner that the T-spline service gives, each is skipped. The service tells no owner
-  // yet.
+  ShowHideMiniDistances(m_splineDistances, m_show);
   if (isSystemView) {
     for (const auto& underlay : m_underlays)
       SetVisibility(Scenes().GetScene<KQxPlwnEntityNode>(underlay), underlay, m_show);

@@ -5,7 +5,9 @@
 #include "host/Framework/QHxUtil.h"
 #include "host/Framework/Transcript/ZPxTranscriptMgr.h"
 #include "host/Kernel/Geometry/WNxPointCloud.h"
+#include "host/Kernel/Parts/OZxTSplineUtil.h"
 #include "host/Kernel/Parts/WNxMeshFeature.h"
+#include "host/Kernel/Parts/WNxTSplineConstraints.h"
 #include "host/Kernel/Representations/PJDxNotificationRecord.h"
 #include "host/Modeler/OQxMeshData.h"
 #include "host/Scene/Components/KQxComponentNode.h"
@@ -25,6 +27,7 @@
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
 #include "src/Request/DesignViews/JTxShowHideRequest.h"
 #include "src/Request/WorkFeatures/CoordinateSystems/KQxCGUCSRequest.h"
+#include "src/Scene/TSplines/KQxTSMiniDistanceNodes.h"
 #include "tests/Support/Pick.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSketch.h"
@@ -182,6 +185,22 @@ TEST_F(ShowHide, ABodyThatFollowsThePartTakesItsNewColour) {
   EXPECT_EQ(KQxDesignViewUtil::GetPartColor(part), u"");
 }
 
+TEST_F(ShowHide, OnlyAPartColourOfTheUsersViewThatIgnoresTheMaterialIsAnAppearanceOverride) {
+  EXPECT_FALSE(KQxDesignViewUtil::PartHasAppearanceOverride(nullptr));
+  EXPECT_FALSE(KQxDesignViewUtil::PartHasAppearanceOverride(part));
+  const struct {
+    bool followsMaterial;
+    bool isOverride;
+  } cases[] = {{false, true}, {true, false}};
+  for (const auto& [followsMaterial, isOverride] : cases) {
+    part.Edit([&] { ASSERT_TRUE(KQxDesignViewUtil::SetPartColor(part, u"Red", followsMaterial, nullptr)); });
+    EXPECT_EQ(KQxDesignViewUtil::PartHasAppearanceOverride(part), isOverride);
+  }
+  part.Edit([&] { ASSERT_TRUE(KQxDesignViewUtil::SetPartColor(part, u"Red", false, nullptr)); });
+  part.Edit([&] { EXPECT_OK(Manager()->ActivateDesignView(KQxDesignViewUtil::GetOrCreateSystemDesignView(part))); });
+  EXPECT_FALSE(KQxDesignViewUtil::PartHasAppearanceOverride(part));
+}
+
 TEST(NodeVisibilityModifier, KeepsBodyIdentifiersInOrderAndComparesByNode) {
   TestPart part;
   const auto block = part.AddBlock();
@@ -306,6 +325,40 @@ TEST_F(ShowHide, APointCloudIsHiddenDirectlyAndKeepsItsViewFreeOfOverrides) {
   EXPECT_THAT(Overrides(Active()), IsEmpty());
   ExpectRoundTrip(part, JTxShowHideRequest({scan}, true, nullptr));
   EXPECT_TRUE(scan->IsSceneVisible());
+}
+
+/// The T-spline environment, which knows the bodies that its minimum distances keep away.
+struct TSplines : ZObStaticInterface<OZxTSplineUtil> {
+  bool ShowsSmoothSurface(const ZObDatabase&) const override { return false; }
+  ZObRef<WNxNode> GetOwner(const WNxTSplineMiniDistanceConstraint& constraint) const override {
+    return constraint.GetOwner();
+  }
+};
+
+TEST_F(ShowHide, AMiniDistanceIsShownAndHiddenOnlyWhereTheTSplineEnvironmentKnowsItsBody) {
+  ZObRef<WNxTSplineMiniDistanceConstraint> distance;
+  part.Edit([&] {
+    distance = ZObNew<WNxTSplineMiniDistanceConstraint>(part.Segment(), part.Fragment(), first, part.XYPlane(),
+                                                        WNxTSplineMiniDistanceConstraint::TSEntity{1, 0}, 1.5);
+  });
+  const auto folder = ZObNew<KQxTSMiniDistanceFolderNodeBase>(ZOb::TransientSegment());
+  GJxSceneTagMap::Get().AttachScene(first, *folder);
+  const auto node = ZObNew<KQxTSMiniDistanceNodeBase>(ZOb::TransientSegment(), distance);
+  folder->AddChild(node);
+  ASSERT_TRUE(distance->IsVisible());
+
+  ASSERT_OK(part.Run(JTxShowHideRequest({distance}, false, nullptr)));
+  EXPECT_TRUE(distance->IsVisible());
+  {
+    const TSplines environment;
+    JTxShowHideRequest hide({distance}, false, nullptr);
+    ExpectRoundTrip(part, hide);
+    EXPECT_FALSE(distance->IsVisible());
+    // A user view keeps no override for it.
+    EXPECT_THAT(Overrides(Active()), IsEmpty());
+    ASSERT_OK(part.Run(JTxShowHideRequest({distance}, true, nullptr)));
+    EXPECT_TRUE(distance->IsVisible());
+  }
 }
 
 }  // namespace
