@@ -34,6 +34,11 @@ class DesignViewUtil : public ZObStaticInterface<OZxDesignViewUtil> {
     return {.style = color->GetStyle(), .isDefault = false};
   }
 
+  bool IsEntityVisible(ZPxSceneDoc& doc, const PJDxPassiveOccPath& occurrence, const ZObRef<WNxNode>& node,
+                       const ZObRef<ZPxDesignView>& view) const override {
+    return KQxDesignViewUtil::IsEntityVisible(&doc, occurrence, node, view, false);
+  }
+
   bool IsSketchVisible(ZPxSceneDoc& doc, const PJDxPassiveOccPath& occurrence, const ZObRef<WNxNode>& sketch,
                        const ZObRef<ZPxDesignView>& view) const override {
     return KQxDesignViewUtil::IsEntityVisible(&doc, occurrence, sketch, view, false);

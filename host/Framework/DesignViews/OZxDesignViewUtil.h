@@ -28,6 +28,9 @@ class OZxDesignViewUtil : public OZxInterfaceFor<HBxGuidForOZxDesignViewUtil> {
                                                               const GJxScenePath& path) const = 0;
   virtual Appearance GetRenderingStyle(ZPxSceneDoc& doc, const GJxScenePath& path, const ZObRef<ZPxDesignView>& view,
                                        bool ofBody) const = 0;
+  /// Whether the view shows the node in the occurrence that `occurrence` leads to; empty in a part.
+  virtual bool IsEntityVisible(ZPxSceneDoc& doc, const PJDxPassiveOccPath& occurrence, const ZObRef<WNxNode>& node,
+                               const ZObRef<ZPxDesignView>& view) const = 0;
   virtual bool IsSketchVisible(ZPxSceneDoc& doc, const PJDxPassiveOccPath& occurrence, const ZObRef<WNxNode>& sketch,
                                const ZObRef<ZPxDesignView>& view) const = 0;
 };

@@ -1,5 +1,6 @@
 #include "src/Request/DesignViews/JTxShowHideRequest.h"
 
+#include "host/Framework/DesignViews/OZxDesignViewUtil.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/Transcript/ZPxRecord.h"
@@ -8,6 +9,7 @@
 #include "host/Kernel/Geometry/WNxUCS.h"
 #include "host/Kernel/Graph/WNxClientFeature.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"
+#include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
 #include "host/Kernel/Parts/WNxFeature.h"
@@ -32,8 +34,8 @@
 #include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
 #include "src/DesignViews/KQxDesignViewUtil.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
-#include "src/Scene/TSplines/KQxTSMiniDistanceNodes.h"
 #include "src/Request/DesignViews/KQxDesignViewRequestMessages.h"
+#include "src/Scene/TSplines/KQxTSMiniDistanceNodes.h"
 
 namespace {
 
@@ -162,7 +164,41 @@ void ShowHideSketch(const ZObRef<WNxNode>& sketch, bool show) {
     ZObNotifier::NotifyOf(ZObEvent(container, WNxDesignUnit::kNodeLookChangedEvent));
 }
 
+/// What a view shows or hides node by node: the bodies, the work features other than the origin's, coordinate
+/// systems, sketches, meshes, client features and underlays.
+bool IsShownByTheView(const ZObRef<WNxNode>& node) {
+  if (const auto geometry = ZObRef<WNxGeometry3>::DynamicCast(node))
+    return geometry->IsWorkGeometry() && !geometry->IsBaseGeometry();
+  return node.IsKindOf<WNxUCS>() || node.IsKindOf<WNxSketch>() || IsMesh(node) ||
+         node.IsKindOf<WNxPlwnUnderlayGenerator>();
+}
+
+/// What is shown or hidden in the kernel alone, whatever the view: pictures, point clouds and T-spline minimum
+/// distances.
+bool IsShownDirectly(const ZObRef<WNxNode>& node) {
+  return node.IsKindOf<WNxPicture>() || node.IsKindOf<WNxPointCloudHolder>() ||
+         node.IsKindOf<WNxTSplineMiniDistanceConstraint>();
+}
+
 }  // namespace
+
+bool JTxShowHideRequestUtils::GetNodesForShowHideAll(WNxNodes& nodes, ZPxSceneDoc* doc, ZObRef<ZPxDesignView> view,
+                                                     bool show, bool /*withAnnotations*/) {
+  const auto part = doc ? ZObRef<WNxPart>::DynamicCast(doc->GetDesignUnit()) : nullptr;
+  if (!part) return false;
+  const OZxDesignViewUtil* const utility = ZPxDesignViewManager::GetDesignViewUtilInterface();
+  if (!utility) return false;
+  if (!view && doc->GetDesignViewMgr()) view = doc->GetDesignViewMgr()->GetActiveDesignView();
+  const WNxNodes& browser = WNxBrowserUtil::GetAllBrowserNodesInOrderNoDups(part->GetFragment());
+  WNxNodes ofTheView(part->GetBodies().begin(), part->GetBodies().end());
+  std::ranges::copy_if(browser, std::back_inserter(ofTheView), IsShownByTheView);
+  for (const auto& node : ofTheView) {
+    if (node && utility->IsEntityVisible(*doc, {}, node, view) != show) nodes.push_back(node);
+  }
+  std::ranges::copy_if(browser, std::back_inserter(nodes), IsShownDirectly);
+  // TODO(XLx3DAnnotation): with annotations, every annotation of the annotation view node follows.
+  return true;
+}
 
 JTxShowHideRequest::JTxShowHideRequest(WNxNodes nodes, bool show, ZObRef<ZPxDesignView> view)
     : ZPxChangeRequest(kShowHideIdentity, Classification::kNonShapeEdit),

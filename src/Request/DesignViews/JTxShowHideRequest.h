@@ -59,3 +59,13 @@ class JTxShowHideRequest : public ZPxChangeRequest {
   bool m_classified = false;
   bool m_show;
 };
+
+namespace JTxShowHideRequestUtils {
+
+/// Adds to `nodes` what a show or hide of everything in a part changes: the nodes that the view, or the active one
+/// for null, does not yet show or hide as asked, and those that are shown and hidden in the kernel alone. False,
+/// with nothing added, outside a part or without the service that answers for design views.
+bool GetNodesForShowHideAll(WNxNodes& nodes, ZPxSceneDoc* doc, ZObRef<ZPxDesignView> view, bool show,
+                            bool withAnnotations);
+
+}  // namespace JTxShowHideRequestUtils

@@ -25,15 +25,18 @@
 #include "src/DesignViews/ZJxDVOccBackgroundModifier.h"
 #include "src/Main/KQxMeshUtil.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
+#include "src/Main/Sketch/KQxSketchUtil.h"
 #include "src/Request/DesignViews/JTxShowHideRequest.h"
 #include "src/Request/WorkFeatures/CoordinateSystems/KQxCGUCSRequest.h"
 #include "src/Scene/TSplines/KQxTSMiniDistanceNodes.h"
 #include "tests/Support/Pick.h"
+#include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSketch.h"
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -199,6 +202,36 @@ TEST_F(ShowHide, OnlyAPartColourOfTheUsersViewThatIgnoresTheMaterialIsAnAppearan
   part.Edit([&] { ASSERT_TRUE(KQxDesignViewUtil::SetPartColor(part, u"Red", false, nullptr)); });
   part.Edit([&] { EXPECT_OK(Manager()->ActivateDesignView(KQxDesignViewUtil::GetOrCreateSystemDesignView(part))); });
   EXPECT_FALSE(KQxDesignViewUtil::PartHasAppearanceOverride(part));
+}
+
+TEST_F(ShowHide, ShowingAllTakesWhatTheViewHidesAndWhatOnlyTheKernelShows) {
+  ZObRef<WNxPlanarSketch> sketch;
+  ZObRef<WNxPointCloudHolder> scan;
+  part.Edit([&] {
+    sketch = TestSketch(part.XYPlane()).Sketch();
+    scan = part.Fragment()->New<WNxPointCloudHolder>(OgmMatrix3d());
+    WNxBrowserUtil::MakeBrowserVisible(scan);
+  });
+  KQxSketchUtil::AddSketchGraphics(part->GetSceneRoot(), sketch);
+  ASSERT_OK(part.Run(JTxShowHideRequest({first, sketch}, false, nullptr)));
+
+  WNxNodes hidden;
+  EXPECT_TRUE(JTxShowHideRequestUtils::GetNodesForShowHideAll(hidden, part, nullptr, true, false));
+  EXPECT_THAT(hidden, UnorderedElementsAre(first, sketch, scan));
+  WNxNodes shown;
+  EXPECT_TRUE(JTxShowHideRequestUtils::GetNodesForShowHideAll(shown, part, nullptr, false, false));
+  EXPECT_THAT(shown, Contains(second));
+  EXPECT_THAT(shown, Contains(scan));
+  EXPECT_THAT(shown, Not(Contains(first)));
+
+  ExpectRoundTrip(part, JTxShowHideRequest(hidden, true, nullptr));
+  EXPECT_THAT(Overrides(Active()), IsEmpty());
+  EXPECT_TRUE(Visible(first, Active()) && Visible(sketch, Active()));
+
+  TestAssembly assembly;
+  EXPECT_FALSE(JTxShowHideRequestUtils::GetNodesForShowHideAll(hidden, assembly, nullptr, true, false));
+  EXPECT_FALSE(JTxShowHideRequestUtils::GetNodesForShowHideAll(hidden, nullptr, nullptr, true, false));
+  EXPECT_EQ(hidden.size(), 3u);
 }
 
 TEST(NodeVisibilityModifier, KeepsBodyIdentifiersInOrderAndComparesByNode) {
