@@ -25,4 +25,8 @@ inline ZPxSceneDoc* GetActiveEditingDocument() { return GetEditingDocument(GetAc
 /// The occurrence that the active document edits in place; empty when there is none.
 WNxOccurrencePath GetActiveCompPath();
 
+/// Advances the identifier of the data of the component's document (`WNxModelingSettings::GetDocumentDataID`), in
+/// the open transaction. Nothing happens without a component, or when its database has no settings.
+void RevDocumentDataID(const ZObRef<WNxComponent>& component);
+
 }  // namespace QHxDocUtil

@@ -27,11 +27,18 @@ class WNxModelingSettings : public ZObIDed {
   const UCSSettings& GetUCSSettings() const { return m_ucsSettings; }
   void SetUCSSettings(const UCSSettings& settings) { m_ucsSettings = settings; }
 
+  /// Tells which state of the document's own data (its design views, cameras, styles) this is. Each change that
+  /// those who keep a copy of that data must hear of advances it; undo winds it back, and the document saves it.
+  uint32_t GetDocumentDataID() const { return m_documentDataID; }
+  void RevDocumentDataID() { m_documentDataID = m_documentDataID + 1; }
+
  private:
   ZObField<EDimensionDisplayType> m_dimensionDisplay{EDimensionDisplayType::kValue};
   ZObField<EParameterDisplayType> m_parameterDisplay;
   ZObField<bool> m_showConstraintStatus;
   ZObField<int32_t> m_contactSurfaceComplexity;
   ZObField<UCSSettings> m_ucsSettings;
-  ZOB_FIELDS(m_dimensionDisplay, m_parameterDisplay, m_showConstraintStatus, m_contactSurfaceComplexity, m_ucsSettings);
+  ZObField<uint32_t> m_documentDataID;
+  ZOB_FIELDS(m_dimensionDisplay, m_parameterDisplay, m_showConstraintStatus, m_contactSurfaceComplexity, m_ucsSettings,
+             m_documentDataID);
 };

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "host/Framework/DesignViews/ZPxDesignView.h"
+#include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Transcript/ZPxGeometryValues.h"
 #include "host/Framework/Transcript/ZPxRecord.h"
+#include "host/Kernel/Representations/PJDxRep.h"
 #include "src/DesignViews/KQxDesignViewUtil.h"
 #include "src/Main/KQxMessages.h"
 #include "src/Request/DesignViews/KQxDesignViewRequestMessages.h"
@@ -65,8 +67,10 @@ HBxResult KQxSaveDesignViewDisplayCfgRequest::ValidateInputs(ZPxSceneDoc* doc) {
 }
 
 HBxResult KQxSaveDesignViewDisplayCfgRequest::_Execute(ZPxSceneDoc* doc) {
-  // TODO(QHxDocUtil::RevDocumentDataID): the component of the view gets a new identifier of its document data.
-  if (const auto camera = FindCamera(doc)) camera->SetData(m_camera);
+  if (const auto camera = FindCamera(doc)) {
+    camera->SetData(m_camera);
+    QHxDocUtil::RevDocumentDataID(PJDx::ComponentOf(View()));
+  }
   return {};
 }
 
@@ -102,6 +106,7 @@ HBxResult KQxSaveCurrentDesignViewCameraRequest::_Execute(ZPxSceneDoc* doc) {
     camera->StoreCurrentCamera();
     camera->SetAutoSaveCamera(false);
     View()->SetFlag(ZPxDesignView::kCameraAutoSave, false);
+    QHxDocUtil::RevDocumentDataID(PJDx::ComponentOf(View()));
   }
   return {};
 }

@@ -1,8 +1,10 @@
 #include "src/Request/DesignViews/KQxRenameDesignViewRequest.h"
 
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
+#include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/Transcript/ZPxRecord.h"
+#include "host/Kernel/Representations/PJDxRep.h"
 #include "host/Utility/HBxString.h"
 #include "src/DesignViews/KQxDesignViewMessages.h"
 #include "src/Main/KQxMessages.h"
@@ -51,7 +53,7 @@ HBxResult KQxRenameDesignViewRequest::_Execute(ZPxSceneDoc* doc) {
   if (!view) return HBxError(kRequestDataInvalid);
   if (manager->RenameDesignView(view, m_newName).IsError()) return HBxError(kDesignViewNotRenamed, m_oldName);
   m_renamed = true;
-  // TODO(QHxDocUtil::RevDocumentDataID): the document data of the manager's component gets a new identifier.
+  QHxDocUtil::RevDocumentDataID(PJDx::ComponentOf(manager));
   return {};
 }
 

@@ -9,6 +9,7 @@
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Graphics/HWxDrawTarget.h"
 #include "host/Kernel/Assemblies/ZObOccurrenceChangeEvent.h"
+#include "host/Kernel/Graph/WNxModelingSettings.h"
 #include "host/Kernel/Representations/PJDxNotificationRecord.h"
 #include "host/Kernel/Representations/PJDxRep.h"
 #include "host/Scene/GJxGraphicsContext.h"
@@ -395,6 +396,25 @@ TEST_F(DesignViewModifiers, AShownDocumentTakesTheCameraOfItsViewAndGivesItsOwnB
   EXPECT_FALSE(v2->IsFlagOn(ZPxDesignView::kCameraAutoSave));
   ExpectRoundTrip(assembly, KQxRestoreDesignViewCameraRequest(v1));
   EXPECT_THAT(shown.GetPosition(), IsPoint(1, 2, 103));
+}
+
+TEST_F(DesignViewModifiers, EachStoredCameraAdvancesTheDocumentDataIdentifier) {
+  const auto view = AddView(u"V1");
+  const auto settings = assembly->GetModelingSettings();
+  const uint32_t before = settings->GetDocumentDataID();
+  ExpectRoundTrip(assembly,
+                  KQxSaveDesignViewDisplayCfgRequest(view, {{0, 0, 0}, {0, 0, 100}, 40, 30, 4.0 / 3, 0, -200, {0, 1, 0}}));
+  EXPECT_EQ(settings->GetDocumentDataID(), before + 1);
+  ExpectRoundTrip(assembly, KQxSaveCurrentDesignViewCameraRequest(view));
+  EXPECT_EQ(settings->GetDocumentDataID(), before + 2);
+  // Only what the view stores is the document's data: whether it stores it by itself is not.
+  ExpectRoundTrip(assembly, KQxAutoSaveDesignViewCameraRequest(view, true));
+  EXPECT_EQ(settings->GetDocumentDataID(), before + 2);
+  TestDocument::Undo();
+  TestDocument::Undo();
+  EXPECT_EQ(settings->GetDocumentDataID(), before + 1);
+  assembly.Reopen();
+  EXPECT_EQ(assembly->GetModelingSettings()->GetDocumentDataID(), before + 1);
 }
 
 TEST_F(DesignViewModifiers, ANewViewStartsFromTheCameraOfTheHomeView) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
+#include "host/Kernel/Graph/WNxModelingSettings.h"
 #include "src/DesignViews/KQxDesignViewMessages.h"
 #include "src/Main/KQxMessages.h"
 #include "src/Request/Browser/KQxBrowserRequestMessages.h"
@@ -22,8 +23,10 @@ struct RenameDesignView : testing::Test {
 };
 
 TEST_F(RenameDesignView, TakesAFreeNameWithoutItsBlanks) {
+  const uint32_t before = part->GetModelingSettings()->GetDocumentDataID();
   ExpectRoundTrip(part, KQxRenameDesignViewRequest(other, u"  Front  "));
   EXPECT_EQ(other->GetName(), u"Front");
+  EXPECT_EQ(part->GetModelingSettings()->GetDocumentDataID(), before + 1);
 }
 
 TEST_F(RenameDesignView, ANameThatChangesNothingRenamesNothing) {
