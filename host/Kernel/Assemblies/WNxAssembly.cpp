@@ -53,6 +53,11 @@ void TellOfChangedInterfaces(const ZObRef<WNxAssembly>& assembly, const ZObRefVe
       stale = true;
       continue;
     }
+    if (const auto composite = ZObRef<WNxCompositeInterfaceArbitrator>::DynamicCast(arbitrator)) {
+      ZObNotifier::NotifyOf(WNxCompositeConstraintEvent(assembly, WNxInterfaceEventCode::kConsumedJoinletDefChanged,
+                                                        composite->GetCompositeConstraint(), arbitrator));
+      continue;
+    }
     const auto atomic = ZObRef<WNxAtomicInterfaceArbitrator>::DynamicCast(arbitrator);
     ZObNotifier::NotifyOf(WNxAssyConstraintEvent(assembly, WNxInterfaceEventCode::kConsumedJoinletDefChanged,
                                                  atomic ? atomic->GetAssyConstraint() : nullptr, arbitrator));

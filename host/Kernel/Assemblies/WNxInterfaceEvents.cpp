@@ -45,4 +45,9 @@ WNxCompositeConstraintEvent::WNxCompositeConstraintEvent(ZObSubject assembly, ui
 
 WNxCompositeConstraintEvent::~WNxCompositeConstraintEvent() = default;
 
+bool WNxCompositeConstraintEvent::IsInterfaceResult() const {
+  const auto composite = ZObRef<WNxCompositeJoinletConstraint>::DynamicCast(m_constraint);
+  return composite && composite->IsInterfaceResult();
+}
+
 WNxjoinletEvent::~WNxjoinletEvent() = default;

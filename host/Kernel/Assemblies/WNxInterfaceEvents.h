@@ -115,8 +115,8 @@ class WNxCompositeConstraintEvent : public ZObEvent {
 
   const ZObRef<WNxNode>& GetConstraint() const { return m_constraint; }
   const ZObRef<WNxInterfaceArbitrator>& GetArbitrator() const { return m_arbitrator; }
-  /// Whether the constraint carries out a match: it has one.
-  bool IsInterfaceResult() const { return static_cast<bool>(m_arbitrator); }
+  /// Whether the constraint is a composite one that carries out a match of its assembly.
+  bool IsInterfaceResult() const;
 
  private:
   ZObRef<WNxNode> m_constraint;

@@ -12,6 +12,8 @@
 ZOB_DEFINE(WNxCompInterfaceDef);
 ZOB_DEFINE(WNxInterfaceArbitrator);
 ZOB_DEFINE(WNxAtomicInterfaceArbitrator);
+ZOB_DEFINE(WNxCompositeJoinletConstraint);
+ZOB_DEFINE(WNxCompositeInterfaceArbitrator);
 
 namespace {
 
@@ -132,6 +134,67 @@ ZObRef<WNxAtomicInterfaceArbitrator> WNxAtomicInterfaceArbitrator::Replace(
     ZOb::Delete(old);
   }
   return replacement;
+}
+
+WNxCompositeJoinletConstraint::WNxCompositeJoinletConstraint(ZObRef<WNxFragment> fragment,
+                                                             const ZObRefVect<WNxAssyConstraint>& members)
+    : WNxNode(fragment) {
+  for (const auto& member : members) {
+    if (member) AddDependency(member).Ignore();
+  }
+}
+
+ZObRefVect<WNxAssyConstraint> WNxCompositeJoinletConstraint::GetMembers() const {
+  ZObRefVect<WNxAssyConstraint> members;
+  for (const auto& node : Dependencies()) {
+    if (const auto member = ZObRef<WNxAssyConstraint>::DynamicCast(node)) members.push_back(member);
+  }
+  return members;
+}
+
+ZObRef<WNxCompositeJoinletConstraint> WNxCompositeJoinletConstraint::Holding(const ZObRef<WNxNode>& member) {
+  const auto constraint = ZObRef<WNxAssyConstraint>::DynamicCast(member);
+  if (!constraint || !constraint->GetFragment()) return nullptr;
+  for (const auto& composite : constraint->GetFragment()->GetNodes<WNxCompositeJoinletConstraint>()) {
+    const WNxNodes& members = composite->Dependencies();
+    if (std::ranges::find(members, ZObRef<WNxNode>(constraint)) != members.end()) return composite;
+  }
+  return nullptr;
+}
+
+bool WNxCompositeJoinletConstraint::IsInterfaceResult() const {
+  return std::ranges::any_of(GetFragment()->GetNodes<WNxCompositeInterfaceArbitrator>(),
+                             [&](const auto& match) { return match->GetCompositeConstraint().Get() == this; });
+}
+
+HBxResult WNxCompositeJoinletConstraint::Compute(WNxComputeContext&) {
+  // Its members have been solved before it, as it depends on them.
+  const auto owner = GetOwner();
+  for (const auto& match : owner ? GetFragment()->GetNodes<WNxCompositeInterfaceArbitrator>()
+                                 : ZObRefVect<WNxCompositeInterfaceArbitrator>()) {
+    if (match->GetCompositeConstraint().Get() != this) continue;
+    ZObNotifier::NotifyOf(WNxCompositeConstraintEvent(owner, WNxInterfaceEventCode::kConstraintComputed, this, match));
+  }
+  return {};
+}
+
+WNxCompositeInterfaceArbitrator::WNxCompositeInterfaceArbitrator(ZObRef<WNxFragment> fragment, WNxInterfaceKey key1,
+                                                                 WNxInterfaceKey key2,
+                                                                 ZObRef<WNxCompositeJoinletConstraint> constraint)
+    : WNxInterfaceArbitrator(fragment, std::move(key1), std::move(key2)), m_constraint(constraint) {
+  if (constraint) AddDependency(constraint).Ignore();
+  Post(WNxInterfaceEventCode::kCompositeResultAdded);
+}
+
+void WNxCompositeInterfaceArbitrator::Post(uint32_t code) {
+  if (const auto owner = GetOwner()) {
+    ZObNotifier::NotifyOf(WNxCompositeConstraintEvent(owner, code, GetCompositeConstraint(), this));
+  }
+}
+
+void WNxCompositeInterfaceArbitrator::OnDelete() {
+  Post(WNxInterfaceEventCode::kCompositeResultRemoved);
+  WNxInterfaceArbitrator::OnDelete();
 }
 
 ZObRef<WNxCompInterfaceDef> WNxCompInterfaceQuery::Find(const WNxInterfaceId& id) const {

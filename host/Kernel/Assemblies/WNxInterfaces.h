@@ -134,6 +134,49 @@ class WNxAtomicInterfaceArbitrator : public WNxInterfaceArbitrator {
   ZOB_FIELDS(m_constraint);
 };
 
+/// The constraint that carries out a match of two composite interfaces: one assembly constraint for each pair of their
+/// members, on which it depends. Computing it tells the assembly of each match it carries out.
+class WNxCompositeJoinletConstraint : public WNxNode {
+  ZOB_CLASS(WNxCompositeJoinletConstraint, WNxNode);
+
+ public:
+  WNxCompositeJoinletConstraint(ZObRef<WNxFragment> fragment, const ZObRefVect<WNxAssyConstraint>& members);
+
+  /// In the order of the members they join.
+  ZObRefVect<WNxAssyConstraint> GetMembers() const;
+  /// Whether a composite match of its assembly is carried out by it.
+  bool IsInterfaceResult() const;
+  /// The composite constraint that `member` belongs to; null for one that stands by itself.
+  static ZObRef<WNxCompositeJoinletConstraint> Holding(const ZObRef<WNxNode>& member);
+  HBxResult Compute(WNxComputeContext& context) override;
+
+ private:
+  WNxCompositeJoinletConstraint() = default;
+};
+
+/// A match of two composite interfaces, which a composite constraint carries out.
+class WNxCompositeInterfaceArbitrator : public WNxInterfaceArbitrator {
+  ZOB_CLASS(WNxCompositeInterfaceArbitrator, WNxInterfaceArbitrator);
+
+ public:
+  WNxCompositeInterfaceArbitrator(ZObRef<WNxFragment> fragment, WNxInterfaceKey key1, WNxInterfaceKey key2,
+                                  ZObRef<WNxCompositeJoinletConstraint> constraint);
+
+  ZObRef<WNxCompositeJoinletConstraint> GetCompositeConstraint() const { return m_constraint.Get(); }
+
+ protected:
+  void OnDelete() override;
+
+ private:
+  WNxCompositeInterfaceArbitrator() = default;
+
+  /// Tells the assembly of the constraint's result.
+  void Post(uint32_t code);
+
+  ZObField<ZObRef<WNxCompositeJoinletConstraint>> m_constraint;
+  ZOB_FIELDS(m_constraint);
+};
+
 /// The interfaces of the component of one database, answered from its definitions.
 class WNxCompInterfaceQuery : public ZObInterface<OZxQueryCompInterface> {
  public:

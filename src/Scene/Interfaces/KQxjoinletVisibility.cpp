@@ -27,13 +27,17 @@ constexpr GJxAttributePriority kNeverVisiblePriority = 5;
 /// The constraint that carries out a match, and the component that owns it.
 struct Owner {
   ZObRef<WNxComponent> component;
-  ZObRef<WNxAssyConstraint> constraint;
+  ZObRef<WNxNode> constraint;
 };
 
-// TODO(WNxCompositeInterfaceArbitrator): a composite match is carried out by its composite constraint.
+/// The assembly constraint of an atomic match, the composite constraint of a composite one.
 Owner GetArbitratorConstraint(const ZObRef<WNxInterfaceArbitrator>& arbitrator) {
-  const auto atomic = ZObRef<WNxAtomicInterfaceArbitrator>::DynamicCast(arbitrator);
-  const auto constraint = atomic ? atomic->GetAssyConstraint() : nullptr;
+  ZObRef<WNxNode> constraint;
+  if (const auto atomic = ZObRef<WNxAtomicInterfaceArbitrator>::DynamicCast(arbitrator)) {
+    constraint = atomic->GetAssyConstraint();
+  } else if (const auto composite = ZObRef<WNxCompositeInterfaceArbitrator>::DynamicCast(arbitrator)) {
+    constraint = composite->GetCompositeConstraint();
+  }
   if (!constraint) return {};
   return {ZObRef<WNxComponent>::DynamicCast(constraint->GetOwner()), constraint};
 }
@@ -140,8 +144,8 @@ void ResetAllOccurrenceAttrsOnGlyphs(const ZObRef<WNxAssembly>& assembly) {
 
 void AddAttributes(KQxComponentNode& node, const ZObRefBase& constraint, const WNxInterfaceKey& key,
                    const GJxScenePath& first, const GJxScenePath& second) {
-  // TODO(WNxCompositeJoinletConstraint): nor for a constraint that is a member of a composite one.
-  if (key.GetCompositeDef()) return;
+  // The composite match marks the glyphs of its members.
+  if (key.GetCompositeDef() || WNxCompositeJoinletConstraint::Holding(ZObRef<WNxNode>::DynamicCast(constraint))) return;
   for (const GJxScenePath* const glyph : {&first, &second}) {
     if (glyph->IsEmpty()) continue;
     const GJxScenePath path = BelowHolder(*glyph, node);

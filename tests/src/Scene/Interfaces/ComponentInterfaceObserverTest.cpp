@@ -308,18 +308,88 @@ TEST_F(MatchObserver, ComputingTheConstraintMarksItsGlyphsAgain) {
   EXPECT_EQ(Drawn().size(), 3u);
 }
 
-TEST_F(MatchObserver, ACompositeResultMarksTheGlyphsOfItsMatch) {
-  const auto match = Match(first, second);
+/// The peg in a composite interface of its own, and a socket on the side that stands by itself.
+struct CompositeMatch : MatchObserver {
+  CompositeMatch() { part.Edit([&] { peg->SetCompositeDef(pair); }); }
+
+  ZObRef<WNxCompositeInterfaceArbitrator> MatchPairs(const ZObRef<WNxComponentInstance>& a,
+                                                     const ZObRef<WNxComponentInstance>& b) const {
+    ZObRef<WNxCompositeInterfaceArbitrator> arbitrator;
+    assembly.Edit([&] {
+      const auto constraint = assembly.Fragment()->New<WNxCompositeJoinletConstraint>(ZObRefVect<WNxAssyConstraint>{Insert(a, b)});
+      arbitrator = assembly.Fragment()->New<WNxCompositeInterfaceArbitrator>(WNxInterfaceKey{{a}, kPair},
+                                                                             WNxInterfaceKey{{b}, kPair}, constraint);
+    });
+    return arbitrator;
+  }
+  /// Matches the sockets of two occurrences by `constraint`.
+  void MatchSockets(const ZObRef<WNxComponentInstance>& a, const ZObRef<WNxComponentInstance>& b,
+                    const ZObRef<WNxAssyConstraint>& constraint) const {
+    assembly.Edit([&] {
+      assembly.Fragment()->New<WNxAtomicInterfaceArbitrator>(WNxInterfaceKey{{a}, kSocket},
+                                                             WNxInterfaceKey{{b}, kSocket}, constraint);
+    });
+  }
+
+  /// Where the glyphs of composite interfaces are drawn.
+  std::vector<OgmPoint3d> Pairs() const { return DrawnGlyphs(assembly, KQxCompInterfaceNode::c_glyphIndex[23]); }
+
+  ZObRef<WNxCompInterfaceDef> pair = Add(kPair, WNxCompInterfaceDef::kComposite, {0, 0, 0});
+  ZObRef<WNxCompInterfaceDef> socket = Add(kSocket, 0, {0, 10, 15});
+};
+
+TEST_F(CompositeMatch, HidesTheGlyphsOfTheCompositesUntilItIsRemoved) {
+  ASSERT_EQ(Pairs().size(), 3u);
+  ViewUpdates views(assembly);
+  const auto match = MatchPairs(first, second);
+  EXPECT_THAT(Pairs(), ElementsAre(IsPoint({100, 0, 0})));
+  EXPECT_EQ(Drawn().size(), 3u);
+  EXPECT_GE(views.count, 1);
+  EXPECT_TRUE(match->GetCompositeConstraint()->IsInterfaceResult());
+
+  // Computing the composite constraint marks the glyphs again.
   KQxjoinletVisibility::RemoveAllOccAttrsOnGlyphs(assembly.Assembly());
-  const auto tell = [&](uint32_t code, const ZObRef<WNxInterfaceArbitrator>& arbitrator) {
-    ZObNotifier::NotifyOf(WNxCompositeConstraintEvent(assembly.Assembly(), code, match->GetAssyConstraint(), arbitrator));
+  ASSERT_EQ(Pairs().size(), 3u);
+  assembly.Edit([&] { match->GetCompositeConstraint()->MarkEdited(); });
+  EXPECT_EQ(Pairs().size(), 1u);
+
+  assembly.Edit([&] { ZOb::Delete(match); });
+  EXPECT_EQ(Pairs().size(), 3u);
+  TestDocument::Undo();
+  EXPECT_EQ(Pairs().size(), 1u);
+}
+
+TEST_F(CompositeMatch, AMemberOfACompositeConstraintMarksNoGlyphs) {
+  const auto match = MatchPairs(first, second);
+  const auto member = match->GetCompositeConstraint()->GetMembers().at(0);
+  ASSERT_EQ(WNxCompositeJoinletConstraint::Holding(member), match->GetCompositeConstraint());
+  MatchSockets(second, third, member);
+  EXPECT_EQ(Drawn().size(), 3u);
+
+  // The same match by a constraint of its own hides both sockets.
+  ZObRef<WNxAssyConstraint> own;
+  assembly.Edit([&] { own = Insert(second, third); });
+  EXPECT_FALSE(WNxCompositeJoinletConstraint::Holding(own));
+  MatchSockets(second, third, own);
+  EXPECT_THAT(Drawn(), ElementsAre(IsPoint({0, 10, 15})));
+}
+
+TEST_F(CompositeMatch, OnlyACompositeConstraintThatCarriesOutAMatchCounts) {
+  const auto match = MatchPairs(first, second);
+  KQxjoinletVisibility::RemoveAllOccAttrsOnGlyphs(assembly.Assembly());
+  const auto tell = [&](const ZObRef<WNxNode>& constraint) {
+    ZObNotifier::NotifyOf(
+        WNxCompositeConstraintEvent(assembly.Assembly(), WNxInterfaceEventCode::kCompositeResultAdded, constraint, match));
   };
-  tell(WNxInterfaceEventCode::kCompositeResultAdded, nullptr);
-  EXPECT_EQ(Drawn().size(), 3u);
-  tell(WNxInterfaceEventCode::kCompositeResultAdded, match);
-  EXPECT_EQ(Drawn().size(), 1u);
-  tell(WNxInterfaceEventCode::kCompositeResultRemoved, match);
-  EXPECT_EQ(Drawn().size(), 3u);
+  ZObRef<WNxCompositeJoinletConstraint> unused;
+  assembly.Edit([&] { unused = assembly.Fragment()->New<WNxCompositeJoinletConstraint>(ZObRefVect<WNxAssyConstraint>()); });
+  for (const ZObRef<WNxNode>& constraint : {ZObRef<WNxNode>(match->GetCompositeConstraint()->GetMembers().at(0)),
+                                            ZObRef<WNxNode>(unused)}) {
+    tell(constraint);
+    EXPECT_EQ(Pairs().size(), 3u);
+  }
+  tell(match->GetCompositeConstraint());
+  EXPECT_EQ(Pairs().size(), 1u);
 }
 
 TEST_F(MatchObserver, ADefinitionThatChangedUnderAMatchHasItsMarksMadeAgain) {
