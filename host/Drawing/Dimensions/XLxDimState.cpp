@@ -11,7 +11,7 @@ ZOB_DEFINE(XLxDimBoxState, .revision = 2);
 ZOB_DEFINE(XLxArrowHeadState);
 ZOB_DEFINE(KQxDimensionStateBase);
 ZOB_DEFINE(XLxDimState);
-ZOB_DEFINE(XLxLinDimState);
+ZOB_DEFINE(XLxLinDimState, .revision = 1);
 ZOB_DEFINE(XLxRadDimState);
 ZOB_DEFINE(XLxDiamDimState);
 ZOB_DEFINE(XLxAngDimState);
@@ -98,6 +98,36 @@ void XLxDimBoxState::LoadMigrate(ZObStream& stream, uint32_t revision) {
   stream.Read(m_direction);
   m_parameterDisplayStyle = EParameterDisplayStyle::kDefault;
   if (revision >= 1) stream.Read(m_parameterDisplayStyle);
+}
+
+void XLxLinDimState::LoadMigrate(ZObStream& stream, uint32_t) {
+  stream.Read(m_linDimType);
+  stream.Read(m_origin);
+  stream.Read(m_dimNormal);
+  stream.Read(m_dimDirection);
+  stream.Read(m_extDirection);
+  stream.Read(m_extLineGap);
+  stream.Read(m_extLineOvershoot);
+  stream.Read(m_textPlaced);
+  stream.Read(m_layout);
+}
+
+std::vector<OgmPoint3d> XLxLinDimState::GenBlankedExtLine(const OgmVector3d& e, const OgmPoint3d& anchor,
+                                                          double anchorLevel, double dimLineLevel, double low,
+                                                          double high, OgmPoint3d& start, OgmPoint3d& tip) const {
+  constexpr double kTolerance = 1e-10;
+  const double reach = dimLineLevel - anchorLevel;
+  const OgmPoint3d foot = anchor + e * reach;
+  start = tip = foot;
+  if (std::abs(reach) <= GetExtLineGap() + kTolerance) return {};
+  const double side = reach > 0 ? 1 : -1;
+  // The part that the geometry line covers, from the anchor towards the dimension line, is drawn already.
+  const double covered = std::max(0.0, side > 0 ? high - anchorLevel : anchorLevel - low);
+  const double from = covered + GetExtLineGap(), to = std::abs(reach) + GetExtLineOvershoot();
+  if (from >= to - kTolerance) return {};
+  start = anchor + e * (side * from);
+  tip = anchor + e * (side * to);
+  return {start, tip};
 }
 
 void XLxDimBoxState::InitToleranceStyle() {

@@ -93,8 +93,18 @@ class XLxLinDimState : public XLxDimState {
  public:
   using XLxDimState::XLxDimState;
 
+  /// Which lines of the dimension are left undrawn (`SetHideFlags`).
+  enum EHideFlags : uint8_t {
+    kHideFirstExtLine = 0x1,
+    kHideSecondExtLine = 0x2,
+    kHideObliquePiece = 0x4,
+    kHideJogConnector = 0x8,
+  };
+
   /// How the extension direction is chosen: 0 along Y (a horizontal dimension), 1 along X (a vertical one), 2 square
-  /// to the measured points (an aligned one), 3 as stored.
+  /// to the measured points (an aligned one), 3 and 7 as stored, 4 to 6 along the line given at the second anchor; 4
+  /// and 5 measure twice the distance, as a diameter seen from the side, and 4 shows it with a diameter symbol; 7
+  /// leaves its text where it is and turns its arrowheads into the plane across the dimension.
   int32_t GetLinDimType() const { return m_linDimType; }
   void SetLinDimType(int32_t type) { m_linDimType = type; }
   const OgmPoint3d& GetOrigin() const { return m_origin; }
@@ -112,6 +122,29 @@ class XLxLinDimState : public XLxDimState {
   /// How far an extension line passes the dimension line.
   double GetExtLineOvershoot() const { return m_extLineOvershoot; }
   void SetExtLineOvershoot(double value) { m_extLineOvershoot = value; }
+  /// How far the extension lines lean from the extension direction, in radians; up to 3 degrees either way they
+  /// stand straight.
+  double GetObliqueAngle() const { return m_obliqueAngle; }
+  void SetObliqueAngle(double angle) { m_obliqueAngle = angle; }
+  uint8_t GetHideFlags() const { return m_hideFlags; }
+  void SetHideFlags(uint8_t flags) { m_hideFlags = flags; }
+  /// Where leaning extension lines stand on the level of the nearer anchor: the first under the first anchor's end
+  /// of the dimension line, the second under the second's. A jogged line runs along that level to its base, then
+  /// leans.
+  const std::array<OgmPoint3d, 2>& GetJogBases() const { return m_jogBases; }
+  void SetJogBases(const std::array<OgmPoint3d, 2>& bases) { m_jogBases = bases; }
+  /// The dimension line passes beyond both anchors, rather than between their levels.
+  bool IsOutsideLayout() const { return m_outsideLayout; }
+  void SetOutsideLayout(bool on) { m_outsideLayout = on; }
+
+  /// The extension line from `anchor`, at level `anchorLevel` along the unit extension direction `e`, to past the
+  /// dimension line at `dimLineLevel`, starting a gap off the anchor, or off the end of the geometry line at the
+  /// anchor where that runs along the extension line and covers the levels `low` to `high`. Its start and tip are
+  /// written; empty, with both at the dimension line, when nothing is left to draw.
+  std::vector<OgmPoint3d> GenBlankedExtLine(const OgmVector3d& e, const OgmPoint3d& anchor, double anchorLevel,
+                                            double dimLineLevel, double low, double high, OgmPoint3d& start,
+                                            OgmPoint3d& tip) const;
+
   /// Once the text has been put on the dimension line, it follows the line when the anchors move.
   bool IsTextPlaced() const { return m_textPlaced; }
   void SetTextPlaced(bool on) { m_textPlaced = on; }
@@ -142,8 +175,16 @@ class XLxLinDimState : public XLxDimState {
   ZObField<double> m_extLineOvershoot{0.1};
   ZObField<bool> m_textPlaced;
   ZObField<Layout> m_layout;
+  ZObField<double> m_obliqueAngle;
+  ZObField<uint8_t> m_hideFlags;
+  ZObField<std::array<OgmPoint3d, 2>> m_jogBases;
+  ZObField<bool> m_outsideLayout;
   ZOB_FIELDS(m_linDimType, m_origin, m_dimNormal, m_dimDirection, m_extDirection, m_extLineGap, m_extLineOvershoot,
-             m_textPlaced, m_layout);
+             m_textPlaced, m_layout, m_obliqueAngle, m_hideFlags, m_jogBases, m_outsideLayout);
+
+ public:
+  /// The first revision had no oblique angle, hide flags or jogs.
+  void LoadMigrate(ZObStream& stream, uint32_t revision);
 };
 
 class XLxRadDimState : public XLxDimState {

@@ -787,6 +787,149 @@ TEST(DimensionText, TakesItsAlignmentsAndClassesFromItsParametersOwnTolerance) {
   EXPECT_EQ(box->Get2ndTolSymbol(), u"f7");
 }
 
+TEST_F(LinearDimensions, LeanTheirExtensionLinesByAnObliqueAngleOfMoreThanThreeDegrees) {
+  const auto state = NewState();
+  const double gap = state->GetExtLineGap(), overshoot = state->GetExtLineOvershoot();
+  state->SetObliqueAngle(2 * std::numbers::pi / 180);
+  state->GenGraphics(list, anchors);
+  ASSERT_TRUE(LineWithID(6));
+  EXPECT_THAT(LineWithID(6)->GetEndPt(), IsNear(OgmPoint3d(0, 3 + overshoot, 0)));
+
+  const double a = 30 * std::numbers::pi / 180;
+  state->SetObliqueAngle(a);
+  state->GenGraphics(list, anchors);
+  const OgmVector3d o(std::sin(a), std::cos(a), 0);
+  // Level anchors lean alike, with no jog; the dimension line runs between the leaning lines.
+  for (const int32_t id : {6, 7}) {
+    ASSERT_TRUE(LineWithID(id));
+    const OgmPoint3d anchor = id == 6 ? anchors[0] : anchors[1];
+    EXPECT_THAT(LineWithID(id)->GetStartPt(), IsNear(anchor + o * gap));
+    EXPECT_THAT(LineWithID(id)->GetEndPt(), IsNear(anchor + o * (3 / std::cos(a) + overshoot)));
+  }
+  EXPECT_FALSE(LineWithID(8) || LineWithID(9));
+  EXPECT_THAT(state->GetLayout().dimLineEnds,
+              ElementsAre(IsNear(OgmPoint3d(3 * std::tan(a), 3, 0)), IsNear(OgmPoint3d(4 + 3 * std::tan(a), 3, 0))));
+  EXPECT_NEAR(state->GetTextBox()->GetDimensionValue(), 4, 1e-12);
+}
+
+TEST_F(LinearDimensions, JogTheExtensionLineOfTheFartherAnchorAlongTheNearerOnesLevel) {
+  const auto state = NewState();
+  const double gap = state->GetExtLineGap(), overshoot = state->GetExtLineOvershoot();
+  const double a = 30 * std::numbers::pi / 180;
+  const OgmVector3d o(std::sin(a), std::cos(a), 0);
+  state->SetObliqueAngle(a);
+  state->SetMemberID(2);
+  const int32_t b = 2 * 65536;
+  state->GenGraphics(list, {{0, 0, 0}, {4, -2, 0}});
+  EXPECT_TRUE(state->IsOutsideLayout());
+  EXPECT_THAT(state->GetJogBases(), ElementsAre(IsNear(OgmPoint3d(0, 0, 0)), IsNear(OgmPoint3d(4, 0, 0))));
+  ASSERT_TRUE(LineWithID(b + 6) && LineWithID(b + 7) && LineWithID(b + 8) && LineWithID(b + 9));
+  // Straight up from the farther anchor to the nearer one's level, along that level, then leaning to the line.
+  EXPECT_THAT(LineWithID(b + 7)->GetStartPt(), IsNear(OgmPoint3d(4, -2 + gap, 0)));
+  EXPECT_THAT(LineWithID(b + 7)->GetEndPt(), IsNear(OgmPoint3d(4, overshoot, 0)));
+  EXPECT_THAT(LineWithID(b + 9)->GetStartPt(), IsNear(OgmPoint3d(gap, 0, 0)));
+  EXPECT_THAT(LineWithID(b + 9)->GetEndPt(), IsNear(OgmPoint3d(4 + overshoot, 0, 0)));
+  EXPECT_THAT(LineWithID(b + 8)->GetStartPt(), IsNear(OgmPoint3d(4, 0, 0) - o * overshoot));
+  EXPECT_THAT(LineWithID(b + 8)->GetEndPt(), IsNear(OgmPoint3d(4, 0, 0) + o * (3 / std::cos(a) + overshoot)));
+  EXPECT_THAT(LineWithID(b + 6)->GetStartPt(), IsNear(OgmPoint3d(0, 0, 0) + o * gap));
+  const auto node = ZObNew<GJxDisplayListNode>(ZOb::TransientSegment());
+  state->GenGraphics(node->GetDisplayList(), {{0, 0, 0}, {4, -2, 0}});
+  Snapshot view(*node, {0, -0.001, 1});
+  view.Save(SnapshotFile("jogged-linear-dimension.png"));
+  node->Destroy(true);
+
+  // Each hide flag leaves out its own line.
+  struct Case {
+    uint8_t flag;
+    int32_t id;
+  };
+  for (const Case& c : {Case{XLxLinDimState::kHideFirstExtLine, 6}, Case{XLxLinDimState::kHideSecondExtLine, 7},
+                        Case{XLxLinDimState::kHideObliquePiece, 8}, Case{XLxLinDimState::kHideJogConnector, 9}}) {
+    SCOPED_TRACE(c.id);
+    state->SetHideFlags(c.flag);
+    state->GenGraphics(list, {{0, 0, 0}, {4, -2, 0}});
+    for (const int32_t id : {6, 7, 8, 9}) EXPECT_EQ(LineWithID(b + id) == nullptr, id == c.id);
+  }
+}
+
+TEST_F(LinearDimensions, StartTheExtensionLinePastTheGeometryLineThatRunsAlongIt) {
+  const auto state = NewState();
+  const double gap = state->GetExtLineGap();
+  // The first anchor ends a line that stands along the extension line; the second's line lies across it.
+  state->GenGraphics(list, {{0, 0, 0}, {4, 0, 0}, {0, -1, 0}, {0, 1, 0}, {4, 0, 0}, {5, 0, 0}});
+  ASSERT_TRUE(LineWithID(6) && LineWithID(7));
+  EXPECT_THAT(LineWithID(6)->GetStartPt(), IsNear(OgmPoint3d(0, 1 + gap, 0)));
+  EXPECT_THAT(LineWithID(7)->GetStartPt(), IsNear(OgmPoint3d(4, gap, 0)));
+  // A line that reaches past the dimension line leaves nothing to draw.
+  state->GenGraphics(list, {{0, 0, 0}, {4, 0, 0}, {0, 0, 0}, {0, 5, 0}, {4, 0, 0}, {4, 0, 0}});
+  EXPECT_FALSE(LineWithID(6));
+  EXPECT_TRUE(LineWithID(4));
+}
+
+TEST_F(LinearDimensions, MeasureTurnedPartsAcrossTheirAxis) {
+  struct Case {
+    int32_t type;
+    double value;
+    XLxDimBoxState::ESymbolType symbol;
+  };
+  using Symbol = XLxDimBoxState::ESymbolType;
+  // The second anchor lies on the axis, which the last pair gives: the extension lines run along it.
+  const std::vector<OgmPoint3d> points{{0, 3, 0}, {1, 0, 0}, {0, 3, 0}, {0, 3, 0}, {-2, 0, 0}, {8, 0, 0}};
+  for (const Case& c : {Case{4, 6, Symbol::kDiameter}, Case{5, 6, Symbol::kNone}, Case{6, 3, Symbol::kNone}}) {
+    SCOPED_TRACE(c.type);
+    const auto state = NewState(3, c.type);
+    state->SetDimLineCenter({-1, 0, 0});
+    state->GenGraphics(list, points);
+    EXPECT_THAT(state->GetExtDirection(), IsNear(OgmVector3d(1, 0, 0)));
+    EXPECT_NEAR(state->GetTextBox()->GetDimensionValue(), c.value, 1e-12);
+    EXPECT_EQ(state->GetTextBox()->GetSymbol(), c.symbol);
+    EXPECT_NEAR(state->GetLayout().dimLineEnds[0].distanceTo(state->GetLayout().dimLineEnds[1]), c.value, 1e-12);
+  }
+}
+
+TEST_F(LinearDimensions, OfTheSeventhTypeLeaveTheirTextWhereItIs) {
+  const auto state = NewState(3, 7);
+  state->SetExtDirection(OgmVector3d::kYAxis);
+  state->GetTextBox()->SetCenterPoint({9, 9, 0});
+  state->GenGraphics(list, anchors);
+  EXPECT_THAT(state->GetTextBox()->GetCenterPoint(), IsNear(OgmPoint3d(9, 9, 0)));
+  EXPECT_FALSE(state->IsTextPlaced());
+  EXPECT_THAT(state->GetLayout().dimLineEnds, ElementsAre(IsNear(OgmPoint3d(0, 3, 0)), IsNear(OgmPoint3d(4, 3, 0))));
+}
+
+TEST(LinearDimensionStates, OfTheFirstRevisionStandStraightAndShowEveryLine) {
+  TestPart part;
+  part.Edit([&] {
+    const auto state = part.Fragment()->New<XLxLinDimState>(nullptr, part.Fragment()->New<XLxDimBoxState>());
+    state->SetLinDimType(3);
+    state->SetExtLineGap(0.25);
+    state->SetObliqueAngle(0.5);
+    state->SetHideFlags(XLxLinDimState::kHideFirstExtLine);
+    part.Body()->AddAttribute<KQxFeatureDimensionStateAttr>(state, KQxBaseDimensionStateAttr::EDimTypes::kLinear, 0,
+                                                            nullptr);
+  });
+  const auto old = ZObOldRevision::Of<XLxLinDimState>(0, [](const XLxLinDimState& state, ZObStream& stream) {
+    stream.Write(state.GetLinDimType());
+    stream.Write(state.GetOrigin());
+    stream.Write(state.GetDimNormal());
+    stream.Write(state.GetDimDirection());
+    stream.Write(state.GetExtDirection());
+    stream.Write(state.GetExtLineGap());
+    stream.Write(state.GetExtLineOvershoot());
+    stream.Write(state.IsTextPlaced());
+    stream.Write(state.GetLayout());
+  });
+  part.Reopen();
+  const auto attribute = part.Body()->FindAttribute<KQxFeatureDimensionStateAttr>();
+  ASSERT_TRUE(attribute);
+  const auto state = ZObRef<XLxLinDimState>::DynamicCast(attribute->GetDimState());
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->GetLinDimType(), 3);
+  EXPECT_EQ(state->GetExtLineGap(), 0.25);
+  EXPECT_EQ(state->GetObliqueAngle(), 0);
+  EXPECT_EQ(state->GetHideFlags(), 0);
+}
+
 TEST_F(LinearDimensions, DrawADeviationInPiecesAroundTheTextCentre) {
   const auto node = ZObNew<GJxDisplayListNode>(ZOb::TransientSegment());
   const auto state = NewState();
