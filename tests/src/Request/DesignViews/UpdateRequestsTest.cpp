@@ -42,9 +42,12 @@ TEST(UpdateRequests, APartialUpdateWritesItsNodeOnlyWhenItHasOne) {
   EXPECT_THAT(part.Transcript(), HasSubstr("PartialUpdateDepNode"));
 }
 
-TEST(UpdateRequests, APartialUpdateOfAnAssemblyRunsWithAJointOrAnotherConstraintAsItsNode) {
-  TestAssembly assembly;
-  ZObRef<WNxAssyConstraint> joint, mate;
+using JointType = WNxAssyConstraint::JointType;
+
+/// A joint of two joint origins, and a flush of two planes; both are given the kind.
+std::pair<ZObRef<WNxAssyConstraint>, ZObRef<WNxAssyConstraint>> JointAndFlush(const TestAssembly& assembly,
+                                                                              JointType type = JointType::kRigid) {
+  ZObRef<WNxAssyConstraint> joint, flush;
   assembly.Edit([&] {
     WNxFragment& fragment = *assembly.Fragment();
     const auto side = [&](const OgmPoint3d& at) {
@@ -53,10 +56,18 @@ TEST(UpdateRequests, APartialUpdateOfAnAssemblyRunsWithAJointOrAnotherConstraint
                                           nullptr);
     };
     joint = fragment.New<WNxAssyConstraint>(WNxAssyConstraint::Type::kMate, side({0, 0, 0}), side({0, 0, 10}));
-    mate = fragment.New<WNxAssyConstraint>(WNxAssyConstraint::Type::kFlush,
-                                           fragment.New<WNxPlane>(OgmPlane({0, 0, 0}, {0, 0, 1})),
-                                           fragment.New<WNxPlane>(OgmPlane({0, 0, 5}, {0, 0, 1})));
+    flush = fragment.New<WNxAssyConstraint>(WNxAssyConstraint::Type::kFlush,
+                                            fragment.New<WNxPlane>(OgmPlane({0, 0, 0}, {0, 0, 1})),
+                                            fragment.New<WNxPlane>(OgmPlane({0, 0, 5}, {0, 0, 1})));
+    joint->SetJointType(type);
+    flush->SetJointType(type);
   });
+  return {joint, flush};
+}
+
+TEST(UpdateRequests, APartialUpdateOfAnAssemblyRunsWithAJointOrAnotherConstraintAsItsNode) {
+  TestAssembly assembly;
+  const auto [joint, mate] = JointAndFlush(assembly);
   ASSERT_TRUE(joint && joint->IsJoint());
   ASSERT_TRUE(mate && !mate->IsJoint());
   for (const auto& dependent : {joint, mate}) {
@@ -66,7 +77,6 @@ TEST(UpdateRequests, APartialUpdateOfAnAssemblyRunsWithAJointOrAnotherConstraint
 }
 
 TEST(UpdateRequests, APartialUpdateSolvesAJointToThePositionsThatItsKindAllows) {
-  using JointType = WNxAssyConstraint::JointType;
   struct Case {
     JointType type;
     bool rotation, linear;
@@ -77,31 +87,17 @@ TEST(UpdateRequests, APartialUpdateSolvesAJointToThePositionsThatItsKindAllows) 
         Case{JointType::kPlanar, true, true}, Case{JointType::kBall, true, false}}) {
     SCOPED_TRACE(static_cast<int>(type));
     TestAssembly assembly;
-    ZObRef<WNxAssyConstraint> joint, mate;
-    assembly.Edit([&] {
-      WNxFragment& fragment = *assembly.Fragment();
-      const auto side = [&](const OgmPoint3d& at) {
-        return WNxGeomUtil::MakeJointOrigin(assembly.Fragment(), {}, 0, WNxJointOriginComposer::kPlain,
-                                            fragment.New<WNxPoint3>(at), nullptr, nullptr, nullptr, nullptr, nullptr,
-                                            nullptr);
-      };
-      joint = fragment.New<WNxAssyConstraint>(WNxAssyConstraint::Type::kMate, side({0, 0, 0}), side({0, 0, 10}));
-      joint->SetJointType(type);
-      // A kind alone makes no joint of a constraint between planes.
-      mate = fragment.New<WNxAssyConstraint>(WNxAssyConstraint::Type::kFlush,
-                                             fragment.New<WNxPlane>(OgmPlane({0, 0, 0}, {0, 0, 1})),
-                                             fragment.New<WNxPlane>(OgmPlane({0, 0, 5}, {0, 0, 1})));
-      mate->SetJointType(type);
-    });
+    // A kind alone makes no joint of a constraint between planes.
+    const auto [joint, flush] = JointAndFlush(assembly, type);
     EXPECT_EQ(joint->IsSupportRotationPosition(), rotation);
     EXPECT_EQ(joint->IsSupportLinearPosition(), linear);
-    for (const auto& dependent : {joint, mate}) {
+    for (const auto& dependent : {joint, flush}) {
       ExpectRoundTrip(assembly, KQxPartialUpdateRequest(assembly.Component(), dependent));
     }
     EXPECT_EQ(joint->GetConstraintFlag(WNxAssyConstraint::kDriveRotationPosition), rotation);
     EXPECT_EQ(joint->GetConstraintFlag(WNxAssyConstraint::kDriveLinearPosition), linear);
     EXPECT_FALSE(
-        mate->GetConstraintFlag(WNxAssyConstraint::kDriveRotationPosition | WNxAssyConstraint::kDriveLinearPosition));
+        flush->GetConstraintFlag(WNxAssyConstraint::kDriveRotationPosition | WNxAssyConstraint::kDriveLinearPosition));
   }
 }
 
