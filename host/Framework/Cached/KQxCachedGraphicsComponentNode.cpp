@@ -75,20 +75,39 @@ bool KQxCachedGraphicsComponentNode::LoadDocument(bool deferred) {
   return GetRep() != nullptr;
 }
 
+namespace {
+
+/// Hands the display of each cached node below `cached` over to its counterpart below `real`, which may be null, and
+/// goes into the folders and features of meshes. True when every one found its counterpart.
+bool HandOver(const GJxGroupNode& cached, const ZObRef<GJxGroupNode>& real) {
+  const auto realComponent = ZObRef<KQxComponentNode>::DynamicCast(real);
+  bool all = true;
+  for (const auto& child : cached.GetChildren()) {
+    const auto find = [&]() -> ZObRef<GJxSceneNode> {
+      if (!real) return nullptr;
+      if (realComponent && child->NodeType() == GJxSceneNode::kBodyNode)
+        return realComponent->GetBodyNode(child->GetNodeId());
+      return real->FindChildNode(child->GetNodeId(), child->NodeType());
+    };
+    if (const auto leaf = ZObRef<GJxCachedGraphicsSceneNode>::DynamicCast(child)) {
+      const auto counterpart = find();
+      leaf->SetFullGfxNode(counterpart);
+      all = all && counterpart;
+    } else if (child.IsKindOf<KQxCachedGraphicsComponentNode>() && !child.IsKindOf<ZJxCachedGraphicsComponentNode>()) {
+      all = HandOver(*ZObRef<GJxGroupNode>::DynamicCast(child), ZObRef<GJxGroupNode>::DynamicCast(find())) && all;
+    }
+  }
+  return all;
+}
+
+}  // namespace
+
 bool KQxCachedGraphicsComponentNode::DeferToReal(bool wholeOccurrence) {
   const auto real = GetRealComponentNode();
   if (!real) return false;
-  const auto realComponent = ZObRef<KQxComponentNode>::DynamicCast(real);
-  bool all = true;
+  bool all = HandOver(*this, real);
   for (const auto& child : GetChildren()) {
-    if (const auto cached = ZObRef<GJxCachedGraphicsSceneNode>::DynamicCast(child)) {
-      const ZObRef<GJxSceneNode> counterpart =
-          realComponent && cached->NodeType() == kBodyNode
-              ? ZObRef<GJxSceneNode>(realComponent->GetBodyNode(cached->GetNodeId()))
-              : real->FindChildNode(cached->GetNodeId(), cached->NodeType());
-      cached->SetFullGfxNode(counterpart);
-      all = all && counterpart;
-    } else if (const auto instance = ZObRef<ZJxCachedGraphicsInstanceNode>::DynamicCast(child); wholeOccurrence) {
+    if (const auto instance = ZObRef<ZJxCachedGraphicsInstanceNode>::DynamicCast(child); wholeOccurrence) {
       const auto below =
           instance ? ZObRef<KQxCachedGraphicsComponentNode>::DynamicCast(instance->InstancedNode()) : nullptr;
       if (below) all = below->DeferToReal(true) && all;

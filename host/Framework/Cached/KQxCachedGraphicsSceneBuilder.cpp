@@ -1,6 +1,7 @@
 #include "host/Framework/Cached/KQxCachedGraphicsSceneBuilder.h"
 
 #include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
+#include "host/Framework/Cached/KQxCachedGraphicsMeshNodes.h"
 #include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
@@ -10,6 +11,8 @@
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/Meshes/GJxMeshBodyNode.h"
+#include "host/Scene/Meshes/GJxMeshGroupNodes.h"
 
 namespace {
 
@@ -78,6 +81,13 @@ void KQxCachedGraphicsSceneBuilder::Fill(ZJxCachedGraphicsComponentNode& node, c
   if (!real) return;
   for (const auto& body : real->GetBodyNodes())
     node.AddChild(ZObNew<VYxCachedGraphicsBodyNode>(ZOb::SegmentOf(&node), *body));
+  // Meshes keep their folders and features, and a body that is shown on its own stays so.
+  for (const auto& child : real->GetChildren()) {
+    if (const auto group = ZObRef<GJxMeshGroupNode>::DynamicCast(child))
+      node.AddChild(ZObNew<KQxCachedGraphicsMeshGroupNode>(ZOb::SegmentOf(&node), *group, node));
+    else if (const auto mesh = ZObRef<GJxMeshBodyNode>::DynamicCast(child))
+      node.AddChild(ZObNew<KQxCachedGraphicsMeshBodyNode>(ZOb::SegmentOf(&node), *mesh));
+  }
   // Work geometry and sketches keep copies of what they draw, as the bodies keep their shapes.
   for (const auto& child : real->GetChildrenOfKind<GJxDisplayListNode>()) {
     if (IsGeometryKind(child->NodeType()))

@@ -3,6 +3,7 @@
 #include "host/Browser/QLxBrowserUtil.h"
 #include "host/Browser/QLxDocManager.h"
 #include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
+#include "host/Framework/Cached/KQxCachedGraphicsMeshNodes.h"
 #include "host/Framework/Cached/KqSmCachedGraphicsUtil.h"
 #include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
@@ -16,6 +17,8 @@
 #include "host/Scene/Components/ZJxAssmNode.h"
 #include "host/Scene/Components/ZJxComponentInstanceNode.h"
 #include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/Meshes/GJxMeshBodyNode.h"
+#include "host/Scene/Meshes/GJxMeshGroupNodes.h"
 #include "src/Scene/Components/VYxPartNodeUtil.h"
 
 namespace {
@@ -64,6 +67,16 @@ bool NeedsCounterpart(const GJxSceneNode& cached) {
                                                 kWorkpointNode, kWorkaxisNode, kWorkplaneNode,
                                                 kSketchNode,    kSketch3dNode, kRigidSetInstanceNode};
   return std::ranges::count(kTypes, cached.NodeType()) > 0;
+}
+
+/// Appends the cached copy of a mesh folder, feature or body when the path has come to the cached node that holds it.
+/// A mesh that the path reaches otherwise, such as a body shown outside its feature, is passed over.
+template <class Holder, class Cached>
+void PushCachedMeshNode(const GJxSceneNode& real, GJxScenePath& cachePath) {
+  const auto holder = ZObRef<Holder>::DynamicCast(cachePath.Top());
+  const auto cached = holder ? ZObRef<Cached>::DynamicCast(holder->FindChildNode(real.GetNodeId(), real.NodeType()))
+                             : nullptr;
+  if (cached) cachePath.Push(cached);
 }
 
 class KQxOZxAssemblyPathUtil : public ZObStaticInterface<OZxAssemblyPathUtil> {
@@ -261,10 +274,12 @@ bool KQxPathUtil::RealPathToCachePath(const GJxScenePath& realPath, GJxScenePath
       const auto cached = component->FindCachedNode(body->GetNodeId(), GJxSceneNode::kBodyNode, {}, {});
       if (!cached) return false;
       cachePath.Push(cached);
-    } else if (real && (real->NodeType() == GJxSceneNode::kMeshGroupNode ||
-                        real->NodeType() == GJxSceneNode::kMeshFeatureNode ||
-                        real->NodeType() == GJxSceneNode::kMeshBodyNode)) {
-      // Meshes have no cached nodes here.
+    } else if (real.IsKindOf<GJxMeshGroupNode>()) {
+      PushCachedMeshNode<KQxCachedGraphicsComponentNode, KQxCachedGraphicsMeshGroupNode>(*real, cachePath);
+    } else if (real.IsKindOf<GJxMeshFeatureNode>()) {
+      PushCachedMeshNode<KQxCachedGraphicsMeshGroupNode, KQxCachedGraphicsMeshFeatureNode>(*real, cachePath);
+    } else if (real.IsKindOf<GJxMeshBodyNode>()) {
+      PushCachedMeshNode<KQxCachedGraphicsMeshFeatureNode, KQxCachedGraphicsMeshBodyNode>(*real, cachePath);
     } else if (real && IsGeometryKind(real->NodeType())) {
       if (!top) return false;
       const auto cached = top->FindChildNode(real->GetNodeId(), real->NodeType());

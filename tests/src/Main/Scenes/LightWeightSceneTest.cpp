@@ -1,12 +1,15 @@
 #include "host/Browser/QLxDocManager.h"
 #include "host/Browser/QLxEntry.h"
 #include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
+#include "host/Framework/Cached/KQxCachedGraphicsMeshNodes.h"
 #include "host/Framework/Cached/KQxCachedGraphicsSceneBuilder.h"
 #include "host/Framework/Cached/KqSmCachedGraphicsUtil.h"
 #include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
 #include "host/Framework/Documents/CView.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Parts/WNxMeshBody.h"
+#include "host/Kernel/Parts/WNxMeshFeature.h"
 #include "host/Modeler/OQxMeshData.h"
 #include "host/Scene/Cached/GJxLightWeightAttributes.h"
 #include "host/Scene/Cached/KQxCachedGraphicsGeometrySceneNode.h"
@@ -16,6 +19,7 @@
 #include "host/Scene/Components/ZJxAssmNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Meshes/GJxMeshBodyNode.h"
+#include "host/Scene/Meshes/GJxMeshGroupNodes.h"
 #include "src/DesignViews/KQxDVNodeVisibilityModifier.h"
 #include "src/DesignViews/KQxDVOccVisibilityModifier.h"
 #include "src/Main/Scenes/KQxCachedGraphicsUtil.h"
@@ -421,6 +425,50 @@ TEST_F(LightWeightScene, GoesWithTheLastWindowOnTheDocument) {
   EXPECT_FALSE(late->GetDocument());
   late.reset();
   DestroyCachedGraphicsSceneOnLastViewClose(nullptr, nullptr);
+}
+
+
+TEST_F(LightWeightScene, MirrorsTheMeshesOfAPartFolderByFolder) {
+  ZObRef<WNxMeshBody> mesh;
+  ZObRef<WNxMeshFolder> folder;
+  ZObRef<WNxMeshFeature> feature;
+  part.Edit([&] {
+    WNxFragment& fragment = *part.Fragment();
+    mesh = fragment.New<WNxMeshBody>(OQxMeshUtil::Tessellate(part.Shape(), 0.1));
+    folder = fragment.New<WNxMeshFolder>();
+    feature = fragment.New<WNxMeshFeature>(ZObRefVect<WNxMeshBody>{mesh});
+    WNxBrowserUtil::NestBrowserNode(folder, feature);
+  });
+  KQxSceneBuilder::BuildIfMissing(*SceneOf<KQxComponentNode>(part.Part()), folder);
+  ASSERT_TRUE(KqSmCachedGraphicsUtil::CreateCachedGraphicsScene(*Doc()));
+  const auto body = SceneOf<GJxMeshBodyNode>(mesh);
+  ASSERT_TRUE(body);
+  const GJxScenePath real = RealBodyPath({placed}).UpToLast<KQxComponentNode>() + SceneOf<GJxMeshGroupNode>(folder) +
+                            SceneOf<GJxMeshFeatureNode>(feature) + body;
+
+  GJxScenePath cache;
+  ASSERT_TRUE(KQxPathUtil::RealPathToCachePath(real, cache));
+  ASSERT_EQ(cache.Size(), real.Size() + 2);  // the light-weight scene has two nodes in place of the root
+  const auto cachedBody = ZObRef<KQxCachedGraphicsMeshBodyNode>::DynamicCast(cache.Top());
+  ASSERT_TRUE(cachedBody);
+  EXPECT_EQ(cachedBody->GetNodeId(), mesh->GetNodeId());
+  EXPECT_THAT(cachedBody->BoundingBox(), HasCornersOf(body->BoundingBox()));
+  EXPECT_TRUE(cache[cache.Size() - 2].IsKindOf<KQxCachedGraphicsMeshFeatureNode>());
+  EXPECT_TRUE(cache[cache.Size() - 3].IsKindOf<KQxCachedGraphicsMeshGroupNode>());
+  GJxScenePath back;
+  ASSERT_TRUE(KQxPathUtil::CachePathToRealPath(cache, back));
+  EXPECT_EQ(back, real);
+
+  // A body is found among the meshes only by the ids of its folder and its feature.
+  const auto component = GetCachedGraphicsComponentNode(Doc(), {placed->GetId()});
+  ASSERT_TRUE(component);
+  const std::vector<uint32_t> meshIds{folder->GetNodeId(), feature->GetNodeId()};
+  EXPECT_EQ(component->FindCachedNode(mesh->GetNodeId(), GJxSceneNode::kMeshBodyNode, {}, meshIds), cachedBody);
+  EXPECT_FALSE(component->FindCachedNode(mesh->GetNodeId(), GJxSceneNode::kMeshBodyNode, {}, {}));
+
+  // It hands its display over with the bodies of its part.
+  EXPECT_TRUE(LoadDocAndDeferCachedSceneNodeToReal(Doc(), {placed->GetId()}, true, false));
+  EXPECT_EQ(cachedBody->GetFullGfxNode(), body);
 }
 
 }  // namespace
