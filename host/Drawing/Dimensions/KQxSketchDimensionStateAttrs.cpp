@@ -1,9 +1,9 @@
 #include "host/Drawing/Dimensions/KQxSketchDimensionStateAttrs.h"
 
 #include "host/Database/ZObDefine.h"
+#include "host/Drawing/Dimensions/KQxSketch3dDimensionStates.h"
 #include "host/Geometry/OgmCurve2d.h"
 #include "host/Kernel/Sketch/OZxSketchDimensionStates.h"
-#include "host/Kernel/Sketch/WNxConstraint3.h"
 #include "host/Kernel/Sketch/WNxDimension2.h"
 #include "host/Kernel/Sketch/WNxSketchOccGeom.h"
 
@@ -175,72 +175,12 @@ void FillSlots(KQxDimensionStateAttr& attribute, const WNxDimension2& dimension)
   attribute.ReplaceIndexedGeom(3, operand(2));
 }
 
-/// The point of an operand of a distance in space that the dimension is drawn from: a point itself, or on a line the
-/// foot of the square from `towards`.
-std::optional<OgmPoint3d> AnchorOf(const ZObRef<WNxGeometry3>& operand, const std::optional<OgmPoint3d>& towards) {
-  if (const auto point = ZObRef<WNxPoint3>::DynamicCast(operand)) return point->GetPoint();
-  const auto line = ZObRef<WNxLine3>::DynamicCast(operand);
-  if (!line) return std::nullopt;
-  const OgmPoint3d root = line->GetRootPosition();
-  const OgmVector3d along = line->GetDirection();
-  if (!towards || along.isZeroLength()) return root;
-  const OgmVector3d unit = along.normal();
-  return root + unit * unit.dotProduct(*towards - root);
-}
-
-/// The two ends of a distance in space; nothing when an operand is neither a point nor a line, or both are lines.
-std::optional<std::pair<OgmPoint3d, OgmPoint3d>> EndsOf(const WNxDistanceDimension3& distance) {
-  const ZObRef<WNxGeometry3> first = distance.GetOperand(0), second = distance.GetOperand(1);
-  if (first.IsKindOf<WNxLine3>() && second.IsKindOf<WNxLine3>()) return std::nullopt;
-  const bool firstIsPoint = first.IsKindOf<WNxPoint3>();
-  const auto a = AnchorOf(firstIsPoint ? first : second, std::nullopt);
-  const auto b = a ? AnchorOf(firstIsPoint ? second : first, a) : std::nullopt;
-  if (!a || !b) return std::nullopt;
-  return firstIsPoint ? std::pair(*a, *b) : std::pair(*b, *a);
-}
-
-/// The frame a distance in space is drawn in: from its first end, x along the distance, and the plane of the
-/// drawing as near level as the distance lets it be.
-OgmMatrix3d FrameOf(const OgmPoint3d& from, const OgmPoint3d& to) {
-  const OgmVector3d along = to - from;
-  if (along.isZeroLength()) return OgmMatrix3d::translation(from - OgmPoint3d());
-  const OgmVector3d x = along.normal();
-  OgmVector3d z = x.crossProduct(OgmVector3d::kZAxis).crossProduct(x);
-  z = z.isZeroLength() ? x.perpVector().normal() : z.normal();
-  return OgmMatrix3d::coordSystem(from, x, z.crossProduct(x), z);
-}
-
-/// Places the entry that a distance in space is drawn from where its ends are now.
-void Place(const KQxFeatureDimensionStateAttr& attribute, const WNxDistanceDimension3& distance) {
-  const ZObRef<WNxFeatureDimInfo> info = attribute.GetFeatureDimInfo();
-  const auto ends = EndsOf(distance);
-  if (!info || !ends) return;
-  info->Place({ends->first, ends->second}, FrameOf(ends->first, ends->second));
-}
-
-/// A distance in space is drawn from a linear state whose one-entry list holds its ends and its frame. A dimension
-/// that has its state has it placed anew.
-void AttachDistanceState(const ZObRef<WNxDistanceDimension3>& distance) {
-  if (const auto existing = distance->FindAttribute<KQxFeatureDimensionStateAttr>()) return Place(*existing, *distance);
-  const ZObRef<WNxReal> value = distance->GetValue();
-  if (!value || !EndsOf(*distance)) return;
-  const auto infos = distance->GetFragment()->New<WNxFeatureDimInfoState>();
-  infos->AddFeatureDimInfo(ZObNew<WNxFeatureDimInfo>(distance->Segment(), value, WNxFeatureDimInfo::Kind::kLinear));
-  ZObSegment& segment = distance->Segment();
-  const auto box = ZObNew<XLxDimBoxState>(segment, nullptr, value);
-  box->InitToleranceStyle();
-  const auto state = ZObNew<XLxLinDimState>(segment, nullptr, ZObNew<XLxArrowHeadState>(segment), box);
-  const auto attribute = distance->AddAttribute<KQxFeatureDimensionStateAttr>(state, DimType::kLinear, 0, infos);
-  Place(*attribute, *distance);
-}
-
 struct SketchDimensionStates : ZObStaticInterface<OZxSketchDimensionStates> {
   void AttachState(const ZObRef<WNxDimension2>& dimension) const override {
     KQxDimensionStateAttr::Attach(dimension);
   }
-  /// Only distances in space are given states here; the other dimensions in space are drawn from none yet.
   void AttachState(const ZObRef<WNxDimension3>& dimension) const override {
-    if (const auto distance = ZObRef<WNxDistanceDimension3>::DynamicCast(dimension)) AttachDistanceState(distance);
+    KQxSketch3dDimensionStates::Attach(dimension);
   }
 };
 const SketchDimensionStates sketchDimensionStates;

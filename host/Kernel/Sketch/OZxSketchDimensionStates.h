@@ -9,10 +9,11 @@ class WNxDimension3;
 inline constexpr HBxGUID HBxGuidForOZxSketchDimensionStates = HBxGUID::FromName("OZxSketchDimensionStates");
 
 /// Lets the drawing library give a dimension of a sketch, planar or in space, the state that it is drawn from, as the
-/// dimension joins its sketch.
+/// dimension joins its sketch, and keep that state in step with the dimension.
 class OZxSketchDimensionStates : public OZxInterfaceFor<HBxGuidForOZxSketchDimensionStates> {
  public:
-  /// Does nothing for a dimension that has its state, or of a kind that is not drawn.
+  /// A dimension that has its state has it brought in step; one of a kind that is not drawn gets none.
   virtual void AttachState(const ZObRef<WNxDimension2>& dimension) const = 0;
+  /// A dimension that has its state has it placed anew where its operands are now.
   virtual void AttachState(const ZObRef<WNxDimension3>& dimension) const = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "host/Database/ZObDefine.h"
 #include "host/Kernel/Geometry/WNxSurface.h"
+#include "host/Kernel/Sketch/OZxSketchDimensionStates.h"
 
 ZOB_DEFINE(WNxConstraint3);
 ZOB_DEFINE(WNxCoincident3);
@@ -86,6 +87,12 @@ WNxDimension3::WNxDimension3(ZObRef<WNxFragment> fragment, ZObRef<WNxReal> value
 void WNxDimension3::Flip() {
   m_flipped = !m_flipped;
   MarkEdited();
+}
+
+HBxResult WNxDimension3::Compute(WNxComputeContext&) {
+  // The drawing library keeps the state on the dimension; it follows the geometry when that moves.
+  if (const auto* const states = GetStaticInterface<OZxSketchDimensionStates>()) states->AttachState(this);
+  return {};
 }
 
 std::optional<double> WNxDistanceDimension3::Measure() const {

@@ -172,6 +172,8 @@ class WNxDimension3 : public WNxConstraint3 {
   /// Whether the value counts to the other side.
   bool IsFlipped() const { return m_flipped; }
   void Flip();
+  /// Places the state that the dimension is drawn from where its operands are now.
+  HBxResult Compute(WNxComputeContext& context) override;
 
  protected:
   WNxDimension3() = default;

@@ -35,6 +35,20 @@ struct Sketch3dDisplay : SketchedPart {
     return node->GetDisplayList();
   }
   GJxScenePath Path() const { return {root, node}; }
+  ZObRef<WNxReal> Value(double value) const { return space->GetFragment()->New<WNxReal>(value); }
+  /// Where the dimension's state is drawn from, in the space of the model; none without a state.
+  static std::vector<OgmPoint3d> AnchorsOf(const ZObRef<WNxDimension3>& dimension) {
+    const auto info = InfoOf(dimension);
+    return info ? info->GetAnchorPoints() : std::vector<OgmPoint3d>();
+  }
+  static OgmMatrix3d FrameOf(const ZObRef<WNxDimension3>& dimension) {
+    const auto info = InfoOf(dimension);
+    return info ? info->GetTransform() : OgmMatrix3d();
+  }
+  static ZObRef<WNxFeatureDimInfo> InfoOf(const ZObRef<WNxDimension3>& dimension) {
+    const auto attribute = dimension->FindAttribute<KQxFeatureDimensionStateAttr>();
+    return attribute ? attribute->GetFeatureDimInfo() : nullptr;
+  }
 
   ZObRef<K3xSketch3dNode> node = SceneOf<K3xSketch3dNode>(space);
 };
@@ -363,29 +377,151 @@ TEST_F(Sketch3dDisplay, ADistanceAddedToTheSketchIsDrawnInItsFrameWithAFlatTextO
   EXPECT_THAT(Recording(*root).Calls(HWxPrimitive::kText), IsEmpty());
 }
 
-TEST_F(Sketch3dDisplay, ADistanceInSpaceIsDrawnBetweenItsPointsOrFromAPointSquareToALine) {
-  const auto value = [&] { return space->GetFragment()->New<WNxReal>(4.0); };
+TEST_F(Sketch3dDisplay, ADistanceInSpaceRunsFromItsSimplerOperandToTheNearestPointOfTheOther) {
   const auto line = Line({0, 0, 0}, {10, 0, 0});
-  const auto anchors = [](const ZObRef<WNxDistanceDimension3>& distance) {
-    const auto attribute = distance->FindAttribute<KQxFeatureDimensionStateAttr>();
-    const auto info = attribute ? attribute->GetFeatureDimInfo() : nullptr;
-    return info ? info->GetAnchorPoints() : std::vector<OgmPoint3d>();
+  const ZObRef<WNxGeometry3> plane = part.XYPlane();
+  const struct {
+    const char* name;
+    ZObRef<WNxGeometry3> first, second;
+    OgmPoint3d from, to;
+  } cases[] = {
+      {"line to point", line, Point(3, 4, 0), {3, 0, 0}, {3, 4, 0}},
+      {"upright", Point(1, 1, 0), Point(1, 1, 4), {1, 1, 0}, {1, 1, 4}},
+      {"parallel lines", line, Line({0, 4, 0}, {10, 4, 0}), {5, 0, 0}, {5, 4, 0}},
+      {"skew lines", line, Line({2, -3, 5}, {2, 3, 5}), {2, 0, 0}, {2, 0, 5}},
+      {"point to plane", Point(1, 2, 3), plane, {1, 2, 3}, {1, 2, 0}},
+      {"plane to line", plane, Line({0, 0, 2}, {4, 0, 2}), {2, 0, 0}, {2, 0, 2}},
   };
-  const auto toLine = space->Add<WNxDistanceDimension3>(value(), ZObRef<WNxGeometry3>(line), Point(3, 4, 0));
-  EXPECT_THAT(anchors(toLine), ElementsAre(IsAt(OgmPoint3d(3, 0, 0)), IsAt(OgmPoint3d(3, 4, 0))));
-  // A vertical distance is drawn too, in an upright frame.
-  const auto upright = space->Add<WNxDistanceDimension3>(value(), Point(1, 1, 0), Point(1, 1, 4));
-  EXPECT_THAT(anchors(upright), ElementsAre(IsAt(OgmPoint3d(1, 1, 0)), IsAt(OgmPoint3d(1, 1, 4))));
-  // Between two lines there are no two points to draw it from, so it gets no state.
-  const auto between = space->Add<WNxDistanceDimension3>(value(), ZObRef<WNxGeometry3>(line),
-                                                         ZObRef<WNxGeometry3>(Line({0, 4, 0}, {10, 4, 0})));
-  EXPECT_FALSE(between->FindAttribute<KQxFeatureDimensionStateAttr>());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto distance = space->Add<WNxDistanceDimension3>(Value(4), c.first, c.second);
+    EXPECT_THAT(AnchorsOf(distance), ElementsAre(IsAt(c.from), IsAt(c.to)));
+    // Its frame starts at the first end, x along the distance.
+    const OgmMatrix3d frame = FrameOf(distance);
+    EXPECT_THAT(frame * OgmPoint3d(), IsAt(c.from));
+    EXPECT_THAT(frame * OgmPoint3d(c.from.distanceTo(c.to), 0, 0), IsAt(c.to));
+  }
+  Built();
+  const auto items = node->GetConstraintsDL()->GetItemsOfKind<KQxConstraint3DimensionItem>();
+  ASSERT_THAT(items, SizeIs(std::size(cases)));
+  EXPECT_THAT(Recording(*root).Calls(HWxPrimitive::kText), SizeIs(std::size(cases)));
+}
+
+TEST_F(Sketch3dDisplay, AnAngleInSpaceIsDrawnInThePlaneOfItsLegsFromWhereTheyMeet) {
+  const ZObRef<WNxGeometry3> xy = part.XYPlane(), xz = part.XZPlane();
+  const ZObRef<WNxGeometry3> along = Line({0, 0, 0}, {4, 0, 0});
+  const struct {
+    const char* name;
+    ZObRef<WNxGeometry3> first, second;
+    OgmPoint3d apex;
+    /// A point of the second leg, which the frame's plane holds.
+    OgmPoint3d onSecond;
+  } cases[] = {
+      {"meeting lines", along, Line({0, 0, 0}, {0, 3, 0}), {0, 0, 0}, {0, 3, 0}},
+      // The second line is drawn moved down onto the first, where the two come nearest.
+      {"skew lines", along, Line({2, -2, 5}, {2, 2, 5}), {2, 0, 0}, {2, 2, 0}},
+      // A line against a plane meets its shadow where it pierces the plane.
+      {"line and plane", Line({0, 0, 1}, {4, 0, 5}), xy, {-1, 0, 0}, {4, 0, 0}},
+      {"two planes", xy, xz, {0, 0, 0}, {0, 0, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto angle = space->Add<WNxAngleDimension3>(Value(kHalfPi), c.first, c.second);
+    const auto anchors = AnchorsOf(angle);
+    ASSERT_THAT(anchors, SizeIs(5));
+    EXPECT_THAT(anchors[4], IsAt(c.apex));
+    const OgmMatrix3d toFrame = FrameOf(angle).inverse();
+    EXPECT_THAT(toFrame * c.apex, IsAt(OgmPoint3d()));
+    for (const OgmPoint3d& anchor : anchors) EXPECT_NEAR((toFrame * anchor).z, 0, 1e-9);
+    EXPECT_NEAR((toFrame * c.onSecond).z, 0, 1e-9);
+  }
+  // Parallel lines make no angle to draw.
+  EXPECT_THAT(AnchorsOf(space->Add<WNxAngleDimension3>(Value(0), along, Line({0, 1, 0}, {4, 1, 0}))), IsEmpty());
+}
+
+TEST_F(Sketch3dDisplay, ARightAngleBetweenTwoLinesDrawsAQuarterArcAndItsValue) {
+  space->Add<WNxAngleDimension3>(Value(kHalfPi), Line({0, 0, 0}, {4, 0, 0}), Line({0, 0, 0}, {0, 0, 3}));
+  Built();
+  const auto items = node->GetConstraintsDL()->GetItemsOfKind<KQxConstraint3DimensionItem>();
+  ASSERT_THAT(items, SizeIs(1));
+  const auto arcs = items.front()->GetItemsOfKind<GJxDisplayListArc>();
+  ASSERT_FALSE(arcs.empty());
+  const OgmCircArc3d arc = arcs.front()->GetArc();
+  EXPECT_NEAR(arc.endAng() - arc.startAng(), kHalfPi, 1e-9);
+  // Drawn in the upright plane of the lines, it runs from the one line to the other.
+  const OgmMatrix3d frame = *items.front()->GetTransform();
+  const OgmPoint3d start = frame * arc.startPoint(), end = frame * arc.endPoint();
+  EXPECT_NEAR(start.y, 0, 1e-9);
+  EXPECT_NEAR(end.y, 0, 1e-9);
+  EXPECT_NEAR(std::min(start.x, end.x), 0, 1e-9);
+  EXPECT_NEAR(std::min(start.z, end.z), 0, 1e-9);
+  EXPECT_THAT(Recording(*root).Calls(HWxPrimitive::kText), SizeIs(1));
+}
+
+TEST_F(Sketch3dDisplay, ARadiusOrABendIsDrawnFromTheCentreOutToItsArc) {
+  const auto circle = Circle({1, 2, 3}, 5);
+  const auto radius = space->Add<WNxRadiusDimension3>(Value(5), circle);
+  const auto anchors = AnchorsOf(radius);
+  ASSERT_THAT(anchors, SizeIs(2));
+  EXPECT_THAT(anchors[0], IsAt(OgmPoint3d(1, 2, 3)));
+  EXPECT_NEAR(anchors[0].distanceTo(anchors[1]), 5, 1e-9);
+  EXPECT_NEAR(anchors[1].z, 3, 1e-9);
+
+  // A bend is measured at the middle of its arc, which runs from (3, 0, 0) to (4, 1, 0) round (3, 1, 0).
+  const auto corner = Point(4, 0, 0);
+  const auto first = space->AddLine(Point(1, 0, 0), corner);
+  const auto second = space->AddLine(corner, Point(4, 4, 0));
+  const auto arc = space->AddCircle(OgmCircArc3d({3, 1, 0}, OgmVector3d::kZAxis, -OgmVector3d::kYAxis, 1, 0, kHalfPi));
+  const auto bend = space->Add<WNxBendConstraint>(Value(1), first, second, arc, corner);
+  const double side = std::sqrt(0.5);
+  EXPECT_THAT(AnchorsOf(bend), ElementsAre(IsAt(OgmPoint3d(3, 1, 0)), IsAt(OgmPoint3d(3 + side, 1 - side, 0))));
 
   Built();
   const auto items = node->GetConstraintsDL()->GetItemsOfKind<KQxConstraint3DimensionItem>();
   ASSERT_THAT(items, SizeIs(2));
-  const Recording drawn(*root);
-  EXPECT_THAT(drawn.Calls(HWxPrimitive::kText), SizeIs(2));
+  for (const auto& item : items) {
+    // Each draws its radius as a line out from the centre, in the frame whose origin the centre is.
+    const auto lines = item->GetItemsOfKind<GJxDisplayListLine>();
+    ASSERT_THAT(lines, SizeIs(1));
+    EXPECT_THAT(lines.front()->GetStartPt(), IsAt(OgmPoint3d()));
+  }
+  EXPECT_THAT(Recording(*root).Calls(HWxPrimitive::kText), SizeIs(2));
+}
+
+TEST_F(Sketch3dDisplay, ASplineLengthPointsAtItsSplineFromItsText) {
+  const auto spline = space->AddSpline({Point(0, 0, 0), Point(5, 5, 0), Point(9, 0, 0)});
+  const auto length = space->Add<WNxSplineLengthDimension3>(Value(spline->GetCurve()->length()), spline);
+  EXPECT_THAT(AnchorsOf(length), ElementsAre(IsAt(OgmPoint3d())));
+  Built();
+  const auto items = node->GetConstraintsDL()->GetItemsOfKind<KQxConstraint3DimensionItem>();
+  ASSERT_THAT(items, SizeIs(1));
+  const auto state = ZObRef<XLxSplineLengthDimState>::DynamicCast(items.front()->GetDimensionState());
+  ASSERT_TRUE(state);
+  EXPECT_TRUE(spline->GetSpline3().isOn(state->GetAnchor()));
+  EXPECT_THAT(Recording(*root).Calls(HWxPrimitive::kText), SizeIs(1));
+}
+
+TEST_F(Sketch3dDisplay, AStateFollowsItsGeometryWhenAPointMoves) {
+  const auto end = Point(4, 0, 0);
+  const auto distance = space->Add<WNxDistanceDimension3>(Value(4), Point(0, 0, 0), end);
+  const auto circle = Circle({0, 0, 0}, 2);
+  const auto radius = space->Add<WNxRadiusDimension3>(Value(2), circle);
+  part.Update();
+  const auto moved = [&](const OgmPoint3d& to) {
+    part.Edit([&] {
+      end->SetPoint(to);
+      end->MarkEdited();
+      circle->GetCenter()->SetPoint(to);
+      circle->GetCenter()->MarkEdited();
+    });
+    part.Update();
+  };
+  moved({0, 3, 0});
+  EXPECT_THAT(AnchorsOf(distance), ElementsAre(IsAt(OgmPoint3d()), IsAt(OgmPoint3d(0, 3, 0))));
+  EXPECT_THAT(FrameOf(distance) * OgmPoint3d(3, 0, 0), IsAt(OgmPoint3d(0, 3, 0)));
+  EXPECT_THAT(AnchorsOf(radius).front(), IsAt(OgmPoint3d(0, 3, 0)));
+  Built();
+  EXPECT_THAT(node->GetConstraintsDL()->GetItemsOfKind<KQxConstraint3DimensionItem>(), SizeIs(2));
 }
 
 TEST_F(Sketch3dDisplay, APickOnACurveSnapsToItsEndsAndItsMiddle) {
