@@ -10,6 +10,8 @@ namespace {
 using DimType = KQxBaseDimensionStateAttr::EDimTypes;
 using InfoKind = WNxFeatureDimInfo::Kind;
 
+/// How far the line of a distance first stands off its ends, across the distance, in centimetres.
+constexpr double kDistanceStandOff = 0.5;
 /// The arc of an angle is drawn at this share of the reach of its shorter leg.
 constexpr double kArcShare = 0.6;
 /// How far the trace of a plane is drawn from the apex of an angle, in centimetres.
@@ -242,7 +244,10 @@ ZObRef<XLxDimState> NewState(const ZObRef<WNxDimension3>& dimension, const Place
     state->SetDimLineCenter(ArcPointOf(placement));
     return state;
   }
-  return ZObNew<XLxLinDimState>(segment, nullptr, arrow, box);
+  const auto state = ZObNew<XLxLinDimState>(segment, nullptr, arrow, box);
+  const double length = placement.anchors[0].distanceTo(placement.anchors[1]);
+  state->SetDimLineCenter(OgmPoint3d(length / 2, kDistanceStandOff, 0));
+  return state;
 }
 
 std::pair<InfoKind, DimType> KindOf(const ZObRef<WNxDimension3>& dimension) {

@@ -370,6 +370,12 @@ TEST_F(Sketch3dDisplay, ADistanceAddedToTheSketchIsDrawnInItsFrameWithAFlatTextO
     }
   }
   EXPECT_TRUE(reachesStart && reachesEnd);
+  // Its line stands off the points, across the distance.
+  const auto state = ZObRef<XLxLinDimState>::DynamicCast(items.front()->GetDimensionState());
+  ASSERT_TRUE(state);
+  const OgmMatrix3d frame = FrameOf(distance);
+  EXPECT_THAT(frame * state->GetLayout().dimLineEnds[0], IsAt(OgmPoint3d(0, 0.5, 2)));
+  EXPECT_THAT(frame * state->GetLayout().dimLineEnds[1], IsAt(OgmPoint3d(4, 0.5, 2)));
 
   // Hidden with its constraint, it draws nothing.
   distance->SetInvisible();
