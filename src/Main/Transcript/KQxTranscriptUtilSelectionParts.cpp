@@ -95,6 +95,7 @@ bool IsFlipped(const GJxSelection& selection) {
   if (const auto* const vector = SelectionCast<KVxVectorSelection>(&selection)) return vector->IsFlipped();
   if (const auto* const vector = SelectionCast<VYxVectorSelectionBase>(&selection)) return vector->IsFlipped();
   if (const auto* const vector = SelectionCast<KQxWorkGeomVectorSelection>(&selection)) return vector->IsFlipped();
+  if (const auto* const vector = SelectionCast<KQxPlwnVectorSelection>(&selection)) return vector->IsFlipped();
   return false;
 }
 
@@ -319,10 +320,11 @@ HBxResult KQxTranscriptUtil::PutPlwnGeometry(Line& line, int32_t n, ESelectionTy
   const auto* const linePoint = SelectionCast<KQxPlwnLinePointSelection>(&selection);
   const uint32_t pointType =
       type == Type::kUnderlayLinePoint && linePoint ? uint32_t(linePoint->GetLinePointType()) : 0;
+  const auto* const vector = SelectionCast<KQxPlwnVectorSelection>(&selection);
+  const bool directed = type == Type::kUnderlayLineVector || type == Type::kUnderlayArcNormal;
   HBX_TRY(Put(line, AppendInt(kGeneratorKey, n), generator));
   HBX_TRY(Put(line, AppendInt(kGeomPathKey, n), path));
-  // No underlay selection that shows a rotation is made here.
-  HBX_TRY(Put(line, AppendInt(kShowRotationKey, n), false));
+  HBX_TRY(Put(line, AppendInt(kShowRotationKey, n), directed && vector && vector->IsRotationShown()));
   HBX_TRY(Put(line, AppendInt(kPointTypeKey, n), pointType));
   const uint32_t index = KQxPlwnUnderlayUtil::GetPlwnGeomDispItemIndexId(entity->GetItem(), true);
   return Put(line, AppendInt(kItemIndexKey, n), index);

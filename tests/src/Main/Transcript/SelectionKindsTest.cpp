@@ -43,6 +43,7 @@
 #include "src/Scene/Selections/Sketches/KVxOriginSketchGeomSelections.h"
 #include "src/Scene/Selections/Sketches/KVxPointSelections.h"
 #include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
+#include "src/Scene/Selections/Underlays/KQxPlwnOriginSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxJointWorkFeatureSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxUCSSelection.h"
 #include "src/Scene/Selections/WorkFeatures/KQxWorkFeatureSelections.h"
@@ -404,10 +405,26 @@ TEST_F(SelectionKindsInAnAssembly, AnEntityOfAnUnderlayIsFoundAgainByItsPathInTh
       {47, new KQxPlwnEntityNodeSelection(node, leaf({u"ring"}), leaf({u"ring"}), path, {2, 0, 0})},
       {48, new KQxPlwnLinePointSelection(node, leaf({u"ref", u"line"}), leaf({u"ref", u"line"}), path,
                                          KQxPlwnLinePointSelection::kEnd, {12, 0, 0})},
+      {45, new KQxJointPlwnEntityNodeSelection(node, leaf({u"ref", u"line"}), path, {11, 0, 0})},
+      {49, new KQxPlwnLineVectorSelection(node, leaf({u"ref", u"line"}), path, true, true, {11, 0, 0})},
+      {50, new KQxPlwnEllipArcCenterPointSelection(node, leaf({u"ring"}), path, {2, 0, 0})},
+      {51, new KQxPlwnEllipArcAxisSelection(node, leaf({u"ring"}), path, {2, 0, 0})},
+      {52, new KQxPlwnEllipArcNormalSelection(node, leaf({u"ring"}), path, true, false, {2, 0, 0})},
+      {53, new KQxPlwnComplexEntitySegmentSelection(node, leaf({u"ring"}), leaf({u"ring"}), path, {2, 0, 0})},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.kind);
     ExpectOnlyInAnAssembly(each);
+  }
+  // A direction keeps the way it is shown.
+  for (const size_t row : {3, 6}) {
+    std::u16string written;
+    const auto* const before = SelectionCast<KQxPlwnVectorSelection>(cases[row].selection);
+    const Selection replayed = Replayed(assembly, cases[row].selection, written);
+    const auto* const after = SelectionCast<KQxPlwnVectorSelection>(replayed);
+    ASSERT_TRUE(before && after);
+    EXPECT_EQ(after->IsFlipped(), before->IsFlipped());
+    EXPECT_EQ(after->IsRotationShown(), before->IsRotationShown());
   }
   const auto* const end = SelectionCast<KQxPlwnLinePointSelection>(cases[1].selection);
   std::u16string record;
