@@ -1,13 +1,27 @@
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxInPlaceEditor.h"
 #include "host/Framework/QHxErrorLogger.h"
+#include "host/Framework/DesignViews/OZxDesignViewUtil.h"
+#include "host/Framework/DesignViews/ZPxDesignViewManager.h"
+#include "host/Kernel/Geometry/WNxCurve3.h"
 #include "host/Kernel/Geometry/WNxGeometry3.h"
+#include "host/Kernel/Geometry/WNxPoint3.h"
+#include "host/Kernel/Geometry/WNxPointCloud.h"
+#include "host/Kernel/Geometry/WNxSurface.h"
+#include "host/Kernel/Geometry/WNxUCS.h"
+#include "host/Kernel/Parts/WNxMeshFeature.h"
+#include "host/Kernel/Sketch/WNxSketch.h"
+#include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Modeler/oqxAttributes.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxSceneContext.h"
+#include "host/Scene/GJxSceneTagMap.h"
+#include "host/Scene/PointClouds/KQxPointCloudNodes.h"
+#include "src/DesignViews/KQxDesignViewUtil.h"
+#include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
 #include "src/Scene/Components/KQxVisibilityAttribs.h"
 #include "src/Scene/Components/VYxPartNodeUtil.h"
@@ -61,25 +75,48 @@ bool CreateRollBodyNode(VYxPartNode& surrogate, const ZObRef<VYxBodyNode>& sourc
   return true;
 }
 
+/// The node's scene of that type, if it has one, with its visibility; the visibility is asked only then.
+template <class Visibility>
+void Collect(const ZObRef<WNxNode>& node, GJxSceneNode::ENodeType type, Visibility visible, VisibilityList& list) {
+  if (const auto scene = GJxDataUtil::GetSceneTagMap().GetScene(node, type)) list.emplace_back(scene, visible(scene));
+}
+
+/// Appends the scene nodes of `node` that stay on screen through a roll, each with whether it is seen: work geometry
+/// and sketches as the active design view shows them, the rest as the user left them.
 void CollectNodeVisibility(const GJxScenePath& path, const ZObRef<WNxNode>& node, VisibilityList& list) {
-  for (const auto& scene : GJxDataUtil::GetSceneTagMap().GetScenes(node)) {
-    switch (scene->NodeType()) {
-      case kSketchNode:
-      case kSketch3dNode:
-      case kWorkplaneNode:
-      case kWorkaxisNode:
-      case kWorkpointNode:
-      case kUCSNode:
-        list.emplace_back(scene, IsShownAt(path + scene));
-        break;
-      case kSketchPlaneNode:
-      case kUnderlayNode:
-      case kMeshGroupNode:
-      case kPointCloudNode:
-        list.emplace_back(scene, KQxUserVisibilityAttr::IsNodeUserVisible(scene));
-        break;
-      default:
-        break;
+  ZPxSceneDoc* const doc = path.IsEmpty() ? QHxDocUtil::DocumentOf(node) : QHxDocUtil::DocumentOf(path.Root());
+  const OZxDesignViewUtil* const utility = doc ? KQxDesignViewUtil::GetDesignViewUtilInterface(doc) : nullptr;
+  if (!utility) return;
+  WNxPassiveOccPath occurrence;
+  KQxPathUtil::PathToPath(path, occurrence);
+  const auto views = doc->GetDesignViewMgr();
+  const ZObRef<ZPxDesignView> view = views ? views->GetActiveDesignView() : nullptr;
+  const auto inView = [&](const ZObRef<GJxSceneNode>&) { return utility->IsEntityVisible(*doc, occurrence, node, view); };
+  const auto byUser = [](const ZObRef<GJxSceneNode>& scene) { return KQxUserVisibilityAttr::IsNodeUserVisible(scene); };
+
+  const GJxSceneTagMap& scenes = GJxDataUtil::GetSceneTagMap();
+  const auto geometry = ZObRef<WNxGeometry3>::DynamicCast(node);
+  if (node.IsKindOf<WNxSketch>()) {
+    if (scenes.GetScene(node, kSketchNode)) {
+      Collect(node, kSketchNode, inView, list);
+      Collect(node, kSketchPlaneNode, byUser, list);
+    } else {
+      Collect(node, kSketch3dNode, inView, list);
+    }
+  } else if (geometry && node.IsKindOf<WNxPlane>() && geometry->IsWorkPlane()) {
+    Collect(node, kWorkplaneNode, inView, list);
+  } else if (geometry && node.IsKindOf<WNxLine3>() && geometry->IsWorkLine()) {
+    Collect(node, kWorkaxisNode, inView, list);
+  } else if (geometry && node.IsKindOf<WNxPoint3>() && geometry->IsWorkPoint()) {
+    Collect(node, kWorkpointNode, inView, list);
+  } else if (node.IsKindOf<WNxUCS>()) {
+    Collect(node, kUCSNode, inView, list);
+  } else if (node.IsKindOf<WNxPlwnUnderlayGenerator>()) {
+    Collect(node, kUnderlayNode, byUser, list);
+  } else {
+    if (node.IsKindOf<WNxMeshFolder>()) Collect(node, kMeshGroupNode, byUser, list);
+    if (const auto holder = ZObRef<WNxPointCloudHolder>::DynamicCast(node)) {
+      if (const auto cloud = KQxPointCloudUtil::GetPointCloudBaseNode(holder)) list.emplace_back(cloud, byUser(cloud));
     }
   }
 }

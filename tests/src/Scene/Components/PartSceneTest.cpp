@@ -1,7 +1,10 @@
 #include "host/Foundation/Styles/NZxStylesManager.h"
 #include "host/Framework/QHxApp.h"
 #include "host/Framework/QHxErrorLogger.h"
+#include "host/Kernel/Geometry/WNxPointCloud.h"
 #include "host/Kernel/Graph/WNxClientFeature.h"
+#include "host/Kernel/Parts/OZxMeshUtil.h"
+#include "host/Kernel/Parts/WNxMeshFeature.h"
 #include "host/Kernel/Parts/WNxPattern.h"
 #include "host/Modeler/oqxAttributes.h"
 #include "host/Modeler/oqxBuild.h"
@@ -9,6 +12,8 @@
 #include "host/Scene/Components/KQxClientFeatureNode.h"
 #include "host/Scene/Components/VYxFaceProxy.h"
 #include "host/Scene/Components/VYxPartDrawAttr.h"
+#include "host/Scene/Meshes/GJxMeshGroupNodes.h"
+#include "host/Scene/PointClouds/KQxPointCloudNodes.h"
 #include "host/Scene/Outlines/VYxPatternOutline.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Main/Scenes/KQxSceneDoc.h"
@@ -241,6 +246,42 @@ TEST_F(PartScene, RollingToAHoleShowsTheBlockAloneUntilItIsCleared) {
   EXPECT_FALSE(surrogate || part.Part()->GetRollPoint() || Root()->FindAttribute<GJxSceneVisibilityAttr>());
   EXPECT_EQ(part.Dump(), model);
   SaveSnapshot(part, SnapshotFile("block-with-its-hole.png"));
+}
+
+TEST_F(PartScene, RollingKeepsWhatComesBeforeTheFeatureAsItWasShown) {
+  ZObRef<WNxMeshFolder> folder;
+  ZObRef<WNxPointCloudHolder> scan;
+  part.Edit([&] {
+    WNxFragment& fragment = *part.Fragment();
+    folder = fragment.New<WNxMeshFolder>();
+    WNxBrowserUtil::MakeBrowserVisible(folder);
+    const auto body = fragment.New<WNxMeshBody>(OQxMeshUtil::Tessellate(part.Shape(), 0.1));
+    WNxBrowserUtil::NestBrowserNode(folder, fragment.New<WNxMeshFeature>(ZObRefVect<WNxMeshBody>{body}));
+    scan = fragment.New<WNxPointCloudHolder>(OgmMatrix3d::translation({0, 0, 5}));
+    scan->SetPoints({{0, 0, 0}, {1, 0, 0}});
+    WNxBrowserUtil::MakeBrowserVisible(scan);
+  });
+  KQxSceneBuilder::BuildIfMissing(*Root(), folder);
+  KQxSceneBuilder::BuildIfMissing(*Root(), scan);
+  const auto group = SceneOf<GJxMeshGroupNode>(folder);
+  const auto cloud = KQxPointCloudUtil::GetPointCloudBaseNode(scan);
+  ASSERT_TRUE(group && cloud);
+  group->SetVisibility(folder, false, false);
+  const auto plane = AddWorkPlane(part);
+  KQxSceneNodeUtil::MakeNodeUserInvisible(plane, ZObRef<WNxNode>::DynamicCast(plane->Logical()));
+  const TestFeature hole = part.AddHole();
+
+  RollUtil::Roll roll;
+  ASSERT_OK(RollUtil::RollForEdit(hole.feature, part.Part(), {Root()}, roll));
+  const auto surrogate = Root()->GetSurrogateNode();
+  ASSERT_TRUE(surrogate);
+  EXPECT_TRUE(surrogate->HasChild(group) && surrogate->HasChild(cloud) && surrogate->HasChild(plane));
+  EXPECT_TRUE(IsSeen({Root(), surrogate, cloud}));
+  EXPECT_FALSE(IsSeen({Root(), surrogate, group}) || IsSeen({Root(), cloud}) || IsSeen({Root(), surrogate, plane}));
+
+  ASSERT_OK(RollUtil::CleanAfterRollback(part.Part(), true, nullptr));
+  EXPECT_TRUE(IsSeen({Root(), cloud}));
+  EXPECT_FALSE(IsSeen({Root(), group}));
 }
 
 TEST_F(PartScene, ARollThatCannotBeShownChangesNothing) {
