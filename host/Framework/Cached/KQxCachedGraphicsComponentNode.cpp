@@ -3,6 +3,7 @@
 #include "host/Database/ZObDefine.h"
 #include "host/Framework/Cached/KQxCachedGraphicsSceneBuilder.h"
 #include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
+#include "host/Framework/Cached/ZJxCachedGraphicsPatternNodes.h"
 #include "host/Framework/Documents/ZPxDocManager.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/QHxUtil.h"
@@ -52,6 +53,25 @@ ZObRef<GJxCachedGraphicsSceneNode> KQxCachedGraphicsComponentNode::FindCachedNod
     if (node->NodeType() == kind && node->GetNodeId() == nodeId) return node;
   }
   return nullptr;
+}
+
+namespace {
+
+void CollectInstances(const GJxGroupNode& group, ZObRefVect<ZJxCachedGraphicsInstanceNode>& instances) {
+  for (const auto& child : group.GetChildren()) {
+    if (const auto instance = ZObRef<ZJxCachedGraphicsInstanceNode>::DynamicCast(child))
+      instances.push_back(instance);
+    else if (child.IsKindOf<ZJxCachedGraphicsPatternNode>() || child.IsKindOf<ZJxCachedGraphicsPatternElementNode>())
+      CollectInstances(*ZObRef<GJxGroupNode>::DynamicCast(child), instances);
+  }
+}
+
+}  // namespace
+
+ZObRefVect<ZJxCachedGraphicsInstanceNode> KQxCachedGraphicsComponentNode::GetCachedInstanceNodes() const {
+  ZObRefVect<ZJxCachedGraphicsInstanceNode> instances;
+  CollectInstances(*this, instances);
+  return instances;
 }
 
 ZObRef<GJxGroupNode> KQxCachedGraphicsComponentNode::GetRealComponentNode() const {
@@ -106,12 +126,10 @@ bool KQxCachedGraphicsComponentNode::DeferToReal(bool wholeOccurrence) {
   const auto real = GetRealComponentNode();
   if (!real) return false;
   bool all = HandOver(*this, real);
-  for (const auto& child : GetChildren()) {
-    if (const auto instance = ZObRef<ZJxCachedGraphicsInstanceNode>::DynamicCast(child); wholeOccurrence) {
-      const auto below =
-          instance ? ZObRef<KQxCachedGraphicsComponentNode>::DynamicCast(instance->InstancedNode()) : nullptr;
-      if (below) all = below->DeferToReal(true) && all;
-    }
+  if (!wholeOccurrence) return all;
+  for (const auto& instance : GetCachedInstanceNodes()) {
+    if (const auto below = ZObRef<KQxCachedGraphicsComponentNode>::DynamicCast(instance->InstancedNode()))
+      all = below->DeferToReal(true) && all;
   }
   return all;
 }
@@ -125,7 +143,7 @@ ZJxCachedGraphicsRootComponentNode::~ZJxCachedGraphicsRootComponentNode() = defa
 namespace {
 
 void RefreshBelow(const KQxCachedGraphicsComponentNode& component, KQxCachedGraphicsSceneBuilder& builder) {
-  for (const auto& instance : component.GetChildrenOfKind<ZJxCachedGraphicsInstanceNode>()) {
+  for (const auto& instance : component.GetCachedInstanceNodes()) {
     if (instance->IsStale()) builder.Rebuild(*instance);
     if (const auto below = ZObRef<KQxCachedGraphicsComponentNode>::DynamicCast(instance->InstancedNode()))
       RefreshBelow(*below, builder);

@@ -9,6 +9,7 @@ class GJxCachedGraphicsSceneNode;
 class KQxCachedGraphicsSceneBuilder;
 class PJDxRep;
 class WNxComponentInstance;
+class ZJxCachedGraphicsInstanceNode;
 class ZJxCachedGraphicsRootComponentNode;
 class ZPxSceneDoc;
 
@@ -33,6 +34,9 @@ class KQxCachedGraphicsComponentNode : public GJxGroupNode {
   ZObRef<GJxCachedGraphicsSceneNode> FindCachedNode(uint32_t nodeId, ENodeType kind,
                                                     const std::vector<uint32_t>& customGraphicsIds,
                                                     const std::vector<uint32_t>& meshIds) const;
+  /// The cached instances of the component's own instances, also those that lie in the nodes of its patterns.
+  ZObRefVect<ZJxCachedGraphicsInstanceNode> GetCachedInstanceNodes() const;
+
   /// The node that the component has in the real scene; null while its document is not loaded.
   ZObRef<GJxGroupNode> GetRealComponentNode() const;
 

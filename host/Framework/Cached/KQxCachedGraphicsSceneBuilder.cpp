@@ -3,8 +3,11 @@
 #include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
 #include "host/Framework/Cached/KQxCachedGraphicsMeshNodes.h"
 #include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
+#include "host/Framework/Cached/ZJxCachedGraphicsPatternNodes.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Kernel/Assemblies/WNxComponentPattern.h"
+#include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Representations/PJDxRep.h"
 #include "host/Scene/Cached/KQxCachedGraphicsGeometrySceneNode.h"
 #include "host/Scene/Cached/VYxCachedGraphicsBodyNode.h"
@@ -27,17 +30,38 @@ PJDxPassiveOccPath Extended(PJDxPassiveOccPath path, uint32_t id) {
   return path;
 }
 
+/// The child of `group` of the kind with the node id, made when there is none.
+template <class Node>
+ZObRef<GJxGroupNode> ChildOf(const ZObRef<GJxGroupNode>& group, uint32_t nodeId) {
+  for (const auto& child : group->GetChildrenOfKind<Node>()) {
+    if (child->GetNodeId() == nodeId) return child;
+  }
+  const auto made = ZObNew<Node>(ZOb::SegmentOf(group), nodeId);
+  group->AddChild(made);
+  return made;
+}
+
+/// Where a cached node of the member of an assembly lies below the assembly's cached node: in the cached node of the
+/// element of a pattern that holds it, as in the real scene, else in the assembly's node itself.
+ZObRef<GJxGroupNode> HolderOf(const ZObRef<WNxNode>& member, const ZObRef<GJxGroupNode>& assembly) {
+  const auto element = ZObRef<WNxComponentPatternElement>::DynamicCast(WNxBrowserUtil::GetBrowserParent(member));
+  const auto pattern = element ? element->GetPattern() : nullptr;
+  if (!pattern) return assembly;
+  const auto patternNode = ChildOf<ZJxCachedGraphicsPatternNode>(HolderOf(pattern, assembly), pattern->GetNodeId());
+  return ChildOf<ZJxCachedGraphicsPatternElementNode>(patternNode, element->GetNodeId());
+}
+
 }  // namespace
 
 bool KQxCachedGraphicsSceneBuilder::AddInstance(const ZObRef<WNxComponentInstance>& instance,
                                                 const ZObRef<ZJxCachedGraphicsComponentNode>& parent,
                                                 const PJDxPassiveOccPath& parentPath) {
   if (!instance || !parent) return false;
-  const auto siblings = parent->GetChildrenOfKind<ZJxCachedGraphicsInstanceNode>();
+  const auto siblings = parent->GetCachedInstanceNodes();
   if (std::ranges::any_of(siblings, [&](const auto& node) { return node->GetId() == instance->GetId(); })) return false;
   const auto node = ZObNew<ZJxCachedGraphicsInstanceNode>(ZOb::SegmentOf(parent), instance,
                                                           Extended(parentPath, instance->GetId()), &m_root);
-  parent->AddChild(node);
+  HolderOf(instance, parent)->AddChild(node);
   Rebuild(*node);
   return true;
 }
@@ -139,7 +163,7 @@ void KQxCachedGraphicsSceneBuilder::GetCachedGraphicsDebugInfo(std::vector<GJxCa
           if (cached->GetFullGfxNode()) ++entry.deferredToReal;
         }
         nodes.push_back(&entry);
-        for (const auto& instance : component->GetChildrenOfKind<ZJxCachedGraphicsInstanceNode>()) {
+        for (const auto& instance : component->GetCachedInstanceNodes()) {
           if (const auto below = ZObRef<KQxCachedGraphicsComponentNode>::DynamicCast(instance->InstancedNode()))
             describe(below, instance->GetPassiveOccPath());
         }

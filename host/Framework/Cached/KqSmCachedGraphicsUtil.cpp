@@ -61,7 +61,7 @@ ZObRef<ZJxCachedGraphicsInstanceNode> GetCachedGraphicsInstanceNode(const ZObRef
   for (const uint32_t id : path) {
     const auto group = ZObRef<KQxCachedGraphicsComponentNode>::DynamicCast(component);
     if (!group) return nullptr;
-    const auto instances = group->GetChildrenOfKind<ZJxCachedGraphicsInstanceNode>();
+    const auto instances = group->GetCachedInstanceNodes();
     const auto next = std::ranges::find(instances, id, &ZJxCachedGraphicsInstanceNode::GetId);
     if (next == instances.end()) return nullptr;
     found = *next;

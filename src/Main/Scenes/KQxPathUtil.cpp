@@ -6,6 +6,7 @@
 #include "host/Framework/Cached/KQxCachedGraphicsMeshNodes.h"
 #include "host/Framework/Cached/KqSmCachedGraphicsUtil.h"
 #include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
+#include "host/Framework/Cached/ZJxCachedGraphicsPatternNodes.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Scene/Cached/GJxCachedGraphicsSceneNode.h"
@@ -69,14 +70,19 @@ bool NeedsCounterpart(const GJxSceneNode& cached) {
   return std::ranges::count(kTypes, cached.NodeType()) > 0;
 }
 
+/// Appends the child of `holder` of the kind `Cached` that stands for `real`, by node id and node type, if any.
+template <class Cached>
+void PushCachedChild(const GJxGroupNode& holder, const GJxSceneNode& real, GJxScenePath& cachePath) {
+  if (const auto cached = ZObRef<Cached>::DynamicCast(holder.FindChildNode(real.GetNodeId(), real.NodeType())))
+    cachePath.Push(cached);
+}
+
 /// Appends the cached copy of a mesh folder, feature or body when the path has come to the cached node that holds it.
 /// A mesh that the path reaches otherwise, such as a body shown outside its feature, is passed over.
 template <class Holder, class Cached>
 void PushCachedMeshNode(const GJxSceneNode& real, GJxScenePath& cachePath) {
-  const auto holder = ZObRef<Holder>::DynamicCast(cachePath.Top());
-  const auto cached = holder ? ZObRef<Cached>::DynamicCast(holder->FindChildNode(real.GetNodeId(), real.NodeType()))
-                             : nullptr;
-  if (cached) cachePath.Push(cached);
+  if (const auto holder = ZObRef<Holder>::DynamicCast(cachePath.Top()))
+    PushCachedChild<Cached>(*holder, real, cachePath);
 }
 
 class KQxOZxAssemblyPathUtil : public ZObStaticInterface<OZxAssemblyPathUtil> {
@@ -265,9 +271,12 @@ bool KQxPathUtil::RealPathToCachePath(const GJxScenePath& realPath, GJxScenePath
       if (!(*found)->InstancedNode()) return false;
       cachePath.Push((*found)->InstancedNode());
       ++index;
-    } else if (real.IsKindOf<ZJxComponentPatternNode>() || real.IsKindOf<ZJxComponentPatternElementNode>()) {
-      // The light-weight scene places the instances of a pattern as those of its assembly, so patterns are passed.
+    } else if (real.IsKindOf<ZJxComponentPatternNode>()) {
       if (!top) return false;
+      PushCachedChild<ZJxCachedGraphicsPatternNode>(*top, *real, cachePath);
+    } else if (real.IsKindOf<ZJxComponentPatternElementNode>()) {
+      if (!top) return false;
+      PushCachedChild<ZJxCachedGraphicsPatternElementNode>(*top, *real, cachePath);
     } else if (const auto body = ZObRef<VYxBodyNode>::DynamicCast(real)) {
       const auto component = ZObRef<KQxCachedGraphicsComponentNode>::DynamicCast(cachePath.Top());
       if (!component) continue;

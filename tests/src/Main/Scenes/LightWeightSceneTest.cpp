@@ -5,8 +5,10 @@
 #include "host/Framework/Cached/KQxCachedGraphicsSceneBuilder.h"
 #include "host/Framework/Cached/KqSmCachedGraphicsUtil.h"
 #include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
+#include "host/Framework/Cached/ZJxCachedGraphicsPatternNodes.h"
 #include "host/Framework/Documents/CView.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Kernel/Assemblies/WNxComponentPattern.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Parts/WNxMeshBody.h"
 #include "host/Kernel/Parts/WNxMeshFeature.h"
@@ -17,6 +19,7 @@
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/Components/ZJxAssmNode.h"
+#include "host/Scene/Components/ZJxComponentInstanceNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Meshes/GJxMeshBodyNode.h"
 #include "host/Scene/Meshes/GJxMeshGroupNodes.h"
@@ -338,7 +341,6 @@ TEST_F(LightWeightScene, AddsAnInstancePlacedLaterOnce) {
   EXPECT_EQ(*name, u"Top");
 }
 
-
 /// Turns away one instance of the top component.
 struct AllBut : KQxLWxPJDxOccCollectorFilter {
   explicit AllBut(ZObRef<WNxComponentInstance> instance) : refused(std::move(instance)) {}
@@ -400,7 +402,6 @@ TEST_F(LightWeightScene, RefreshesOnceAtTheEndOfTheOutermostDelayingScope) {
   const KQxDelayedRefreshCachedSceneHelper null(nullptr);
 }
 
-
 TEST_F(LightWeightScene, GoesWithTheLastWindowOnTheDocument) {
   EXPECT_TRUE(CreateCachedGraphicsState(SceneRoot()));
   auto first = std::make_unique<CView>(*Doc());
@@ -426,7 +427,6 @@ TEST_F(LightWeightScene, GoesWithTheLastWindowOnTheDocument) {
   late.reset();
   DestroyCachedGraphicsSceneOnLastViewClose(nullptr, nullptr);
 }
-
 
 TEST_F(LightWeightScene, MirrorsTheMeshesOfAPartFolderByFolder) {
   ZObRef<WNxMeshBody> mesh;
@@ -469,6 +469,44 @@ TEST_F(LightWeightScene, MirrorsTheMeshesOfAPartFolderByFolder) {
   // It hands its display over with the bodies of its part.
   EXPECT_TRUE(LoadDocAndDeferCachedSceneNodeToReal(Doc(), {placed->GetId()}, true, false));
   EXPECT_EQ(cachedBody->GetFullGfxNode(), body);
+}
+
+TEST_F(LightWeightScene, PlacesTheInstancesOfAPatternInTheNodesOfItsElements) {
+  ZObRef<WNxComponentPattern> pattern;
+  assembly.Edit([&] {
+    const auto fragment = assembly.Fragment();
+    pattern = fragment->New<WNxComponentPattern>(ZObRefVect<WNxComponentInstance>{placed}, OgmVector3d::kYAxis,
+                                                 fragment->New<WNxReal>(3.0), fragment->New<WNxReal>(25.0));
+  });
+  ASSERT_TRUE(KqSmCachedGraphicsUtil::CreateCachedGraphicsScene(*Doc()));
+  const auto element = pattern->GetElements().at(1);
+  const auto copy = element->GetInstances().at(0);
+
+  const GJxScenePath real = RealBodyPath({copy});
+  ASSERT_TRUE(real.FindLast<ZJxComponentPatternElementNode>());
+  GJxScenePath cache;
+  ASSERT_TRUE(KQxPathUtil::RealPathToCachePath(real, cache));
+  const auto cachedElement = cache.FindLast<ZJxCachedGraphicsPatternElementNode>();
+  ASSERT_TRUE(cachedElement);
+  EXPECT_EQ(cachedElement->GetId(), element->GetNodeId());
+  const auto cachedPattern = cache.FindLast<ZJxCachedGraphicsPatternNode>();
+  ASSERT_TRUE(cachedPattern);
+  EXPECT_EQ(cachedPattern->GetNodeId(), pattern->GetNodeId());
+  EXPECT_TRUE(cache.Top().IsKindOf<VYxCachedGraphicsBodyNode>());
+  EXPECT_THAT(cache.NetXform(), IsMatrix(real.NetXform()));
+  GJxScenePath back;
+  ASSERT_TRUE(KQxPathUtil::CachePathToRealPath(cache, back));
+  EXPECT_EQ(back, real);
+
+  // An occurrence is named by its instances alone, wherever its node lies.
+  const auto instance = GetCachedGraphicsInstanceNode(SceneRoot(), {copy->GetId()});
+  ASSERT_TRUE(instance);
+  EXPECT_TRUE(cachedElement->HasChild(instance));
+  EXPECT_FALSE(AddCachedInstance(Doc(), copy));
+  EXPECT_TRUE(LoadDocAndDeferCachedSceneNodeToReal(Doc(), {copy->GetId()}, true, false));
+  std::vector<GJxCacheDebugNode*> nodes;
+  GetCachedGraphicsDebugInfo(Doc(), nodes);
+  EXPECT_EQ(nodes.size(), 6u);  // the root, the part thrice, the subassembly and its part
 }
 
 }  // namespace
