@@ -223,6 +223,7 @@ ZObRef<XLxDimState> NewState(const ZObRef<WNxDimension3>& dimension, const Place
     const auto state = ZObNew<XLxRadDimState>(segment, nullptr, arrow, box);
     // The text stands halfway along the radius.
     state->SetTextCenter(OgmPoint3d(placement.anchors[0].distanceTo(placement.anchors[1]) / 2, 0, 0));
+    state->SetKneePoint(state->GetTextCenter());
     return state;
   }
   if (const auto spline = SplineOf(dimension)) {

@@ -223,6 +223,8 @@ void KQxDimensionStateAttr::SyncWithDimension() {
     m_textPoint = text;
     state->SetTextCenter(To3d(text));
     state->SetDimLineCenter(To3d(text));
+    // A radius turns its leader at the height at which its text is asked to be.
+    if (const auto radial = ZObRef<XLxRadDimState>::DynamicCast(state)) radial->SetKneePoint(To3d(text));
   }
 }
 

@@ -12,7 +12,7 @@ ZOB_DEFINE(XLxArrowHeadState);
 ZOB_DEFINE(KQxDimensionStateBase);
 ZOB_DEFINE(XLxDimState);
 ZOB_DEFINE(XLxLinDimState, .revision = 1);
-ZOB_DEFINE(XLxRadDimState);
+ZOB_DEFINE(XLxRadDimState, .revision = 1);
 ZOB_DEFINE(XLxDiamDimState);
 ZOB_DEFINE(XLxAngDimState);
 ZOB_DEFINE(XLxSplineLengthDimState);
@@ -98,6 +98,16 @@ void XLxDimBoxState::LoadMigrate(ZObStream& stream, uint32_t revision) {
   stream.Read(m_direction);
   m_parameterDisplayStyle = EParameterDisplayStyle::kDefault;
   if (revision >= 1) stream.Read(m_parameterDisplayStyle);
+}
+
+void XLxRadDimState::LoadMigrate(ZObStream& stream, uint32_t) {
+  stream.Read(m_arc);
+  stream.Read(m_lastArcCenter);
+  stream.Read(m_shiftedCenter);
+  stream.Read(m_firstBreak);
+  stream.Read(m_secondBreak);
+  // Its text stood where it was asked to be.
+  m_kneePoint = GetTextCenter();
 }
 
 void XLxLinDimState::LoadMigrate(ZObStream& stream, uint32_t) {

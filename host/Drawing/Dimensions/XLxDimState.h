@@ -191,7 +191,54 @@ class XLxRadDimState : public XLxDimState {
   ZOB_CLASS(XLxRadDimState, XLxDimState);
 
  public:
+  /// How a radius is drawn (`SetRadFlags`).
+  enum ERadFlags : uint8_t {
+    kCenterMark = 0x1,
+    /// The arrowhead points out from the centre, and the radial line is drawn, even with the text outside.
+    kArrowInside = 0x2,
+    kRadialLine = 0x4,
+    /// The text runs along the radius rather than across the sketch.
+    kAlignedText = 0x8,
+    /// The text stands on its landing, by half its height and the text offset.
+    kRaisedText = 0x10,
+    kNoCenterMarkOutside = 0x20,
+    /// A radius whose centre lies far off is drawn to a false centre near the text, through a jog.
+    kJog = 0x40,
+  };
+  /// Either of these leaves out the extension arc that carries an open arc on to its arrowhead.
+  enum EExtensionArcFlags : uint8_t { kNoExtensionArc = 0x1, kNoExtensionArcOnEdges = 0x4 };
+
   using XLxDimState::XLxDimState;
+
+  uint8_t GetRadFlags() const { return m_radFlags; }
+  void SetRadFlags(uint8_t flags) { m_radFlags = flags; }
+  bool IsRadFlagOn(uint8_t flag) const { return m_radFlags & flag; }
+  uint8_t GetExtensionArcFlags() const { return m_extensionArcFlags; }
+  void SetExtensionArcFlags(uint8_t flags) { m_extensionArcFlags = flags; }
+  /// Where the text is asked to be: its height sets where the leader turns into its landing.
+  const OgmPoint3d& GetKneePoint() const { return m_kneePoint; }
+  void SetKneePoint(const OgmPoint3d& point) { m_kneePoint = point; }
+  /// The half size of the centre mark, and how far an extension arc passes the arrowhead.
+  double GetArrowSize() const { return m_arrowSize; }
+  void SetArrowSize(double value) { m_arrowSize = value; }
+  /// Between an open arc's end and its extension arc.
+  double GetExtLineGap() const { return m_extLineGap; }
+  void SetExtLineGap(double value) { m_extLineGap = value; }
+  double GetTextOffset() const { return m_textOffset; }
+  void SetTextOffset(double value) { m_textOffset = value; }
+  /// Where the arrowhead touches the arc; on the arc's own plane when it does not lie in the sketch's.
+  const OgmPoint3d& GetArrowPoint() const { return m_arrowPoint; }
+  /// The leader ends at the text, where its landing starts; the landing runs on under the text.
+  const OgmPoint3d& GetLeaderEnd() const { return m_leaderEnd; }
+  const OgmPoint3d& GetLandingEnd() const { return m_landingEnd; }
+  void SetLeader(const OgmPoint3d& arrowPoint, const OgmPoint3d& leaderEnd, const OgmPoint3d& landingEnd) {
+    m_arrowPoint = arrowPoint;
+    m_leaderEnd = leaderEnd;
+    m_landingEnd = landingEnd;
+  }
+
+  /// The first revision drew no leader, landing, centre mark or extension arc.
+  void LoadMigrate(ZObStream& stream, uint32_t revision);
 
   const OgmCircArc3d& GetArc() const { return m_arc; }
   void SetArc(const OgmCircArc3d& arc) { m_arc = arc; }
@@ -212,7 +259,17 @@ class XLxRadDimState : public XLxDimState {
   ZObField<OgmPoint3d> m_shiftedCenter;
   ZObField<OgmPoint3d> m_firstBreak;
   ZObField<OgmPoint3d> m_secondBreak;
-  ZOB_FIELDS(m_arc, m_lastArcCenter, m_shiftedCenter, m_firstBreak, m_secondBreak);
+  ZObField<uint8_t> m_radFlags{kRaisedText};
+  ZObField<uint8_t> m_extensionArcFlags;
+  ZObField<OgmPoint3d> m_kneePoint;
+  ZObField<double> m_arrowSize{0.1};
+  ZObField<double> m_extLineGap{0.05};
+  ZObField<double> m_textOffset;
+  ZObField<OgmPoint3d> m_arrowPoint;
+  ZObField<OgmPoint3d> m_leaderEnd;
+  ZObField<OgmPoint3d> m_landingEnd;
+  ZOB_FIELDS(m_arc, m_lastArcCenter, m_shiftedCenter, m_firstBreak, m_secondBreak, m_radFlags, m_extensionArcFlags,
+             m_kneePoint, m_arrowSize, m_extLineGap, m_textOffset, m_arrowPoint, m_leaderEnd, m_landingEnd);
 };
 
 class XLxDiamDimState : public XLxDimState {

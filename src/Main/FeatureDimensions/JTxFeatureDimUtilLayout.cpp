@@ -58,6 +58,7 @@ void PlaceArc(auto& state, const Dimension& dimension, double radius, double tex
   state.SetLastArcCenter(center);
   state.SetArc(OgmCircArc3d(center, -OgmVector3d::kZAxis, radius));
   state.SetTextCenter(rim + (rim - center).normal() * textReach * radius);
+  if constexpr (requires { state.SetKneePoint(center); }) state.SetKneePoint(state.GetTextCenter());
 }
 
 void RemoveJog(XLxRadDimState& state) {

@@ -23,6 +23,7 @@ namespace {
 using namespace KQxDimensionGraphics;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 using testing::SizeIs;
 
 struct LinearDimensions : testing::Test {
@@ -173,21 +174,101 @@ TEST_F(LinearDimensions, DrawNothingWithoutTwoAnchorsOrOfAnotherKind) {
   }
 }
 
-TEST_F(LinearDimensions, DrawRadiiFromTheCentreToTheArc) {
+struct RadialDimensions : LinearDimensions {
+  ZObRef<XLxRadDimState> NewRadius(const OgmPoint3d& knee, uint8_t flags = XLxRadDimState::kRaisedText) {
+    auto state = part.Fragment()->New<XLxRadDimState>(part.Fragment()->New<XLxArrowHeadState>(),
+                                                      part.Fragment()->New<XLxDimBoxState>());
+    state->SetKneePoint(knee);
+    state->SetRadFlags(flags);
+    state->GenGraphics(list, {center, rim});
+    return state;
+  }
+  /// The pieces of line with the id, each from its end nearer the rim.
+  std::vector<std::pair<OgmPoint3d, OgmPoint3d>> Lines(int32_t id = 4) const {
+    std::vector<std::pair<OgmPoint3d, OgmPoint3d>> lines;
+    for (const auto& line : list->GetItemsOfKind<GJxDisplayListLine>()) {
+      if (line->GetItemID() == id) lines.emplace_back(line->GetStartPt(), line->GetEndPt());
+    }
+    return lines;
+  }
+  OgmPoint3d center{1, 1, 0}, rim{1, 4, 0};
+};
+
+TEST_F(RadialDimensions, DrawTheRadiusAloneWithTheTextInsideTheCircle) {
+  const auto state = NewRadius({1, 3, 0});
+  EXPECT_THAT(Texts(), ElementsAre(u"R3"));
+  EXPECT_THAT(state->GetTextCenter(), IsNear(OgmPoint3d(1, 3, 0)));
+  // The radial line runs from the arrowhead to the centre, broken where the text stands on it.
+  const auto lines = Lines();
+  ASSERT_THAT(lines, SizeIs(2));
+  EXPECT_THAT(lines[0].first, IsNear(rim));
+  EXPECT_THAT(lines[1].second, IsNear(center));
+  EXPECT_GT(lines[0].second.y, 3);
+  EXPECT_LT(lines[1].first.y, 3);
+  EXPECT_THAT(state->GetShiftedCenter(), IsNear(center));
+}
+
+TEST_F(RadialDimensions, LeadToTextOutsideTheCircleAndLandUnderIt) {
+  const auto state = NewRadius({3, 6, 0});
+  const double width = state->GetTextBox()->GetDimTextBoxExtents().max.x -
+                       state->GetTextBox()->GetDimTextBoxExtents().min.x;
+  // Along the radius to the text's height, then along under the text to its far end.
+  EXPECT_THAT(state->GetLeaderEnd(), IsNear(OgmPoint3d(1, 6, 0)));
+  EXPECT_THAT(state->GetLandingEnd(), IsNear(OgmPoint3d(3 + width / 2, 6, 0)));
+  EXPECT_THAT(Lines(), ElementsAre(Pair(IsNear(rim), IsNear(OgmPoint3d(1, 6, 0))),
+                                   Pair(IsNear(OgmPoint3d(1, 6, 0)), IsNear(state->GetLandingEnd()))));
+  EXPECT_NEAR(state->GetTextCenter().x, 3, 1e-9);
+  EXPECT_GT(state->GetTextCenter().y, 6);
+  const auto node = ZObNew<GJxDisplayListNode>(ZOb::TransientSegment());
+  state->GenGraphics(node->GetDisplayList(), {center, rim});
+  node->GetDisplayList()->Add(ZObNew<GJxDisplayListCircle>(node->Segment(), OgmCircArc3d(center, OgmVector3d::kZAxis, 3)), 0);
+  Snapshot view(*node, {0, -0.001, 1});
+  view.Save(SnapshotFile("radius-dimension.png"));
+  node->Destroy(true);
+
+  // Text beyond the centre is reached from the centre, and lands on the side it lies on.
+  const auto beyond = NewRadius({0, -1, 0});
+  EXPECT_THAT(beyond->GetLeaderEnd(), IsNear(OgmPoint3d(1, -1, 0)));
+  EXPECT_LT(beyond->GetLandingEnd().x, 0);
+  EXPECT_THAT(Lines(), ElementsAre(Pair(IsNear(rim), IsNear(center)), Pair(IsNear(center), IsNear(OgmPoint3d(1, -1, 0))),
+                                   Pair(IsNear(OgmPoint3d(1, -1, 0)), IsNear(beyond->GetLandingEnd()))));
+}
+
+TEST_F(RadialDimensions, MarkTheCentreAndJogToAFalseCentreBesideTheText) {
+  NewRadius({1, 2, 0}, XLxRadDimState::kCenterMark);
+  const auto lines = Lines();
+  ASSERT_THAT(lines, SizeIs(4));
+  EXPECT_THAT(lines[2], Pair(IsNear(OgmPoint3d(0.9, 1, 0)), IsNear(OgmPoint3d(1.1, 1, 0))));
+  EXPECT_THAT(lines[3], Pair(IsNear(OgmPoint3d(1, 0.9, 0)), IsNear(OgmPoint3d(1, 1.1, 0))));
+
+  const auto jogged = NewRadius({1, 3.5, 0}, XLxRadDimState::kCenterMark | XLxRadDimState::kJog);
+  const double length = jogged->GetArrowHead()->GetXScale();
+  const OgmPoint3d& first = jogged->GetFirstBreak();
+  EXPECT_NEAR(first.x, 1, 1e-9);
+  EXPECT_LT(first.y, 3.5);
+  EXPECT_GT(first.y, 1);
+  EXPECT_THAT(jogged->GetShiftedCenter(), IsNear(first + OgmVector3d(-length, 0, 0)));
+  EXPECT_THAT(jogged->GetSecondBreak(), IsNear(first + OgmVector3d(-length, length, 0)));
+  // The mark stands on the false centre.
+  EXPECT_THAT(Lines().back(), Pair(IsNear(jogged->GetShiftedCenter() - OgmVector3d(0, 0.1, 0)),
+                                   IsNear(jogged->GetShiftedCenter() + OgmVector3d(0, 0.1, 0))));
+}
+
+TEST_F(RadialDimensions, CarryAnOpenArcOnToAnArrowheadBeyondItsEnd) {
   const auto state = part.Fragment()->New<XLxRadDimState>(part.Fragment()->New<XLxArrowHeadState>(),
                                                           part.Fragment()->New<XLxDimBoxState>());
-  state->SetTextCenter({1, 3, 0});
-  state->GenGraphics(list, {{1, 1, 0}, {1, 4, 0}});
-  ASSERT_TRUE(LineWithID(4));
-  EXPECT_THAT(LineWithID(4)->GetStartPt(), IsNear(OgmPoint3d(1, 1, 0)));
-  EXPECT_THAT(LineWithID(4)->GetEndPt(), IsNear(OgmPoint3d(1, 4, 0)));
-  EXPECT_THAT(Texts(), ElementsAre(u"R3"));
-  EXPECT_THAT(state->GetShiftedCenter(), IsNear(OgmPoint3d(1, 1, 0)));
-
-  state->SetTextCenter({0, 6, 0});
-  state->GenGraphics(list, {{1, 1, 0}, {1, 4, 0}});
-  EXPECT_THAT(LineWithID(4)->GetEndPt(), IsNear(OgmPoint3d(1, 6, 0)));
-  EXPECT_GT(state->GetTextBox()->GetCenterPoint().y, 6);
+  state->SetKneePoint({1, 2, 0});
+  state->SetArc(OgmCircArc3d(center, OgmVector3d::kZAxis, OgmVector3d::kXAxis, 3, 0, 1));
+  state->GenGraphics(list, {center, rim});
+  const auto arcs = list->GetItemsOfKind<GJxDisplayListArc>();
+  ASSERT_THAT(arcs, SizeIs(1));
+  EXPECT_EQ(arcs[0]->GetItemID(), 5);
+  EXPECT_NEAR(arcs[0]->GetArc().startAng(), 1 + 0.05 / 3, 1e-9);
+  EXPECT_NEAR(arcs[0]->GetArc().endAng(), std::numbers::pi / 2 + 0.1 / 3, 1e-4);
+  // An arrowhead on the arc, or a flag against it, needs none.
+  state->SetExtensionArcFlags(XLxRadDimState::kNoExtensionArc);
+  state->GenGraphics(list, {center, rim});
+  EXPECT_THAT(list->GetItemsOfKind<GJxDisplayListArc>(), IsEmpty());
 }
 
 TEST_F(LinearDimensions, DrawDiametersAcrossTheCircleWithTheirSymbol) {
@@ -928,6 +1009,32 @@ TEST(LinearDimensionStates, OfTheFirstRevisionStandStraightAndShowEveryLine) {
   EXPECT_EQ(state->GetExtLineGap(), 0.25);
   EXPECT_EQ(state->GetObliqueAngle(), 0);
   EXPECT_EQ(state->GetHideFlags(), 0);
+}
+
+TEST(RadialDimensionStates, OfTheFirstRevisionTurnTheirLeaderWhereTheirTextStood) {
+  TestPart part;
+  part.Edit([&] {
+    const auto state = part.Fragment()->New<XLxRadDimState>(nullptr, part.Fragment()->New<XLxDimBoxState>());
+    state->SetTextCenter({2, 5, 0});
+    state->SetFirstBreak({1, 2, 0});
+    part.Body()->AddAttribute<KQxFeatureDimensionStateAttr>(state, KQxBaseDimensionStateAttr::EDimTypes::kRadius, 0,
+                                                            nullptr);
+  });
+  const auto old = ZObOldRevision::Of<XLxRadDimState>(0, [](const XLxRadDimState& state, ZObStream& stream) {
+    stream.Write(state.GetArc());
+    stream.Write(state.GetLastArcCenter());
+    stream.Write(state.GetShiftedCenter());
+    stream.Write(state.GetFirstBreak());
+    stream.Write(state.GetSecondBreak());
+  });
+  part.Reopen();
+  const auto attribute = part.Body()->FindAttribute<KQxFeatureDimensionStateAttr>();
+  ASSERT_TRUE(attribute);
+  const auto state = ZObRef<XLxRadDimState>::DynamicCast(attribute->GetDimState());
+  ASSERT_TRUE(state);
+  EXPECT_THAT(state->GetFirstBreak(), IsNear(OgmPoint3d(1, 2, 0)));
+  EXPECT_THAT(state->GetKneePoint(), IsNear(OgmPoint3d(2, 5, 0)));
+  EXPECT_EQ(state->GetRadFlags(), XLxRadDimState::kRaisedText);
 }
 
 TEST_F(LinearDimensions, DrawADeviationInPiecesAroundTheTextCentre) {

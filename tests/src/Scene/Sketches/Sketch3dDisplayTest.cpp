@@ -486,10 +486,11 @@ TEST_F(Sketch3dDisplay, ARadiusOrABendIsDrawnFromTheCentreOutToItsArc) {
   const auto items = node->GetConstraintsDL()->GetItemsOfKind<KQxConstraint3DimensionItem>();
   ASSERT_THAT(items, SizeIs(2));
   for (const auto& item : items) {
-    // Each draws its radius as a line out from the centre, in the frame whose origin the centre is.
+    // Each draws its radius as a line in from its arc to the centre, in the frame whose origin the centre is,
+    // broken where its text stands halfway along it.
     const auto lines = item->GetItemsOfKind<GJxDisplayListLine>();
-    ASSERT_THAT(lines, SizeIs(1));
-    EXPECT_THAT(lines.front()->GetStartPt(), IsAt(OgmPoint3d()));
+    ASSERT_THAT(lines, SizeIs(2));
+    EXPECT_THAT(lines.back()->GetEndPt(), IsAt(OgmPoint3d()));
   }
   EXPECT_THAT(Recording(*root).Calls(HWxPrimitive::kText), SizeIs(2));
 }
