@@ -63,6 +63,10 @@ class XLxDimBoxState : public WNxState {
 
   double GetDimensionValue() const { return m_dimensionValue; }
   void SetDimensionValue(double value) { m_dimensionValue = value; }
+  /// The text shows the dimension value given to the box in place of its parameter's, as while a drag shows what
+  /// the value would become.
+  bool IsTextValueOverride() const { return m_textValueOverride; }
+  void SetTextValueOverride(bool on) { m_textValueOverride = on; }
   EDimMeasureType GetDimMeasure() const { return m_dimMeasure; }
   void SetDimMeasure(EDimMeasureType type) { m_dimMeasure = type; }
   ESymbolType GetSymbol() const { return m_symbol; }
@@ -99,7 +103,7 @@ class XLxDimBoxState : public WNxState {
   void SetLimitAlignment(ELimitAlignment alignment) { m_limitAlignment = alignment; }
 
   /// The first revision had no display style: its texts show the value. The second had no usage, extra reference,
-  /// system or alignments.
+  /// system or alignments; the third no value override.
   void LoadMigrate(ZObStream& stream, uint32_t revision);
 
  private:
@@ -124,8 +128,9 @@ class XLxDimBoxState : public WNxState {
   ZObField<EDeviationAlignment> m_deviationAlignment;
   ZObField<ETolSymbolAlignment> m_tolSymbolAlignment;
   ZObField<ELimitAlignment> m_limitAlignment;
+  ZObField<bool> m_textValueOverride;
   ZOB_FIELDS(m_valueRef, m_dimensionValue, m_dimMeasure, m_symbol, m_prefixText, m_suffixText, m_toleranceStyle,
              m_maxTol, m_minTol, m_firstTolSymbol, m_secondTolSymbol, m_driving, m_centerPoint, m_direction,
              m_parameterDisplayStyle, m_usage, m_extraReference, m_system, m_deviationAlignment, m_tolSymbolAlignment,
-             m_limitAlignment);
+             m_limitAlignment, m_textValueOverride);
 };

@@ -7,7 +7,7 @@
 #include "host/Database/ZObStream.h"
 #include "host/Kernel/Parameters/WNxTolerance.h"
 
-ZOB_DEFINE(XLxDimBoxState, .revision = 2);
+ZOB_DEFINE(XLxDimBoxState, .revision = 3);
 ZOB_DEFINE(XLxArrowHeadState);
 ZOB_DEFINE(KQxDimensionStateBase);
 ZOB_DEFINE(XLxDimState);
@@ -98,6 +98,13 @@ void XLxDimBoxState::LoadMigrate(ZObStream& stream, uint32_t revision) {
   stream.Read(m_direction);
   m_parameterDisplayStyle = EParameterDisplayStyle::kDefault;
   if (revision >= 1) stream.Read(m_parameterDisplayStyle);
+  if (revision < 2) return;
+  stream.Read(m_usage);
+  stream.Read(m_extraReference);
+  stream.Read(m_system);
+  stream.Read(m_deviationAlignment);
+  stream.Read(m_tolSymbolAlignment);
+  stream.Read(m_limitAlignment);
 }
 
 void XLxRadDimState::LoadMigrate(ZObStream& stream, uint32_t) {

@@ -69,6 +69,13 @@ class XLxDimState : public KQxDimensionStateBase {
 
   const ZObRef<XLxArrowHeadState>& GetArrowHead() const { return m_arrowHead; }
   const ZObRef<XLxDimBoxState>& GetTextBox() const { return m_textBox; }
+  /// The value of the text box, and whether its text shows that in place of its parameter's; nothing without a box.
+  void SetDimensionValue(double value) {
+    if (m_textBox) m_textBox->SetDimensionValue(value);
+  }
+  void SetTextValueOverride(bool on) {
+    if (m_textBox) m_textBox->SetTextValueOverride(on);
+  }
 
   const OgmPoint3d& GetTextCenter() const { return m_textCenter; }
   void SetTextCenter(const OgmPoint3d& point) { m_textCenter = point; }

@@ -35,16 +35,19 @@ std::u16string FormatValue(double value, int decimals = 3) {
   return {text.begin(), text.end()};
 }
 
-double ShownValue(const XLxDimBoxState& box) {
+/// The value that the text shows: the one given to the box while it stands in for its parameter's, else the
+/// parameter's nominal value, or its value as the model takes it for `exact`.
+double ShownValue(const XLxDimBoxState& box, bool exact = false) {
   const ZObRef<WNxReal>& value = box.GetDimValueRef();
-  return value ? value->GetValue() : box.GetDimensionValue();
+  if (box.IsTextValueOverride() || !value) return box.GetDimensionValue();
+  return exact ? value->GetValue() : value->GetNominalValue();
 }
 
 /// The value in degrees for an angle, with its sign.
-std::u16string FormatShown(const XLxDimBoxState& box, int decimals = 3) {
+std::u16string FormatShown(const XLxDimBoxState& box, int decimals = 3, bool exact = false) {
   if (box.GetDimMeasure() == XLxDimBoxState::EDimMeasureType::kAngle)
-    return FormatValue(ShownValue(box) * kDegreesPerRadian, decimals) + kDegreeSign;
-  return FormatValue(ShownValue(box), decimals);
+    return FormatValue(ShownValue(box, exact) * kDegreesPerRadian, decimals) + kDegreeSign;
+  return FormatValue(ShownValue(box, exact), decimals);
 }
 
 /// What the box says of its parameter. A box without one has an empty name and shows 0 for its value.
@@ -57,10 +60,10 @@ std::u16string ParameterText(const XLxDimBoxState& box) {
       return name;
     case Style::kNameAndValue:
       // A driven dimension has a value and no expression.
-      if (!parameter || !box.IsDrivingDimension()) return name + u" = " + (parameter ? FormatShown(box) : u"0");
+      if (!parameter || !box.IsDrivingDimension()) return name + u" = " + (parameter ? FormatShown(box, 3, true) : u"0");
       return name + u" = " + parameter->GetDisplayValue(WNxUnitContext(WNxUnitManager::LookupUnitManager(parameter)));
     case Style::kFullPrecision:
-      return FormatShown(box, 10);
+      return FormatShown(box, 10, true);
     default:
       return FormatShown(box);
   }
@@ -77,10 +80,7 @@ bool ShowsValue(const XLxDimBoxState& box) {
   return style == Style::kDefault || style == Style::kValue;
 }
 
-double NominalValue(const XLxDimBoxState& box) {
-  const ZObRef<WNxReal>& parameter = box.GetDimValueRef();
-  return parameter ? parameter->GetNominalValue() : box.GetDimensionValue();
-}
+double NominalValue(const XLxDimBoxState& box) { return ShownValue(box); }
 
 std::u16string FormatMeasure(const XLxDimBoxState& box, double value) {
   if (box.GetDimMeasure() == XLxDimBoxState::EDimMeasureType::kAngle)

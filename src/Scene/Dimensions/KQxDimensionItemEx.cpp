@@ -244,7 +244,8 @@ class KQxConstraint3DimensionItemEx : public KQxConstraint3DimensionItem::Extra 
     const ZObRef<WNxReal> value = attribute ? attribute->GetFeatureDimReal() : nullptr;
     const ZObRef<XLxDimState> state = value ? attribute->GetDimState() : nullptr;
     if (!state) return item.SetValid();
-    if (const auto& box = state->GetTextBox()) box->SetDimensionValue(value->GetNominalValue());
+    state->SetDimensionValue(value->GetNominalValue());
+    state->SetTextValueOverride(false);
     const Points points = attribute->GetAnchorPoints();
     const ZObRef<WNxFeatureDimInfo> info = attribute->GetFeatureDimInfo();
     const OgmMatrix3d transform = info ? info->GetTransform() : OgmMatrix3d();

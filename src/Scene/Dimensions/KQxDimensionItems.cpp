@@ -17,7 +17,8 @@ void KQxFeatureDimensionItem::BuildDisplayList(GJxGraphicsContext*) {
   const ZObRef<WNxReal> value = m_attribute ? m_attribute->GetFeatureDimReal() : nullptr;
   const ZObRef<XLxDimState> state = value ? m_attribute->GetDimState() : nullptr;
   if (!state) return SetValid();
-  if (const auto& box = state->GetTextBox()) box->SetDimensionValue(value->GetNominalValue());
+  state->SetDimensionValue(value->GetNominalValue());
+  state->SetTextValueOverride(false);
   const std::vector<OgmPoint3d> points = m_attribute->GetAnchorPoints();
   if (const auto info = m_attribute->GetFeatureDimInfo()) SetTransform(info->GetTransform());
   state->GenGraphics(ZObRef<GJxDisplayList>(this), points);

@@ -415,43 +415,74 @@ TEST(DimensionText, BoxesOfTheFirstRevisionShowTheirValue) {
   EXPECT_EQ(BuildDimBoxText(*attribute->GetDimState()->GetTextBox()), u"2x 3");
 }
 
-TEST(DimensionText, BoxesOfTheSecondRevisionKeepTheirStyleAndTakeDefaultAlignments) {
+TEST(DimensionText, BoxesOfLaterRevisionsKeepWhatTheyHadAndTakeDefaultsForTheRest) {
+  for (const uint32_t revision : {1u, 2u}) {
+    SCOPED_TRACE(revision);
+    TestPart part;
+    part.Edit([&] {
+      const auto box = part.Fragment()->New<XLxDimBoxState>();
+      box->SetDimensionValue(3);
+      box->SetToleranceStyle(XLxDimBoxState::EToleranceStyleType::kLimits);
+      box->SetParameterDisplayStyle(XLxDimBoxState::EParameterDisplayStyle::kFullPrecision);
+      box->SetLimitAlignment(XLxDimBoxState::ELimitAlignment::kInLine);
+      box->SetTextValueOverride(true);
+      part.Body()->AddAttribute<KQxFeatureDimensionStateAttr>(
+          part.Fragment()->New<XLxLinDimState>(nullptr, box), KQxBaseDimensionStateAttr::EDimTypes::kLinear, 0,
+          nullptr);
+    });
+    const auto old = ZObOldRevision::Of<XLxDimBoxState>(revision, [&](const XLxDimBoxState& box, ZObStream& stream) {
+      stream.Write(box.GetDimValueRef());
+      stream.Write(box.GetDimensionValue());
+      stream.Write(box.GetDimMeasure());
+      stream.Write(box.GetSymbol());
+      stream.Write(box.GetPrefixText());
+      stream.Write(box.GetSuffixText());
+      stream.Write(box.GetToleranceStyle());
+      stream.Write(box.GetMaxTol());
+      stream.Write(box.GetMinTol());
+      stream.Write(box.Get1stTolSymbol());
+      stream.Write(box.Get2ndTolSymbol());
+      stream.Write(box.IsDrivingDimension());
+      stream.Write(box.GetCenterPoint());
+      stream.Write(box.GetDirection());
+      stream.Write(box.GetParameterDisplayStyle());
+      if (revision < 2) return;
+      stream.Write(box.GetUsage());
+      stream.Write(box.GetExtraReference());
+      stream.Write(box.GetSystem());
+      stream.Write(box.GetDeviationAlignment());
+      stream.Write(box.GetTolSymbolAlignment());
+      stream.Write(box.GetLimitAlignment());
+    });
+    part.Reopen();
+    const auto attribute = part.Body()->FindAttribute<KQxFeatureDimensionStateAttr>();
+    ASSERT_TRUE(attribute && attribute->GetDimState() && attribute->GetDimState()->GetTextBox());
+    const XLxDimBoxState& box = *attribute->GetDimState()->GetTextBox();
+    EXPECT_EQ(box.GetParameterDisplayStyle(), XLxDimBoxState::EParameterDisplayStyle::kFullPrecision);
+    EXPECT_EQ(box.GetToleranceStyle(), XLxDimBoxState::EToleranceStyleType::kLimits);
+    EXPECT_EQ(box.GetLimitAlignment(), revision < 2 ? XLxDimBoxState::ELimitAlignment::kStacked
+                                                    : XLxDimBoxState::ELimitAlignment::kInLine);
+    EXPECT_FALSE(box.IsTextValueOverride());
+  }
+}
+
+TEST(DimensionText, ShowsTheNominalValueOfItsParameterOrTheValueItIsGivenInItsPlace) {
   TestPart part;
-  part.Edit([&] {
-    const auto box = part.Fragment()->New<XLxDimBoxState>();
-    box->SetDimensionValue(3);
-    box->SetToleranceStyle(XLxDimBoxState::EToleranceStyleType::kLimits);
-    box->SetParameterDisplayStyle(XLxDimBoxState::EParameterDisplayStyle::kFullPrecision);
-    box->SetLimitAlignment(XLxDimBoxState::ELimitAlignment::kInLine);
-    part.Body()->AddAttribute<KQxFeatureDimensionStateAttr>(
-        part.Fragment()->New<XLxLinDimState>(nullptr, box), KQxBaseDimensionStateAttr::EDimTypes::kLinear, 0,
-        nullptr);
-  });
-  const auto old = ZObOldRevision::Of<XLxDimBoxState>(1, [](const XLxDimBoxState& box, ZObStream& stream) {
-    stream.Write(box.GetDimValueRef());
-    stream.Write(box.GetDimensionValue());
-    stream.Write(box.GetDimMeasure());
-    stream.Write(box.GetSymbol());
-    stream.Write(box.GetPrefixText());
-    stream.Write(box.GetSuffixText());
-    stream.Write(box.GetToleranceStyle());
-    stream.Write(box.GetMaxTol());
-    stream.Write(box.GetMinTol());
-    stream.Write(box.Get1stTolSymbol());
-    stream.Write(box.Get2ndTolSymbol());
-    stream.Write(box.IsDrivingDimension());
-    stream.Write(box.GetCenterPoint());
-    stream.Write(box.GetDirection());
-    stream.Write(box.GetParameterDisplayStyle());
-  });
-  part.Reopen();
-  const auto attribute = part.Body()->FindAttribute<KQxFeatureDimensionStateAttr>();
-  ASSERT_TRUE(attribute && attribute->GetDimState() && attribute->GetDimState()->GetTextBox());
-  const XLxDimBoxState& box = *attribute->GetDimState()->GetTextBox();
-  EXPECT_EQ(box.GetParameterDisplayStyle(), XLxDimBoxState::EParameterDisplayStyle::kFullPrecision);
-  EXPECT_EQ(box.GetToleranceStyle(), XLxDimBoxState::EToleranceStyleType::kLimits);
-  EXPECT_EQ(box.GetLimitAlignment(), XLxDimBoxState::ELimitAlignment::kStacked);
-  EXPECT_EQ(box.GetUsage(), XLxDimBoxState::EDimUsageType::kNone);
+  const auto real = part.Fragment()->New<WNxReal>(10.0, WNxUnitSimpleLength());
+  real->AddAttribute<WNxToleranceOverrideAttr>(WNxReal::EToleranceDisplayType::kDeviation, u"", u"",
+                                               WNxExprNumeric{0, WNxUnitSimpleLength()},
+                                               WNxExprNumeric{0.2, WNxUnitSimpleLength()});
+  real->SetValueType(WNxReal::EComputeType::kUpper);
+  const auto state = part.Fragment()->New<XLxLinDimState>(nullptr, part.Fragment()->New<XLxDimBoxState>(real));
+  ASSERT_NEAR(real->GetValue(), 10.2, 1e-12);
+  EXPECT_EQ(BuildDimBoxText(*state->GetTextBox()), u"10");
+  state->SetDimensionValue(12.5);
+  state->SetTextValueOverride(true);
+  EXPECT_EQ(BuildDimBoxText(*state->GetTextBox()), u"12.5");
+  // The full precision is that of the value the model takes.
+  state->SetTextValueOverride(false);
+  state->GetTextBox()->SetParameterDisplayStyle(XLxDimBoxState::EParameterDisplayStyle::kFullPrecision);
+  EXPECT_EQ(BuildDimBoxText(*state->GetTextBox()), u"10.2");
 }
 
 TEST(DimensionText, MeasuresAboutItsCentre) {
