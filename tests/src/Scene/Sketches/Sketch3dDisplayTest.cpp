@@ -508,6 +508,17 @@ TEST_F(Sketch3dDisplay, ASplineLengthPointsAtItsSplineFromItsText) {
   EXPECT_THAT(Recording(*root).Calls(HWxPrimitive::kText), SizeIs(1));
 }
 
+TEST_F(Sketch3dDisplay, TheStatesOfDimensionsInSpaceAreSavedWithTheirPlaces) {
+  const auto along = Line({0, 0, 0}, {4, 0, 0});
+  space->Add<WNxAngleDimension3>(Value(kHalfPi), along, Line({0, 0, 0}, {0, 3, 0}));
+  space->Add<WNxDistanceDimension3>(Value(2), Point(1, 1, 2), ZObRef<WNxGeometry3>(part.XYPlane()));
+  space->Add<WNxRadiusDimension3>(Value(2), Circle({5, 5, 0}, 2));
+  const auto spline = space->AddSpline({Point(0, 0, 0), Point(5, 5, 5), Point(9, 0, 0)});
+  space->Add<WNxSplineLengthDimension3>(Value(spline->GetCurve()->length()), spline);
+  part.Update();
+  ExpectSurvivesSaveAndOpen(part);
+}
+
 TEST_F(Sketch3dDisplay, AStateFollowsItsGeometryWhenAPointMoves) {
   const auto end = Point(4, 0, 0);
   const auto distance = space->Add<WNxDistanceDimension3>(Value(4), Point(0, 0, 0), end);
