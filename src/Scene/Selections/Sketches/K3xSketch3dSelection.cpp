@@ -1,6 +1,8 @@
 #include "src/Scene/Selections/Sketches/K3xSketch3dSelection.h"
 
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
+#include "host/Kernel/Graph/WNxFeatureUtil.h"
+#include "host/Kernel/Parts/WNxDerivedCollector.h"
 #include "src/Scene/Selections/Sketches/K3xDerivedCurveSelections.h"
 
 namespace {
@@ -65,10 +67,17 @@ K3xSketch3dSelection::Sketch K3xSketch3dObjectSelection::GetSketch3d() const {
 }
 
 bool K3xSketch3dObjectSelection::CanDelete() const {
-  // TODO(WNxDerivedPart): a sketch that a derived part uses, and that is no dependent sketch, may leave its collector.
-  // TODO(WNxImportFileObjectCollector): so may an imported one, also while surface repair edits that very collector.
   const Sketch sketch = GetSketch3d();
-  return sketch && !WNxBrowserUtil::GetBrowserCollectorParent(sketch) && IsSketchFreeToDelete();
+  if (!sketch) return false;
+  // A sketch that a collector holds goes with it, unless it is no dependent sketch and a derived part uses it.
+  // TODO(WNxImportFileObjectCollector): so may an imported one, also while surface repair edits that very collector.
+  if (WNxBrowserUtil::GetBrowserCollectorParent(sketch)) {
+    if (sketch->IsFlagOn(WNxSketch::kDependentSketchFlag)) return false;
+    const WNxNodeSet users = WNxFragment::GetImmediateDependents(sketch, WNxFeatureUtil::DependencyFilter);
+    if (std::ranges::none_of(users, [](const ZObRef<WNxNode>& user) { return user.IsKindOf<WNxDerivedCollector>(); }))
+      return false;
+  }
+  return IsSketchFreeToDelete();
 }
 
 K3xGeoConstraintSelection::K3xGeoConstraintSelection(const Sketch& sketch, const ZObRef<WNxConstraint3>& constraint,

@@ -1,6 +1,7 @@
 #include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
 #include "host/Framework/KQxCommandCtx.h"
 #include "host/Graphics/ZPxColorScheme.h"
+#include "host/Kernel/Parts/WNxDerivedCollector.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
 #include "host/Kernel/Sketch/WNxSketchGroups.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
@@ -117,6 +118,21 @@ TEST_F(Sketch3dSelections, AConstraintComesBackFromItsTargetOnlyForTheKindsThatA
   EXPECT_FALSE(selection->CanDelete());
   Edit(space);
   EXPECT_TRUE(selection->CanDelete());
+}
+
+TEST_F(Sketch3dSelections, ASketchInACollectorIsDeletedOnlyWhileADerivedPartUsesItAndItIsNoDependentSketch) {
+  const K3xSketch3dObjectSelection picked(space, Path());
+  EXPECT_TRUE(picked.CanDelete());
+  const auto collector = part.Fragment()->New<WNxDerivedCollector>();
+  WNxBrowserUtil::MakeBrowserVisible(collector);
+  ASSERT_OK(WNxBrowserUtil::DoReorderSurgery(space, space, collector,
+                                             WNxBrowserUtil::EInsertionLocationType::kUnder));
+  ASSERT_EQ(WNxBrowserUtil::GetBrowserCollectorParent(space), ZObRef<WNxBrowserCollector>(collector));
+  EXPECT_FALSE(picked.CanDelete());
+  ASSERT_OK(collector->AddDependency(space));
+  EXPECT_TRUE(picked.CanDelete());
+  space->SetFlag(WNxSketch::kDependentSketchFlag);
+  EXPECT_FALSE(picked.CanDelete());
 }
 
 TEST_F(Sketch3dSelections, DerivedCurvesHighlightTheirCurvesAsWideAsTheirKindSays) {
