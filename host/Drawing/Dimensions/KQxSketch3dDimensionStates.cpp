@@ -271,14 +271,24 @@ void Place(const KQxFeatureDimensionStateAttr& attribute, const ZObRef<WNxDimens
   }
 }
 
+/// A state whose entry shows another parameter than the dimension's belongs to another dimension.
+bool IsOwnState(const KQxFeatureDimensionStateAttr& attribute, const WNxDimension3& dimension) {
+  const ZObRef<WNxFeatureDimInfo> info = attribute.GetFeatureDimInfo();
+  return info && info->GetDimenValue() == dimension.GetValue();
+}
+
 }  // namespace
 
 void KQxSketch3dDimensionStates::Attach(const ZObRef<WNxDimension3>& dimension) {
   if (!dimension) return;
   const std::optional<Placement> placement = PlacementOf(dimension);
   if (const auto existing = dimension->FindAttribute<KQxFeatureDimensionStateAttr>()) {
-    if (placement) Place(*existing, dimension, *placement);
-    return;
+    // A copy that came with the state of its source gets a state of its own, rather than move that of the source.
+    if (IsOwnState(*existing, *dimension)) {
+      if (placement) Place(*existing, dimension, *placement);
+      return;
+    }
+    dimension->DeleteAttribute(existing);
   }
   const ZObRef<WNxReal> value = dimension->GetValue();
   if (!value || !placement) return;

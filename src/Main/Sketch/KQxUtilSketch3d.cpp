@@ -4,6 +4,7 @@
 
 #include "host/Database/ZObCloneCommander.h"
 #include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
+#include "host/Drawing/Dimensions/KQxDimensionStateAttr.h"
 #include "host/Framework/QHxUtil.h"
 #include "host/Framework/Transcript/ZPxTranscriptMgr.h"
 #include "host/Kernel/Graph/WNxEntityEvent.h"
@@ -175,7 +176,13 @@ class SketchCopier {
     for (const auto& constraint : m_source.GetConstraints()) {
       m_constraints.Contains(constraint) ? m_commander.Add(constraint) : m_commander.Map(constraint, nullptr);
     }
-    for (const auto& dimension : ZObOfKind<WNxDimension3>(m_constraints)) m_commander.Add(dimension->GetValue());
+    // A dimension's copy has a value of its own, and a list of the places its states are drawn from.
+    for (const auto& dimension : ZObOfKind<WNxDimension3>(m_constraints)) {
+      m_commander.Add(dimension->GetValue());
+      for (WNxAttributeIterator<KQxFeatureDimensionStateAttr> state(dimension); state.Next();) {
+        if (const auto& infos = state.Current()->GetFeatureDimState()) m_commander.Add(infos);
+      }
+    }
 
     m_commander.Map(m_copy.source, m_copy.target);
     m_commander.Map(m_source.GetFragment(), m_target.GetFragment());

@@ -1,3 +1,4 @@
+#include "host/Drawing/Dimensions/KQxDimensionStateAttr.h"
 #include "host/Framework/Links/ZPxCntrItemUtil.h"
 #include "host/Graphics/HWxImage.h"
 #include "host/Kernel/Identifiers/WNxGeometryIds.h"
@@ -78,6 +79,22 @@ TEST_F(SketchCopy, DropsABendWithoutItsArc) {
 
   Copy({first, second, arc}, yz);
   EXPECT_THAT(CopyOf(bend)->GetArc()->GetCurve()->endPoint(), IsAt(OgmPoint3d(-4, 1, 0)));
+}
+
+TEST_F(SketchCopy, GivesACopiedDimensionAStateOfItsOwnAndLeavesThatOfItsSource) {
+  const auto a = Point(1, 0, 0), b = Point(4, 0, 0);
+  const auto distance = space->Add<WNxDistanceDimension3>(part.Fragment()->New<WNxReal>(3.0), a, b);
+  part.Edit([&] {
+    EXPECT_OK(KQxUtil::CopySketch({space, space, {a, b}, OgmMatrix3d::translation({0, 5, 0}), {}}, copies));
+  });
+  part.Update();
+  const auto anchorsOf = [](const ZObRef<WNxConstraint> dimension) {
+    const auto state = dimension ? dimension->FindAttribute<KQxFeatureDimensionStateAttr>() : nullptr;
+    const auto info = state ? state->GetFeatureDimInfo() : nullptr;
+    return info ? info->GetAnchorPoints() : std::vector<OgmPoint3d>();
+  };
+  EXPECT_THAT(anchorsOf(distance), ElementsAre(IsAt(OgmPoint3d(1, 0, 0)), IsAt(OgmPoint3d(4, 0, 0))));
+  EXPECT_THAT(anchorsOf(CopyOf(distance)), ElementsAre(IsAt(OgmPoint3d(1, 5, 0)), IsAt(OgmPoint3d(4, 5, 0))));
 }
 
 TEST_F(SketchCopy, KeepsConstraintsToTheOriginAndEquations) {

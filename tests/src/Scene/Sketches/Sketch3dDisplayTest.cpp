@@ -519,6 +519,24 @@ TEST_F(Sketch3dDisplay, TheStatesOfDimensionsInSpaceAreSavedWithTheirPlaces) {
   ExpectSurvivesSaveAndOpen(part);
 }
 
+TEST_F(Sketch3dDisplay, AStateThatShowsAnotherDimensionIsReplacedRatherThanMoved) {
+  const auto source = space->Add<WNxDistanceDimension3>(Value(4), Point(0, 0, 0), Point(4, 0, 0));
+  const auto other = space->Add<WNxDistanceDimension3>(Value(2), Point(0, 1, 0), Point(0, 3, 0));
+  // As a copy may: `other` holds a state whose list is that of `source`.
+  const auto borrowed = source->FindAttribute<KQxFeatureDimensionStateAttr>();
+  part.Edit([&] {
+    other->DeleteAttribute(other->FindAttribute<KQxFeatureDimensionStateAttr>());
+    other->AddAttribute<KQxFeatureDimensionStateAttr>(part.Fragment()->New<XLxLinDimState>(),
+                                                      KQxBaseDimensionStateAttr::EDimTypes::kLinear, 0,
+                                                      borrowed->GetFeatureDimState());
+    other->MarkEdited();
+  });
+  part.Update();
+  EXPECT_THAT(AnchorsOf(source), ElementsAre(IsAt(OgmPoint3d(0, 0, 0)), IsAt(OgmPoint3d(4, 0, 0))));
+  EXPECT_THAT(AnchorsOf(other), ElementsAre(IsAt(OgmPoint3d(0, 1, 0)), IsAt(OgmPoint3d(0, 3, 0))));
+  EXPECT_NE(InfoOf(other), InfoOf(source));
+}
+
 TEST_F(Sketch3dDisplay, AStateFollowsItsGeometryWhenAPointMoves) {
   const auto end = Point(4, 0, 0);
   const auto distance = space->Add<WNxDistanceDimension3>(Value(4), Point(0, 0, 0), end);
