@@ -11,7 +11,8 @@ class OZxLocalBOMUtil {
     kAssemblyIcon = 1,
     kVirtualIcon = 2,
     kRolledIcon = 3,
-    // 5 to 9 name the sub-types of part and assembly documents.
+    // The first of five, 5 to 9, for the sub-types of part and assembly documents.
+    kFirstSubTypeIcon = 5,
     kStandardPartIcon = 10,
     kPartOfIconType1Icon = 11,
   };

@@ -4,6 +4,7 @@
 #include "host/Database/ZObInterface.h"
 #include "host/Database/ZObSegment.h"
 #include "host/Database/ZObSegmentMigrator.h"
+#include "host/Framework/Documents/ZPxDocSubType.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "src/Main/Browser/ModelStates/KQxModelStatesFolderEntry.h"
 #include "src/Main/Browser/ModelStates/KQxRepresentationFolderEntry.h"
@@ -71,7 +72,7 @@ class KQxReorganizeRepresentationsMigrator : public ZObSegmentMigrator {
     if (!root || !browser) return {};
     switch (doc->GetDocumentType()) {
       case OZxDocument::kPart:
-        GatherIntoNewFolder(root);
+        GatherIntoNewFolder(*doc, root);
         break;
       case OZxDocument::kAssembly:
         BringFolderToTop(root, *browser);
@@ -83,7 +84,10 @@ class KQxReorganizeRepresentationsMigrator : public ZObSegmentMigrator {
   }
 
  private:
-  static void GatherIntoNewFolder(const ZObRef<QLxEntry>& root) {
+  /// Parts of this sub-type have no positions folder among their representations.
+  static constexpr HBxGUID kSubTypeWithoutPositions{"{9C464203-9BAE-11D3-8BAD-0060B0CE6BB4}"};
+
+  static void GatherIntoNewFolder(const ZPxSceneDoc& doc, const ZObRef<QLxEntry>& root) {
     const auto folder = KQxRepresentationFolderEntry::AddRepresentationFolderEntry(root, FirstChildOf(root));
     if (!folder) return;
     for (const auto& child : root->Children()) {
@@ -93,7 +97,8 @@ class KQxReorganizeRepresentationsMigrator : public ZObSegmentMigrator {
           MoveInto(folder, root, child);
           break;
         case EntryType::kPositionsFolder:
-          // TODO(ZPxDocSubType::GetCLSID): documents of the sub-type that has no positions keep the folder in place.
+          if (const auto subType = ZPxDocSubType::Of(doc); subType && subType->GetCLSID() == kSubTypeWithoutPositions)
+            break;
           MoveInto(folder, root, child);
           folder->SetPositionsEntry(child);
           break;

@@ -1,6 +1,7 @@
 #include "host/Browser/QLxDocManager.h"
 #include "host/Database/ZObFile.h"
 #include "host/Database/ZObSegmentMigrator.h"
+#include "host/Framework/Documents/ZPxDocSubType.h"
 #include "src/Main/Browser/ModelStates/KQxModelStatesFolderEntry.h"
 #include "src/Main/Browser/ModelStates/KQxRepresentationFolderEntry.h"
 #include "tests/Support/TestAssembly.h"
@@ -45,6 +46,21 @@ TEST(RepresentationMigrators, APartGathersItsRepresentationsInANewFolderOnTop) {
   EXPECT_EQ(folder->Children(), (QLxEntries{states, views, positions}));
   EXPECT_EQ(folder->GetPositionsEntry(), positions);
   EXPECT_EQ(std::ranges::count(browser.Top(), views), 0);
+}
+
+TEST(RepresentationMigrators, APartOfTheSubTypeWithoutPositionsLeavesThatFolderInPlace) {
+  TestPart part;
+  ZPxDocSubType::Set(*part.Doc(), HBxGUID("{9C464203-9BAE-11D3-8BAD-0060B0CE6BB4}"));
+  const OlderBrowser browser(part);
+  const auto views = browser.Add(QLxEntryKind::kViewsFolder, u"Views");
+  const auto positions = browser.Add(QLxEntryKind::kPositionsFolder, u"Positions");
+  browser.Migrate(u"KQxReorganizeRepresentationsMigrator");
+
+  const auto folder = ZObRef<KQxRepresentationFolderEntry>::DynamicCast(browser.Top().front());
+  ASSERT_TRUE(folder);
+  EXPECT_EQ(folder->Children(), QLxEntries{views});
+  EXPECT_FALSE(folder->GetPositionsEntry());
+  EXPECT_EQ(std::ranges::count(browser.Top(), positions), 1);
 }
 
 TEST(RepresentationMigrators, AnAssemblyBringsItsFolderToTheTopWithTheModelStatesInside) {
