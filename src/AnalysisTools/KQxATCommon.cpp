@@ -3,11 +3,17 @@
 #include "host/Foundation/OZxDocument.h"
 #include "host/Foundation/Styles/NZxStylesManager.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Framework/KQxCommandCtx.h"
+#include "host/Kernel/Graph/WNxDesignUnit.h"
+#include "host/Kernel/Parts/WNxBody.h"
 #include "host/Scene/Analysis/GJxAnalysisSetup.h"
 #include "host/Scene/Analysis/GJxAnalysisStyle.h"
 #include "host/Scene/Components/VYxPartDrawAttr.h"
 #include "host/Scene/Components/VYxPartNode.h"
+#include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/GJxGroupNode.h"
+#include "host/Scene/GJxSceneTagMap.h"
 
 namespace {
 
@@ -78,6 +84,27 @@ bool IsATContext(ZPxSceneDoc*& doc) {
   if (!doc) return false;
   const auto* const document = GetInterface<OZxDocument>(doc->GetZObDb());
   return document && document->GetDocumentType() == OZxDocument::kPart;
+}
+
+// TODO(WNxImportFileObjectCollector::GetBaseFeatures): in the surface repair environment the bodies are those of the
+// base features of the imported objects that it repairs, whether shown or not.
+void GetBodies(ZPxSceneDoc* doc, std::vector<OQxBODY>* first, std::vector<OQxBODY>* second, bool visibleFirstOnly,
+               bool visibleSecondOnly) {
+  if (first) first->clear();
+  if (second) second->clear();
+  const auto component = doc ? doc->GetComponent() : nullptr;
+  const auto partNode = component ? GJxSceneTagMap::Get().GetScene<VYxPartNode>(component) : nullptr;
+  if (!partNode) return;
+  const KQxCommandCtx* const repair = doc->GetCommandCtx(ZPxSceneDoc::EEnvironment::kSurfaceRepair);
+  if (repair && repair->IsEnabled()) return;
+  for (const auto& node : partNode->GetBodyNodes()) {
+    if (!node || node->GetSubType() == VYxBodyNode::SubType::kSimulation) continue;
+    const bool constructionSurface =
+        node->GetType() == WNxBody::Type::kSurface && node->GetUse() == WNxBody::Use::kConstruction;
+    std::vector<OQxBODY>* const group = constructionSurface ? second : first;
+    if (!group || ((constructionSurface ? visibleSecondOnly : visibleFirstOnly) && !node->IsVisible())) continue;
+    if (const auto& body = node->GetBody()) std::ranges::copy(body->GetModelerBodies(), std::back_inserter(*group));
+  }
 }
 
 }  // namespace KQxATCommon

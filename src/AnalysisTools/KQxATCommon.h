@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/Database/ZObRef.h"
+#include "host/Modeler/OQxENTITY.h"
 
 class GJxAnalysisSetup;
 class GJxAnalysisStyle;
@@ -18,5 +20,9 @@ bool GetActiveAT(ZPxSceneDoc* doc, std::u16string& name, ZObRef<GJxAnalysisStyle
 bool IsATVisible(ZPxSceneDoc* doc);
 /// Whether analyses can be made in the document that the user works in, which `doc` is then set to.
 bool IsATContext(ZPxSceneDoc*& doc);
+/// The modelling bodies of the document's part, in two groups: construction surfaces in the second, all others in the
+/// first. A group whose visible-only flag is set leaves out hidden bodies. Either vector may be null.
+void GetBodies(ZPxSceneDoc* doc, std::vector<OQxBODY>* first, std::vector<OQxBODY>* second, bool visibleFirstOnly,
+               bool visibleSecondOnly);
 
 }  // namespace KQxATCommon

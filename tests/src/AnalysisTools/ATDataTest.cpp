@@ -1,0 +1,79 @@
+#include <cmath>
+
+#include "host/Foundation/Selection/ZPxSelectionSet.h"
+#include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Kernel/Units/WNxUnitManager.h"
+#include "host/Modeler/oqxBuild.h"
+#include "host/Modeler/oqxTopology.h"
+#include "host/Scene/Components/VYxPartNode.h"
+#include "src/AnalysisTools/KQxATData.h"
+#include "tests/Support/TestPart.h"
+#include "tests/Support/TestSelections.h"
+
+namespace {
+
+/// The data of an analysis of the whole part, as a kind that sets nothing of its own.
+class TestData : public KQxATData {
+ public:
+  ATTYPE GetATType() const override { return Zebra; }
+};
+
+TEST(ATData, SurfaceQualityIsAFacetLengthBetweenOneAndAHundredth) {
+  TestData data;
+  const struct {
+    int quality;
+    double facet;
+  } table[] = {{0, 1.0}, {50, 0.1}, {100, 0.01}, {25, std::pow(0.01, 0.25)}};
+  for (const auto& row : table) {
+    data.SetMaxFacetLength(row.quality);
+    EXPECT_NEAR(data.GetMaxFacetLength(), row.facet, 1e-12) << row.quality;
+    // Read back it is truncated, so that it may come out one lower.
+    EXPECT_GE(data.GetFacetLength(), row.quality - 1) << row.quality;
+    EXPECT_LE(data.GetFacetLength(), row.quality) << row.quality;
+  }
+}
+
+TEST(ATData, BindsToItsDocument) {
+  TestPart part;
+  part.AddBlock();
+  TestData data;
+  EXPECT_FALSE(data.Initialize(nullptr));
+  ASSERT_TRUE(data.Initialize(part));
+  EXPECT_EQ(data.GetDocument(), part.Doc());
+  EXPECT_EQ(data.GetComponent(), part->GetComponent());
+  EXPECT_EQ(data.GetFragment(), part.Part()->GetFragment());
+  EXPECT_EQ(data.GetPartNode(), part->GetSceneRoot());
+  EXPECT_EQ(ZObRefBase(data.GetEditPath().Top()), ZObRefBase(part->GetSceneRoot()));
+  EXPECT_EQ(data.GetAngleUnit(), part->GetUnitMgr()->CurrentUnitSystem().InstanceAngle());
+  EXPECT_EQ(data.GetLengthUnit(), part->GetUnitMgr()->CurrentUnitSystem().InstanceLength());
+  EXPECT_EQ(data.GetUnitlessUnit(), WNxUnitComplex(WNxUnitConstant()));
+  EXPECT_FALSE(data.IsTSpline());
+}
+
+TEST(ATData, ByDefaultTakesTheFacesOfAllBodiesUnlessFacesArePicked) {
+  TestPart part;
+  const auto block = part.AddBlock();
+  OQxBODY box;
+  ASSERT_OK(oqx::create_block(OgmMatrix3d::translation({0, 0, 50}), {10, 10, 10}, QFxFeatureId(99), box));
+  const auto surface = part.AddBase(oqx::make_sheet_from_face(oqx::get_all_faces(box).front()));
+  ASSERT_EQ(QHxDocUtil::GetActiveDocument(), part.Doc());
+
+  TestData whole;
+  ASSERT_TRUE(whole.Initialize(part));
+  EXPECT_TRUE(whole.DefaultSetting(part));
+  EXPECT_EQ(whole.GetFaces().size(), 7u);
+
+  part->GetPreSelectionSet().SetSelections({Select(part, block.Top())});
+  TestData faces;
+  faces.SetPart(true);
+  ASSERT_TRUE(faces.Initialize(part));
+  EXPECT_TRUE(faces.DefaultSetting(part));
+  EXPECT_FALSE(faces.IsPart());
+  EXPECT_TRUE(faces.GetFaces().empty());
+
+  // The surface feature is found by its body; a solid body adds none.
+  faces.AddFeatures(part, {surface.Body()->GetModelerBody(), block.Body()->GetModelerBody(), OQxBODY()});
+  EXPECT_EQ(faces.GetFeatures(), ZObRefVect<WNxFeature>{surface.feature});
+}
+
+}  // namespace
