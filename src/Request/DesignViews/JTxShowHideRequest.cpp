@@ -12,10 +12,13 @@
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
+#include "host/Kernel/Parts/OZxFeatureServices.h"
+#include "host/Kernel/Parts/OZxTSplineUtil.h"
+#include "host/Kernel/Parts/WNxBaseSolidCollector.h"
 #include "host/Kernel/Parts/WNxFeature.h"
+#include "host/Kernel/Parts/WNxImportFileObjectCollector.h"
 #include "host/Kernel/Parts/WNxMeshFeature.h"
 #include "host/Kernel/Parts/WNxPart.h"
-#include "host/Kernel/Parts/OZxTSplineUtil.h"
 #include "host/Kernel/Parts/WNxTSplineConstraints.h"
 #include "host/Kernel/Sketch/WNxPicture.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
@@ -119,6 +122,17 @@ bool ShowHideBodies(const WNxNodes& owners, bool show) {
     if (feature) KQxDesignViewUtil::SynchNodeVisibilityInRE(scene, show);
   }
   return changed;
+}
+
+/// A solid that an imported file brought, which surface repair may be working on: what came with it in its
+/// collector goes with it.
+bool IsImportedBaseSolidUnderRepair(const ZPxSceneDoc* doc, const ZObRef<WNxNode>& node) {
+  const auto feature = ZObRef<WNxFeature>::DynamicCast(node);
+  const auto* const extensions = GetStaticInterface<OZxFeatExtLibUtil>();
+  if (!doc || !feature || !doc->GetCommandCtx(ZPxSceneDoc::EEnvironment::kSurfaceRepair) || !extensions) return false;
+  if (!extensions->IsImported(*feature) || feature->IsSurfaceFeature()) return false;
+  const auto collector = ZObRef<WNxBaseSolidCollector>::DynamicCast(WNxBrowserUtil::GetBrowserParent(feature));
+  return collector && WNxBrowserUtil::GetBrowserParent(collector).IsKindOf<WNxImportFileObjectCollector>();
 }
 
 /// T-spline minimum distances, with their nodes in the folder of their owner drawn anew. Without the T-spline service
@@ -225,7 +239,22 @@ HBxResult JTxShowHideRequest::AddUCSWorkgeometries(const ZObRef<WNxNode>& node) 
   return {};
 }
 
-void JTxShowHideRequest::Classify(ZPxSceneDoc*) {
+HBxResult JTxShowHideRequest::AddIFOBaseSolidChilds(const ZObRef<WNxNode>& feature) {
+  const auto collector = ZObRef<WNxBaseSolidCollector>::DynamicCast(WNxBrowserUtil::GetBrowserParent(feature));
+  if (!collector) return {};
+  for (const auto& child : collector->GetChildren()) {
+    if (child == feature) continue;
+    if (child.IsKindOf<WNxUCS>()) {
+      m_coordinateSystems.push_back(child);
+      (void)AddUCSWorkgeometries(child);
+    } else if (const auto geometry = ZObRef<WNxGeometry3>::DynamicCast(child); geometry && geometry->IsWorkGeometry()) {
+      m_sceneNodes.push_back(child);
+    }
+  }
+  return {};
+}
+
+void JTxShowHideRequest::Classify(ZPxSceneDoc* doc) {
   // A second run sorts the input again, so the lists start empty each time.
   ClearLists();
   for (const auto& node : m_inputNodes) {
@@ -238,8 +267,7 @@ void JTxShowHideRequest::Classify(ZPxSceneDoc*) {
     } else if (node.IsKindOf<WNxSketch>()) {
       m_sketches.push_back(node);
     } else if (node.IsKindOf<WNxFeature>()) {
-      // TODO(WNxImportFileObjectCollector): an imported base solid under surface repair brings the coordinate systems
-      // and work features of its base-solid collector along.
+      if (IsImportedBaseSolidUnderRepair(doc, node)) (void)AddIFOBaseSolidChilds(node);
       m_features.push_back(node);
     } else if (node.IsKindOf<WNxPicture>()) {
       m_pictures.push_back(node);

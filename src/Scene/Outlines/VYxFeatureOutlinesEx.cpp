@@ -4,6 +4,7 @@
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Kernel/Parts/WNxFeatureTemplates.h"
+#include "host/Kernel/Parts/WNxImportFileObjectCollector.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Parts/WNxPattern.h"
 #include "host/Modeler/oqxGeometry.h"
@@ -141,17 +142,25 @@ class VYxCompositeFeatureOutlineEx : public VYxCompositeFeatureOutline::Extra {
   bool IsKestrale() const override { return true; }
 
   void Refresh(VYxCompositeFeatureOutline& outline, VYxFeatureOutlines& members) override {
+    const bool composited = !IsImport(outline);
     for (const auto& child : outline.GetCompositeFeature()->GetChildren()) {
       const auto member = child.IsKindOf<WNxFeature>() ? outline.FindOutline(child) : nullptr;
       if (!member) continue;
       members.push_back(member);
-      // TODO(WNxImportFileObjectCollector): the members of such a collector are not composited.
-      member->SetComposited(true);
+      member->SetComposited(composited);
     }
   }
 
   bool Composites(const VYxCompositeFeatureOutline& outline, VYxFeatureOutline& candidate) override {
-    return std::ranges::count(outline.GetMembers(), ZObRef(&candidate)) > 0;
+    if (std::ranges::count(outline.GetMembers(), ZObRef(&candidate)) == 0) return false;
+    if (!candidate.IsComposited() && !IsImport(outline)) candidate.SetComposited(true);
+    return true;
+  }
+
+ private:
+  /// What one imported file brought is outlined feature by feature.
+  static bool IsImport(const VYxCompositeFeatureOutline& outline) {
+    return outline.GetCompositeFeature().IsKindOf<WNxImportFileObjectCollector>();
   }
 };
 

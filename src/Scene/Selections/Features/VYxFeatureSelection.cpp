@@ -13,6 +13,7 @@
 #include "host/Kernel/Parts/OZxFeatureServices.h"
 #include "host/Kernel/Parts/WNxFeature.h"
 #include "host/Kernel/Parts/WNxFeatureTemplates.h"
+#include "host/Kernel/Parts/WNxImportFileObjectCollector.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Parts/WNxPattern.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
@@ -111,12 +112,15 @@ bool VYxFeatureSelection::CanDelete() const {
   if (!m_feature) return false;
   const WNxFeature& feature = *m_feature;
   const auto* const extensions = GetStaticInterface<OZxFeatExtLibUtil>();
-  if (const auto collector = WNxBrowserUtil::GetBrowserCollectorParent(m_feature)) {
-    // TODO(WNxImportFileObjectCollector): an imported surface directly below its import collector is the user's.
-    // A solid below a direct-edit feature is the user's too; anything else below a collector goes with it.
+  const auto collector = WNxBrowserUtil::GetBrowserCollectorParent(m_feature);
+  // An imported surface directly below the collector of its file is the user's, and so is a solid below a direct-edit
+  // feature; anything else below a collector goes with it.
+  const bool importedSurface = collector.IsKindOf<WNxImportFileObjectCollector>() && extensions &&
+                               extensions->IsImported(feature) && feature.IsSurfaceFeature();
+  if (collector) {
     const bool directSolid = collector.IsKindOf<WNxDirectFeature>() && !feature.IsSurfaceFeature();
     const auto* const derived = GetStaticInterface<OZxDerivedPartUtil>();
-    if (!directSolid && (!derived || !derived->IsReleased(feature))) return false;
+    if (!importedSurface && !directSolid && (!derived || !derived->IsReleased(feature))) return false;
   }
   if (extensions && (extensions->IsReleased(feature) || extensions->IsReleasedForEdit(feature))) return true;
   if (!WNxBrowserUtil::IsAnyNodeAboveStopNode(m_feature)) return false;
@@ -128,8 +132,10 @@ bool VYxFeatureSelection::CanDelete() const {
   for (const Environment environment : {Environment::kSketch, Environment::kSketch3d, Environment::kSolidEdit}) {
     if (ActiveContext(*doc, environment)) return false;
   }
-  // Repairing surfaces, only the imported surfaces of the collector being repaired may go, and step one finds none.
-  return !ActiveContext(*doc, Environment::kSurfaceRepair) && !ActiveContext(*doc, Environment::kTSpline);
+  // Repairing surfaces, only the imported surfaces of the collector being repaired may go.
+  if (const KQxCommandCtx* const repair = ActiveContext(*doc, Environment::kSurfaceRepair))
+    return importedSurface && ZObRefBase(repair->GetIFOCollector()) == ZObRefBase(collector);
+  return !ActiveContext(*doc, Environment::kTSpline);
 }
 
 HBxResult VYxFeatureSelection::Rename(const std::u16string& name, SmartPtr<ZPxChangeRequest>& request) const {

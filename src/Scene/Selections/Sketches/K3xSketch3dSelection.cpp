@@ -3,6 +3,7 @@
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Kernel/Parts/WNxDerivedCollector.h"
+#include "host/Kernel/Parts/WNxImportFileObjectCollector.h"
 #include "src/Scene/Selections/Sketches/K3xDerivedCurveSelections.h"
 
 namespace {
@@ -69,9 +70,11 @@ K3xSketch3dSelection::Sketch K3xSketch3dObjectSelection::GetSketch3d() const {
 bool K3xSketch3dObjectSelection::CanDelete() const {
   const Sketch sketch = GetSketch3d();
   if (!sketch) return false;
-  // A sketch that a collector holds goes with it, unless it is no dependent sketch and a derived part uses it.
-  // TODO(WNxImportFileObjectCollector): so may an imported one, also while surface repair edits that very collector.
-  if (WNxBrowserUtil::GetBrowserCollectorParent(sketch)) {
+  // A sketch that a collector holds goes with it, unless it came with an imported file, which it may leave also while
+  // surface repair edits that very collector, or it is no dependent sketch and a derived part uses it.
+  const auto collector = WNxBrowserUtil::GetBrowserCollectorParent(sketch);
+  if (collector.IsKindOf<WNxImportFileObjectCollector>()) return IsSketchFreeToDelete(collector);
+  if (collector) {
     if (sketch->IsFlagOn(WNxSketch::kDependentSketchFlag)) return false;
     const WNxNodeSet users = WNxFragment::GetImmediateDependents(sketch, WNxFeatureUtil::DependencyFilter);
     if (std::ranges::none_of(users, [](const ZObRef<WNxNode>& user) { return user.IsKindOf<WNxDerivedCollector>(); }))

@@ -123,15 +123,21 @@ void KQxSketchSelectionBase::ActivateComponent() const {
   if (node && !node->IsActive()) node->Activate();
 }
 
-bool KQxSketchSelectionBase::IsSketchFreeToDelete() const {
+bool KQxSketchSelectionBase::IsSketchFreeToDelete(const ZObRefBase& repaired) const {
   using enum ZPxSceneDoc::EEnvironment;
   const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(m_sketch);
   if (!doc || !WNxBrowserUtil::IsAnyNodeAboveStopNode(m_sketch) || !m_sketch->GetFeatures().empty()) return false;
   if (doc != QHxDocUtil::GetActiveDocument() && doc != QHxDocUtil::GetActiveServerDocument()) return false;
-  return std::ranges::none_of(std::array{kSketch, kSketch3d, kSurfaceRepair, kSolidEdit, kTSpline}, [&](auto kind) {
+  const auto isActive = [&](ZPxSceneDoc::EEnvironment kind) {
     const KQxCommandCtx* const context = doc->GetCommandCtx(kind);
     return context && context->IsEnabled();
-  });
+  };
+  if (std::ranges::any_of(std::array{kSketch, kSketch3d, kSolidEdit}, isActive)) return false;
+  if (isActive(kSurfaceRepair)) {
+    const auto edited = doc->GetCommandCtx(kSurfaceRepair)->GetIFOCollector();
+    return !repaired.IsNull() && ZObRefBase(edited) == repaired;
+  }
+  return !isActive(kTSpline);
 }
 
 namespace KQxSketchSelectionUtil {

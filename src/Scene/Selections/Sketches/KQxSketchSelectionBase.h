@@ -53,7 +53,8 @@ class KQxSketchSelectionBase : public VYxPartSelectionBase {
   /// Loads the graphics of the component, if they have been let go of.
   void ActivateComponent() const;
   /// Whether nothing uses the sketch, it is not rolled back, and its document is edited but in no special environment.
-  bool IsSketchFreeToDelete() const;
+  /// Surface repair allows it when it edits `repaired`, the sketch's collector, and then no other environment counts.
+  bool IsSketchFreeToDelete(const ZObRefBase& repaired = {}) const;
 
  private:
   mutable ZObRef<WNxSketch> m_sketch;

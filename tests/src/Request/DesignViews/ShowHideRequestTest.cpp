@@ -2,10 +2,14 @@
 
 #include "host/Foundation/Styles/NZxStylesManager.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
+#include "host/Framework/KQxCommandCtx.h"
 #include "host/Framework/QHxUtil.h"
 #include "host/Framework/Transcript/ZPxTranscriptMgr.h"
 #include "host/Kernel/Geometry/WNxPointCloud.h"
+#include "host/Kernel/Parts/OZxFeatureServices.h"
 #include "host/Kernel/Parts/OZxTSplineUtil.h"
+#include "host/Kernel/Parts/WNxBaseSolidCollector.h"
+#include "host/Kernel/Parts/WNxImportFileObjectCollector.h"
 #include "host/Kernel/Parts/WNxMeshFeature.h"
 #include "host/Kernel/Parts/WNxTSplineConstraints.h"
 #include "host/Kernel/Representations/PJDxNotificationRecord.h"
@@ -335,6 +339,47 @@ TEST_F(ShowHide, ACoordinateSystemBringsItsSevenWorkFeaturesWhichTheViewHides) {
   // Its work features are hidden by overrides of their own.
   EXPECT_FALSE(Visible(ucs->GetAxisX(), Active()));
   EXPECT_FALSE(Visible(ucs->GetPlaneXY(), Active()));
+}
+
+TEST_F(ShowHide, AnImportedSolidUnderRepairBringsWhatCameWithItInItsCollector) {
+  struct Imports : ZObStaticInterface<OZxFeatExtLibUtil> {
+    bool IsImported(const WNxFeature&) const override { return true; }
+    bool IsReleased(const WNxFeature&) const override { return false; }
+    bool IsReleasedForEdit(const WNxFeature&) const override { return false; }
+    bool IsBlocked(const WNxFeature&) const override { return false; }
+  } imports;
+  KQxCGUCSRequest create({1, 2, 3}, {2, 2, 3}, {1, 3, 3}, u"");
+  ASSERT_OK(part.Run(create));
+  const auto ucs = create.GetData().ucs;
+  const auto solid = part.Part()->GetAllFeatures().front();
+  ZObRef<WNxPlane> plane;
+  part.Edit([&] {
+    plane = part.Fragment()->New<WNxPlane>(OgmPlane({0, 0, -5}, OgmVector3d::kZAxis));
+    plane->MarkAsWorkPlane();
+    WNxBrowserUtil::MakeBrowserVisible(plane);
+    const auto file = part.Fragment()->New<WNxImportFileObjectCollector>();
+    const auto collector = part.Fragment()->New<WNxBaseSolidCollector>();
+    WNxBrowserUtil::MakeBrowserVisible(file);
+    WNxBrowserUtil::MakeBrowserVisible(collector);
+    WNxBrowserUtil::NestBrowserNode(file, collector);
+    for (const ZObRef<WNxNode>& child : {ZObRef<WNxNode>(solid), ZObRef<WNxNode>(ucs), ZObRef<WNxNode>(plane)})
+      WNxBrowserUtil::NestBrowserNode(collector, child);
+  });
+
+  JTxShowHideRequest alone({solid}, false, nullptr);
+  ASSERT_OK(part.Run(alone));
+  EXPECT_THAT(alone.GetSceneNodes(), IsEmpty());
+
+  part->SetCommandCtx(ZPxSceneDoc::EEnvironment::kSurfaceRepair, std::make_shared<KQxCommandCtx>());
+  JTxShowHideRequest hide({solid}, false, nullptr);
+  ExpectRoundTrip(part, hide);
+  EXPECT_THAT(hide.GetFeatures(), ElementsAre(solid));
+  EXPECT_THAT(hide.GetCoordinateSystems(), ElementsAre(ucs));
+  EXPECT_THAT(hide.GetSceneNodes(),
+              ElementsAre(ucs->GetPlaneXY(), ucs->GetPlaneXZ(), ucs->GetPlaneYZ(), ucs->GetAxisX(), ucs->GetAxisY(),
+                          ucs->GetAxisZ(), ucs->GetOrigin(), plane));
+  EXPECT_FALSE(Visible(plane, Active()));
+  part->SetCommandCtx(ZPxSceneDoc::EEnvironment::kSurfaceRepair, nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "host/Kernel/Geometry/WNxPointCloud.h"
 #include "host/Kernel/Graph/WNxClientFeature.h"
 #include "host/Kernel/Parts/OZxMeshUtil.h"
+#include "host/Kernel/Parts/WNxImportFileObjectCollector.h"
 #include "host/Kernel/Parts/WNxMeshFeature.h"
 #include "host/Kernel/Parts/WNxPattern.h"
 #include "host/Modeler/oqxAttributes.h"
@@ -204,6 +205,20 @@ TEST_F(PartScene, LegalVisibilityOverridesOccurrenceWhichOverridesTheUser) {
   KQxSceneNodeUtil::MakeNodeLegallyVisible(plane);
   KQxSceneNodeUtil::RemoveOccurenceVisibilityAttribute(plane, KQxSceneNodeUtil::RootRefresh::kDirty);
   EXPECT_FALSE(IsSeen(path) || Root()->FindAttribute<KQxOccVisibilityAttrib>());
+}
+
+TEST_F(PartScene, TheFeaturesOfAnImportedFileAreOutlinedOneByOne) {
+  const TestFeature hole = part.AddHole();
+  const auto file = part.Fragment()->New<WNxImportFileObjectCollector>();
+  part.Edit([&] {
+    WNxBrowserUtil::MakeBrowserVisible(file);
+    WNxBrowserUtil::NestBrowserNode(file, hole.feature);
+  });
+  const auto member = Root()->GetFeatureOutline(hole.feature);
+  EXPECT_FALSE(member->IsComposited());
+  const auto composite = Root()->GetCompositeFeatureOutline(member);
+  ASSERT_TRUE(composite);
+  EXPECT_FALSE(member->IsComposited());
 }
 
 TEST_F(PartScene, SlicingTwiceKeepsTheLastCut) {

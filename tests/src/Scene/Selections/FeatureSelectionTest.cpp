@@ -1,6 +1,9 @@
 #include "host/Browser/QLxEntry.h"
 #include "host/Framework/KQxCommandCtx.h"
+#include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Parts/OZxFeatureServices.h"
+#include "host/Kernel/Parts/WNxImportFileObjectCollector.h"
+#include "host/Modeler/oqxBuild.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/Outlines/VYxFeatureOutline.h"
 #include "src/Scene/Selections/Features/VYxFeatureSelection.h"
@@ -70,6 +73,43 @@ TEST_F(FeatureSelection, FeatureServicesReleaseOrBlockIt) {
   extensions.released = true;
   part->SetCommandCtx(ZPxSceneDoc::EEnvironment::kSketch, std::make_shared<SketchEditing>(sketch.Sketch()));
   EXPECT_TRUE(picked->CanDelete());
+}
+
+TEST_F(FeatureSelection, AnImportedSurfaceMayLeaveTheCollectorOfItsFileAlsoWhileThatIsRepaired) {
+  struct Imports : ZObStaticInterface<OZxFeatExtLibUtil> {
+    bool IsImported(const WNxFeature&) const override { return true; }
+    bool IsReleased(const WNxFeature&) const override { return false; }
+    bool IsReleasedForEdit(const WNxFeature&) const override { return false; }
+    bool IsBlocked(const WNxFeature&) const override { return false; }
+  };
+  struct Repairing : KQxCommandCtx {
+    explicit Repairing(ZObRef<WNxImportFileObjectCollector> repaired) : repaired(repaired) {}
+    bool IsEnabled() const override { return true; }
+    ZObRef<WNxImportFileObjectCollector> GetIFOCollector() const override { return repaired; }
+    ZObRef<WNxImportFileObjectCollector> repaired;
+  };
+  const TestFeature surface = part.AddBase(oqx::make_sheet_from_face(extrusion.Top()));
+  ZObRef<WNxImportFileObjectCollector> file, other;
+  part.Edit([&] {
+    file = part.Fragment()->New<WNxImportFileObjectCollector>();
+    other = part.Fragment()->New<WNxImportFileObjectCollector>();
+    WNxBrowserUtil::MakeBrowserVisible(file);
+    WNxBrowserUtil::MakeBrowserVisible(other);
+    WNxBrowserUtil::NestBrowserNode(file, surface.feature);
+  });
+  const auto selection = MakeSmart<VYxFeatureSelection>(surface.feature, picked->GetPath(), OgmPoint3d());
+  // Only what the file brought may leave it.
+  EXPECT_FALSE(selection->CanDelete());
+  const Imports imports;
+  EXPECT_TRUE(selection->CanDelete());
+
+  using enum ZPxSceneDoc::EEnvironment;
+  part->SetCommandCtx(kSurfaceRepair, std::make_shared<Repairing>(file));
+  EXPECT_TRUE(selection->CanDelete());
+  EXPECT_FALSE(picked->CanDelete());
+  part->SetCommandCtx(kSurfaceRepair, std::make_shared<Repairing>(other));
+  EXPECT_FALSE(selection->CanDelete());
+  part->SetCommandCtx(kSurfaceRepair, nullptr);
 }
 
 TEST_F(FeatureSelection, IsFoundFromItsNodeFromTheBrowserAndFromAStoredTarget) {

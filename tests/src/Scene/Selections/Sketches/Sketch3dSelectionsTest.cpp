@@ -1,7 +1,9 @@
 #include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
 #include "host/Framework/KQxCommandCtx.h"
 #include "host/Graphics/ZPxColorScheme.h"
+#include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Parts/WNxDerivedCollector.h"
+#include "host/Kernel/Parts/WNxImportFileObjectCollector.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
 #include "host/Kernel/Sketch/WNxSketchGroups.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
@@ -133,6 +135,36 @@ TEST_F(Sketch3dSelections, ASketchInACollectorIsDeletedOnlyWhileADerivedPartUses
   EXPECT_TRUE(picked.CanDelete());
   space->SetFlag(WNxSketch::kDependentSketchFlag);
   EXPECT_FALSE(picked.CanDelete());
+}
+
+TEST_F(Sketch3dSelections, AnImportedSketchMayLeaveTheCollectorOfItsFileAlsoWhileThatIsRepaired) {
+  struct Repairing : KQxCommandCtx {
+    explicit Repairing(ZObRef<WNxImportFileObjectCollector> repaired) : repaired(repaired) {}
+    bool IsEnabled() const override { return true; }
+    ZObRef<WNxImportFileObjectCollector> GetIFOCollector() const override { return repaired; }
+    ZObRef<WNxImportFileObjectCollector> repaired;
+  };
+  const K3xSketch3dObjectSelection picked(space, Path());
+  EXPECT_TRUE(picked.CanDelete());
+  ZObRef<WNxImportFileObjectCollector> file, other;
+  part.Edit([&] {
+    const auto plain = part.Fragment()->New<WNxBrowserCollector>();
+    file = part.Fragment()->New<WNxImportFileObjectCollector>();
+    other = part.Fragment()->New<WNxImportFileObjectCollector>();
+    for (const ZObRef<WNxNode>& collector : {ZObRef<WNxNode>(plain), ZObRef<WNxNode>(file), ZObRef<WNxNode>(other)})
+      WNxBrowserUtil::MakeBrowserVisible(collector);
+    WNxBrowserUtil::NestBrowserNode(plain, space);
+  });
+  EXPECT_FALSE(picked.CanDelete());
+  part.Edit([&] { WNxBrowserUtil::NestBrowserNode(file, space); });
+  EXPECT_TRUE(picked.CanDelete());
+
+  using enum ZPxSceneDoc::EEnvironment;
+  part->SetCommandCtx(kSurfaceRepair, std::make_shared<Repairing>(file));
+  EXPECT_TRUE(picked.CanDelete());
+  part->SetCommandCtx(kSurfaceRepair, std::make_shared<Repairing>(other));
+  EXPECT_FALSE(picked.CanDelete());
+  part->SetCommandCtx(kSurfaceRepair, nullptr);
 }
 
 TEST_F(Sketch3dSelections, DerivedCurvesHighlightTheirCurvesAsWideAsTheirKindSays) {
