@@ -4,6 +4,7 @@
 #include "host/Scene/DisplayLists/GJxPrimAttrCtx.h"
 
 // Add-ins make their graphics anew for each session: none of them is saved.
+ZOB_DEFINE_TRANSIENT(GJxClientGraphicsCollectionNode);
 ZOB_DEFINE_TRANSIENT(GJxCustomGraphicsNode);
 ZOB_DEFINE_TRANSIENT(GJxCustomGraphicsGroupDLNode);
 ZOB_DEFINE_TRANSIENT(GJxCustomBodyNode);

@@ -11,6 +11,15 @@ class GJxPrimitiveAttr;
 class GJxTextStyleManager;
 class WNxNode;
 
+/// Gathers the graphics of an add-in in a scene: its children are custom graphics nodes, one for each of the add-in's
+/// objects.
+class GJxClientGraphicsCollectionNode : public GJxGroupNode {
+  ZOB_CLASS(GJxClientGraphicsCollectionNode, GJxGroupNode);
+
+ public:
+  GJxClientGraphicsCollectionNode() = default;
+};
+
 /// The graphics that one object of an add-in draws into a scene. Its children are graphics nodes; it lies below a
 /// client feature's node, a collection node or any other group.
 class GJxCustomGraphicsNode : public GJxGroupNode {

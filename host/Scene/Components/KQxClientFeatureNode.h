@@ -1,14 +1,14 @@
 #pragma once
 
+#include "host/Scene/ClientGraphics/GJxCustomGraphicsNodes.h"
 #include "host/Scene/GJxExtra.h"
-#include "host/Scene/GJxGroupNode.h"
 
 class WNxClientObject;
 class WNxComponent;
 
 /// Holds the graphics that an add-in gives one of its features, so that they come and go with the feature.
-class KQxClientFeatureNode : public GJxExtended<KQxClientFeatureNode, GJxGroupNode> {
-  ZOB_CLASS(KQxClientFeatureNode, GJxGroupNode);
+class KQxClientFeatureNode : public GJxExtended<KQxClientFeatureNode, GJxClientGraphicsCollectionNode> {
+  ZOB_CLASS(KQxClientFeatureNode, GJxClientGraphicsCollectionNode);
 
  public:
   class Extra : public GJxNodeExtra<KQxClientFeatureNode, Extra> {

@@ -1,20 +1,23 @@
+#include "host/Framework/DesignViews/OZxDesignViewUtil.h"
+#include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxInPlaceEditor.h"
 #include "host/Framework/QHxErrorLogger.h"
-#include "host/Framework/DesignViews/OZxDesignViewUtil.h"
-#include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Kernel/Geometry/WNxCurve3.h"
 #include "host/Kernel/Geometry/WNxGeometry3.h"
 #include "host/Kernel/Geometry/WNxPoint3.h"
 #include "host/Kernel/Geometry/WNxPointCloud.h"
 #include "host/Kernel/Geometry/WNxSurface.h"
 #include "host/Kernel/Geometry/WNxUCS.h"
+#include "host/Kernel/Graph/WNxClientFeature.h"
 #include "host/Kernel/Parts/WNxMeshFeature.h"
+#include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Sketch/WNxSketch.h"
 #include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
-#include "host/Kernel/Parts/WNxPart.h"
 #include "host/Modeler/oqxAttributes.h"
 #include "host/Modeler/oqxBuild.h"
+#include "host/Scene/ClientGraphics/GJxCustomGraphicsNodes.h"
+#include "host/Scene/Components/KQxClientFeatureNode.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxSceneContext.h"
@@ -91,7 +94,9 @@ void CollectNodeVisibility(const GJxScenePath& path, const ZObRef<WNxNode>& node
   KQxPathUtil::PathToPath(path, occurrence);
   const auto views = doc->GetDesignViewMgr();
   const ZObRef<ZPxDesignView> view = views ? views->GetActiveDesignView() : nullptr;
-  const auto inView = [&](const ZObRef<GJxSceneNode>&) { return utility->IsEntityVisible(*doc, occurrence, node, view); };
+  const auto inView = [&](const ZObRef<GJxSceneNode>&) {
+    return utility->IsEntityVisible(*doc, occurrence, node, view);
+  };
   const auto byUser = [](const ZObRef<GJxSceneNode>& scene) { return KQxUserVisibilityAttr::IsNodeUserVisible(scene); };
 
   const GJxSceneTagMap& scenes = GJxDataUtil::GetSceneTagMap();
@@ -129,6 +134,18 @@ void ShowUnderSurrogate(const GJxScenePath& surrogatePath, const ZObRef<GJxScene
   KQxSceneNodeUtil::MakeNodeOccurenceVisible(node, surrogatePath + node, {.occurrence = visible, .markRoot = markRoot});
 }
 
+ZObRef<GJxCustomGraphicsNode> CustomGraphicsOf(const GJxGroupNode& collection) {
+  const auto graphics = collection.GetChildrenOfKind<GJxCustomGraphicsNode>();
+  return graphics.empty() ? nullptr : graphics.front();
+}
+
+/// False for no node, and when any of its groups of graphics is hidden.
+bool AreCustomGraphicsGroupsVisible(const ZObRef<GJxCustomGraphicsNode>& node) {
+  if (!node) return false;
+  return std::ranges::none_of(node->GetChildrenOfKind<GJxCustomGraphicsGroupDLNode>(),
+                              [](const auto& group) { return !group->IsVisible(); });
+}
+
 void AddRollbackAttributesAndAttach(const GJxScenePath& path, VYxPartNode& part, const ZObRef<VYxPartNode>& surrogate,
                                     ZObSegment& segment, const ZObRef<WNxNode>& rolledTo) {
   part.AddChild(surrogate);
@@ -143,7 +160,13 @@ void AddRollbackAttributesAndAttach(const GJxScenePath& path, VYxPartNode& part,
   push(*surrogate, false, root);
   push(*root, false, inner);
   push(*root, true, inner + surrogate);
-  // TODO(GJxClientGraphicsCollectionNode): keep client graphics visible, but for those of later client features.
+  // Client graphics stay on screen, but for those of client features that come after the rolled-to node.
+  for (const auto& collection : part.GetChildrenOfKind<GJxClientGraphicsCollectionNode>()) {
+    const auto feature = ZObRef<KQxClientFeatureNode>::DynamicCast(collection);
+    if (feature && WNxBrowserUtil::IsAnyNode1AboveAnyNode2(rolledTo, feature->GetClientFeature())) continue;
+    const auto graphics = CustomGraphicsOf(*collection);
+    if (AreCustomGraphicsGroupsVisible(graphics)) push(*graphics, true, ZObRef<GJxSceneNode>(graphics));
+  }
 }
 
 void RemoveAttributesThrough(GJxSceneNode& root, const ZObRef<VYxPartNode>& surrogate) {
@@ -224,10 +247,15 @@ class VYxPartNodeEx : public VYxPartNode::Extra {
     const Refresh refresh = doc && doc->GetInPlaceEditServer()->IsConnectedTo() ? Refresh::kNone : Refresh::kDirty;
     KQxSceneNodeUtil::RemoveChildrenOccurenceVisibilityAttribute(surrogate->GetChildren(), refresh);
 
-    if (const auto own = surrogate->FindAttribute<KQxRollbackVisibilityAttrib>()) {
-      surrogate->RemoveAttribute(own);
-      if (own->GetRootNode()) RemoveAttributesThrough(*own->GetRootNode(), surrogate);
+    const auto own = surrogate->FindAttribute<KQxRollbackVisibilityAttrib>();
+    if (own) surrogate->RemoveAttribute(own);
+    for (const auto& collection : part.GetChildrenOfKind<GJxClientGraphicsCollectionNode>()) {
+      const auto graphics = CustomGraphicsOf(*collection);
+      if (!graphics || !graphics->FindAttribute<KQxRollbackVisibilityAttrib>()) continue;
+      graphics->EnsureAttributeStack().RemoveAll<KQxRollbackVisibilityAttrib>();
+      graphics->Invalidate(false, GJxSceneNode::kAttributesChanged);
     }
+    if (own && own->GetRootNode()) RemoveAttributesThrough(*own->GetRootNode(), surrogate);
     KQxFeatureDimUtil::DeleteFeatureDimNode(part.GetLogicalComponent());
 
     for (const auto& child : std::vector(surrogate->GetChildren())) {

@@ -10,12 +10,13 @@
 #include "host/Modeler/oqxAttributes.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxTopology.h"
+#include "host/Scene/ClientGraphics/GJxCustomGraphicsNodes.h"
 #include "host/Scene/Components/KQxClientFeatureNode.h"
 #include "host/Scene/Components/VYxFaceProxy.h"
 #include "host/Scene/Components/VYxPartDrawAttr.h"
 #include "host/Scene/Meshes/GJxMeshGroupNodes.h"
-#include "host/Scene/PointClouds/KQxPointCloudNodes.h"
 #include "host/Scene/Outlines/VYxPatternOutline.h"
+#include "host/Scene/PointClouds/KQxPointCloudNodes.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Main/Scenes/KQxSceneDoc.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
@@ -297,6 +298,42 @@ TEST_F(PartScene, RollingKeepsWhatComesBeforeTheFeatureAsItWasShown) {
   ASSERT_OK(RollUtil::CleanAfterRollback(part.Part(), true, nullptr));
   EXPECT_TRUE(IsSeen({Root(), cloud}));
   EXPECT_FALSE(IsSeen({Root(), group}));
+}
+
+TEST_F(PartScene, ClientGraphicsStayThroughARollButForThoseOfLaterFeaturesOrPartlyHidden) {
+  /// The path to a group of graphics of a new client feature at the end of the history; with `shown` false the group
+  /// has a hidden sibling.
+  const auto addGraphics = [&](bool shown) {
+    ZObRef<WNxClientFeature> feature;
+    part.Edit([&] {
+      feature = part.Fragment()->New<WNxClientFeature>(u"Gauges");
+      WNxBrowserUtil::MakeBrowserVisible(feature);
+    });
+    const auto node = SceneOf<KQxClientFeatureNode>(feature);
+    const auto graphics = ZObNew<GJxCustomGraphicsNode>(node->Segment());
+    const auto group = ZObNew<GJxCustomGraphicsGroupDLNode>(node->Segment());
+    node->AddChild(graphics);
+    graphics->AddChild(group);
+    if (!shown) {
+      const auto sibling = ZObNew<GJxCustomGraphicsGroupDLNode>(node->Segment());
+      sibling->PushAttribute(ZObNew<KQxUserVisibilityAttr>(sibling->Segment(), false));
+      graphics->AddChild(sibling);
+    }
+    return GJxScenePath{Root(), node, graphics, group};
+  };
+  const GJxScenePath earlier = addGraphics(true), hidden = addGraphics(false);
+  const TestFeature hole = part.AddHole();
+  const GJxScenePath later = addGraphics(true);
+
+  RollUtil::Roll roll;
+  ASSERT_OK(RollUtil::RollForEdit(hole.feature, part.Part(), {Root()}, roll));
+  EXPECT_TRUE(IsSeen(earlier));
+  EXPECT_FALSE(IsSeen(hidden) || IsSeen(later));
+
+  ASSERT_OK(RollUtil::CleanAfterRollback(part.Part(), true, nullptr));
+  EXPECT_TRUE(IsSeen(earlier) && IsSeen(hidden) && IsSeen(later));
+  for (const auto& path : {earlier, hidden, later})
+    EXPECT_FALSE(path.Trimmed(1).Top()->FindAttribute<KQxRollbackVisibilityAttrib>());
 }
 
 TEST_F(PartScene, ARollThatCannotBeShownChangesNothing) {
