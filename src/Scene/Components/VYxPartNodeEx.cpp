@@ -10,6 +10,7 @@
 #include "host/Kernel/Geometry/WNxSurface.h"
 #include "host/Kernel/Geometry/WNxUCS.h"
 #include "host/Kernel/Graph/WNxClientFeature.h"
+#include "host/Kernel/Parts/WNxImportFileObjectCollector.h"
 #include "host/Kernel/Parts/WNxMeshFeature.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Sketch/WNxSketch.h"
@@ -166,6 +167,14 @@ void AddRollbackAttributesAndAttach(const GJxScenePath& path, VYxPartNode& part,
     if (feature && WNxBrowserUtil::IsAnyNode1AboveAnyNode2(rolledTo, feature->GetClientFeature())) continue;
     const auto graphics = CustomGraphicsOf(*collection);
     if (AreCustomGraphicsGroupsVisible(graphics)) push(*graphics, true, ZObRef<GJxSceneNode>(graphics));
+  }
+  // Rolled to what an imported file brought, the bodies that the user hid stay hidden.
+  if (!rolledTo.IsKindOf<WNxImportFileObjectCollector>()) return;
+  for (const auto& copy : surrogate->GetChildrenOfKind<VYxBodyNode>()) {
+    const auto own = copy->GetBody() ? SceneOf<VYxBodyNode>(copy->GetBody()) : nullptr;
+    if (own && !KQxUserVisibilityAttr::IsNodeUserVisible(own)) {
+      KQxSceneNodeUtil::MakeNodeOccurenceVisible(copy, path + surrogate + copy, {.occurrence = false});
+    }
   }
 }
 

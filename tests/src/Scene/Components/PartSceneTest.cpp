@@ -336,6 +336,27 @@ TEST_F(PartScene, ClientGraphicsStayThroughARollButForThoseOfLaterFeaturesOrPart
     EXPECT_FALSE(path.Trimmed(1).Top()->FindAttribute<KQxRollbackVisibilityAttrib>());
 }
 
+TEST_F(PartScene, RolledToAnImportedFileABodyThatTheUserHidStaysHidden) {
+  ZObRef<WNxImportFileObjectCollector> file;
+  part.Edit([&] {
+    EXPECT_TRUE(BodyNode()->SetInvisible(nullptr, true));
+    file = part.Fragment()->New<WNxImportFileObjectCollector>();
+    WNxBrowserUtil::MakeBrowserVisible(file);
+  });
+  ZObSegment& segment = ZOb::TransientSegment(ZOb::ETransacted::kYes);
+  const BodyDataMap shapes{{part.Body()->GetNodeId(), {.body = part.Shape()}}};
+  for (const ZObRef<WNxNode>& rolledTo : {ZObRef<WNxNode>(block.feature), ZObRef<WNxNode>(file)}) {
+    // The body is asked for by name, so the surrogate has a copy of it though it is hidden.
+    const auto surrogate = ZObRef<VYxPartNode>::DynamicCast(Root()->CreateRollNode(segment, shapes, {part.Body()}));
+    ASSERT_TRUE(surrogate && Root()->ApplyRollToScene(segment, surrogate, rolledTo, {Root()}, false));
+    const auto copies = surrogate->GetChildrenOfKind<VYxBodyNode>();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(IsSeen({Root(), surrogate, copies[0]}), rolledTo != file);
+    EXPECT_TRUE(Root()->ClearRollFromScene());
+    surrogate->DestroyRollNode(false);
+  }
+}
+
 TEST_F(PartScene, ARollThatCannotBeShownChangesNothing) {
   const TestFeature hole = part.AddHole();
   const HBxResultMessageParent messages;
