@@ -3,6 +3,7 @@
 #include <numbers>
 #include <optional>
 
+#include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Units/WNxUnitContext.h"
 #include "host/Kernel/Units/WNxUnitManager.h"
 #include "host/Scene/DisplayLists/GJxDisplayList.h"
@@ -11,8 +12,10 @@
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Text/HWxTextStyle.h"
+#include "host/Utility/HBxUtil.h"
 #include "src/Main/Client/KQxQHxClientContext.h"
 #include "src/Scene/Dimensions/KQxDimensionGraphics.h"
+#include "src/Scene/Dimensions/KQxDimensionMessages.h"
 
 namespace KQxDimensionGraphics {
 
@@ -67,6 +70,16 @@ std::u16string ParameterText(const XLxDimBoxState& box) {
     default:
       return FormatShown(box);
   }
+}
+
+/// What precedes a value that an equation computes; empty for others.
+std::u16string EquationNote(const XLxDimBoxState& box) {
+  const ZObRef<WNxReal>& parameter = box.GetDimValueRef();
+  if (!parameter || parameter->IsInternalParameter()) return {};
+  for (const ZObRef<WNxNode>& node : WNxFragment::GetImmediateDependencies(parameter)) {
+    if (node.IsKindOf<WNxEquation>()) return HBxUtil::LoadHBxMessage(kEquationNote);
+  }
+  return {};
 }
 
 using Tolerance = XLxDimBoxState::EToleranceStyleType;
@@ -246,6 +259,8 @@ class CollectionBuilder {
     m_toleranced = fitted && (extra == Extra::kSymmetric || extra == Extra::kDeviation);
     std::u16string symbol = SymbolText(m_box);
     if (!symbol.empty()) m_symbol = m_layout.Add(std::move(symbol));
+    std::u16string note = EquationNote(m_box);
+    if (!note.empty()) m_note = m_layout.Add(std::move(note));
     const bool limits = tolerance == Tolerance::kLimits || tolerance == Tolerance::kMax ||
                         tolerance == Tolerance::kMin;
     if (!limits) ValueGroup();
@@ -263,9 +278,10 @@ class CollectionBuilder {
   bool Parenthesised() const { return m_limited || m_toleranced; }
   Deviation Alignment() const { return m_box.GetDeviationAlignment(); }
 
-  /// The symbol precedes the piece that leads the text.
+  /// The symbol precedes the piece that leads the text, and the equation note precedes both.
   void TieSymbol(size_t lead) {
     if (m_symbol) m_layout.Tie(lead, kBaseLeft, *m_symbol, kBaseRight);
+    if (m_note) m_layout.Tie(m_symbol ? *m_symbol : lead, kBaseLeft, *m_note, kBaseRight);
   }
 
   void ValueGroup() {
@@ -399,11 +415,14 @@ class CollectionBuilder {
       m_layout.Tie(upper, kBottomLeft, lower, kTopLeft, 0, -h / 4);
     }
     m_layout.AlignDecimalPoints(wider, lowerWider ? upper : lower);
-    if (m_symbol) {
-      // Before both limits, whichever of them reaches farther back once their decimal points are in line.
-      const size_t first = m_layout[upper].x < m_layout[lower].x ? upper : lower;
-      m_layout.Tie(first, kBaseLeft, *m_symbol, kMiddleRight, 0, 0, Match::kX);
-      m_layout.Tie(upper, kBottomLeft, *m_symbol, kMiddleRight, 0, -h / 8, Match::kY);
+    // Before both limits, whichever of them reaches farther back once their decimal points are in line, and
+    // across their middle.
+    const size_t first = m_layout[upper].x < m_layout[lower].x ? upper : lower;
+    for (const std::optional<size_t>& before : {m_symbol, m_note}) {
+      if (!before) continue;
+      m_layout.Tie(before == m_note && m_symbol ? *m_symbol : first, kBaseLeft, *before, kMiddleRight, 0, 0,
+                   Match::kX);
+      m_layout.Tie(upper, kBottomLeft, *before, kMiddleRight, 0, -h / 8, Match::kY);
     }
     if (valueAndFit) ValueAndFit(m_layout.Wider(upper, lower), -2.5 * h / 4);
   }
@@ -527,7 +546,7 @@ class CollectionBuilder {
   const double m_nominal;
   const double h, D;
   bool m_limited = false, m_toleranced = false;
-  std::optional<size_t> m_symbol, m_value, m_fit, m_open;
+  std::optional<size_t> m_symbol, m_note, m_value, m_fit, m_open;
 };
 
 }  // namespace
@@ -569,7 +588,8 @@ std::u16string BuildDimBoxText(const XLxDimBoxState& box) {
   }
   // The symbol leads, outside the parentheses of a driven value and inside those of a reference one.
   text = SymbolText(box) + text;
-  return box.GetUsage() == Usage::kParentheses ? u"(" + text + u")" : text;
+  if (box.GetUsage() == Usage::kParentheses) text = u"(" + text + u")";
+  return EquationNote(box) + text;
 }
 
 BBox ScaleToScreen(const BBox& box, double devicePerModel) {

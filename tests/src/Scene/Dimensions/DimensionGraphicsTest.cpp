@@ -864,6 +864,23 @@ TEST_F(ToleranceLayout, ReadAsDrawnOnPaper) {
   node->Destroy(true);
 }
 
+TEST(DimensionText, NotesAValueThatAnEquationComputesBeforeItsSymbol) {
+  TestPart part;
+  const TestBlock block = part.AddBlock();
+  const auto box = part.Fragment()->New<XLxDimBoxState>(block.height);
+  box->SetSymbol(XLxDimBoxState::ESymbolType::kDiameter);
+  EXPECT_EQ(BuildDimBoxText(*box), u"\u230030");
+  part.SetParameter(block.height, block.width->GetName() + u" * 2");
+  EXPECT_EQ(BuildDimBoxText(*box), u"fx: \u230040");
+  box->SetToleranceStyle(XLxDimBoxState::EToleranceStyleType::kLimits);
+  box->SetMaxTol(0.5);
+  const auto runs = LayOutDimBoxText(*box);
+  ASSERT_THAT(runs, SizeIs(4));
+  EXPECT_EQ(runs[1].text, u"fx: ");
+  EXPECT_NEAR(runs[1].x + HWxTextStyle().GetTextWidth(runs[1].text), runs[0].x, 1e-9);
+  EXPECT_EQ(runs[1].y, runs[0].y);
+}
+
 TEST(DimensionText, TakesItsAlignmentsAndClassesFromItsParametersOwnTolerance) {
   TestPart part;
   using Type = WNxReal::EToleranceDisplayType;
