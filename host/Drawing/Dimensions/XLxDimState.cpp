@@ -13,7 +13,7 @@ ZOB_DEFINE(KQxDimensionStateBase);
 ZOB_DEFINE(XLxDimState);
 ZOB_DEFINE(XLxLinDimState, .revision = 1);
 ZOB_DEFINE(XLxRadDimState, .revision = 1);
-ZOB_DEFINE(XLxDiamDimState);
+ZOB_DEFINE(XLxDiamDimState, .revision = 1);
 ZOB_DEFINE(XLxAngDimState);
 ZOB_DEFINE(XLxSplineLengthDimState);
 
@@ -115,6 +115,12 @@ void XLxRadDimState::LoadMigrate(ZObStream& stream, uint32_t) {
   stream.Read(m_secondBreak);
   // Its text stood where it was asked to be.
   m_kneePoint = GetTextCenter();
+}
+
+void XLxDiamDimState::LoadMigrate(ZObStream& stream, uint32_t) {
+  stream.Read(m_arc);
+  stream.Read(m_lastArcCenter);
+  stream.Read(m_shortDimLine);
 }
 
 void XLxLinDimState::LoadMigrate(ZObStream& stream, uint32_t) {

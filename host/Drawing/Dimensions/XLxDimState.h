@@ -292,12 +292,26 @@ class XLxDiamDimState : public XLxDimState {
   /// The line ends at the arc and does not cross it.
   bool IsShortDimLine() const { return m_shortDimLine; }
   void SetShortDimLine(bool on) { m_shortDimLine = on; }
+  /// The arrowheads point out at the circle from within it, where they and the text fit; else in from outside.
+  bool GetArrowheadInside() const { return m_arrowheadInside; }
+  void SetArrowheadInside(bool on) { m_arrowheadInside = on; }
+  /// The text runs along the diameter rather than across the sketch.
+  bool IsAligned() const { return m_aligned; }
+  void SetIsAligned(bool on) { m_aligned = on; }
+  bool IsCenterMark() const { return m_centerMark; }
+  void SetCenterMark(bool on) { m_centerMark = on; }
+
+  /// The first revision had its arrowheads inside, its text across the sketch and no centre mark.
+  void LoadMigrate(ZObStream& stream, uint32_t revision);
 
  private:
   ZObField<OgmCircArc3d> m_arc;
   ZObField<OgmPoint3d> m_lastArcCenter;
   ZObField<bool> m_shortDimLine;
-  ZOB_FIELDS(m_arc, m_lastArcCenter, m_shortDimLine);
+  ZObField<bool> m_arrowheadInside{true};
+  ZObField<bool> m_aligned;
+  ZObField<bool> m_centerMark;
+  ZOB_FIELDS(m_arc, m_lastArcCenter, m_shortDimLine, m_arrowheadInside, m_aligned, m_centerMark);
 };
 
 class XLxAngDimState : public XLxDimState {

@@ -9,6 +9,8 @@ namespace KQxDimensionGraphics {
 namespace {
 
 constexpr double kTextGap = 0.08;
+// The half size of the cross that marks the centre.
+constexpr double kCentreMark = 0.1;
 
 OgmPoint3d Flat(const OgmPoint3d& point) { return {point.x, point.y, 0}; }
 
@@ -43,29 +45,54 @@ void GenDiamDimStateGraphics(KQxDimensionStateBase* base, DisplayList displayLis
   const BBox extents = box ? box->GetDimTextBoxExtents(changeType) : BBox();
   const double textHeight = extents.IsEmpty() ? 0 : extents.max.y - extents.min.y;
   const double textWidth = extents.IsEmpty() ? 0 : extents.max.x - extents.min.x;
-  const double clearance = std::abs(u.x) * textHeight / 2 + std::abs(u.y) * textWidth / 2 + kTextGap;
+  const bool aligned = state->IsAligned();
+  // Along the line, aligned text is as wide as it is long; across it, as high.
+  const double acrossText = aligned ? textHeight : std::abs(u.x) * textHeight + std::abs(u.y) * textWidth;
+  const double alongText = aligned ? textWidth : std::abs(u.x) * textWidth + std::abs(u.y) * textHeight;
+  const OgmVector3d across = OgmVector3d(-u.y, u.x, 0) * (u.x < 0 ? -1 : 1);
   if (box) {
-    box->SetDirection(OgmVector3d::kXAxis);
+    box->SetDirection(aligned ? u : OgmVector3d::kXAxis);
     // Beside the line within the circle, beyond its end outside.
-    const OgmVector3d across = OgmVector3d(-u.y, u.x, 0) * (u.x < 0 ? -1 : 1);
-    box->SetCenterPoint(inside ? text + across * clearance : text + u * ((s < 0 ? -1 : 1) * clearance));
+    box->SetCenterPoint(inside ? text + across * (acrossText / 2 + kTextGap)
+                               : text + u * ((s < 0 ? -1 : 1) * (alongText / 2 + kTextGap)));
   }
+  // The arrowheads go outside when they and text within the circle do not fit between its rims.
+  const double arrowLength = arrow ? arrow->GetXScale() : 0;
+  const bool arrowsInside = state->GetArrowheadInside() && 2 * radius >= 2 * arrowLength + (inside ? alongText : 0);
   if (!displayList) return;
 
   const OgmPoint3d opposite = c + (c - p);
+  const bool shortLine = state->IsShortDimLine();
   const int32_t b = 65536 * std::max(state->GetMemberID(), 0);
   if (box) box->GenGraphics(displayList, changeType);
+  OgmPoint3d attach1 = p, attach2 = opposite;
   if (arrow) {
-    // Both arrowheads touch the rim from within.
+    // From within both arrowheads point out at the rim; from outside they point in at it. A short line has one.
+    const double sign = arrowsInside ? 1 : -1;
     const auto arrows = ZObNew<GJxDisplayList>(displayList->Segment());
-    OgmPoint3d attach;
-    arrow->Draw(arrows, p, u, attach);
-    arrow->Draw(arrows, opposite, -u, attach);
+    arrow->Draw(arrows, p, u * sign, attach1);
+    if (!shortLine) arrow->Draw(arrows, opposite, u * -sign, attach2);
     displayList->Add(arrows, 102);
   }
-  // Text outside the circle is reached by carrying the line on past the rim.
-  const OgmPoint3d from = inside || s > 0 ? opposite : text, to = inside || s < 0 ? p : text;
-  displayList->Add(ZObNew<GJxDisplayListLine>(displayList->Segment(), from, to), b + 5);
+  const auto line = [&](const OgmPoint3d& from, const OgmPoint3d& to, int32_t id = 5) {
+    if (!from.isEqualTo(to)) displayList->Add(ZObNew<GJxDisplayListLine>(displayList->Segment(), from, to), b + id);
+  };
+  if (shortLine) {
+    // From the arrowhead to the centre, or out to text beyond the rim.
+    line(attach1, inside || s < 0 ? c : text);
+  } else {
+    // Text outside the circle is reached by carrying the line on past the rim.
+    line(inside || s > 0 ? attach2 : text, inside || s < 0 ? attach1 : text);
+  }
+  if (!arrowsInside) {
+    // Short runs carry the arrowheads in from outside.
+    line(attach1, attach1 + u * (2 * arrowLength));
+    if (!shortLine) line(attach2, attach2 - u * (2 * arrowLength));
+  }
+  if (state->IsCenterMark()) {
+    line(c - OgmVector3d::kXAxis * kCentreMark, c + OgmVector3d::kXAxis * kCentreMark, 8);
+    line(c - OgmVector3d::kYAxis * kCentreMark, c + OgmVector3d::kYAxis * kCentreMark, 8);
+  }
 }
 
 }  // namespace KQxDimensionGraphics

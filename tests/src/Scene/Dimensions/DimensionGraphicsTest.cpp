@@ -292,6 +292,37 @@ TEST_F(LinearDimensions, DrawDiametersAcrossTheCircleWithTheirSymbol) {
   EXPECT_GT(state->GetTextBox()->GetCenterPoint().x, 10);
 }
 
+TEST_F(LinearDimensions, DrawDiametersTooSmallForTheirArrowheadsFromOutsideAndMarkTheirCentres) {
+  const auto state = part.Fragment()->New<XLxDiamDimState>(part.Fragment()->New<XLxArrowHeadState>(),
+                                                           part.Fragment()->New<XLxDimBoxState>());
+  state->SetTextCenter({5, 7, 0});
+  state->SetCenterMark(true);
+  state->GenGraphics(list, {{5, 5, 0}, {5.2, 5, 0}});
+  const double run = 2 * state->GetArrowHead()->GetXScale();
+  std::vector<std::pair<OgmPoint3d, OgmPoint3d>> lines;
+  for (const auto& line : list->GetItemsOfKind<GJxDisplayListLine>()) {
+    if (line->GetItemID() == 5) lines.emplace_back(line->GetStartPt(), line->GetEndPt());
+  }
+  // The diameter itself, then a run out from each rim to carry its arrowhead in.
+  EXPECT_THAT(lines, ElementsAre(Pair(IsNear(OgmPoint3d(4.8, 5, 0)), IsNear(OgmPoint3d(5.2, 5, 0))),
+                                 Pair(IsNear(OgmPoint3d(5.2, 5, 0)), IsNear(OgmPoint3d(5.2 + run, 5, 0))),
+                                 Pair(IsNear(OgmPoint3d(4.8, 5, 0)), IsNear(OgmPoint3d(4.8 - run, 5, 0)))));
+  EXPECT_TRUE(LineWithID(8));
+  EXPECT_THAT(list->GetItemsOfKind<GJxDisplayListLine>(), SizeIs(5));
+
+  // Aligned text runs along the diameter; a short line has one arrowhead, drawn from the rim to the centre.
+  state->SetIsAligned(true);
+  state->SetShortDimLine(true);
+  state->SetCenterMark(false);
+  state->GenGraphics(list, {{5, 5, 0}, {7, 7, 0}});
+  EXPECT_THAT(state->GetTextBox()->GetDirection(), IsNear(OgmVector3d(std::sqrt(0.5), std::sqrt(0.5), 0)));
+  ASSERT_THAT(list->GetItemsOfKind<GJxDisplayListLine>(), SizeIs(1));
+  EXPECT_THAT(LineWithID(5)->GetEndPt(), IsNear(OgmPoint3d(5, 5, 0)));
+  const auto arrows = ZObRef<GJxDisplayList>::DynamicCast(list->FindItem(102));
+  ASSERT_TRUE(arrows);
+  EXPECT_THAT(arrows->GetItemsOfKind<GJxDisplayList>(), SizeIs(1));
+}
+
 TEST_F(LinearDimensions, LayOutWithoutADisplayList) {
   const auto state = NewState();
   state->GenGraphics(nullptr, anchors);
@@ -1083,6 +1114,30 @@ TEST(RadialDimensionStates, OfTheFirstRevisionTurnTheirLeaderWhereTheirTextStood
   EXPECT_THAT(state->GetFirstBreak(), IsNear(OgmPoint3d(1, 2, 0)));
   EXPECT_THAT(state->GetKneePoint(), IsNear(OgmPoint3d(2, 5, 0)));
   EXPECT_EQ(state->GetRadFlags(), XLxRadDimState::kRaisedText);
+}
+
+TEST(DiameterDimensionStates, OfTheFirstRevisionKeepTheirShortLineAndPointTheirArrowheadsOut) {
+  TestPart part;
+  part.Edit([&] {
+    const auto state = part.Fragment()->New<XLxDiamDimState>(nullptr, part.Fragment()->New<XLxDimBoxState>());
+    state->SetShortDimLine(true);
+    state->SetArrowheadInside(false);
+    part.Body()->AddAttribute<KQxFeatureDimensionStateAttr>(state, KQxBaseDimensionStateAttr::EDimTypes::kDiameter, 0,
+                                                            nullptr);
+  });
+  const auto old = ZObOldRevision::Of<XLxDiamDimState>(0, [](const XLxDiamDimState& state, ZObStream& stream) {
+    stream.Write(state.GetArc());
+    stream.Write(state.GetLastArcCenter());
+    stream.Write(state.IsShortDimLine());
+  });
+  part.Reopen();
+  const auto attribute = part.Body()->FindAttribute<KQxFeatureDimensionStateAttr>();
+  ASSERT_TRUE(attribute);
+  const auto state = ZObRef<XLxDiamDimState>::DynamicCast(attribute->GetDimState());
+  ASSERT_TRUE(state);
+  EXPECT_TRUE(state->IsShortDimLine());
+  EXPECT_TRUE(state->GetArrowheadInside());
+  EXPECT_FALSE(state->IsAligned() || state->IsCenterMark());
 }
 
 TEST_F(LinearDimensions, DrawADeviationInPiecesAroundTheTextCentre) {
