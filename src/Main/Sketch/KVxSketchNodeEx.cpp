@@ -14,6 +14,8 @@
 #include "host/Framework/KQxCommandCtx.h"
 #include "host/Graphics/GJxDisplayPreferences.h"
 #include "host/Kernel/Graph/WNxFragment.h"
+#include "host/Kernel/Parts/WNxPart.h"
+#include "host/Kernel/Parts/WNxPrimaryGUIDAttribute.h"
 #include "host/Kernel/Sketch/WNxDimension2.h"
 #include "host/Kernel/Sketch/WNxPicture.h"
 #include "host/Kernel/Sketch/WNxSketchAttributes.h"
@@ -261,7 +263,25 @@ struct BuildState {
   bool inDrawing = false;
   /// Of a block definition, whose insert point is drawn apart.
   ZObRef<WNxPoint2> insertPoint;
+  /// The sketch is an interface sketch of a cloned part.
+  bool clonedInterface = false;
 };
+
+/// An interface sketch that came into a part with the rest of a part that it was cloned from.
+bool IsClonedInterfaceSketch(const WNxPlanarSketch& sketch) {
+  if (!sketch.IsClonedDeselInterfaceSketchNode()) return false;
+  const auto fragment = sketch.GetFragment();
+  const auto part = fragment ? ZObRef<WNxPart>::DynamicCast(fragment->GetContainer()) : nullptr;
+  return part && part->FindAttribute<WNxPrimaryGUIDAttribute>();
+}
+
+/// A dimension that the clone took over from its original to drive an internal parameter, which the user of the clone
+/// has no say over.
+bool IsClonedInternalDimension(const BuildState& build, const WNxDimension2& dimension) {
+  if (!build.clonedInterface || !dimension.IsClonedDeselInterfaceSketchNode()) return false;
+  const auto value = dimension.GetValue();
+  return value && value->IsInternalParameter();
+}
 
 Item MakeGeometryItem(BuildState& build, const ZObRef<WNxGeometry2>& geometry) {
   const auto point = ZObRef<WNxPoint2>::DynamicCast(geometry);
@@ -607,6 +627,7 @@ std::vector<Item> AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geo
     build.insertPoint = definition->GetInsertPoint();
   }
   build.inDrawing = KQxDisplayListBuilder::IsDocumentOfType4(sketch);
+  build.clonedInterface = IsClonedInterfaceSketch(*sketch);
   build.showAll = node.GetLastShowAllConstraints();
   if (!node.IsFlagOn(KVxSketchNode::kJustActivatedFlag)) {
     node.SetLastShowAllConstraints(KQxConstraintBarUtil::AllConstraintsShowHide(sketch, true));
@@ -636,9 +657,7 @@ std::vector<Item> AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geo
     AddCoincidentDots(node, build, constraint);
     SettleCreationFlags(node, build, *constraint);
     const auto dimension = ZObRef<WNxDimension2>::DynamicCast(constraint);
-    if (!dimension || node.LookUp(dimension)) continue;
-    // TODO(WNxPrimaryGUIDAttribute): in an interface sketch of a cloned part, a cloned dimension of an internal
-    // parameter is left out altogether.
+    if (!dimension || node.LookUp(dimension) || IsClonedInternalDimension(build, *dimension)) continue;
     const auto item = NewDimensionItem(list.Segment(), dimension);
     if (!item) continue;
     AddDimensionItem(node, state.constraints, *sketch, dimension, item, shared);

@@ -3,6 +3,7 @@
 #include "host/Drawing/Constraints/KQxConstraintStateAttrs.h"
 #include "host/Graphics/GJxDisplayPreferences.h"
 #include "host/Drawing/Dimensions/KQxSketchDimensionStateAttrs.h"
+#include "host/Kernel/Parts/WNxPrimaryGUIDAttribute.h"
 #include "host/Kernel/Sketch/WNxDimension2.h"
 #include "host/Kernel/Sketch/WNxSketchUtil.h"
 #include "host/Scene/DisplayLists/KQxSketchDimensionItems.h"
@@ -235,6 +236,37 @@ TEST_F(SketchDisplay, EachKindOfDimensionIsDrawnByItsOwnItemFromItsState) {
   EXPECT_EQ(threePoints->GetIndexedGeom(3), ZObRef<WNxGeometry2>(to));
   EXPECT_FALSE(node->LookUp(equal));
   EXPECT_FALSE(node->LookUp(unstated));
+}
+
+TEST_F(SketchDisplay, AnInterfaceSketchOfACloneLeavesOutOnlyTheClonedDimensionsOfInternalParameters) {
+  const ZObRef<WNxDimension2> across = sketch->Add<WNxDistanceDimension2>(part.Fragment()->New<WNxReal>(10.0),
+                                                         sides[2]->GetStartPoint(), sides[2]->GetEndPoint());
+  across->SetTextPoint({5, 23});
+  for (const auto& dimension : {width, height}) dimension->MarkClonedDeselInterfaceSketchNode(true);
+  for (const auto& dimension : {width, across}) dimension->GetValue()->SetInternalParameter(true);
+  struct Case {
+    const char* name;
+    bool clonedSketch;
+    bool clonedPart;
+    bool widthShown;
+  };
+  const Case cases[] = {
+      {"interface sketch of a clone", true, true, false},
+      {"interface sketch of a part that is no clone", true, false, true},
+      {"other sketch of a clone", false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sketch->MarkClonedDeselInterfaceSketchNode(c.clonedSketch);
+    if (const auto mark = part.Part()->FindAttribute<WNxPrimaryGUIDAttribute>()) part.Part()->DeleteAttribute(mark);
+    if (c.clonedPart) part.Part()->AddAttribute<WNxPrimaryGUIDAttribute>();
+    const auto node = Node();
+    node->GetDisplayList();
+    EXPECT_EQ(static_cast<bool>(node->LookUp(width)), c.widthShown);
+    EXPECT_TRUE(node->LookUp(height));  // cloned, but of a parameter that the user sets
+    EXPECT_TRUE(node->LookUp(across));  // internal, but the clone's own
+    node->Destroy(true);
+  }
 }
 
 TEST_F(SketchDisplay, ASickOrHiddenDimensionKeepsItsItemInTheColourAndVisibilityItHas) {
