@@ -9,6 +9,7 @@
 #include "host/Graphics/HWxPrimitive.h"
 #include "host/Graphics/HWxWorldCamera.h"
 
+class HWxLogicalContext;
 class OgmCurve3d;
 
 /// The part of the depth buffer that the view's whole depth is squeezed into. Smaller is nearer.
@@ -124,6 +125,9 @@ class HWxDrawTarget {
   void SetColor(const HWxColor& color) { SetMaterial(HWxMaterial(color)); }
   virtual void SetMaterial(const HWxMaterial& material);
   virtual void ApplyLogicalContext(ELogicalContext context);
+  /// Says what the primitives that follow stand for, until the next context. A target that has no use for it
+  /// ignores it.
+  virtual void ApplyLogicalContext(const HWxLogicalContext&) {}
 
   const HWxLineStyle& GetLineStyle() const { return State().lineStyle; }
   void SetLineStyle(const HWxLineStyle& style) { Edit().lineStyle = style; }
@@ -221,6 +225,7 @@ class HWxDrawTargetSurrogate : public HWxDrawTarget {
 
   void SetMaterial(const HWxMaterial& material) override { GetTarget()->SetMaterial(material); }
   void ApplyLogicalContext(ELogicalContext context) override { GetTarget()->ApplyLogicalContext(context); }
+  void ApplyLogicalContext(const HWxLogicalContext& context) override { GetTarget()->ApplyLogicalContext(context); }
   bool MayShow(const BBox& box) const override { return GetTarget()->MayShow(box); }
   void Draw(const HWxPrimitive& primitive) override { GetTarget()->Draw(primitive); }
 };
@@ -233,6 +238,7 @@ class HWxHighlightDrawTarget : public HWxDrawTargetSurrogate {
   HWxHighlightDrawTarget(HWxDrawTarget& target, const HWxColor& color);
 
   void SetMaterial(const HWxMaterial& material) override;
+  using HWxDrawTargetSurrogate::ApplyLogicalContext;
   void ApplyLogicalContext(ELogicalContext context) override;
   void Draw(const HWxPrimitive& primitive) override;
 

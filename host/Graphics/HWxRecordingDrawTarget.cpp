@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "host/Graphics/HWxLogicalContext.h"
+
+void HWxRecordingDrawTarget::ApplyLogicalContext(const HWxLogicalContext& context) {
+  m_contexts.push_back({context.GetContextName(), m_calls.size()});
+}
+
 void HWxRecordingDrawTarget::Draw(const HWxPrimitive& primitive) {
   Call call{primitive.kind,
             {},

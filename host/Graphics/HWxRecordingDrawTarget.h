@@ -20,16 +20,30 @@ class HWxRecordingDrawTarget : public HWxDrawTarget {
     HWxDrawState state;
   };
 
+  /// A logical context, and the number of calls that were drawn before it came.
+  struct Context {
+    std::u16string name;
+    size_t firstCall;
+  };
+
   HWxRecordingDrawTarget() = default;
 
   void Draw(const HWxPrimitive& primitive) override;
+  void ApplyLogicalContext(ELogicalContext context) override { HWxDrawTarget::ApplyLogicalContext(context); }
+  void ApplyLogicalContext(const HWxLogicalContext& context) override;
 
   const std::vector<Call>& Calls() const { return m_calls; }
   std::vector<Call> Calls(HWxPrimitive::EKind kind) const;
   /// Around all points drawn.
   BBox Bounds() const;
-  void Clear() { m_calls.clear(); }
+  /// In the order they came.
+  const std::vector<Context>& Contexts() const { return m_contexts; }
+  void Clear() {
+    m_calls.clear();
+    m_contexts.clear();
+  }
 
  private:
   std::vector<Call> m_calls;
+  std::vector<Context> m_contexts;
 };

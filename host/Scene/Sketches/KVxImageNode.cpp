@@ -27,6 +27,11 @@ void KVxImageNode::BuildDisplayList(GJxDisplayList& list) {
   GJxImageNode::BuildDisplayList(list);
 }
 
+void KVxImageNode::Render(GJxRenderContext& context) {
+  Extra::Head().Render(*this, context);
+  GJxImageNode::Render(context);
+}
+
 OgmMatrix3d KVxImageNode::Matrix(const GJxSceneContext*) const {
   const auto picture = GetPicture();
   return picture ? picture->GetAlignment() : OgmMatrix3d();

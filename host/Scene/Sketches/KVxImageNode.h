@@ -19,6 +19,8 @@ class KVxImageNode : public GJxExtended<KVxImageNode, GJxImageNode> {
     virtual ZObRef<KVxImageNode> BuildSceneNode(const ZObRef<WNxPicture>&, ZPxSceneDoc*, bool) { return nullptr; }
     /// Before the node draws its picture.
     virtual void BuildDisplayList(KVxImageNode&) {}
+    /// Before the node draws its picture on the context's target.
+    virtual void Render(KVxImageNode&, GJxRenderContext&) {}
   };
 
   /// Tags the node with the picture, and gives it the picture's size.
@@ -35,6 +37,7 @@ class KVxImageNode : public GJxExtended<KVxImageNode, GJxImageNode> {
   ENodeType NodeType() const override { return kSketchImageNode; }
   /// From the picture's lower left corner to the coordinates of its sketch.
   OgmMatrix3d Matrix(const GJxSceneContext* = nullptr) const override;
+  void Render(GJxRenderContext& context) override;
 
   /// Whether the pixels come from a linked image file rather than from an embedded or linked object.
   bool IsImageFile() const { return m_imageFile; }

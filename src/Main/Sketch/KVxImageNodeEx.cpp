@@ -3,10 +3,14 @@
 
 #include "host/Database/ZObEvent.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Framework/Links/ZPxOleClientItem.h"
 #include "host/Framework/Links/ZPxOleImages.h"
+#include "host/Graphics/HWxLogicalContext.h"
 #include "host/Kernel/Sketch/WNxPicture.h"
 #include "host/Kernel/Sketch/WNxPlanarSketch.h"
+#include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/GJxSceneAttributes.h"
+#include "host/Scene/GJxSceneContext.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Sketches/KVxImageNode.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
@@ -27,6 +31,22 @@ void SetTransparencyMode(Node& node, const ZObRef<WNxPicture>& picture, uint32_t
   node.SetTransparencyMode(mode);
   if (picture) picture->SetTransparencyMode(mode);
 }
+
+/// Tells the draw target which of the document's items the picture that follows shows.
+class KVxOleLogicalCtxt : public HWxLogicalContext {
+ public:
+  explicit KVxOleLogicalCtxt(Node& node) : m_node(node) {}
+
+  /// The item's name; "Embeding" when the document has no item of the node's number.
+  std::u16string GetContextName() const override {
+    const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(ZObRef<Node>(&m_node));
+    const auto item = doc ? doc->GetCntrItem(m_node.GetCntrItemID()) : nullptr;
+    return item ? item->GetDisplayName(false) : u"Embeding";
+  }
+
+ private:
+  Node& m_node;
+};
 
 class KVxImageNodeEx : public Node::Extra {
  public:
@@ -130,6 +150,10 @@ class KVxImageNodeEx : public Node::Extra {
     sketchNode->AddChild(node);
     node->PushAttribute(ZObNew<KQxUserVisibilityAttr>(node->Segment(), sketch->IsSceneVisible()));
     return node;
+  }
+
+  void Render(Node& node, GJxRenderContext& context) override {
+    context.Graphics().GetDrawTarget().ApplyLogicalContext(KVxOleLogicalCtxt(node));
   }
 
   void BuildDisplayList(Node& node) override {

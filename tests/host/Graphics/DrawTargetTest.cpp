@@ -2,6 +2,7 @@
 
 #include "host/Graphics/GJxMarkerStyleManager.h"
 #include "host/Graphics/GJxTextureStyleManager.h"
+#include "host/Graphics/HWxLogicalContext.h"
 #include "host/Graphics/HWxRasterDrawTarget.h"
 #include "host/Graphics/HWxRecordingDrawTarget.h"
 
@@ -82,6 +83,22 @@ TEST(DrawTarget, AHighlightKeepsItsColourOutsideItsOwnBracket) {
   highlight.SetColor(kRed);
   highlight.DrawLine({}, {1, 0, 0});
   EXPECT_EQ(screen.Calls().at(0).color, kBlue);
+}
+
+TEST(DrawTarget, ALogicalContextReachesTheTargetBehindAHighlightAndMarksWhatFollows) {
+  struct Named : HWxLogicalContext {
+    std::u16string GetContextName() const override { return u"item"; }
+  };
+  HWxRecordingDrawTarget screen;
+  screen.DrawLine({}, {1, 0, 0});
+  HWxHighlightDrawTarget highlight(screen, kRed);
+  highlight.ApplyLogicalContext(Named());
+  highlight.DrawLine({}, {0, 1, 0});
+  ASSERT_EQ(screen.Contexts().size(), 1u);
+  EXPECT_EQ(screen.Contexts()[0].name, u"item");
+  EXPECT_EQ(screen.Contexts()[0].firstCall, 1u);
+  screen.Clear();
+  EXPECT_TRUE(screen.Contexts().empty());
 }
 
 TEST_F(Raster, TheNearerFaceWinsUnlessTheOtherIsAnOverlay) {

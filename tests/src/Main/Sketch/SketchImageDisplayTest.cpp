@@ -7,6 +7,7 @@
 #include "host/Scene/GJxSceneAttributes.h"
 #include "host/Scene/Sketches/KVxImageNode.h"
 #include "host/Scene/Sketches/KVxSketchNode.h"
+#include "tests/Support/Snapshot.h"
 #include "tests/src/Main/Sketch/SketchedPart.h"
 
 namespace {
@@ -98,6 +99,23 @@ TEST_F(SketchImageDisplay, TheNodeTakesThePictureSizeWhenDrawnAndGoesWithThePict
   ZOb::Delete(picture);
   EXPECT_FALSE(node);
   EXPECT_FALSE(sketchNode->FindChildOfKind<KVxImageNode>());
+}
+
+TEST_F(SketchImageDisplay, ThePictureIsDrawnInTheContextOfItsItemOrOfAnEmbeddingWhenTheItemIsGone) {
+  const auto picture = Picture(1, WNxPicture::Source::kOleItem);
+  const auto node = Build(picture);
+  ASSERT_TRUE(node);
+  const auto drawn = [&] {
+    const Recording recording(*node);
+    EXPECT_THAT(recording.Contexts(), SizeIs(1));
+    const bool drawsAfter = !recording.Contexts().empty() && recording.Contexts()[0].firstCall == 0 &&
+                            !recording.Calls(HWxPrimitive::kTriangles).empty();
+    EXPECT_TRUE(drawsAfter);
+    return recording.Contexts().empty() ? std::u16string() : recording.Contexts()[0].name;
+  };
+  EXPECT_EQ(drawn(), u"solid.png");
+  node->SetCntrItem(picture->GetCntrItemID() + 100);
+  EXPECT_EQ(drawn(), u"Embeding");
 }
 
 }  // namespace
