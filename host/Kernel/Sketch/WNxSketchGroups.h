@@ -77,31 +77,24 @@ class WNxToSurfaceProjection : public WNxSketchGroup, public IToSurfaceProjectio
   ZOB_FIELDS(m_surfaces);
 };
 
+/// Declares a kind of projection onto surfaces.
+#define WNX_TO_SURFACE_PROJECTION(Class)                                                  \
+  class Class : public WNxToSurfaceProjection {                                           \
+    ZOB_CLASS(Class, WNxToSurfaceProjection);                                             \
+                                                                                          \
+   public:                                                                                \
+    Class(ZObRef<WNxFragment> fragment, const WNxNodes& geometries,                       \
+          ZObRef<WNxStateSet> surfaces = nullptr)                                         \
+        : WNxToSurfaceProjection(fragment, geometries, surfaces) {}                       \
+                                                                                          \
+   private:                                                                               \
+    Class() = default;                                                                    \
+  }
+
 /// Curves of a sketch, or edges, projected along a direction.
-class WNxCurveToSurfaceProjection : public WNxToSurfaceProjection {
-  ZOB_CLASS(WNxCurveToSurfaceProjection, WNxToSurfaceProjection);
-
- public:
-  explicit WNxCurveToSurfaceProjection(ZObRef<WNxFragment> fragment, const WNxNodes& geometries,
-                                       ZObRef<WNxStateSet> surfaces = nullptr)
-      : WNxToSurfaceProjection(fragment, geometries, surfaces) {}
-
- private:
-  WNxCurveToSurfaceProjection() = default;
-};
-
+WNX_TO_SURFACE_PROJECTION(WNxCurveToSurfaceProjection);
 /// A whole planar sketch projected along a direction.
-class WNxSketchToSurfaceProjection : public WNxToSurfaceProjection {
-  ZOB_CLASS(WNxSketchToSurfaceProjection, WNxToSurfaceProjection);
-
- public:
-  explicit WNxSketchToSurfaceProjection(ZObRef<WNxFragment> fragment, const WNxNodes& geometries,
-                                        ZObRef<WNxStateSet> surfaces = nullptr)
-      : WNxToSurfaceProjection(fragment, geometries, surfaces) {}
-
- private:
-  WNxSketchToSurfaceProjection() = default;
-};
+WNX_TO_SURFACE_PROJECTION(WNxSketchToSurfaceProjection);
 
 /// The graph of an equation in a planar sketch: a group of one curve.
 class WNxEquationCurve2 : public WNxSketchGroup {

@@ -505,6 +505,8 @@ void AddGeometry(KVxSketchNode& node, BuildState& build, const WNxGeometries& ge
     }
     PushLineStyle(*geometry, *item, shared);
     PushColour(build.sketch, *geometry, *item, shared);
+    // TODO(XLxSceneUtil::DLItemSetLayerStyle): in a drawing the item takes the layer of its geometry's style owner,
+    // that of the owner's style reference after the colours when the reference overrides it.
     if (!build.sketch.FindAttribute<WNxGeomFormattingSuppressedAttribute>()) {
       KQxDisplayListBuilder::ApplyGraphicsOverride(*item, *geometry);
     }
