@@ -9,6 +9,7 @@
 #include "host/Database/ZObRepresentationEvent.h"
 #include "host/Foundation/Properties/NZxPropertyManager.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Kernel/Geometry/WNxPointCloud.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"
 #include "host/Kernel/Representations/PJDxMessages.h"
 #include "host/Utility/HBxString.h"
@@ -65,6 +66,43 @@ ZObRefVect<PJDxRep> PJDxRep::RefdReps() const {
     }
   }
   return reps;
+}
+
+namespace {
+
+/// The point clouds of the model whose source file is known.
+ZObRefVect<WNxPointCloudHolder> ScansWithFiles(const PJDxRep& rep) {
+  const auto component = rep.Component();
+  ZObRefVect<WNxPointCloudHolder> scans =
+      component ? component->GetFragment()->GetNodes<WNxPointCloudHolder>() : ZObRefVect<WNxPointCloudHolder>();
+  std::erase_if(scans, [](const auto& scan) { return scan->GetRedFileID() == WNxPointCloudHolder::kNoFileId; });
+  return scans;
+}
+
+}  // namespace
+
+std::vector<uint32_t> PJDxRep::GetRefdNonZObFileIDs(uint32_t kind) const {
+  std::vector<uint32_t> ids;
+  if (kind != kScanFile) return ids;
+  for (const auto& scan : ScansWithFiles(*this)) ids.push_back(scan->GetRedFileID());
+  std::ranges::sort(ids);
+  const auto [first, last] = std::ranges::unique(ids);
+  ids.erase(first, last);
+  return ids;
+}
+
+std::filesystem::path PJDxRep::GetRefdNonZObFileLocation(uint32_t id) const {
+  for (const auto& scan : ScansWithFiles(*this)) {
+    if (scan->GetRedFileID() == id) return std::filesystem::path(scan->GetBaseFileName());
+  }
+  return {};
+}
+
+void PJDxRep::DisableRefdNonZObFile(uint32_t id, bool disabled) {
+  if (disabled)
+    m_disabledFiles.insert(id);
+  else
+    m_disabledFiles.erase(id);
 }
 
 ZObRefVect<PJDxRep> PJDxRep::GetDirectlyRefingReps() const {
@@ -128,8 +166,8 @@ void PJDxDocument::ActivateRep(const ZObRef<PJDxRep>& rep) {
   if (!rep || rep->Document() != this) return;
   const auto primary = PrimaryRep();
   const auto unit = primary ? WNxDesignUnit::Of(primary->Database()) : nullptr;
-  const ZObRepresentationEvent news(unit, ZObRepresentationEvent::kActivated, ZObRepresentationEvent::EKind::kModelState,
-                                    rep);
+  const ZObRepresentationEvent news(unit, ZObRepresentationEvent::kActivated,
+                                    ZObRepresentationEvent::EKind::kModelState, rep);
   const ZObNotifyOf telling(news);
   m_activeRepId = rep->RepID();
 }

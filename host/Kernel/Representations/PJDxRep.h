@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "host/Database/ZObIDed.h"
 #include "host/Foundation/OZxDocument.h"
@@ -45,11 +47,23 @@ class PJDxRep : public ZObIDed {
   ZObRefVect<PJDxRep> RefdReps() const;
   ZObRefVect<PJDxRep> GetDirectlyRefingReps() const;
 
+  /// The kinds of the files outside any database that a representation refers to.
+  enum ERefdFileKind : uint32_t { kScanFile = 2 };
+  /// The ids of the files of `kind` that the model refers to, in increasing order: for scans, those of the point
+  /// clouds whose source file is known.
+  std::vector<uint32_t> GetRefdNonZObFileIDs(uint32_t kind) const;
+  /// Where the file of the id is, as the model names it; empty for an id that it does not refer to.
+  std::filesystem::path GetRefdNonZObFileLocation(uint32_t id) const;
+  /// A disabled file is not to be read. The choice lasts for the session.
+  bool IsRefdNonZObFileDisabled(uint32_t id) const { return m_disabledFiles.contains(id); }
+  void DisableRefdNonZObFile(uint32_t id, bool disabled);
+
  private:
   PJDxRep() = default;
 
   ZObField<uint32_t> m_id;
   ZObField<std::u16string> m_name;
+  std::set<uint32_t> m_disabledFiles;
   ZOB_FIELDS(m_id, m_name);
 };
 

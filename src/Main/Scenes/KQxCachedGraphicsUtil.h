@@ -13,6 +13,7 @@ class CView;
 class GJxCachedGraphicsSceneNode;
 class KQxCachedGraphicsComponentNode;
 class KQxCachedGraphicsSceneBuilder;
+class PJDxRep;
 class VYxBodyNode;
 class WNxAssembly;
 class WNxComponent;
@@ -88,6 +89,15 @@ bool HasCachedGraphicsSceneRoot(const ZObRef<GJxGroupNode>& group);
 ZObRef<GJxCachedGraphicsSceneNode> GetCachedGraphicsBodyNode(const ZObRef<GJxGroupNode>& group,
                                                              const PJDxPassiveOccPath& path, uint32_t nodeId);
 KQxCachedGraphicsSceneBuilder* GetSceneBuilder(const ZObRef<GJxGroupNode>& group);
+
+/// Adds to the light-weight scene, at each occurrence of a part that has them, proxies of the part's point clouds,
+/// which the cached graphics do not hold. True when one was added.
+bool LoadFactoryData(const ZPxSceneDoc* doc);
+/// The same, for the documents that the top one places. False outside the light-weight state.
+bool AddPointCloudsToCachedScene(const ZPxSceneDoc* doc);
+/// The same, for the document of `referenced`: only when one of its scan files is of a point-cloud format, and only
+/// while it is loaded.
+bool AddPointCloudProxysToCachedScene(const ZObRef<PJDxRep>& host, const ZObRef<PJDxRep>& referenced);
 
 /// The path that selections and design-view attributes use for a real path: in the light-weight scene when the
 /// document shows it, else a copy. A second document other than the path's own also gives a copy.

@@ -2,6 +2,7 @@
 #include "host/Browser/QLxEntry.h"
 #include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
 #include "host/Framework/Cached/KQxCachedGraphicsMeshNodes.h"
+#include "host/Framework/Cached/KQxCachedGraphicsProxyNode.h"
 #include "host/Framework/Cached/KQxCachedGraphicsSceneBuilder.h"
 #include "host/Framework/Cached/KqSmCachedGraphicsUtil.h"
 #include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
@@ -9,9 +10,11 @@
 #include "host/Framework/Documents/CView.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxComponentPattern.h"
+#include "host/Kernel/Geometry/WNxPointCloud.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Parts/WNxMeshBody.h"
 #include "host/Kernel/Parts/WNxMeshFeature.h"
+#include "host/Kernel/Representations/PJDxRep.h"
 #include "host/Modeler/OQxMeshData.h"
 #include "host/Scene/Cached/GJxLightWeightAttributes.h"
 #include "host/Scene/Cached/KQxCachedGraphicsGeometrySceneNode.h"
@@ -23,6 +26,7 @@
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Meshes/GJxMeshBodyNode.h"
 #include "host/Scene/Meshes/GJxMeshGroupNodes.h"
+#include "host/Scene/PointClouds/KQxPointCloudNodes.h"
 #include "src/DesignViews/KQxDVNodeVisibilityModifier.h"
 #include "src/DesignViews/KQxDVOccVisibilityModifier.h"
 #include "src/Main/Scenes/KQxCachedGraphicsUtil.h"
@@ -507,6 +511,57 @@ TEST_F(LightWeightScene, PlacesTheInstancesOfAPatternInTheNodesOfItsElements) {
   std::vector<GJxCacheDebugNode*> nodes;
   GetCachedGraphicsDebugInfo(Doc(), nodes);
   EXPECT_EQ(nodes.size(), 6u);  // the root, the part thrice, the subassembly and its part
+}
+
+TEST_F(LightWeightScene, ShowsThePointCloudsOfAPartAtEachOfItsOccurrences) {
+  const auto addScan = [&](std::u16string file, uint32_t fileId) {
+    ZObRef<WNxPointCloudHolder> scan;
+    part.Edit([&] {
+      scan = part.Fragment()->New<WNxPointCloudHolder>(OgmMatrix3d::translation({0, 0, 5}));
+      scan->SetSource(std::move(file), fileId);
+      scan->SetPoints({{0, 0, 0}, {1, 0, 0}});
+    });
+    KQxSceneBuilder::BuildIfMissing(*SceneOf<KQxComponentNode>(part.Part()), scan);
+    return KQxPointCloudUtil::GetPointCloudBaseNode(scan);
+  };
+  const auto proxiesAt = [&](const PJDxPassiveOccPath& path) {
+    return GetCachedGraphicsComponentNode(Doc(), path)->GetChildrenOfKind<KQxCachedGraphicsProxyNode>();
+  };
+  const auto other = addScan(u"scan.e57", 3);
+  ASSERT_TRUE(other);
+  EXPECT_FALSE(AddPointCloudsToCachedScene(Doc()));  // no file of a point-cloud format
+  EXPECT_TRUE(proxiesAt({placed->GetId()}).empty());
+
+  const auto cloud = addScan(u"Scans/Hall.YZM", 7);
+  ASSERT_TRUE(cloud);
+  const auto rep = part->GetPJDxRep();
+  EXPECT_EQ(rep->GetRefdNonZObFileIDs(PJDxRep::kScanFile), (std::vector<uint32_t>{3, 7}));
+  rep->DisableRefdNonZObFile(7, true);
+  EXPECT_TRUE(LoadFactoryData(Doc()));
+  EXPECT_TRUE(rep->IsRefdNonZObFileDisabled(7));
+  EXPECT_FALSE(rep->IsRefdNonZObFileDisabled(3));
+
+  // Each cloud of the part, in each occurrence, also the one inside the subassembly; once, however often it is asked.
+  EXPECT_TRUE(AddPointCloudsToCachedScene(Doc()));
+  for (const PJDxPassiveOccPath& path : {PJDxPassiveOccPath{placed->GetId()}, {nested->GetId(), inner->GetId()}}) {
+    const auto proxies = proxiesAt(path);
+    ASSERT_EQ(proxies.size(), 2u);
+    EXPECT_EQ(proxies[1]->InstancedNode(), cloud);
+    EXPECT_EQ(proxies[1]->GetPassiveOccPath(), path);
+    EXPECT_EQ(proxies[1]->GetProxyType(), KQxCachedGraphicsProxyNode::kPointCloudProxy);
+  }
+  const GJxScenePath shown = GJxScenePath{SceneRoot(),
+                                          GetCachedGraphicsSceneRoot(Doc()),
+                                          GetCachedGraphicsRootComponentNode(Doc()),
+                                          GetCachedGraphicsInstanceNode(SceneRoot(), {placed->GetId()}),
+                                          GetCachedGraphicsComponentNode(Doc(), {placed->GetId()}),
+                                          proxiesAt({placed->GetId()})[1],
+                                          cloud};
+  EXPECT_THAT(shown.NetXform(), IsMatrix(OgmMatrix3d::translation({100, 0, 5})));
+
+  TestAssembly plain;
+  EXPECT_FALSE(AddPointCloudsToCachedScene(plain.Doc()));
+  EXPECT_FALSE(AddPointCloudProxysToCachedScene(nullptr, rep));
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include <algorithm>
+
+#include "host/Framework/Cached/KQxCachedGraphicsProxyNode.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Kernel/Assemblies/WNxAssembly.h"
+#include "host/Kernel/Geometry/WNxPointCloud.h"
+#include "host/Kernel/Graph/WNxFragment.h"
+#include "host/Kernel/Representations/PJDxRep.h"
+#include "host/Scene/Components/ZJxAssmNode.h"
+#include "host/Scene/PointClouds/KQxPointCloudNodes.h"
+#include "host/Utility/HBxString.h"
+#include "src/Main/Scenes/KQxCachedGraphicsUtil.h"
+
+namespace KQxCachedGraphicsUtil {
+
+namespace {
+
+/// The extensions of the scan files that point-cloud engines read, in the order in which they are tried.
+constexpr std::u16string_view kPointCloudExtensions[] = {u".yzm", u".yzn", u".pcg"};
+
+bool IsPointCloudFile(const std::filesystem::path& file) {
+  const std::u16string extension = file.extension().u16string();
+  return std::ranges::any_of(kPointCloudExtensions,
+                             [&](std::u16string_view known) { return HBxString::EqualsNoCase(extension, known); });
+}
+
+/// Whether one of the scan files of the representation is a point cloud. Each is disabled while its location is read,
+/// so that reading it loads nothing, and then left as it was.
+bool HasPointCloudFile(PJDxRep& rep) {
+  for (const uint32_t id : rep.GetRefdNonZObFileIDs(PJDxRep::kScanFile)) {
+    const bool disabled = rep.IsRefdNonZObFileDisabled(id);
+    rep.DisableRefdNonZObFile(id, true);
+    const std::filesystem::path location = rep.GetRefdNonZObFileLocation(id);
+    rep.DisableRefdNonZObFile(id, disabled);
+    if (IsPointCloudFile(location)) return true;
+  }
+  return false;
+}
+
+/// The passive paths of the occurrences of `wanted` below `component`, each with `prefix` in front, depth first.
+void CollectOccurrences(const ZObRef<WNxComponent>& component, const PJDxDocument* wanted,
+                        const PJDxPassiveOccPath& prefix, std::vector<PJDxPassiveOccPath>& occurrences) {
+  const auto assembly = ZObRef<WNxAssembly>::DynamicCast(component);
+  if (!assembly) return;
+  for (const auto& instance : assembly->GetInstances()) {
+    // TODO(PJDxInstance::IsInstanceToFactory): instances of a family's factory, and local ones, are passed over.
+    const auto rep = instance ? instance->RefdRep() : nullptr;
+    const PJDxDocument* const document = rep ? rep->Document() : nullptr;
+    if (!document) continue;
+    PJDxPassiveOccPath path{instance->GetId()};
+    path.PushFront(prefix);
+    if (document == wanted)
+      occurrences.push_back(std::move(path));
+    else
+      CollectOccurrences(rep->Component(), wanted, path, occurrences);
+  }
+}
+
+/// The representations that `rep` places, and those that they place, each once.
+ZObRefVect<PJDxRep> AllRefdReps(const PJDxRep& rep) {
+  ZObRefVect<PJDxRep> all;
+  const std::function<void(const PJDxRep&)> add = [&](const PJDxRep& placing) {
+    for (const auto& placed : placing.RefdReps()) {
+      if (!placed || std::ranges::count(all, placed) > 0) continue;
+      all.push_back(placed);
+      add(*placed);
+    }
+  };
+  add(rep);
+  return all;
+}
+
+}  // namespace
+
+bool LoadFactoryData(const ZPxSceneDoc* doc) {
+  const bool clouds = AddPointCloudsToCachedScene(doc);
+  // TODO(PJDxComponent::Interested): when the top component interests the factory layout client, its client features
+  // of the factory layout template are added as well.
+  return clouds;
+}
+
+bool AddPointCloudsToCachedScene(const ZPxSceneDoc* doc) {
+  if (!IsLWResolvedState(doc) || !GetSceneBuilder(doc->GetSceneRoot())) return false;
+  const auto host = doc->GetPJDxRep();
+  if (!host) return false;
+  bool added = false;
+  for (const auto& rep : AllRefdReps(*host)) {
+    if (!rep->GetRefdNonZObFileIDs(PJDxRep::kScanFile).empty())
+      added = AddPointCloudProxysToCachedScene(host, rep) || added;
+  }
+  return added;
+}
+
+bool AddPointCloudProxysToCachedScene(const ZObRef<PJDxRep>& host, const ZObRef<PJDxRep>& referenced) {
+  if (!host || !referenced || !HasPointCloudFile(*referenced)) return false;
+  const ZPxSceneDoc* const scene = host->SceneDoc();
+  const auto assembly = scene ? ZObRef<ZJxAssmNode>::DynamicCast(scene->GetSceneRoot()) : nullptr;
+  std::vector<PJDxPassiveOccPath> occurrences;
+  CollectOccurrences(host->Component(), referenced->Document(), {}, occurrences);
+  // The clouds are shown from the nodes of the referenced document, which must be open.
+  const auto component = referenced->Component();
+  if (!component) return false;
+  bool built = false;
+  for (const auto& scan : component->GetFragment()->GetNodes<WNxPointCloudHolder>()) {
+    const auto node = KQxPointCloudUtil::GetPointCloudBaseNode(scan);
+    if (!node) continue;
+    for (const auto& occurrence : occurrences) {
+      built = KQxCachedGraphicsProxyNode::BuildCachedGraphicsProxyNode(
+                  node, assembly, occurrence, KQxCachedGraphicsProxyNode::kPointCloudProxy, false) ||
+              built;
+    }
+  }
+  return built;
+}
+
+}  // namespace KQxCachedGraphicsUtil
