@@ -2,8 +2,22 @@
 
 #include <algorithm>
 
+#include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/Transcript/KQxTranscriptDataExchange.h"
+#include "host/Kernel/Representations/JWxBOMDescriptor.h"
 #include "src/Main/BOM/KQxBOMCompareUtil.h"
+
+namespace {
+
+/// Empty unless the document's structured bill of materials lists all levels.
+std::u16string StructuredDelimiterOf(const ZPxSceneDoc* document) {
+  ZObDatabase* const database = document ? document->GetZObDb() : nullptr;
+  if (!database) return {};
+  const JWxBOMDescriptor bom(*database);
+  return bom.IsBOMStructuredAllLevels() ? bom.GetBOMStructuredFormat() : std::u16string();
+}
+
+}  // namespace
 
 void KQxBOMSortDef::AddKey(uint32_t index, std::u16string key, std::u16string member, uint32_t propId, bool ascending,
                            bool numeric) {
@@ -59,9 +73,7 @@ int KQxBOMRows::CompareKey(size_t key, std::u16string_view a, std::u16string_vie
   }
   const std::u16string_view name = definition.keys[key];
   if (name == u"Item Order") {
-    // TODO(JWxBOMDescriptor::GetBOMStructuredFormat): a document whose structured bill of materials shows all levels
-    // gives its delimiter here; until then item numbers compare as flat ones.
-    KQxBOMCompareUtil::CompareItemNumbers(a, b, u"", result);
+    KQxBOMCompareUtil::CompareItemNumbers(a, b, StructuredDelimiterOf(definition.document), result);
   } else if (name == u"Item Quantity") {
     KQxBOMCompareUtil::CompareNumericValues(a, b, result);
   } else if (name == u"Base Quantity" || name == u"Unit Quantity" || name == u"Total Quantity") {

@@ -1,4 +1,6 @@
+#include "host/Database/ZObTxnMgr.h"
 #include "host/Framework/Transcript/KQxTranscriptDataExchange.h"
+#include "host/Kernel/Representations/JWxBOMDescriptor.h"
 #include "src/Main/BOM/KQxBOMCompareUtil.h"
 #include "src/Main/BOM/KQxBOMRows.h"
 #include "tests/Support/TestDocument.h"
@@ -184,6 +186,41 @@ TEST(BOMRows, SortByKeysThenFirstIdAndToleratesShortRowsAndStrayIds) {
   KQxBOMRows unmoved(&def, 1);
   unmoved.AddBOMRow(0, 7, {});
   EXPECT_FALSE(unmoved.SortedOrder(positions, secondIds));
+}
+
+TEST(BOMRows, ItemNumbersSortByLevelsWhenTheStructuredListShowsAllLevels) {
+  TestDocument doc;
+  const auto sorted = [&] {
+    KQxBOMSortDef def(doc);
+    def.AddKey(0, u"Item Order", u"", 1, true, false);
+    KQxBOMRows rows(&def, 4);
+    const std::u16string numbers[] = {u"1000", u"1.10", u"100", u"1.9"};
+    for (uint32_t id = 0; id < std::size(numbers); ++id) rows.AddBOMRow(id, id, {numbers[id]});
+    rows.Sort();
+    std::u16string order;
+    for (const auto& row : rows.Rows()) order += numbers[row.firstId] + u" ";
+    return order;
+  };
+  // Flat, the shorter number comes first.
+  EXPECT_EQ(sorted(), u"1.9 100 1.10 1000 ");
+  JWxBOMDescriptor bom(doc.Database());
+  EXPECT_EQ(bom.GetBOMStructuredFormat(), u".");
+  {
+    ZObTxn txn;
+    bom.SetBOMStructuredAllLevels(true);
+    txn.Commit();
+  }
+  // Structured, the fewer levels come first, and then the levels one by one.
+  EXPECT_EQ(sorted(), u"100 1000 1.9 1.10 ");
+  bom.SetBOMStructuredFormat(u"-");
+  EXPECT_EQ(sorted(), u"1.9 100 1.10 1000 ");
+  bom.SetBOMStructuredFormat(u".");
+
+  ASSERT_TRUE(ZObTxnMgr::Undo());
+  EXPECT_FALSE(JWxBOMDescriptor(doc.Database()).IsBOMStructuredAllLevels());
+  ASSERT_TRUE(ZObTxnMgr::Redo());
+  doc.Reopen();
+  EXPECT_TRUE(JWxBOMDescriptor(doc.Database()).IsBOMStructuredAllLevels());
 }
 
 }  // namespace
