@@ -21,7 +21,6 @@
 #include "host/Scene/Components/KQxClientFeatureNode.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxDataUtil.h"
-#include "host/Scene/GJxSceneContext.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/PointClouds/KQxPointCloudNodes.h"
 #include "src/DesignViews/KQxDesignViewUtil.h"
@@ -29,7 +28,6 @@
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
 #include "src/Scene/Components/KQxVisibilityAttribs.h"
 #include "src/Scene/Components/VYxPartNodeUtil.h"
-#include "src/Scene/Components/ZJxSceneUtil.h"
 #include "src/Scene/Dimensions/KQxFeatureDimNode.h"
 
 namespace {
@@ -39,13 +37,16 @@ using VisibilityList = std::vector<std::pair<ZObRef<GJxSceneNode>, bool>>;
 
 constexpr GJxAttributePriority kRollPriority = GJxVisibilityPriority::kOccurrence;
 
-/// The attributes of the active design view lie on the root, so the scene itself knows what that view shows.
-bool IsShownAt(const GJxScenePath& path) { return GJxSceneContext(nullptr, path).IsVisible(); }
-
-bool IsBodyNodeShown(const ZObRef<VYxPartNode>& part, const ZObRef<VYxBodyNode>& node) {
-  const GJxScenePath edited =
-      ZJxSceneUtil::GetEditTargetScenePath(QHxDocUtil::GetEditingDocument(QHxDocUtil::DocumentOf(part)));
-  return IsShownAt((edited.Top() == part ? edited : GJxScenePath{part}) + node);
+/// Whether the active design view of the document being edited shows the body, in the occurrence being edited; without
+/// such a view, whether the node itself is seen.
+bool IsBodyNodeShown(const ZObRef<VYxBodyNode>& node) {
+  if (!node) return false;
+  ZPxSceneDoc* const editing = QHxDocUtil::GetEditingDocument(QHxDocUtil::DocumentOf(node));
+  const OZxDesignViewUtil* const utility = editing ? KQxDesignViewUtil::GetDesignViewUtilInterface(editing) : nullptr;
+  if (!utility) return node->IsVisible();
+  const auto views = editing->GetDesignViewMgr();
+  return utility->IsEntityVisible(*editing, editing->GetEditContext()->GetOccurrencePath().MakePassiveOccPath(),
+                                  node->GetBody(), views ? views->GetActiveDesignView() : nullptr);
 }
 
 /// Those of the node's shapes that the map has, up to the first that it lacks.
@@ -206,12 +207,12 @@ class VYxPartNodeEx : public VYxPartNode::Extra {
                            const SetOfBodyRefs& bodies) override {
     const bool editsBase = std::ranges::any_of(map, [](const auto& entry) { return entry.second.isEditingBase; });
     for (const auto& node : part.GetBodyNodes()) {
-      if (!IsBodyNodeShown(&part, node)) continue;
+      if (!IsBodyNodeShown(node)) continue;
       if (CreateRollBodyNode(surrogate, node, map, editsBase ? Tagging::kNo : Tagging::kYes) && editsBase) break;
     }
     for (const auto& body : bodies) {
       const auto node = body ? part.GetBodyNode(body->GetNodeId()) : nullptr;
-      if (node && !IsBodyNodeShown(&part, node)) CreateRollBodyNode(surrogate, node, map, Tagging::kNo);
+      if (node && !IsBodyNodeShown(node)) CreateRollBodyNode(surrogate, node, map, Tagging::kNo);
     }
   }
 

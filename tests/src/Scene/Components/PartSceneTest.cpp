@@ -345,6 +345,9 @@ TEST_F(PartScene, RolledToAnImportedFileABodyThatTheUserHidStaysHidden) {
   });
   ZObSegment& segment = ZOb::TransientSegment(ZOb::ETransacted::kYes);
   const BodyDataMap shapes{{part.Body()->GetNodeId(), {.body = part.Shape()}}};
+  const auto unasked = ZObRef<VYxPartNode>::DynamicCast(Root()->CreateRollNode(segment, shapes, {}));
+  EXPECT_TRUE(unasked->GetChildrenOfKind<VYxBodyNode>().empty());
+  unasked->DestroyRollNode(false);
   for (const ZObRef<WNxNode>& rolledTo : {ZObRef<WNxNode>(block.feature), ZObRef<WNxNode>(file)}) {
     // The body is asked for by name, so the surrogate has a copy of it though it is hidden.
     const auto surrogate = ZObRef<VYxPartNode>::DynamicCast(Root()->CreateRollNode(segment, shapes, {part.Body()}));
