@@ -67,6 +67,11 @@ class XLxDimBoxState : public WNxState {
   /// the value would become.
   bool IsTextValueOverride() const { return m_textValueOverride; }
   void SetTextValueOverride(bool on) { m_textValueOverride = on; }
+  /// How the items of the text are drawn: hidden text keeps its items, and so its extents and what picks it, but
+  /// does not show them.
+  enum EItemFlags : uint32_t { kHiddenText = 0x1 };
+  bool IsItemFlagSet(uint32_t flag) const { return m_itemFlags & flag; }
+  void SetItemFlag(uint32_t flag, bool on) { m_itemFlags = on ? m_itemFlags | flag : m_itemFlags & ~flag; }
   EDimMeasureType GetDimMeasure() const { return m_dimMeasure; }
   void SetDimMeasure(EDimMeasureType type) { m_dimMeasure = type; }
   ESymbolType GetSymbol() const { return m_symbol; }
@@ -103,7 +108,7 @@ class XLxDimBoxState : public WNxState {
   void SetLimitAlignment(ELimitAlignment alignment) { m_limitAlignment = alignment; }
 
   /// The first revision had no display style: its texts show the value. The second had no usage, extra reference,
-  /// system or alignments; the third no value override.
+  /// system or alignments; the third no value override; the fourth no item flags.
   void LoadMigrate(ZObStream& stream, uint32_t revision);
 
  private:
@@ -129,8 +134,9 @@ class XLxDimBoxState : public WNxState {
   ZObField<ETolSymbolAlignment> m_tolSymbolAlignment;
   ZObField<ELimitAlignment> m_limitAlignment;
   ZObField<bool> m_textValueOverride;
+  ZObField<uint32_t> m_itemFlags;
   ZOB_FIELDS(m_valueRef, m_dimensionValue, m_dimMeasure, m_symbol, m_prefixText, m_suffixText, m_toleranceStyle,
              m_maxTol, m_minTol, m_firstTolSymbol, m_secondTolSymbol, m_driving, m_centerPoint, m_direction,
              m_parameterDisplayStyle, m_usage, m_extraReference, m_system, m_deviationAlignment, m_tolSymbolAlignment,
-             m_limitAlignment, m_textValueOverride);
+             m_limitAlignment, m_textValueOverride, m_itemFlags);
 };

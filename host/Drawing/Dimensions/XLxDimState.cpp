@@ -7,7 +7,7 @@
 #include "host/Database/ZObStream.h"
 #include "host/Kernel/Parameters/WNxTolerance.h"
 
-ZOB_DEFINE(XLxDimBoxState, .revision = 3);
+ZOB_DEFINE(XLxDimBoxState, .revision = 4);
 ZOB_DEFINE(XLxArrowHeadState);
 ZOB_DEFINE(KQxDimensionStateBase);
 ZOB_DEFINE(XLxDimState);
@@ -105,6 +105,7 @@ void XLxDimBoxState::LoadMigrate(ZObStream& stream, uint32_t revision) {
   stream.Read(m_deviationAlignment);
   stream.Read(m_tolSymbolAlignment);
   stream.Read(m_limitAlignment);
+  if (revision >= 3) stream.Read(m_textValueOverride);
 }
 
 void XLxRadDimState::LoadMigrate(ZObStream& stream, uint32_t) {

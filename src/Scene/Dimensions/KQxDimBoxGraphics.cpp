@@ -670,6 +670,12 @@ void GenDimBoxStateGraphics(WNxState* state, DisplayList displayList, KQxDimStyl
       child->Add(ZObNew<GJxDisplayListLine>(child->Segment(), corners[side], corners[(side + 1) % 4]), 0);
     }
   }
+  // Hidden text is there to be measured and picked, not seen.
+  if (box->IsItemFlagSet(XLxDimBoxState::kHiddenText)) {
+    for (const auto& item : child->GetItemsOfKind<GJxDisplayListItem>()) {
+      item->PushAttribute(MakeSmart<GJxVisibilityPrimAttr>(false, 1));
+    }
+  }
   displayList->Add(child, 0);
 }
 

@@ -8,6 +8,7 @@
 #include "host/Scene/DisplayLists/GJxDisplayList.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListText.h"
+#include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/GJxDisplayListNode.h"
 #include "host/Text/HWxTextStyle.h"
 #include "src/Main/Client/KQxDefaultServerClientContext.h"
@@ -447,7 +448,7 @@ TEST(DimensionText, BoxesOfTheFirstRevisionShowTheirValue) {
 }
 
 TEST(DimensionText, BoxesOfLaterRevisionsKeepWhatTheyHadAndTakeDefaultsForTheRest) {
-  for (const uint32_t revision : {1u, 2u}) {
+  for (const uint32_t revision : {1u, 2u, 3u}) {
     SCOPED_TRACE(revision);
     TestPart part;
     part.Edit([&] {
@@ -457,6 +458,7 @@ TEST(DimensionText, BoxesOfLaterRevisionsKeepWhatTheyHadAndTakeDefaultsForTheRes
       box->SetParameterDisplayStyle(XLxDimBoxState::EParameterDisplayStyle::kFullPrecision);
       box->SetLimitAlignment(XLxDimBoxState::ELimitAlignment::kInLine);
       box->SetTextValueOverride(true);
+      box->SetItemFlag(XLxDimBoxState::kHiddenText, true);
       part.Body()->AddAttribute<KQxFeatureDimensionStateAttr>(
           part.Fragment()->New<XLxLinDimState>(nullptr, box), KQxBaseDimensionStateAttr::EDimTypes::kLinear, 0,
           nullptr);
@@ -484,6 +486,7 @@ TEST(DimensionText, BoxesOfLaterRevisionsKeepWhatTheyHadAndTakeDefaultsForTheRes
       stream.Write(box.GetDeviationAlignment());
       stream.Write(box.GetTolSymbolAlignment());
       stream.Write(box.GetLimitAlignment());
+      if (revision >= 3) stream.Write(box.IsTextValueOverride());
     });
     part.Reopen();
     const auto attribute = part.Body()->FindAttribute<KQxFeatureDimensionStateAttr>();
@@ -493,8 +496,27 @@ TEST(DimensionText, BoxesOfLaterRevisionsKeepWhatTheyHadAndTakeDefaultsForTheRes
     EXPECT_EQ(box.GetToleranceStyle(), XLxDimBoxState::EToleranceStyleType::kLimits);
     EXPECT_EQ(box.GetLimitAlignment(), revision < 2 ? XLxDimBoxState::ELimitAlignment::kStacked
                                                     : XLxDimBoxState::ELimitAlignment::kInLine);
-    EXPECT_FALSE(box.IsTextValueOverride());
+    EXPECT_EQ(box.IsTextValueOverride(), revision >= 3);
+    EXPECT_FALSE(box.IsItemFlagSet(XLxDimBoxState::kHiddenText));
   }
+}
+
+TEST(DimensionText, HiddenKeepsItsItemsAndExtents) {
+  TestPart part;
+  const auto box = part.Fragment()->New<XLxDimBoxState>();
+  box->SetDimensionValue(4);
+  const BBox shown = box->GetDimTextBoxExtents();
+  box->SetItemFlag(XLxDimBoxState::kHiddenText, true);
+  EXPECT_EQ(box->GetDimTextBoxExtents(), shown);
+  const auto list = ZObNew<GJxDisplayList>(part.Segment());
+  box->GenGraphics(list);
+  EXPECT_THAT(DimensionTexts(*list), ElementsAre(u"4"));
+  const auto texts = list->GetItemsOfKind<GJxDisplayList>().front()->GetItemsOfKind<GJxDisplayListText>();
+  ASSERT_THAT(texts, SizeIs(1));
+  ASSERT_TRUE(texts[0]->GetAttributes());
+  const auto* visibility = texts[0]->GetAttributes()->Find<GJxVisibilityPrimAttr>();
+  ASSERT_TRUE(visibility);
+  EXPECT_FALSE(visibility->IsVisible());
 }
 
 TEST(DimensionText, ShowsTheNominalValueOfItsParameterOrTheValueItIsGivenInItsPlace) {
