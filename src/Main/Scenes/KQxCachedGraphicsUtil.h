@@ -24,6 +24,7 @@ class ZJxCachedGraphicsInstanceNode;
 class ZJxCachedGraphicsRootComponentNode;
 class ZPxSceneDoc;
 struct GJxCacheDebugNode;
+struct HBxGUID;
 
 /// What the system does with the light-weight scene of a large assembly, which shows the components from cached
 /// graphics until the user works on them: whether a document shows it, dirtying and refreshing it, marking it, adding
@@ -98,6 +99,16 @@ bool AddPointCloudsToCachedScene(const ZPxSceneDoc* doc);
 /// The same, for the document of `referenced`: only when one of its scan files is of a point-cloud format, and only
 /// while it is loaded.
 bool AddPointCloudProxysToCachedScene(const ZObRef<PJDxRep>& host, const ZObRef<PJDxRep>& referenced);
+
+/// Adds to the light-weight scene of each assembly that shows the document in a window, at each occurrence of the
+/// document, proxies of the add-ins' graphics collections of its scene. The client takes no part in it. True for a
+/// document.
+bool AddClientFeaturesToCachedScene(const ZPxSceneDoc* doc, const HBxGUID& client);
+/// The proxies of the graphics collections of the document of `referenced`, one at each of its occurrences in the
+/// light-weight scene of `host`. A document that has no occurrence there gets one at the top, which does not count.
+/// True when a proxy that counts was added.
+bool AddClientFeatureProxysToCachedScene(const ZObRef<PJDxRep>& host, const ZObRef<PJDxRep>& referenced,
+                                         const HBxGUID& client);
 
 /// The path that selections and design-view attributes use for a real path: in the light-weight scene when the
 /// document shows it, else a copy. A second document other than the path's own also gives a copy.

@@ -1,11 +1,13 @@
 #include <algorithm>
 
 #include "host/Framework/Cached/KQxCachedGraphicsProxyNode.h"
+#include "host/Framework/Documents/CView.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Geometry/WNxPointCloud.h"
 #include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Representations/PJDxRep.h"
+#include "host/Scene/ClientGraphics/GJxCustomGraphicsNodes.h"
 #include "host/Scene/Components/ZJxAssmNode.h"
 #include "host/Scene/PointClouds/KQxPointCloudNodes.h"
 #include "host/Utility/HBxString.h"
@@ -111,6 +113,70 @@ bool AddPointCloudProxysToCachedScene(const ZObRef<PJDxRep>& host, const ZObRef<
     }
   }
   return built;
+}
+
+namespace {
+
+/// The documents that show the one of `rep`, in the light-weight state and in a window: those of the representations
+/// that place it, at any depth. With none, the document of `rep` itself.
+std::vector<const ZPxSceneDoc*> DocumentsShowing(const ZObRef<PJDxRep>& rep, const ZPxSceneDoc* own) {
+  std::vector<const ZPxSceneDoc*> documents;
+  ZObRefVect<PJDxRep> seen;
+  const std::function<void(const PJDxRep&)> add = [&](const PJDxRep& placed) {
+    for (const auto& placing : placed.GetDirectlyRefingReps()) {
+      if (!placing || std::ranges::count(seen, placing) > 0) continue;
+      seen.push_back(placing);
+      const ZPxSceneDoc* const document = placing->SceneDoc();
+      if (IsLWResolvedState(document) && !CView::ViewsOf(document).empty()) documents.push_back(document);
+      add(*placing);
+    }
+  };
+  if (rep) add(*rep);
+  if (documents.empty()) documents.push_back(own);
+  return documents;
+}
+
+}  // namespace
+
+bool AddClientFeaturesToCachedScene(const ZPxSceneDoc* doc, const HBxGUID& client) {
+  if (!doc) return false;
+  const auto shown = doc->GetPJDxRep();
+  for (const ZPxSceneDoc* const showing : DocumentsShowing(shown, doc)) {
+    const auto host = IsLWResolvedState(showing) ? showing->GetPJDxRep() : nullptr;
+    if (!host || !shown) continue;
+    if (host == shown || std::ranges::count(AllRefdReps(*host), shown) > 0) {
+      // One showing document holds the document once, however many ways it places it.
+      [[maybe_unused]] const bool added = AddClientFeatureProxysToCachedScene(host, shown, client);
+    }
+  }
+  return true;
+}
+
+bool AddClientFeatureProxysToCachedScene(const ZObRef<PJDxRep>& host, const ZObRef<PJDxRep>& referenced,
+                                         const HBxGUID&) {
+  const ZPxSceneDoc* const source = referenced && referenced->Component() ? referenced->SceneDoc() : nullptr;
+  const auto sourceRoot = source ? source->GetSceneRoot() : nullptr;
+  const auto collections = sourceRoot ? sourceRoot->GetChildrenOfKind<GJxClientGraphicsCollectionNode>()
+                                      : ZObRefVect<GJxClientGraphicsCollectionNode>();
+  if (collections.empty() || !host) return false;
+  const ZPxSceneDoc* const scene = host->SceneDoc();
+  const auto assembly = scene ? ZObRef<ZJxAssmNode>::DynamicCast(scene->GetSceneRoot()) : nullptr;
+  std::vector<PJDxPassiveOccPath> occurrences;
+  CollectOccurrences(host->Component(), referenced->Document(), {}, occurrences);
+  size_t counted = 0;
+  for (const auto& collection : collections) {
+    if (occurrences.empty()) {
+      [[maybe_unused]] const auto top = KQxCachedGraphicsProxyNode::BuildCachedGraphicsProxyNode(
+          collection, assembly, {}, KQxCachedGraphicsProxyNode::kClientFeatureProxy, false);
+      continue;
+    }
+    for (const auto& occurrence : occurrences) {
+      if (KQxCachedGraphicsProxyNode::BuildCachedGraphicsProxyNode(
+              collection, assembly, occurrence, KQxCachedGraphicsProxyNode::kClientFeatureProxy, false))
+        ++counted;
+    }
+  }
+  return counted > 0;
 }
 
 }  // namespace KQxCachedGraphicsUtil

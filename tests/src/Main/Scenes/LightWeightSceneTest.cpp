@@ -19,6 +19,7 @@
 #include "host/Scene/Cached/GJxLightWeightAttributes.h"
 #include "host/Scene/Cached/KQxCachedGraphicsGeometrySceneNode.h"
 #include "host/Scene/Cached/VYxCachedGraphicsBodyNode.h"
+#include "host/Scene/ClientGraphics/GJxCustomGraphicsNodes.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/Components/ZJxAssmNode.h"
@@ -562,6 +563,45 @@ TEST_F(LightWeightScene, ShowsThePointCloudsOfAPartAtEachOfItsOccurrences) {
   TestAssembly plain;
   EXPECT_FALSE(AddPointCloudsToCachedScene(plain.Doc()));
   EXPECT_FALSE(AddPointCloudProxysToCachedScene(nullptr, rep));
+}
+
+TEST_F(LightWeightScene, ShowsTheGraphicsOfAddInsAtTheOccurrencesOfTheirDocumentInAssembliesInAWindow) {
+  const HBxGUID client = HBxGUID::FromName("Add-in");
+  const auto addCollection = [](ZPxSceneDoc& doc) {
+    const auto collection = ZObNew<GJxClientGraphicsCollectionNode>(doc.GetGraphicsSegment());
+    doc.GetSceneRoot()->AddChild(collection);
+    return collection;
+  };
+  const auto proxiesAt = [&](const PJDxPassiveOccPath& path) {
+    const auto node = path.empty() ? ZObRef<KQxCachedGraphicsComponentNode>(GetCachedGraphicsRootComponentNode(Doc()))
+                                   : GetCachedGraphicsComponentNode(Doc(), path);
+    return node->GetChildrenOfKind<KQxCachedGraphicsProxyNode>();
+  };
+  const auto rep = part->GetPJDxRep();
+  EXPECT_FALSE(AddClientFeatureProxysToCachedScene(assembly->GetPJDxRep(), rep, client));  // no collection yet
+  const auto collection = addCollection(*part.Doc());
+
+  // Only an assembly that is in a window shows them.
+  EXPECT_TRUE(AddClientFeaturesToCachedScene(part.Doc(), client));
+  EXPECT_TRUE(proxiesAt({placed->GetId()}).empty());
+  const CView window(*Doc());
+  EXPECT_TRUE(AddClientFeaturesToCachedScene(part.Doc(), client));
+  for (const PJDxPassiveOccPath& path : {PJDxPassiveOccPath{placed->GetId()}, {nested->GetId(), inner->GetId()}}) {
+    const auto proxies = proxiesAt(path);
+    ASSERT_EQ(proxies.size(), 1u);
+    EXPECT_EQ(proxies[0]->InstancedNode(), collection);
+    EXPECT_EQ(proxies[0]->GetProxyType(), KQxCachedGraphicsProxyNode::kClientFeatureProxy);
+  }
+
+  // A document placed nowhere in the assembly is shown once at its top, which does not count.
+  TestPart loose;
+  const auto looseCollection = addCollection(*loose.Doc());
+  EXPECT_FALSE(AddClientFeatureProxysToCachedScene(assembly->GetPJDxRep(), loose->GetPJDxRep(), client));
+  const auto top = proxiesAt({});
+  ASSERT_EQ(top.size(), 1u);
+  EXPECT_EQ(top[0]->InstancedNode(), looseCollection);
+  EXPECT_TRUE(top[0]->GetPassiveOccPath().empty());
+  EXPECT_FALSE(AddClientFeaturesToCachedScene(nullptr, client));
 }
 
 }  // namespace
