@@ -10,6 +10,8 @@ class KQxBrowserUtil {
   static QLxIcon ErrorIcon() { return QLxIcon::kError; }
   static QLxIcon WarningIcon() { return QLxIcon::kWarning; }
   static QLxIcon RefdDocNeedsUpdateIcon() { return QLxIcon::kRefdDocNeedsUpdate; }
+  static QLxIcon RepresentationsFolderIcon() { return QLxIcon::kRepresentationsFolder; }
+  static QLxIcon ModelStateFolderIcon() { return QLxIcon::kModelStatesFolder; }
 
   static QLxIcon ATFolderIcon() { return QLxIcon::kAnalysisFolder; }
   static QLxIcon ATOpenFolderIcon() { return QLxIcon::kAnalysisOpenFolder; }

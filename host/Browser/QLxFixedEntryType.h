@@ -32,6 +32,9 @@ enum class QLxIcon : uint32_t {
   kCrossReferenceProjectedPLWNGeom,
   kCrossReferenceFaceCopy,
   kCrossReferenceBodyCopy,
+  // The folders of a document's representations and of its model states.
+  kRepresentationsFolder,
+  kModelStatesFolder,
   kNone = 0xFFFFFFFF,
 };
 

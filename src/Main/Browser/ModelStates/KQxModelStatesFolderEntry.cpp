@@ -100,7 +100,7 @@ std::u16string KQxModelStatesFolderEntry::Text(const QLxContext&) const {
   return doc->HasAltRep() ? text + HBxFormat(u": {}", rep->Name()) : text;
 }
 
-QLxIcon KQxModelStatesFolderEntry::Icon(const QLxContext&) const { return KQxBrowserUtil::FolderIcon(); }
+QLxIcon KQxModelStatesFolderEntry::Icon(const QLxContext&) const { return KQxBrowserUtil::ModelStateFolderIcon(); }
 
 bool KQxModelStatesFolderEntry::CanExpand(const QLxContext&) const {
   const PJDxDocument* const doc = Document();

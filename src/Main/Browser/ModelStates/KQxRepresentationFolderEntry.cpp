@@ -49,7 +49,7 @@ std::u16string KQxRepresentationFolderEntry::Text(const QLxContext&) const {
   return text;
 }
 
-QLxIcon KQxRepresentationFolderEntry::Icon(const QLxContext&) const { return KQxBrowserUtil::FolderIcon(); }
+QLxIcon KQxRepresentationFolderEntry::Icon(const QLxContext&) const { return KQxBrowserUtil::RepresentationsFolderIcon(); }
 
 bool KQxRepresentationFolderEntry::ExpandsByDefault(const QLxContext& context) const {
   const KQxQHxClientContext* const client = KQxQHxClientContext::Get();
