@@ -107,26 +107,22 @@ void Sketch3dProjectData::CreateSelectionsFromSurfaceData(const SmartPtr<ZPxSele
 
 void Sketch3dProjectData::SetCurveProjection(ZObRef<WNxCurveToSurfaceProjection> projection) {
   m_curveProjection = projection;
-  SyncToSurfaceProjection();
 }
 
 void Sketch3dProjectData::SetSketchProjection(ZObRef<WNxSketchToSurfaceProjection> projection) {
   m_sketchProjection = projection;
-  SyncToSurfaceProjection();
 }
 
-void Sketch3dProjectData::SyncToSurfaceProjection() {
-  if (m_curveProjection) {
-    m_toSurfaceProjection = m_curveProjection.Get();
-  } else if (m_sketchProjection) {
-    m_toSurfaceProjection = m_sketchProjection.Get();
-  } else {
-    m_toSurfaceProjection = nullptr;
-  }
+IToSurfaceProjection* Sketch3dProjectData::GetToSurfaceProjection() const {
+  // Worked out each time rather than kept, so that it can never outlive the projection it belongs to.
+  if (m_curveProjection) return m_curveProjection.Get();
+  if (m_sketchProjection) return m_sketchProjection.Get();
+  return nullptr;
 }
 
 void Sketch3dProjectData::PopulateSurfaceDataFromConstraint(bool onlyPrevious) {
-  const auto surfaces = m_toSurfaceProjection ? m_toSurfaceProjection->GetSurfaceSet() : nullptr;
+  const IToSurfaceProjection* const projection = GetToSurfaceProjection();
+  const auto surfaces = projection ? projection->GetSurfaceSet() : nullptr;
   const auto collector = surfaces ? surfaces->GetCollector() : nullptr;
   if (!collector) return;
   for (const auto& state : collector->States()) {

@@ -125,8 +125,9 @@ class Sketch3dProjectData {
   void SetCurveProjection(ZObRef<WNxCurveToSurfaceProjection> projection);
   const ZObRef<WNxSketchToSurfaceProjection>& GetSketchProjection() const { return m_sketchProjection; }
   void SetSketchProjection(ZObRef<WNxSketchToSurfaceProjection> projection);
-  /// That of the curve projection when there is one, else that of the sketch projection; null for neither.
-  IToSurfaceProjection* GetToSurfaceProjection() const { return m_toSurfaceProjection; }
+  /// That of the curve projection when there is one, else that of the sketch projection; null for neither. A projection
+  /// that has been deleted since it was set counts as none.
+  IToSurfaceProjection* GetToSurfaceProjection() const;
 
   /// An existing projection is being edited.
   bool GetIfEditing() const { return m_ifEditing; }
@@ -144,7 +145,6 @@ class Sketch3dProjectData {
  private:
   /// Finds the face of a target of the edited projection, in the rolled-back part when it is rolled back.
   void ProcessFace(const ZObRef<WNxMatchedFace>& matched, bool onlyPrevious);
-  void SyncToSurfaceProjection();
 
   ZObRef<WNxPart> m_containingPart;
   ZObRef<WNxSketch3d> m_sketch3d;
@@ -175,7 +175,6 @@ class Sketch3dProjectData {
   SmartPtr<KQxGetVectorReq> m_vectorReq;
   ZObRef<WNxCurveToSurfaceProjection> m_curveProjection;
   ZObRef<WNxSketchToSurfaceProjection> m_sketchProjection;
-  IToSurfaceProjection* m_toSurfaceProjection = nullptr;
   bool m_ifEditing = false;
   bool m_constructionFlag = false;
   uint32_t m_lastFeatureInBrep = 0;

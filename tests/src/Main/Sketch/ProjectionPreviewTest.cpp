@@ -318,6 +318,16 @@ TEST_F(EditedProjection, TheCurveProjectionIsReadBeforeTheSketchProjectionAndWit
   EXPECT_THAT(edit.GetFaces(), IsEmpty());
   edit.SetSketchProjection(nullptr);
   EXPECT_FALSE(edit.GetToSurfaceProjection());
+
+  // A projection deleted meanwhile is none to read.
+  edit.SetCurveProjection(curves);
+  edit.SetSketchProjection(whole);
+  ZOb::Delete(curves);
+  EXPECT_EQ(edit.GetToSurfaceProjection(), static_cast<IToSurfaceProjection*>(whole.Get()));
+  ZOb::Delete(whole);
+  EXPECT_FALSE(edit.GetToSurfaceProjection());
+  edit.PopulateSurfaceDataFromConstraint(false);
+  EXPECT_THAT(edit.GetFaces(), IsEmpty());
 }
 
 }  // namespace
