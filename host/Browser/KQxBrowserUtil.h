@@ -12,6 +12,9 @@ class KQxBrowserUtil {
   static QLxIcon RefdDocNeedsUpdateIcon() { return QLxIcon::kRefdDocNeedsUpdate; }
   static QLxIcon RepresentationsFolderIcon() { return QLxIcon::kRepresentationsFolder; }
   static QLxIcon ModelStateFolderIcon() { return QLxIcon::kModelStatesFolder; }
+  static QLxIcon RepresentationEntryIcon(bool active) {
+    return active ? QLxIcon::kActiveRepresentation : QLxIcon::kRepresentation;
+  }
 
   static QLxIcon ATFolderIcon() { return QLxIcon::kAnalysisFolder; }
   static QLxIcon ATOpenFolderIcon() { return QLxIcon::kAnalysisOpenFolder; }

@@ -35,6 +35,9 @@ enum class QLxIcon : uint32_t {
   // The folders of a document's representations and of its model states.
   kRepresentationsFolder,
   kModelStatesFolder,
+  // A model state, as the one that is worked on or as another.
+  kActiveRepresentation,
+  kRepresentation,
   kNone = 0xFFFFFFFF,
 };
 

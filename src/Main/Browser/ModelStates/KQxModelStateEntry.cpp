@@ -1,5 +1,6 @@
 #include "src/Main/Browser/ModelStates/KQxModelStateEntry.h"
 
+#include "host/Browser/KQxBrowserUtil.h"
 #include "host/Database/ZObDefine.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
@@ -29,6 +30,12 @@ bool KQxModelStateEntry::IsActive() const {
 
 QLxEntry::EFontStyle KQxModelStateEntry::FontStyle(const QLxContext& context) const {
   return IsActive() ? EFontStyle::kBold : QLxFixedEntry::FontStyle(context);
+}
+
+// TODO(PJDxRep::GetLODFactoryRow): a state of a level-of-detail document that has a factory row shows instead whether
+// its stored data is up to date.
+QLxIcon KQxModelStateEntry::SecondStateIcon(const QLxContext&) const {
+  return KQxBrowserUtil::RepresentationEntryIcon(IsActive());
 }
 
 std::u16string KQxModelStateEntry::SecondStateIconTooltip(const QLxContext& context) const {

@@ -23,6 +23,8 @@ class KQxModelStateEntry : public QLxFixedEntry {
 
   std::u16string Text(const QLxContext& = {}) const override { return m_info.name; }
   EFontStyle FontStyle(const QLxContext& context) const override;
+  /// Whether it is the state worked on.
+  QLxIcon SecondStateIcon(const QLxContext& context) const override;
   std::u16string SecondStateIconTooltip(const QLxContext& context) const override;
   bool ShouldDisplay(const QLxContext& context) const override;
   bool CanExpand(const QLxContext& context) const override;

@@ -102,6 +102,12 @@ std::u16string KQxModelStatesFolderEntry::Text(const QLxContext&) const {
 
 QLxIcon KQxModelStatesFolderEntry::Icon(const QLxContext&) const { return KQxBrowserUtil::ModelStateFolderIcon(); }
 
+// TODO(PJDxRep::IsfamunitMemberRep): nor while the active state is a member or the factory of a family, or cannot
+// have levels of detail; nor for a document made for 3-D printing, or while the application previews a print.
+bool KQxModelStatesFolderEntry::ShouldDisplay(const QLxContext& context) const {
+  return ZPxSceneDoc::Of(this) && QLxFixedEntry::ShouldDisplay(context);
+}
+
 bool KQxModelStatesFolderEntry::CanExpand(const QLxContext&) const {
   const PJDxDocument* const doc = Document();
   return doc && doc->HasAltRep();

@@ -28,6 +28,8 @@ class KQxModelStatesFolderEntry : public QLxFixedEntry {
   std::u16string Text(const QLxContext& context = {}) const override;
   QLxIcon Icon(const QLxContext& context) const override;
   QLxIcon OpenIcon(const QLxContext& context) const override { return Icon(context); }
+  /// Not outside a document.
+  bool ShouldDisplay(const QLxContext& context) const override;
   bool CanExpand(const QLxContext& context) const override;
   QLxEntries Children(const QLxContext& context = {}) override;
   bool CanRename(const QLxContext&) const override { return false; }

@@ -1,3 +1,4 @@
+#include "host/Browser/KQxBrowserUtil.h"
 #include "host/Browser/QLxDocManager.h"
 #include "host/Kernel/Representations/PJDxRep.h"
 #include "src/Main/Browser/ModelStates/KQxModelStateEntry.h"
@@ -49,6 +50,9 @@ TEST_F(ModelStates, ListTheStatesInOrderAndNameTheActiveOne) {
   EXPECT_EQ(active->GetExpansionId(), light->RepID());
   EXPECT_TRUE(active->CanRename({}));
   EXPECT_FALSE(dynamic_cast<const KQxModelStateEntry*>(entries[0].Get())->CanRename({}));
+  EXPECT_EQ(active->SecondStateIcon({}), KQxBrowserUtil::RepresentationEntryIcon(true));
+  EXPECT_EQ(entries[0]->SecondStateIcon({}), KQxBrowserUtil::RepresentationEntryIcon(false));
+  EXPECT_NE(KQxBrowserUtil::RepresentationEntryIcon(true), KQxBrowserUtil::RepresentationEntryIcon(false));
 
   QLxAbsPath path;
   ASSERT_TRUE(SrvKQxBrowserFolderUtil::FindModelStateBrowserPath(part, PJDxRepInfo::Of(*light), path));
