@@ -27,6 +27,41 @@ using testing::IsEmpty;
 using testing::Pair;
 using testing::SizeIs;
 
+/// Puts a dimension state of the kind on the body of the part, set up by `set`, saves it with the objects of class
+/// `Written` in `revision` as `write` writes them, and gives back the state that opening the part again reads.
+template <class State, class Written = State>
+ZObRef<State> ReopenedFromRevision(TestPart& part, KQxBaseDimensionStateAttr::EDimTypes type, uint32_t revision,
+                                   const std::function<void(State&)>& set,
+                                   std::type_identity_t<std::function<void(const Written&, ZObStream&)>> write) {
+  part.Edit([&] {
+    const auto state = part.Fragment()->New<State>(nullptr, part.Fragment()->New<XLxDimBoxState>());
+    set(*state);
+    part.Body()->AddAttribute<KQxFeatureDimensionStateAttr>(state, type, 0, nullptr);
+  });
+  const auto old = ZObOldRevision::Of<Written>(revision, std::move(write));
+  part.Reopen();
+  const auto attribute = part.Body()->FindAttribute<KQxFeatureDimensionStateAttr>();
+  return attribute ? ZObRef<State>::DynamicCast(attribute->GetDimState()) : nullptr;
+}
+
+/// The fields of a text box up to its revision 0.
+void WriteFirstBoxFields(const XLxDimBoxState& box, ZObStream& stream) {
+  stream.Write(box.GetDimValueRef());
+  stream.Write(box.GetDimensionValue());
+  stream.Write(box.GetDimMeasure());
+  stream.Write(box.GetSymbol());
+  stream.Write(box.GetPrefixText());
+  stream.Write(box.GetSuffixText());
+  stream.Write(box.GetToleranceStyle());
+  stream.Write(box.GetMaxTol());
+  stream.Write(box.GetMinTol());
+  stream.Write(box.Get1stTolSymbol());
+  stream.Write(box.Get2ndTolSymbol());
+  stream.Write(box.IsDrivingDimension());
+  stream.Write(box.GetCenterPoint());
+  stream.Write(box.GetDirection());
+}
+
 struct LinearDimensions : testing::Test {
   /// A horizontal dimension of the value 4 whose line passes through `(2, lineY)`.
   ZObRef<XLxLinDimState> NewState(double lineY = 3, int32_t type = 0) {
@@ -416,82 +451,48 @@ TEST(DimensionText, ShowsALimitOrTheFitsInOneLineAfterItsSymbol) {
 
 TEST(DimensionText, BoxesOfTheFirstRevisionShowTheirValue) {
   TestPart part;
-  part.Edit([&] {
-    const auto box = part.Fragment()->New<XLxDimBoxState>();
-    box->SetPrefixText(u"2x ");
-    box->SetDimensionValue(3);
-    box->SetParameterDisplayStyle(XLxDimBoxState::EParameterDisplayStyle::kName);
-    part.Body()->AddAttribute<KQxFeatureDimensionStateAttr>(
-        part.Fragment()->New<XLxLinDimState>(nullptr, box), KQxBaseDimensionStateAttr::EDimTypes::kLinear, 0,
-        nullptr);
-  });
-  const auto old = ZObOldRevision::Of<XLxDimBoxState>(0, [](const XLxDimBoxState& box, ZObStream& stream) {
-    stream.Write(box.GetDimValueRef());
-    stream.Write(box.GetDimensionValue());
-    stream.Write(box.GetDimMeasure());
-    stream.Write(box.GetSymbol());
-    stream.Write(box.GetPrefixText());
-    stream.Write(box.GetSuffixText());
-    stream.Write(box.GetToleranceStyle());
-    stream.Write(box.GetMaxTol());
-    stream.Write(box.GetMinTol());
-    stream.Write(box.Get1stTolSymbol());
-    stream.Write(box.Get2ndTolSymbol());
-    stream.Write(box.IsDrivingDimension());
-    stream.Write(box.GetCenterPoint());
-    stream.Write(box.GetDirection());
-  });
-  part.Reopen();
-  const auto attribute = part.Body()->FindAttribute<KQxFeatureDimensionStateAttr>();
-  ASSERT_TRUE(attribute && attribute->GetDimState() && attribute->GetDimState()->GetTextBox());
-  EXPECT_EQ(BuildDimBoxText(*attribute->GetDimState()->GetTextBox()), u"2x 3");
+  const auto state = ReopenedFromRevision<XLxLinDimState, XLxDimBoxState>(
+      part, KQxBaseDimensionStateAttr::EDimTypes::kLinear, 0,
+      [](XLxLinDimState& state) {
+        XLxDimBoxState& box = *state.GetTextBox();
+        box.SetPrefixText(u"2x ");
+        box.SetDimensionValue(3);
+        box.SetParameterDisplayStyle(XLxDimBoxState::EParameterDisplayStyle::kName);
+      },
+      WriteFirstBoxFields);
+  ASSERT_TRUE(state && state->GetTextBox());
+  EXPECT_EQ(BuildDimBoxText(*state->GetTextBox()), u"2x 3");
 }
 
 TEST(DimensionText, BoxesOfLaterRevisionsKeepWhatTheyHadAndTakeDefaultsForTheRest) {
   for (const uint32_t revision : {1u, 2u, 3u}) {
     SCOPED_TRACE(revision);
     TestPart part;
-    part.Edit([&] {
-      const auto box = part.Fragment()->New<XLxDimBoxState>();
-      box->SetDimensionValue(3);
-      box->SetToleranceStyle(XLxDimBoxState::EToleranceStyleType::kLimits);
-      box->SetParameterDisplayStyle(XLxDimBoxState::EParameterDisplayStyle::kFullPrecision);
-      box->SetLimitAlignment(XLxDimBoxState::ELimitAlignment::kInLine);
-      box->SetTextValueOverride(true);
-      box->SetItemFlag(XLxDimBoxState::kHiddenText, true);
-      part.Body()->AddAttribute<KQxFeatureDimensionStateAttr>(
-          part.Fragment()->New<XLxLinDimState>(nullptr, box), KQxBaseDimensionStateAttr::EDimTypes::kLinear, 0,
-          nullptr);
-    });
-    const auto old = ZObOldRevision::Of<XLxDimBoxState>(revision, [&](const XLxDimBoxState& box, ZObStream& stream) {
-      stream.Write(box.GetDimValueRef());
-      stream.Write(box.GetDimensionValue());
-      stream.Write(box.GetDimMeasure());
-      stream.Write(box.GetSymbol());
-      stream.Write(box.GetPrefixText());
-      stream.Write(box.GetSuffixText());
-      stream.Write(box.GetToleranceStyle());
-      stream.Write(box.GetMaxTol());
-      stream.Write(box.GetMinTol());
-      stream.Write(box.Get1stTolSymbol());
-      stream.Write(box.Get2ndTolSymbol());
-      stream.Write(box.IsDrivingDimension());
-      stream.Write(box.GetCenterPoint());
-      stream.Write(box.GetDirection());
-      stream.Write(box.GetParameterDisplayStyle());
-      if (revision < 2) return;
-      stream.Write(box.GetUsage());
-      stream.Write(box.GetExtraReference());
-      stream.Write(box.GetSystem());
-      stream.Write(box.GetDeviationAlignment());
-      stream.Write(box.GetTolSymbolAlignment());
-      stream.Write(box.GetLimitAlignment());
-      if (revision >= 3) stream.Write(box.IsTextValueOverride());
-    });
-    part.Reopen();
-    const auto attribute = part.Body()->FindAttribute<KQxFeatureDimensionStateAttr>();
-    ASSERT_TRUE(attribute && attribute->GetDimState() && attribute->GetDimState()->GetTextBox());
-    const XLxDimBoxState& box = *attribute->GetDimState()->GetTextBox();
+    const auto state = ReopenedFromRevision<XLxLinDimState, XLxDimBoxState>(
+        part, KQxBaseDimensionStateAttr::EDimTypes::kLinear, revision,
+        [](XLxLinDimState& state) {
+          XLxDimBoxState& box = *state.GetTextBox();
+          box.SetDimensionValue(3);
+          box.SetToleranceStyle(XLxDimBoxState::EToleranceStyleType::kLimits);
+          box.SetParameterDisplayStyle(XLxDimBoxState::EParameterDisplayStyle::kFullPrecision);
+          box.SetLimitAlignment(XLxDimBoxState::ELimitAlignment::kInLine);
+          box.SetTextValueOverride(true);
+          box.SetItemFlag(XLxDimBoxState::kHiddenText, true);
+        },
+        [&](const XLxDimBoxState& box, ZObStream& stream) {
+          WriteFirstBoxFields(box, stream);
+          stream.Write(box.GetParameterDisplayStyle());
+          if (revision < 2) return;
+          stream.Write(box.GetUsage());
+          stream.Write(box.GetExtraReference());
+          stream.Write(box.GetSystem());
+          stream.Write(box.GetDeviationAlignment());
+          stream.Write(box.GetTolSymbolAlignment());
+          stream.Write(box.GetLimitAlignment());
+          if (revision >= 3) stream.Write(box.IsTextValueOverride());
+        });
+    ASSERT_TRUE(state && state->GetTextBox());
+    const XLxDimBoxState& box = *state->GetTextBox();
     EXPECT_EQ(box.GetParameterDisplayStyle(), XLxDimBoxState::EParameterDisplayStyle::kFullPrecision);
     EXPECT_EQ(box.GetToleranceStyle(), XLxDimBoxState::EToleranceStyleType::kLimits);
     EXPECT_EQ(box.GetLimitAlignment(), revision < 2 ? XLxDimBoxState::ELimitAlignment::kStacked
@@ -1081,30 +1082,25 @@ TEST_F(LinearDimensions, OfTheSeventhTypeLeaveTheirTextWhereItIs) {
 
 TEST(LinearDimensionStates, OfTheFirstRevisionStandStraightAndShowEveryLine) {
   TestPart part;
-  part.Edit([&] {
-    const auto state = part.Fragment()->New<XLxLinDimState>(nullptr, part.Fragment()->New<XLxDimBoxState>());
-    state->SetLinDimType(3);
-    state->SetExtLineGap(0.25);
-    state->SetObliqueAngle(0.5);
-    state->SetHideFlags(XLxLinDimState::kHideFirstExtLine);
-    part.Body()->AddAttribute<KQxFeatureDimensionStateAttr>(state, KQxBaseDimensionStateAttr::EDimTypes::kLinear, 0,
-                                                            nullptr);
-  });
-  const auto old = ZObOldRevision::Of<XLxLinDimState>(0, [](const XLxLinDimState& state, ZObStream& stream) {
-    stream.Write(state.GetLinDimType());
-    stream.Write(state.GetOrigin());
-    stream.Write(state.GetDimNormal());
-    stream.Write(state.GetDimDirection());
-    stream.Write(state.GetExtDirection());
-    stream.Write(state.GetExtLineGap());
-    stream.Write(state.GetExtLineOvershoot());
-    stream.Write(state.IsTextPlaced());
-    stream.Write(state.GetLayout());
-  });
-  part.Reopen();
-  const auto attribute = part.Body()->FindAttribute<KQxFeatureDimensionStateAttr>();
-  ASSERT_TRUE(attribute);
-  const auto state = ZObRef<XLxLinDimState>::DynamicCast(attribute->GetDimState());
+  const auto state = ReopenedFromRevision<XLxLinDimState>(
+      part, KQxBaseDimensionStateAttr::EDimTypes::kLinear, 0,
+      [](XLxLinDimState& state) {
+        state.SetLinDimType(3);
+        state.SetExtLineGap(0.25);
+        state.SetObliqueAngle(0.5);
+        state.SetHideFlags(XLxLinDimState::kHideFirstExtLine);
+      },
+      [](const XLxLinDimState& state, ZObStream& stream) {
+        stream.Write(state.GetLinDimType());
+        stream.Write(state.GetOrigin());
+        stream.Write(state.GetDimNormal());
+        stream.Write(state.GetDimDirection());
+        stream.Write(state.GetExtDirection());
+        stream.Write(state.GetExtLineGap());
+        stream.Write(state.GetExtLineOvershoot());
+        stream.Write(state.IsTextPlaced());
+        stream.Write(state.GetLayout());
+      });
   ASSERT_TRUE(state);
   EXPECT_EQ(state->GetLinDimType(), 3);
   EXPECT_EQ(state->GetExtLineGap(), 0.25);
@@ -1114,24 +1110,19 @@ TEST(LinearDimensionStates, OfTheFirstRevisionStandStraightAndShowEveryLine) {
 
 TEST(RadialDimensionStates, OfTheFirstRevisionTurnTheirLeaderWhereTheirTextStood) {
   TestPart part;
-  part.Edit([&] {
-    const auto state = part.Fragment()->New<XLxRadDimState>(nullptr, part.Fragment()->New<XLxDimBoxState>());
-    state->SetTextCenter({2, 5, 0});
-    state->SetFirstBreak({1, 2, 0});
-    part.Body()->AddAttribute<KQxFeatureDimensionStateAttr>(state, KQxBaseDimensionStateAttr::EDimTypes::kRadius, 0,
-                                                            nullptr);
-  });
-  const auto old = ZObOldRevision::Of<XLxRadDimState>(0, [](const XLxRadDimState& state, ZObStream& stream) {
-    stream.Write(state.GetArc());
-    stream.Write(state.GetLastArcCenter());
-    stream.Write(state.GetShiftedCenter());
-    stream.Write(state.GetFirstBreak());
-    stream.Write(state.GetSecondBreak());
-  });
-  part.Reopen();
-  const auto attribute = part.Body()->FindAttribute<KQxFeatureDimensionStateAttr>();
-  ASSERT_TRUE(attribute);
-  const auto state = ZObRef<XLxRadDimState>::DynamicCast(attribute->GetDimState());
+  const auto state = ReopenedFromRevision<XLxRadDimState>(
+      part, KQxBaseDimensionStateAttr::EDimTypes::kRadius, 0,
+      [](XLxRadDimState& state) {
+        state.SetTextCenter({2, 5, 0});
+        state.SetFirstBreak({1, 2, 0});
+      },
+      [](const XLxRadDimState& state, ZObStream& stream) {
+        stream.Write(state.GetArc());
+        stream.Write(state.GetLastArcCenter());
+        stream.Write(state.GetShiftedCenter());
+        stream.Write(state.GetFirstBreak());
+        stream.Write(state.GetSecondBreak());
+      });
   ASSERT_TRUE(state);
   EXPECT_THAT(state->GetFirstBreak(), IsNear(OgmPoint3d(1, 2, 0)));
   EXPECT_THAT(state->GetKneePoint(), IsNear(OgmPoint3d(2, 5, 0)));
@@ -1140,22 +1131,17 @@ TEST(RadialDimensionStates, OfTheFirstRevisionTurnTheirLeaderWhereTheirTextStood
 
 TEST(DiameterDimensionStates, OfTheFirstRevisionKeepTheirShortLineAndPointTheirArrowheadsOut) {
   TestPart part;
-  part.Edit([&] {
-    const auto state = part.Fragment()->New<XLxDiamDimState>(nullptr, part.Fragment()->New<XLxDimBoxState>());
-    state->SetShortDimLine(true);
-    state->SetArrowheadInside(false);
-    part.Body()->AddAttribute<KQxFeatureDimensionStateAttr>(state, KQxBaseDimensionStateAttr::EDimTypes::kDiameter, 0,
-                                                            nullptr);
-  });
-  const auto old = ZObOldRevision::Of<XLxDiamDimState>(0, [](const XLxDiamDimState& state, ZObStream& stream) {
-    stream.Write(state.GetArc());
-    stream.Write(state.GetLastArcCenter());
-    stream.Write(state.IsShortDimLine());
-  });
-  part.Reopen();
-  const auto attribute = part.Body()->FindAttribute<KQxFeatureDimensionStateAttr>();
-  ASSERT_TRUE(attribute);
-  const auto state = ZObRef<XLxDiamDimState>::DynamicCast(attribute->GetDimState());
+  const auto state = ReopenedFromRevision<XLxDiamDimState>(
+      part, KQxBaseDimensionStateAttr::EDimTypes::kDiameter, 0,
+      [](XLxDiamDimState& state) {
+        state.SetShortDimLine(true);
+        state.SetArrowheadInside(false);
+      },
+      [](const XLxDiamDimState& state, ZObStream& stream) {
+        stream.Write(state.GetArc());
+        stream.Write(state.GetLastArcCenter());
+        stream.Write(state.IsShortDimLine());
+      });
   ASSERT_TRUE(state);
   EXPECT_TRUE(state->IsShortDimLine());
   EXPECT_TRUE(state->GetArrowheadInside());
