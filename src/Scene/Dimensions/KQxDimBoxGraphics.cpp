@@ -25,6 +25,8 @@ constexpr char16_t kDiameterSymbol = u'\u2300';
 constexpr char16_t kRadiusSymbol = u'R';
 constexpr char16_t kDegreeSign = u'\u00B0';
 constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
+// The decimals of a value shown in full.
+constexpr int kFullPrecision = 10;
 
 // Up to three decimals, or those asked for, without the zeros that say nothing, and never "-0".
 std::u16string FormatValue(double value, int decimals = 3) {
@@ -46,11 +48,11 @@ double ShownValue(const XLxDimBoxState& box, bool exact = false) {
   return exact ? value->GetValue() : value->GetNominalValue();
 }
 
-/// The value in degrees for an angle, with its sign.
-std::u16string FormatShown(const XLxDimBoxState& box, int decimals = 3, bool exact = false) {
-  if (box.GetDimMeasure() == XLxDimBoxState::EDimMeasureType::kAngle)
-    return FormatValue(ShownValue(box, exact) * kDegreesPerRadian, decimals) + kDegreeSign;
-  return FormatValue(ShownValue(box, exact), decimals);
+std::u16string FormatMeasure(const XLxDimBoxState& box, double value, std::optional<int> precision = {});
+
+/// The value that the box shows, written as the box writes its values.
+std::u16string FormatShown(const XLxDimBoxState& box, std::optional<int> precision = {}, bool exact = false) {
+  return FormatMeasure(box, ShownValue(box, exact), precision);
 }
 
 /// What the box says of its parameter. A box without one has an empty name and shows 0 for its value.
@@ -63,10 +65,10 @@ std::u16string ParameterText(const XLxDimBoxState& box) {
       return name;
     case Style::kNameAndValue:
       // A driven dimension has a value and no expression.
-      if (!parameter || !box.IsDrivingDimension()) return name + u" = " + (parameter ? FormatShown(box, 3, true) : u"0");
+      if (!parameter || !box.IsDrivingDimension()) return name + u" = " + (parameter ? FormatShown(box, {}, true) : u"0");
       return name + u" = " + parameter->GetDisplayValue(WNxUnitContext(WNxUnitManager::LookupUnitManager(parameter)));
     case Style::kFullPrecision:
-      return FormatShown(box, 10, true);
+      return FormatShown(box, kFullPrecision, true);
     default:
       return FormatShown(box);
   }
@@ -95,10 +97,46 @@ bool ShowsValue(const XLxDimBoxState& box) {
 
 double NominalValue(const XLxDimBoxState& box) { return ShownValue(box); }
 
-std::u16string FormatMeasure(const XLxDimBoxState& box, double value) {
-  if (box.GetDimMeasure() == XLxDimBoxState::EDimMeasureType::kAngle)
-    return FormatValue(value * kDegreesPerRadian) + kDegreeSign;
-  return FormatValue(value);
+/// Writes a value of the box as its document shows its values: in the document's length or angle unit, or the unit of
+/// a count's own parameter, to the document's precision or that of the parameter, or to `precision` without trailing
+/// zeros. Metric lengths leave off trailing zeros and inches leading ones. Angles in degrees end in a degree sign. A
+/// box outside any document writes centimetres or degrees, to three decimals without the zeros that say nothing.
+std::u16string FormatMeasure(const XLxDimBoxState& box, double value, std::optional<int> precision) {
+  using Measure = XLxDimBoxState::EDimMeasureType;
+  const bool angle = box.GetDimMeasure() == Measure::kAngle;
+  const ZObRef<WNxReal>& parameter = box.GetDimValueRef();
+  const ZObRef<WNxUnitManager> manager =
+      WNxUnitManager::LookupUnitManager(parameter ? ZObRef<WNxObject>(parameter) : ZObRef<WNxObject>(&box));
+  if (!manager) {
+    return angle ? FormatValue(value * kDegreesPerRadian, precision.value_or(3)) + kDegreeSign
+                 : FormatValue(value, precision.value_or(3));
+  }
+  WNxUnitContext context(manager);
+  WNxUnitDisplaySettings& settings = context.DisplaySettings();
+  const WNxUnitSystem& system = context.CurrentUnitSystem();
+  const bool count = box.GetDimMeasure() == Measure::kCount;
+  const bool ownUnit = count || box.GetDimMeasure() == Measure::kLoftWeight;
+  const WNxUnitComplex unit = ownUnit ? (parameter ? parameter->GetUnitType() : WNxUnitComplex())
+                              : angle ? WNxUnitComplex(system.Angle())
+                                      : WNxUnitComplex(system.Length());
+  const WNxUnitIndex index = angle ? system.Angle().RegisteredIndex() : system.Length().RegisteredIndex();
+  // A count is whole.
+  if (count || (!ownUnit && index == WNxUnitIndex::kMeter)) settings.SetTrailingZero(false);
+  if (!ownUnit && index == WNxUnitIndex::kInch) settings.SetLeadingZero(false);
+  if (parameter && parameter->HasPrecisionOverride()) {
+    (angle ? settings.SetAngularPrecision(parameter->GetPrecision())
+           : settings.SetGeneralPrecision(parameter->GetPrecision()));
+  }
+  if (precision) {
+    settings.SetGeneralPrecision(*precision);
+    settings.SetAngularPrecision(*precision);
+    settings.SetTrailingZero(false);
+  }
+  std::u16string text = unit.ReconstructString(context, value, WNxUnit::DisplayMode::kValueOnly);
+  if (angle && index == WNxUnitIndex::kDegree && settings.GetDegreeDisplay() == WNxUnit::DegreeDisplay::kDecimal) {
+    text += kDegreeSign;
+  }
+  return text;
 }
 
 /// Which single limit the box shows, if any: a maximum or a minimum tolerance, or limits or a fit turned into one by

@@ -44,7 +44,7 @@ struct AngularDimensions : testing::Test {
   }
   std::vector<std::u16string> Texts() const { return DimensionTexts(*list); }
 
-  TestPart part;
+  CentimetrePart part;
   ZObRef<GJxDisplayList> list = ZObNew<GJxDisplayList>(part.Segment());
 };
 
@@ -69,7 +69,7 @@ TEST_F(AngularDimensions, DrawTheArcBetweenTheLinesWithArrowheadsAndTheAngleInDe
   EXPECT_THAT(WithID(6), SizeIs(0));
   EXPECT_THAT(WithID(7), SizeIs(0));
 
-  EXPECT_THAT(Texts(), ElementsAre(u"90\u00B0"));
+  EXPECT_THAT(Texts(), ElementsAre(u"90.00\u00B0"));
   // The text stands outside the arc; the box shows what its owner gave it again once drawn.
   EXPECT_GT(state->GetTextBox()->GetCenterPoint().distanceTo(OgmPoint3d(0, 0, 0)), 3);
   EXPECT_EQ(state->GetTextBox()->GetDimensionValue(), 7);
@@ -102,7 +102,7 @@ TEST_F(AngularDimensions, MeasureTheAngleBetweenTheLinesThatHoldsTheArcPoint) {
     const auto state = NewState(At(c.arcAt, 2));
     state->GenGraphics(list, Lines(60));
     EXPECT_EQ(state->GetQuadrant(), c.quadrant);
-    EXPECT_THAT(Texts(), ElementsAre(c.shown == 60 ? u"60\u00B0" : u"120\u00B0"));
+    EXPECT_THAT(Texts(), ElementsAre(c.shown == 60 ? u"60.00\u00B0" : u"120.00\u00B0"));
     EXPECT_THAT(state->GetLayout().arc.startPoint(), IsNear(c.start));
     EXPECT_THAT(state->GetLayout().arc.endPoint(), IsNear(c.end));
   }
@@ -114,7 +114,7 @@ TEST_F(AngularDimensions, KeepTheSidesOfALockedDimensionAndGoRoundTheReflexAngle
   state->SetQuadrant(0);
   state->SetOpposite(true);
   state->GenGraphics(list, Lines(90));
-  EXPECT_THAT(Texts(), ElementsAre(u"270\u00B0"));
+  EXPECT_THAT(Texts(), ElementsAre(u"270.00\u00B0"));
   EXPECT_THAT(state->GetLayout().arc.startPoint(), IsNear(OgmPoint3d(0, 3, 0)));
   EXPECT_THAT(state->GetLayout().arc.endPoint(), IsNear(OgmPoint3d(3, 0, 0)));
   EXPECT_EQ(state->GetQuadrant(), 0);

@@ -80,7 +80,7 @@ struct LinearDimensions : testing::Test {
   }
   std::vector<std::u16string> Texts() const { return DimensionTexts(*list); }
 
-  TestPart part;
+  CentimetrePart part;
   ZObRef<GJxDisplayList> list = ZObNew<GJxDisplayList>(part.Segment());
   std::vector<OgmPoint3d> anchors{{0, 0, 0}, {4, 0, 0}};
 };
@@ -366,7 +366,7 @@ TEST_F(LinearDimensions, LayOutWithoutADisplayList) {
 }
 
 TEST(DimensionText, ShowsValueWithItsTextsAndSymbol) {
-  TestPart part;
+  CentimetrePart part;
   const auto box = part.Fragment()->New<XLxDimBoxState>();
   struct Case {
     double value;
@@ -388,7 +388,7 @@ TEST(DimensionText, ShowsValueWithItsTextsAndSymbol) {
 }
 
 TEST(DimensionText, ShowsTheNameOrTheExpressionOfItsParameterAsItsStyleSays) {
-  TestPart part;
+  CentimetrePart part;
   using Style = XLxDimBoxState::EParameterDisplayStyle;
   const auto parameter = part.Fragment()->New<WNxReal>(1.0 / 3);
   EXPECT_OK(parameter->SetName(u"d7"));
@@ -422,7 +422,7 @@ TEST(DimensionText, ShowsTheNameOrTheExpressionOfItsParameterAsItsStyleSays) {
 }
 
 TEST(DimensionText, ShowsALimitOrTheFitsInOneLineAfterItsSymbol) {
-  TestPart part;
+  CentimetrePart part;
   using Tolerance = XLxDimBoxState::EToleranceStyleType;
   const auto box = part.Fragment()->New<XLxDimBoxState>();
   box->SetDimensionValue(10);
@@ -450,7 +450,7 @@ TEST(DimensionText, ShowsALimitOrTheFitsInOneLineAfterItsSymbol) {
 }
 
 TEST(DimensionText, BoxesOfTheFirstRevisionShowTheirValue) {
-  TestPart part;
+  CentimetrePart part;
   const auto state = ReopenedFromRevision<XLxLinDimState, XLxDimBoxState>(
       part, KQxBaseDimensionStateAttr::EDimTypes::kLinear, 0,
       [](XLxLinDimState& state) {
@@ -467,7 +467,7 @@ TEST(DimensionText, BoxesOfTheFirstRevisionShowTheirValue) {
 TEST(DimensionText, BoxesOfLaterRevisionsKeepWhatTheyHadAndTakeDefaultsForTheRest) {
   for (const uint32_t revision : {1u, 2u, 3u}) {
     SCOPED_TRACE(revision);
-    TestPart part;
+    CentimetrePart part;
     const auto state = ReopenedFromRevision<XLxLinDimState, XLxDimBoxState>(
         part, KQxBaseDimensionStateAttr::EDimTypes::kLinear, revision,
         [](XLxLinDimState& state) {
@@ -503,7 +503,7 @@ TEST(DimensionText, BoxesOfLaterRevisionsKeepWhatTheyHadAndTakeDefaultsForTheRes
 }
 
 TEST(DimensionText, HiddenKeepsItsItemsAndExtents) {
-  TestPart part;
+  CentimetrePart part;
   const auto box = part.Fragment()->New<XLxDimBoxState>();
   box->SetDimensionValue(4);
   const BBox shown = box->GetDimTextBoxExtents();
@@ -521,7 +521,7 @@ TEST(DimensionText, HiddenKeepsItsItemsAndExtents) {
 }
 
 TEST(DimensionText, ShowsTheNominalValueOfItsParameterOrTheValueItIsGivenInItsPlace) {
-  TestPart part;
+  CentimetrePart part;
   const auto real = part.Fragment()->New<WNxReal>(10.0, WNxUnitSimpleLength());
   real->AddAttribute<WNxToleranceOverrideAttr>(WNxReal::EToleranceDisplayType::kDeviation, u"", u"",
                                                WNxExprNumeric{0, WNxUnitSimpleLength()},
@@ -540,7 +540,7 @@ TEST(DimensionText, ShowsTheNominalValueOfItsParameterOrTheValueItIsGivenInItsPl
 }
 
 TEST(DimensionText, MeasuresAboutItsCentre) {
-  TestPart part;
+  CentimetrePart part;
   const auto box = part.Fragment()->New<XLxDimBoxState>();
   box->SetCenterPoint({5, 5, 0});
   box->SetDimensionValue(4);
@@ -554,7 +554,7 @@ TEST(DimensionText, MeasuresAboutItsCentre) {
 }
 
 TEST(DimensionText, MeasuresAtItsSizeInTheActiveView) {
-  TestPart part;
+  CentimetrePart part;
   const auto box = part.Fragment()->New<XLxDimBoxState>();
   box->SetCenterPoint({1, 1, 0});
   box->SetDimensionValue(4);
@@ -581,7 +581,7 @@ TEST(DimensionText, ScalesToTheScreenOnlyByAUsableFactor) {
 }
 
 TEST(ArrowHeads, AttachAtTheTipAndDrawInTheirOwnList) {
-  TestPart part;
+  CentimetrePart part;
   const auto arrow = part.Fragment()->New<XLxArrowHeadState>();
   const auto list = ZObNew<GJxDisplayList>(part.Segment());
   OgmPoint3d attach;
@@ -634,7 +634,7 @@ struct ToleranceLayout : testing::Test {
     EXPECT_NEAR(bottom, -top, 1e-9);
   }
 
-  TestPart part;
+  CentimetrePart part;
   ZObRef<XLxDimBoxState> box = part.Fragment()->New<XLxDimBoxState>();
   HWxTextStyle style;
 };
@@ -693,7 +693,7 @@ TEST_F(ToleranceLayout, FollowsTheValueWithASymmetricToleranceInOneLine) {
   box->SetDimMeasure(XLxDimBoxState::EDimMeasureType::kAngle);
   box->SetDimensionValue(std::numbers::pi / 4);
   const auto runs = LayOutDimBoxText(*box);
-  ASSERT_THAT(Texts(runs), ElementsAre(u"45\u00B0", u"\u00B1", u"11.459\u00B0"));
+  ASSERT_THAT(Texts(runs), ElementsAre(u"45.00\u00B0", u"\u00B1", u"11.46\u00B0"));
   EXPECT_EQ(runs[1].y, runs[0].y);
   EXPECT_EQ(runs[2].y, runs[0].y);
   EXPECT_GT(runs[1].x, runs[0].x + Width(runs[0]));
@@ -918,8 +918,34 @@ TEST_F(ToleranceLayout, ReadAsDrawnOnPaper) {
   node->Destroy(true);
 }
 
-TEST(DimensionText, NotesAValueThatAnEquationComputesBeforeItsSymbol) {
+TEST(DimensionText, WritesValuesInTheUnitsAndToThePrecisionOfTheirDocument) {
   TestPart part;
+  const auto box = part.Fragment()->New<XLxDimBoxState>();
+  box->SetDimensionValue(4.56789);
+  // Millimetres leave off their trailing zeros; inches keep them, and leave off the leading one.
+  EXPECT_EQ(BuildDimBoxText(*box), u"45.679");
+  box->SetDimensionValue(4);
+  EXPECT_EQ(BuildDimBoxText(*box), u"40");
+  WNxUnitManager& units = *WNxUnitManager::LookupUnitManager(part.Fragment());
+  units.SetCurrentUnitSystem(WNxUnitSystem::English());
+  box->SetDimensionValue(1.27);
+  EXPECT_EQ(BuildDimBoxText(*box), u".500");
+  box->SetDimMeasure(XLxDimBoxState::EDimMeasureType::kAngle);
+  box->SetDimensionValue(std::numbers::pi / 4);
+  EXPECT_EQ(BuildDimBoxText(*box), u"45.00\u00B0");
+  // Radians take no degree sign.
+  units.SetCurrentUnitSystem(WNxUnitSystem(WNxUnitMeter(0.001), WNxUnitRadian(), WNxUnitGram(1000)));
+  EXPECT_EQ(BuildDimBoxText(*box), u"0.79");
+
+  // A parameter's own precision wins over the document's.
+  units.SetCurrentUnitSystem(WNxUnitSystem::Metric());
+  const auto real = part.Fragment()->New<WNxReal>(1.234, WNxUnitSimpleLength());
+  real->SetPrecision(1);
+  EXPECT_EQ(BuildDimBoxText(*part.Fragment()->New<XLxDimBoxState>(real)), u"12.3");
+}
+
+TEST(DimensionText, NotesAValueThatAnEquationComputesBeforeItsSymbol) {
+  CentimetrePart part;
   const TestBlock block = part.AddBlock();
   const auto box = part.Fragment()->New<XLxDimBoxState>(block.height);
   box->SetSymbol(XLxDimBoxState::ESymbolType::kDiameter);
@@ -936,7 +962,7 @@ TEST(DimensionText, NotesAValueThatAnEquationComputesBeforeItsSymbol) {
 }
 
 TEST(DimensionText, TakesItsAlignmentsAndClassesFromItsParametersOwnTolerance) {
-  TestPart part;
+  CentimetrePart part;
   using Type = WNxReal::EToleranceDisplayType;
   const auto real = part.Fragment()->New<WNxReal>(10.0, WNxUnitSimpleLength());
   const auto box = part.Fragment()->New<XLxDimBoxState>(real);
@@ -1081,7 +1107,7 @@ TEST_F(LinearDimensions, OfTheSeventhTypeLeaveTheirTextWhereItIs) {
 }
 
 TEST(LinearDimensionStates, OfTheFirstRevisionStandStraightAndShowEveryLine) {
-  TestPart part;
+  CentimetrePart part;
   const auto state = ReopenedFromRevision<XLxLinDimState>(
       part, KQxBaseDimensionStateAttr::EDimTypes::kLinear, 0,
       [](XLxLinDimState& state) {
@@ -1109,7 +1135,7 @@ TEST(LinearDimensionStates, OfTheFirstRevisionStandStraightAndShowEveryLine) {
 }
 
 TEST(RadialDimensionStates, OfTheFirstRevisionTurnTheirLeaderWhereTheirTextStood) {
-  TestPart part;
+  CentimetrePart part;
   const auto state = ReopenedFromRevision<XLxRadDimState>(
       part, KQxBaseDimensionStateAttr::EDimTypes::kRadius, 0,
       [](XLxRadDimState& state) {
@@ -1130,7 +1156,7 @@ TEST(RadialDimensionStates, OfTheFirstRevisionTurnTheirLeaderWhereTheirTextStood
 }
 
 TEST(DiameterDimensionStates, OfTheFirstRevisionKeepTheirShortLineAndPointTheirArrowheadsOut) {
-  TestPart part;
+  CentimetrePart part;
   const auto state = ReopenedFromRevision<XLxDiamDimState>(
       part, KQxBaseDimensionStateAttr::EDimTypes::kDiameter, 0,
       [](XLxDiamDimState& state) {

@@ -5,6 +5,9 @@
 
 #include "host/Scene/DisplayLists/GJxDisplayList.h"
 #include "host/Scene/DisplayLists/GJxDisplayListText.h"
+#include "host/Kernel/Units/WNxUnitManager.h"
+#include "host/Kernel/Units/WNxUnitSystem.h"
+#include "tests/Support/TestPart.h"
 
 /// The strings of the texts that a dimension drew, each in the list of its text box.
 inline std::vector<std::u16string> DimensionTexts(const GJxDisplayList& list) {
@@ -14,3 +17,12 @@ inline std::vector<std::u16string> DimensionTexts(const GJxDisplayList& list) {
   }
   return texts;
 }
+
+/// A part that shows its lengths in centimetres, the unit that values are held in, so that dimensions show the values
+/// that the tests give them.
+struct CentimetrePart : TestPart {
+  CentimetrePart() {
+    WNxUnitManager::LookupUnitManager(Fragment())
+        ->SetCurrentUnitSystem(WNxUnitSystem(WNxUnitMeter(0.01), WNxUnitDegree(), WNxUnitGram(1000)));
+  }
+};

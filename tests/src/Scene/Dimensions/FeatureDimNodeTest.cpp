@@ -87,7 +87,7 @@ TEST_F(FeatureDimNode, ShowsTheFeaturesDimensionsUntilDeletedThenHidesItsSketchA
   const auto node = ShowDimensions();
   EXPECT_TRUE(IsSeen(SketchPath()));
   // A feature's diameter is written with the suffix that feature dimensions give it.
-  EXPECT_THAT(TextsDrawn(), UnorderedElementsAre(u"5", u"\u23004..."));
+  EXPECT_THAT(TextsDrawn(), UnorderedElementsAre(u"50", u"\u230040..."));
   const auto texts = Recording(*root).Calls(HWxPrimitive::kText);
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.front().color, CurrentColorScheme().GetDimensionColor());
@@ -96,7 +96,7 @@ TEST_F(FeatureDimNode, ShowsTheFeaturesDimensionsUntilDeletedThenHidesItsSketchA
   KQxFeatureDimUtil::InvalidateFeatureDimNode(part.Component());
   for (const auto& item : node->GetDisplayList()->GetItemsOfKind<KQxFeatureDimensionItem>())
     EXPECT_FALSE(item->IsValid());
-  EXPECT_THAT(TextsDrawn(), UnorderedElementsAre(u"7", u"\u23004..."));
+  EXPECT_THAT(TextsDrawn(), UnorderedElementsAre(u"70", u"\u230040..."));
 
   KQxFeatureDimUtil::DeleteFeatureDimNode(part.Component());
   EXPECT_THAT(root->GetChildrenOfKind<KQxFeatureDimNode>(), IsEmpty());

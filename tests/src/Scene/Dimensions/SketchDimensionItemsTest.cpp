@@ -73,7 +73,7 @@ TEST_F(SketchDimensionItems, AHorizontalDistanceDrawsItsLinesArrowsAndValueAllPi
   const auto arrows = ZObRef<GJxDisplayList>::DynamicCast(item->FindItem(102));
   ASSERT_TRUE(arrows);
   EXPECT_THAT(arrows->GetItemsOfKind<GJxDisplayList>(), SizeIs(2));
-  EXPECT_THAT(DimensionTexts(*item), ElementsAre(u"4"));
+  EXPECT_THAT(DimensionTexts(*item), ElementsAre(u"40"));  // In the millimetres of the document.
   EXPECT_TRUE(item->FindAttribute<GJxDepthRangePrimAttr>());
 
   // The item, each of its pieces and each piece of those is picked as the dimension.
@@ -90,7 +90,7 @@ TEST_F(SketchDimensionItems, AHorizontalDistanceDrawsItsLinesArrowsAndValueAllPi
   // Driven, it shows its value in parentheses.
   dimension->SetDriven(true);
   item->BuildDisplayList(nullptr);
-  EXPECT_THAT(DimensionTexts(*item), ElementsAre(u"(4)"));
+  EXPECT_THAT(DimensionTexts(*item), ElementsAre(u"(40)"));
 
   const auto node = ZObNew<GJxDisplayListNode>(part.Segment());
   node->GetDisplayList()->Add(item);
@@ -109,10 +109,10 @@ TEST_F(SketchDimensionItems, DistancesAlongAnAxisOrToALineMeasureAsTheirKindSays
   const Case cases[] = {
       {"along x", [&] { return sketch->Add<WNxDirectedDistance2>(Value(4), sketch.Point({0, 0}), sketch.Point({4, 2}),
                                                                  WNxDirectedDistance2::Axis::kX); },
-       {2, 5}, DimType::kLinear, u"4", {{{0, 5, 0}, {4, 5, 0}}}},
+       {2, 5}, DimType::kLinear, u"40", {{{0, 5, 0}, {4, 5, 0}}}},
       {"point to line", [&] { return sketch->Add<WNxDistanceDimension2>(Value(5), sketch.Point({2, 5}),
                                                                         sketch.Line({0, 0}, {4, 0})); },
-       {6, 2}, DimType::kPointToLine, u"5", {{{6, 5, 0}, {6, 0, 0}}}},
+       {6, 2}, DimType::kPointToLine, u"50", {{{6, 5, 0}, {6, 0, 0}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -210,7 +210,7 @@ TEST_F(SketchDimensionItems, AnAngleAtThreePointsHoldsItsApexFirstAndIsDrawnInDe
   EXPECT_EQ(attribute->GetDimType(), DimType::kAngleThreePoints);
   const auto item = Built<KQx3PtAngularDimensionItem>(angle);
   EXPECT_TRUE(item->IsValid());
-  EXPECT_THAT(DimensionTexts(*item), ElementsAre(u"90\u00B0"));
+  EXPECT_THAT(DimensionTexts(*item), ElementsAre(u"90.00\u00B0"));
 
   const auto node = ZObNew<GJxDisplayListNode>(part.Segment());
   node->GetDisplayList()->Add(item);

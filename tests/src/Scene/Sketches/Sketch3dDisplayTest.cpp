@@ -359,7 +359,7 @@ TEST_F(Sketch3dDisplay, ADistanceAddedToTheSketchIsDrawnInItsFrameWithAFlatTextO
   const Recording drawn(*root);
   std::vector<std::u16string> written;
   for (const auto& call : drawn.Calls(HWxPrimitive::kText)) written.push_back(call.text);
-  EXPECT_THAT(written, ElementsAre(u"4"));
+  EXPECT_THAT(written, ElementsAre(u"40"));  // In the millimetres of the document.
   // Its extension lines start at the two points, which lie in the frame's plane z = 2.
   bool reachesStart = false, reachesEnd = false;
   for (const auto& call : drawn.Calls(HWxPrimitive::kLines)) {
