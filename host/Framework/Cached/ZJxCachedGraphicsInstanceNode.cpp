@@ -21,3 +21,8 @@ void ZJxCachedGraphicsInstanceNode::RespondToChange() {
   m_stale = true;
   if (const ZObRef<ZJxCachedGraphicsRootComponentNode> root = m_root) root->SetCacheDirty(true);
 }
+
+void ZJxCachedGraphicsInstanceNode::OnDelete() {
+  if (const auto placed = InstancedNode()) placed->Destroy(true);
+  GJxInstanceNode::OnDelete();
+}

@@ -32,6 +32,10 @@ class ZJxCachedGraphicsInstanceNode : public GJxInstanceNode {
   bool IsStale() const { return m_stale; }
   void SetStale(bool stale) { m_stale = stale; }
 
+ protected:
+  /// The node owns what it places, as each occurrence has its own cached nodes: they go with it.
+  void OnDelete() override;
+
  private:
   ZObField<uint32_t> m_id;
   ZObField<ZObRefBase> m_instance;

@@ -409,6 +409,9 @@ TEST_F(LightWeightScene, RefreshesOnceAtTheEndOfTheOutermostDelayingScope) {
 
 TEST_F(LightWeightScene, GoesWithTheLastWindowOnTheDocument) {
   EXPECT_TRUE(CreateCachedGraphicsState(SceneRoot()));
+  const auto body = GetCachedGraphicsBodyNode(SceneRoot(), {nested->GetId(), inner->GetId()},
+                                              SceneOf<VYxBodyNode>(part.Body())->GetNodeId());
+  ASSERT_TRUE(body);
   auto first = std::make_unique<CView>(*Doc());
   {
     TestAssembly other;
@@ -421,6 +424,7 @@ TEST_F(LightWeightScene, GoesWithTheLastWindowOnTheDocument) {
   EXPECT_FALSE(HasCachedGraphicsSceneRoot(Doc()));
   EXPECT_FALSE(SceneRoot()->GetAttributeStack()->Find<GJxLightWeightSceneAttr>());
   EXPECT_TRUE(GetCachedGraphicsInstanceNode(SceneRoot(), {placed->GetId()}).IsNull());
+  EXPECT_FALSE(body);  // the whole scene went, down to the bodies of the subassembly's part
 
   // A window that outlives its document tells nobody.
   std::optional<CView> late;
