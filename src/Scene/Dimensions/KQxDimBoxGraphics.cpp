@@ -12,6 +12,7 @@
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Text/HWxTextStyle.h"
+#include "host/Utility/HBxString.h"
 #include "host/Utility/HBxUtil.h"
 #include "src/Main/Client/KQxQHxClientContext.h"
 #include "src/Scene/Dimensions/KQxDimensionGraphics.h"
@@ -139,6 +140,26 @@ std::u16string FormatMeasure(const XLxDimBoxState& box, double value, std::optio
   return text;
 }
 
+/// Whether the box writes a pair of tolerances or limits of an angle in degrees, minutes and seconds: with fits
+/// enabled, as its document shows angles so.
+bool WritesAnglesAsDms(const XLxDimBoxState& box) {
+  if (box.GetSystem() != XLxDimBoxState::EDimSystemType::kWithFits) return false;
+  if (box.GetDimMeasure() != XLxDimBoxState::EDimMeasureType::kAngle) return false;
+  const ZObRef<WNxReal>& parameter = box.GetDimValueRef();
+  const ZObRef<WNxUnitManager> manager =
+      WNxUnitManager::LookupUnitManager(parameter ? ZObRef<WNxObject>(parameter) : ZObRef<WNxObject>(&box));
+  return manager && manager->DisplaySettings().GetDegreeDisplay() == WNxUnit::DegreeDisplay::kDegreesMinutesSeconds;
+}
+
+/// Two values of the box, written alike: two angles in degrees, minutes and seconds when the box writes them so,
+/// both with seconds when either has any, else both with minutes when either has any.
+std::pair<std::u16string, std::u16string> FormatPair(const XLxDimBoxState& box, double a, double b) {
+  if (!WritesAnglesAsDms(box)) return {FormatMeasure(box, a), FormatMeasure(box, b)};
+  std::u16string first, second;
+  FormatAnglePairDms(a, b, first, second);
+  return {first, second};
+}
+
 /// Which single limit the box shows, if any: a maximum or a minimum tolerance, or limits or a fit turned into one by
 /// their extra reference, which then says which of the two.
 std::optional<Tolerance> SingleLimit(const XLxDimBoxState& box) {
@@ -167,7 +188,10 @@ std::optional<std::u16string> ToleranceText(const XLxDimBoxState& box) {
     case Tolerance::kMin:
       return LimitText(box, *SingleLimit(box));
     case Tolerance::kLimits:
-      return FormatMeasure(box, nominal + box.GetMinTol()) + u" - " + FormatMeasure(box, nominal + box.GetMaxTol());
+    {
+      const auto [lower, upper] = FormatPair(box, nominal + box.GetMinTol(), nominal + box.GetMaxTol());
+      return lower + u" - " + upper;
+    }
     case Tolerance::kFits: {
       // An empty designation is one that does not apply.
       const std::u16string& hole = box.Get1stTolSymbol();
@@ -418,8 +442,9 @@ class CollectionBuilder {
   }
 
   void LimitsGroup() {
-    const size_t upper = Add(Format(m_nominal + m_box.GetMaxTol()));
-    const size_t lower = Add(Format(m_nominal + m_box.GetMinTol()));
+    const auto [upperText, lowerText] = FormatPair(m_box, m_nominal + m_box.GetMaxTol(), m_nominal + m_box.GetMinTol());
+    const size_t upper = Add(upperText);
+    const size_t lower = Add(lowerText);
     const bool valueAndFit = m_box.GetExtraReference() == Extra::kValueAndFit && !m_limited &&
                              m_box.GetSystem() == XLxDimBoxState::EDimSystemType::kWithFits;
     if (m_box.GetLimitAlignment() == XLxDimBoxState::ELimitAlignment::kInLine) {
@@ -527,8 +552,9 @@ class CollectionBuilder {
     }
     const size_t lowerSignPiece = Add(lowerSign);
     const size_t upperSignPiece = Add(upperSign);
-    const size_t lower = Add(Format(std::abs(minTol)));
-    const size_t upper = Add(Format(std::abs(maxTol)));
+    const auto [lowerText, upperText] = FormatPair(m_box, std::abs(minTol), std::abs(maxTol));
+    const size_t lower = Add(lowerText);
+    const size_t upper = Add(upperText);
     const bool top = alignment == Deviation::kTop;
     // The sign column hangs on the value, or inside the parentheses: by the upper sign when the upper tolerance is
     // level with the value's top, else by the lower.
@@ -588,6 +614,31 @@ class CollectionBuilder {
 };
 
 }  // namespace
+
+void FormatAnglePairDms(double a, double b, std::u16string& textA, std::u16string& textB) {
+  struct Dms {
+    int64_t degrees, minutes, seconds;
+  };
+  // A little below a degree in radians, so that whole minutes and seconds stay whole.
+  constexpr double kDegree = 0.01745329251994;
+  const auto split = [](double angle) {
+    const double d = angle / kDegree;
+    const auto degrees = static_cast<int64_t>(d);
+    const double r = (d - degrees) * 60;
+    const auto minutes = static_cast<int64_t>(r);
+    return Dms{degrees, minutes, static_cast<int64_t>((r - minutes) * 60)};
+  };
+  const Dms first = split(a), second = split(b);
+  const auto write = [&](const Dms& angle) {
+    std::u16string text = HBxFormat(u"{}\u00B0", angle.degrees);
+    if (first.seconds > 0 || second.seconds > 0 || first.minutes > 0 || second.minutes > 0)
+      text += HBxFormat(u"{}'", angle.minutes);
+    if (first.seconds > 0 || second.seconds > 0) text += HBxFormat(u"{}\"", angle.seconds);
+    return text;
+  };
+  textA = write(first);
+  textB = write(second);
+}
 
 bool NeedsDimBoxTextCollection(const XLxDimBoxState& box) {
   switch (box.GetToleranceStyle()) {

@@ -944,6 +944,42 @@ TEST(DimensionText, WritesValuesInTheUnitsAndToThePrecisionOfTheirDocument) {
   EXPECT_EQ(BuildDimBoxText(*part.Fragment()->New<XLxDimBoxState>(real)), u"12.3");
 }
 
+TEST(DimensionText, WritesAngleLimitsAndDeviationsInDegreesMinutesAndSecondsInOneForm) {
+  const double degree = std::numbers::pi / 180;
+  std::u16string a, b;
+  struct Case {
+    double a, b;
+    std::u16string first, second;
+  };
+  for (const Case& c : {Case{45.5 * degree, 44 * degree, u"45\u00B030'", u"44\u00B00'"},
+                        Case{(45 + 1.0 / 120) * degree, 44 * degree, u"45\u00B00'30\"", u"44\u00B00'0\""},
+                        Case{45 * degree, 44 * degree, u"45\u00B0", u"44\u00B0"}}) {
+    FormatAnglePairDms(c.a, c.b, a, b);
+    EXPECT_EQ(a, c.first);
+    EXPECT_EQ(b, c.second);
+  }
+
+  // A box does so with fits enabled, when its document shows angles so.
+  TestPart part;
+  WNxUnitManager::LookupUnitManager(part.Fragment())
+      ->EditDisplaySettings()
+      .SetDegreeDisplay(WNxUnit::DegreeDisplay::kDegreesMinutesSeconds);
+  const auto box = part.Fragment()->New<XLxDimBoxState>();
+  box->SetDimMeasure(XLxDimBoxState::EDimMeasureType::kAngle);
+  box->SetDimensionValue(45 * degree);
+  box->SetToleranceStyle(XLxDimBoxState::EToleranceStyleType::kLimits);
+  box->SetLimitAlignment(XLxDimBoxState::ELimitAlignment::kInLine);
+  box->SetMaxTol(0.5 * degree);
+  box->SetMinTol(-degree);
+  box->SetSystem(XLxDimBoxState::EDimSystemType::kWithFits);
+  EXPECT_EQ(BuildDimBoxText(*box), u"44\u00B00' - 45\u00B030'");
+  box->SetToleranceStyle(XLxDimBoxState::EToleranceStyleType::kDeviation);
+  const auto runs = LayOutDimBoxText(*box);
+  ASSERT_THAT(runs, SizeIs(5));
+  EXPECT_EQ(runs[3].text, u"1\u00B00'");
+  EXPECT_EQ(runs[4].text, u"0\u00B030'");
+}
+
 TEST(DimensionText, NotesAValueThatAnEquationComputesBeforeItsSymbol) {
   CentimetrePart part;
   const TestBlock block = part.AddBlock();
