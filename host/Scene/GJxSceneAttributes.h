@@ -6,6 +6,8 @@
 #include "host/Graphics/HWxMaterial.h"
 #include "host/Scene/GJxAttribute.h"
 
+class GJxSceneContext;
+
 /// The priorities of visibility attributes. Whatever has none is seen.
 namespace GJxVisibilityPriority {
 /// What the user shows yields to any hiding.
@@ -30,6 +32,8 @@ class GJxSceneVisibilityAttr : public GJxOccSpecAttribute {
 
   bool IsVisible() const { return m_visible; }
   void SetVisibility(bool visible) { m_visible = visible; }
+  /// What it says of the top of `context`'s path, which it governs. Most say the same wherever they are met.
+  virtual bool IsVisibleIn(const GJxSceneContext& /*context*/) const { return IsVisible(); }
 
  private:
   ZObField<bool> m_visible;

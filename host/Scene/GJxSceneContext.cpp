@@ -54,7 +54,7 @@ GJxSceneNode& GJxSceneContext::ShownNode() const {
 
 bool GJxSceneContext::IsVisible() const {
   const auto* const attribute = GJxResolve<GJxSceneVisibilityAttr>(m_path);
-  return !attribute || attribute->IsVisible();
+  return !attribute || attribute->IsVisibleIn(*this);
 }
 
 bool GJxSceneContext::IsSelectable() const {

@@ -92,7 +92,17 @@ KQxCompInterfaceNode::KQxCompInterfaceNode(const ZObRef<WNxCompInterfaceDef>& de
 
 KQxCompInterfaceNode::KQxCompInterfaceNode(const ZObRef<WNxCompInterfaceDef>& definition, const OgmPoint3d& location,
                                            int32_t constraintType)
-    : KQxGlyphNode(definition, location), m_constraintType(constraintType) {
+    : KQxCompInterfaceNode(definition, location, constraintType, OwnInit()) {
+  Extra::Head().CtorInit(*this, ZOb::DatabaseOf(definition));
+}
+
+KQxCompInterfaceNode::KQxCompInterfaceNode(const ZObRef<WNxCompInterfaceDef>& definition, const OgmPoint3d& location,
+                                           int32_t constraintType, OwnInit)
+    : KQxGlyphNode(definition, location), m_constraintType(constraintType) {}
+
+KQxCompositeCompInterfaceNode::KQxCompositeCompInterfaceNode(const ZObRef<WNxCompInterfaceDef>& definition,
+                                                             const OgmPoint3d& location)
+    : KQxCompInterfaceNode(definition, location, kConstraintType, OwnInit()) {
   Extra::Head().CtorInit(*this, ZOb::DatabaseOf(definition));
 }
 
@@ -106,6 +116,12 @@ void KQxCompositeCompInterfaceNode::AddMember(const ZObRef<KQxCompInterfaceNode>
 
 ZObRef<WNxCompInterfaceDef> KQxCompInterfaceNode::GetDefinition() const {
   return ZObRef<WNxCompInterfaceDef>::DynamicCast(GetLogicalObject());
+}
+
+bool KQxInterfaceNeverVisibleAttr::IsVisibleIn(const GJxSceneContext& context) const {
+  if (IsUsed()) return false;
+  const auto glyph = ZObRef<KQxCompInterfaceNode>::DynamicCast(context.Path().Top());
+  return !glyph || !glyph->IsUnderEdit(*this, context);
 }
 
 KQxInterfaceResultAttr::KQxInterfaceResultAttr(const ZObRef<WNxAssyConstraint>& constraint, bool used)

@@ -5,6 +5,7 @@
 #include "host/Scene/GJxSceneAttributes.h"
 
 class GJxRenderContext;
+class GJxSceneContext;
 class HWxDrawTarget;
 class WNxAssyConstraint;
 class WNxCompInterfaceDef;
@@ -52,6 +53,11 @@ class KQxCompInterfaceNode : public KQxGlyphNode {
    public:
     /// `database` is that of the definition.
     virtual bool CtorInit(KQxCompInterfaceNode&, ZObDatabase* /*database*/) { return true; }
+    /// Whether `attribute`, which the user's edit in place let show the glyph, hides it where `context` stands.
+    virtual bool IsUnderEdit(const KQxCompInterfaceNode&, const GJxSceneVisibilityAttr& /*attribute*/,
+                             const GJxSceneContext&) {
+      return false;
+    }
     virtual int32_t ImageID(KQxCompInterfaceNode&, GJxRenderContext&) { return 0; }
   };
 
@@ -68,12 +74,19 @@ class KQxCompInterfaceNode : public KQxGlyphNode {
   ZObRef<WNxCompInterfaceDef> GetDefinition() const;
   int32_t GetConstraintType() const { return m_constraintType; }
   int32_t ImageID(GJxRenderContext& context) override { return Extra::Head().ImageID(*this, context); }
+  bool IsUnderEdit(const GJxSceneVisibilityAttr& attribute, const GJxSceneContext& context) const {
+    return Extra::Head().IsUnderEdit(*this, attribute, context);
+  }
 
   /// The glyph of the definition in its component's scene; null when it has none.
   static ZObRef<KQxCompInterfaceNode> Of(const ZObRefBase& definition);
 
  protected:
   KQxCompInterfaceNode() = default;
+  /// For a kind of glyph that the library initialises through hooks of its own.
+  struct OwnInit {};
+  KQxCompInterfaceNode(const ZObRef<WNxCompInterfaceDef>& definition, const OgmPoint3d& location,
+                       int32_t constraintType, OwnInit);
 
  private:
   ZObField<int32_t> m_constraintType;
@@ -88,8 +101,13 @@ class KQxCompositeCompInterfaceNode : public KQxCompInterfaceNode {
  public:
   static constexpr int32_t kConstraintType = 8;
 
-  KQxCompositeCompInterfaceNode(const ZObRef<WNxCompInterfaceDef>& definition, const OgmPoint3d& location)
-      : KQxCompInterfaceNode(definition, location, kConstraintType) {}
+  class Extra : public GJxExtraChain<Extra> {
+   public:
+    /// `database` is that of the definition.
+    virtual bool CtorInit(KQxCompositeCompInterfaceNode&, ZObDatabase* /*database*/) { return true; }
+  };
+
+  KQxCompositeCompInterfaceNode(const ZObRef<WNxCompInterfaceDef>& definition, const OgmPoint3d& location);
 
   /// Nothing for a member already held.
   void AddMember(const ZObRef<KQxCompInterfaceNode>& member);
@@ -123,9 +141,10 @@ class KQxInterfaceNeverVisibleAttr : public GJxSceneVisibilityAttr {
       : GJxSceneVisibilityAttr(!used, priority), m_constraint(constraint) {}
 
   const ZObRefBase& GetConstraint() const { return m_constraint; }
-  /// An attribute that is not used hides nothing.
+  /// One that is not used hides the glyph only where the glyph says that the edit which let it show does not reach.
   bool IsUsed() const { return !IsVisible(); }
   void SetUse(bool used) { SetVisibility(!used); }
+  bool IsVisibleIn(const GJxSceneContext& context) const override;
 
  private:
   KQxInterfaceNeverVisibleAttr() = default;

@@ -1,8 +1,11 @@
+#include "host/Framework/Documents/ZPxInPlaceEditor.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxAssyConstraint.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Scene/GJxSceneContext.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Interfaces/KQxInterfaceGlyphs.h"
+#include "src/Scene/Components/ZJxSceneUtil.h"
 #include "src/Scene/Interfaces/KQxGlyphIndex.h"
 
 namespace {
@@ -33,6 +36,17 @@ class KQxCompInterfaceNodeEx : public KQxCompInterfaceNode::Extra {
     return true;
   }
 
+  // The edit belongs to the document whose scene holds the attribute; it reaches what lies below its target there.
+  bool IsUnderEdit(const KQxCompInterfaceNode&, const GJxSceneVisibilityAttr& attribute,
+                   const GJxSceneContext& context) override {
+    const GJxScenePath& aimed = attribute.GetOccurrencePath();
+    ZPxSceneDoc* const document = aimed.IsEmpty() ? nullptr : ZPxSceneDoc::Of(aimed.Root());
+    const ZPxEditContext* const edit = document ? document->GetEditContext() : nullptr;
+    if (!edit || edit->GetOccurrencePath().empty()) return false;
+    const GJxScenePath target = ZJxSceneUtil::GetEditTargetScenePath(document);
+    return !target.IsEmpty() && !context.Path().HasSameRootPath(target);
+  }
+
   int32_t ImageID(KQxCompInterfaceNode& node, GJxRenderContext& context) override {
     const auto* const result = GJxResolve<KQxInterfaceResultAttr>(context.Path());
     KQxGlyphBlock block = KQxGlyphBlock::kDefinition;
@@ -45,8 +59,15 @@ class KQxCompInterfaceNodeEx : public KQxCompInterfaceNode::Extra {
   }
 };
 
+// A composite glyph draws nothing of its own component's, so it has nothing to prepare.
+class KQxCompositeCompInterfaceNodeEx : public KQxCompositeCompInterfaceNode::Extra {
+ public:
+  bool IsKestrale() const override { return true; }
+};
+
 KQxGlyphNodeEx glyphHook;
 KQxCompInterfaceNodeEx interfaceHook;
+KQxCompositeCompInterfaceNodeEx compositeHook;
 
 }  // namespace
 

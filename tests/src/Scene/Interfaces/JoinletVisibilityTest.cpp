@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "host/Database/ZObSegmentMigrator.h"
+#include "host/Utility/HBxScope.h"
+#include "host/Utility/HBxUtil.h"
+#include "host/Kernel/Assemblies/OZxManageCompInterface.h"
 #include "host/Kernel/Assemblies/WNxAssyConstraint.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
@@ -43,9 +47,9 @@ const WNxInterfaceId kPeg{HBxGUID::FromName("Peg")};
 /// The block with an interface on its top, placed three times in a row, and a match of the first two.
 struct InterfaceGlyphs : testing::Test {
   /// Where the glyphs of interfaces are drawn in the assembly, in the order of drawing.
-  std::vector<OgmPoint3d> Drawn() const {
+  std::vector<OgmPoint3d> Drawn(const TestAssembly* in = nullptr) const {
     TestView view;
-    GJxRenderScene(*assembly->GetSceneRoot(), view.context);
+    GJxRenderScene(*(in ? *in : assembly)->GetSceneRoot(), view.context);
     std::vector<OgmPoint3d> points;
     for (const auto& call : view.Calls(HWxPrimitive::kMarkers)) {
       if (call.markerSymbol == KQxCompInterfaceNode::c_glyphIndex[16]) points.push_back(call.points.front());
@@ -171,6 +175,46 @@ TEST_F(InterfaceGlyphs, WhileTheUserEditsAnOccurrenceInPlaceItsUsedGlyphStaysInV
   // The glyph in the occurrence being edited is not used, the other is.
   EXPECT_NE(hidden[0]->IsUsed(), hidden[1]->IsUsed());
   EXPECT_EQ(Drawn().size(), 2u);
+}
+
+TEST_F(InterfaceGlyphs, AGlyphThatAnEditInPlaceShowsStaysHiddenWhereTheEditDoesNotReach) {
+  TestAssembly top;
+  top.Place(assembly, {0, 0, 200});
+  const auto arbitrator = [&] {
+    const DisableInterfaceGlyphAttrModifications guard;
+    return Match(first, second);
+  }();
+  assembly.EditInPlace({first});
+  EXPECT_TRUE(KQxjoinletVisibility::AddOccurrenceAttrsOnGlyphs(arbitrator));
+  // The assembly's window shows the edited occurrence's glyph; the assembly that holds it is not being edited.
+  EXPECT_THAT(Drawn(), testing::UnorderedElementsAre(IsPoint({5, 10, 30}), IsPoint({105, 10, 30})));
+  EXPECT_THAT(Drawn(&top), testing::ElementsAre(IsPoint({105, 10, 230})));
+  assembly.EditInPlace({});
+  EXPECT_EQ(Drawn(&top).size(), 2u);
+}
+
+TEST_F(InterfaceGlyphs, ReadingAnOlderSceneDropsTheHidingOfInterfacesInForce) {
+  const auto glyph = KQxCompInterfaceNode::Of(peg);
+  ASSERT_TRUE(glyph);
+  // Answers how many of the glyph's hiding attributes are left of those it had.
+  const auto migrate = [&] {
+    for (int i = 0; i < 2; ++i) glyph->PushAttribute(ZObNew<KQxInterfaceVisibilityAttr>(glyph->Segment(), false, 9));
+    const size_t had = glyph->FindAttributes<KQxInterfaceVisibilityAttr>().size();
+    ZObRestoreContext restore;
+    restore.Queue(u"KQxCompInterfaceNodeVisibilityAttrMigrator", glyph);
+    restore.Queue(u"KQxCompInterfaceNodeVisibilityAttrMigrator", assembly->GetSceneRoot());
+    EXPECT_OK(restore.RunMigrators());
+    return std::pair(glyph->FindAttributes<KQxInterfaceVisibilityAttr>().size(), had);
+  };
+  EXPECT_EQ(migrate(), std::pair(size_t{0}, size_t{2}));
+  {
+    const HBxScopedValue readOnly(HBxSettings::Get().readOnlyServer, true);
+    EXPECT_EQ(migrate(), std::pair(size_t{2}, size_t{2}));
+  }
+  glyph->GetAttributeStack()->RemoveAll<KQxInterfaceVisibilityAttr>();
+  part.Edit([&] { ASSERT_OK(GetInterface<OZxManageCompInterface>(part->GetZObDb())->SetSuppressed(kPeg, true, false)); });
+  // Its suppression hides it as well.
+  EXPECT_EQ(migrate(), std::pair(size_t{3}, size_t{3}));
 }
 
 }  // namespace
