@@ -89,7 +89,8 @@ void Collect(const ZObRef<WNxNode>& node, GJxSceneNode::ENodeType type, Visibili
 /// Appends the scene nodes of `node` that stay on screen through a roll, each with whether it is seen: work geometry
 /// and sketches as the active design view shows them, the rest as the user left them.
 void CollectNodeVisibility(const GJxScenePath& path, const ZObRef<WNxNode>& node, VisibilityList& list) {
-  ZPxSceneDoc* const doc = path.IsEmpty() ? QHxDocUtil::DocumentOf(node) : QHxDocUtil::DocumentOf(path.Root());
+  ZPxSceneDoc* doc = path.IsEmpty() ? nullptr : QHxDocUtil::DocumentOf(path.Root());
+  if (!doc) doc = QHxDocUtil::DocumentOf(node);
   const OZxDesignViewUtil* const utility = doc ? KQxDesignViewUtil::GetDesignViewUtilInterface(doc) : nullptr;
   if (!utility) return;
   WNxPassiveOccPath occurrence;
