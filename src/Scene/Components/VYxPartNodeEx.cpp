@@ -38,7 +38,7 @@ using VisibilityList = std::vector<std::pair<ZObRef<GJxSceneNode>, bool>>;
 constexpr GJxAttributePriority kRollPriority = GJxVisibilityPriority::kOccurrence;
 
 /// Whether the active design view of the document being edited shows the body, in the occurrence being edited; without
-/// such a view, whether the node itself is seen.
+/// a design-view service for that document, whether the node itself is seen.
 bool IsBodyNodeShown(const ZObRef<VYxBodyNode>& node) {
   if (!node) return false;
   ZPxSceneDoc* const editing = QHxDocUtil::GetEditingDocument(QHxDocUtil::DocumentOf(node));
