@@ -701,6 +701,27 @@ void GenDimBoxTextItem(WNxState* state, DisplayList displayList, std::u16string&
 
 namespace {
 
+/// Takes the tolerance of the box's parameter, when the box shows its value: a standard tolerance is symmetric and
+/// framed by nothing; a parameter's own tolerance gives the box its style only when the box has none yet, for
+/// `drawing`. A parameter without a tolerance leaves the box without one. Measuring takes no style of a parameter's
+/// own tolerance.
+void TakeParameterTolerance(XLxDimBoxState& box, bool drawing) {
+  const ZObRef<WNxReal>& parameter = box.GetDimValueRef();
+  if (!parameter) return;
+  if (!parameter->HasTolerance()) return box.SetToleranceStyle(Tolerance::kNone);
+  if (!ShowsValue(box)) return;
+  const bool own = parameter->HasToleranceOverride();
+  if (own && !drawing) return;
+  box.SetMaxTol(parameter->GetMaxTolerance());
+  box.SetMinTol(parameter->GetMinTolerance());
+  if (!own) {
+    box.SetToleranceStyle(Tolerance::kSymmetric);
+    box.SetUsage(Usage::kNone);
+  } else if (box.GetToleranceStyle() == Tolerance::kNone) {
+    box.InitToleranceStyle();
+  }
+}
+
 /// The corners of the pieces together, in text units, about the text's centre; with the margin of the frame when the
 /// box is framed.
 std::pair<OgmPoint3d, OgmPoint3d> TextBounds(const XLxDimBoxState& box, const std::vector<DimBoxTextRun>& runs) {
@@ -724,7 +745,7 @@ void GenDimBoxStateGraphics(WNxState* state, DisplayList displayList, KQxDimStyl
                             int32_t) {
   auto* const box = ZObDynamicCast<XLxDimBoxState>(state);
   if (!box || !displayList) return;
-  box->InitToleranceStyle();
+  TakeParameterTolerance(*box, true);
   const auto child = ZObNew<GJxDisplayList>(displayList->Segment());
   // The text faces the viewer and keeps its size on screen around its centre.
   const OgmPoint3d& center = box->GetCenterPoint();
@@ -769,8 +790,9 @@ void GenDimBoxStateGraphics(WNxState* state, DisplayList displayList, KQxDimStyl
 }
 
 BBox GetDimBoxStateExtents(WNxState* state, KQxDimStyleChangeType, bool, int32_t, int32_t) {
-  const auto* const box = ZObDynamicCast<XLxDimBoxState>(state);
+  auto* const box = ZObDynamicCast<XLxDimBoxState>(state);
   if (!box) return {};
+  TakeParameterTolerance(*box, false);
   const std::vector<DimBoxTextRun> runs = LayOutDimBoxText(*box);
   if (runs.size() == 1 && runs.front().text.empty()) return BBox(box->GetCenterPoint());
   // In text units, laid along the x axis about the centre.

@@ -980,6 +980,35 @@ TEST(DimensionText, WritesAngleLimitsAndDeviationsInDegreesMinutesAndSecondsInOn
   EXPECT_EQ(runs[4].text, u"0\u00B030'");
 }
 
+TEST(DimensionText, TakesTheToleranceOfItsParameterAsItIsDrawn) {
+  CentimetrePart part;
+  using Style = XLxDimBoxState::EToleranceStyleType;
+  const auto real = part.Fragment()->New<WNxReal>(10.0, WNxUnitSimpleLength());
+  const auto box = part.Fragment()->New<XLxDimBoxState>(real);
+  const auto list = ZObNew<GJxDisplayList>(part.Segment());
+  // Without a tolerance of its parameter's, the box shows none, whatever its style said.
+  box->SetToleranceStyle(Style::kDeviation);
+  box->GetDimTextBoxExtents();
+  EXPECT_EQ(box->GetToleranceStyle(), Style::kNone);
+
+  real->AddAttribute<WNxToleranceOverrideAttr>(WNxReal::EToleranceDisplayType::kDeviation, u"", u"",
+                                               WNxExprNumeric{-0.1, WNxUnitSimpleLength()},
+                                               WNxExprNumeric{0.2, WNxUnitSimpleLength()});
+  // Measuring leaves it; drawing gives a box without a style that of the parameter's own tolerance.
+  box->GetDimTextBoxExtents();
+  EXPECT_EQ(box->GetToleranceStyle(), Style::kNone);
+  box->GenGraphics(list);
+  EXPECT_EQ(box->GetToleranceStyle(), Style::kDeviation);
+  EXPECT_THAT(DimensionTexts(*list), ElementsAre(u"10", u"-", u"+", u"0.1", u"0.2"));
+  // A style of its own the box keeps, with the parameter's deviations.
+  box->SetToleranceStyle(Style::kLimits);
+  box->SetMaxTol(0);
+  list->RemoveAll();
+  box->GenGraphics(list);
+  EXPECT_EQ(box->GetToleranceStyle(), Style::kLimits);
+  EXPECT_THAT(DimensionTexts(*list), ElementsAre(u"10.2", u"9.9"));
+}
+
 TEST(DimensionText, NotesAValueThatAnEquationComputesBeforeItsSymbol) {
   CentimetrePart part;
   const TestBlock block = part.AddBlock();
