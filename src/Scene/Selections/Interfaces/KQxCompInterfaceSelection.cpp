@@ -4,12 +4,15 @@
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxInPlaceEditor.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
+#include "host/Kernel/Assemblies/WNxCompInterfaceConstraint.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
 #include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/Interfaces/KQxInterfaceGlyphs.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
+#include "src/Scene/Components/ZJxSceneUtil.h"
 #include "src/Scene/Interfaces/KQxGlyphIndex.h"
 
 namespace {
@@ -58,6 +61,25 @@ KQxCompInterfaceSelection::KQxCompInterfaceSelection(const WNxInterfaceId& id, c
 KQxCompInterfaceSelection::KQxCompInterfaceSelection(const ZObRef<KQxCompInterfaceNode>& node, const GJxScenePath& path,
                                                      const OgmPoint3d& point)
     : GJxSelection(path, point), m_node(node) {}
+
+KQxCompInterfaceSelection::KQxCompInterfaceSelection(const ZObRef<WNxCompInterfaceConstraint>& constraint,
+                                                     ZPxSceneDoc* document)
+    : GJxSelection(GJxScenePath(), OgmPoint3d()) {
+  const auto* const query = constraint && document ? GetInterface<OZxQueryCompInterface>(constraint) : nullptr;
+  if (query) m_node = NodeOf(query->GetInterfaceObject(constraint->GetInterfaceId()));
+  ZPxSceneDoc* const active = QHxDocUtil::GetActiveDocument();
+  if (!m_node || !active) return;
+  GJxScenePath path;
+  if (active->GetInPlaceEditor()->IsConnected()) {
+    path = ZJxSceneUtil::GetEditTargetScenePath(active);
+  } else if (const auto component = SceneOf<KQxComponentNode>(document->GetComponent())) {
+    path.Push(component);
+  } else {
+    return;
+  }
+  path.Push(m_node);
+  SetPath(std::move(path));
+}
 
 SmartPtr<HBxSelection> KQxCompInterfaceSelection::GenerateFromTarget(const NZxPathedObject& target) {
   if (!std::ranges::count(GeneratedTypes(), target.Type())) return nullptr;

@@ -7,6 +7,7 @@
 
 class KQxCompInterfaceNode;
 class OZxQueryCompInterface;
+class WNxCompInterfaceConstraint;
 class ZPxSceneDoc;
 
 /// The glyph of an interface that a component offers, picked in the scene. It draws the glyph highlighted, with the
@@ -20,6 +21,9 @@ class KQxCompInterfaceSelection : public GJxSelection {
   /// The path ends at the glyph node.
   KQxCompInterfaceSelection(const ZObRef<KQxCompInterfaceNode>& node, const GJxScenePath& path,
                             const OgmPoint3d& point);
+  /// The glyph of the constraint's interface, seen where the active document shows it: below the occurrence that the
+  /// active document edits in place, else in the scene of `document`'s component. No path without either.
+  KQxCompInterfaceSelection(const ZObRef<WNxCompInterfaceConstraint>& constraint, ZPxSceneDoc* document);
 
   /// From a target of the types of the simple kinds; null for any other.
   static SmartPtr<HBxSelection> GenerateFromTarget(const NZxPathedObject& target);

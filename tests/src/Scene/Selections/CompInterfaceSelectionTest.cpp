@@ -1,10 +1,15 @@
 #include "host/Framework/OZxAssemblyUtil.h"
 #include "host/Framework/QHxUtil.h"
+#include "host/Kernel/Assemblies/WNxCompInterfaceConstraint.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
+#include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Interfaces/KQxInterfaceGlyphs.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Interfaces/KQxInterfaceResultSelectUtil.h"
+#include "src/Scene/Components/ZJxSceneUtil.h"
+#include "tests/Support/GeometryMatchers.h"
+#include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestPart.h"
 #include "tests/Support/TestSelections.h"
 
@@ -55,6 +60,28 @@ TEST_F(CompInterfaceSelection, IsFoundByItsIdentifierAndRebuiltFromItsTarget) {
       SceneOf<KQxCompInterfaceNode>(pair), GJxScenePath{part->GetSceneRoot()}, OgmPoint3d());
   EXPECT_EQ(composite->OnTarget().Type(), 0x500ED00u);
   EXPECT_FALSE(HBxSelection::Generate(composite->OnTarget()));
+}
+
+TEST_F(CompInterfaceSelection, FromItsConstraintIsSeenWhereTheActiveDocumentShowsTheInterface) {
+  ZObRef<WNxCompInterfaceConstraint> constraint;
+  part.Edit([&] { constraint = ZObNew<WNxCompInterfaceConstraint>(part.Segment(), peg); });
+  const auto glyph = SceneOf<KQxGlyphNode>(peg);
+  const auto own = MakeSmart<KQxCompInterfaceSelection>(constraint, part);
+  EXPECT_EQ(own->GetPath(), (GJxScenePath{SceneOf<KQxComponentNode>(part.Part()), glyph}));
+  EXPECT_FALSE(MakeSmart<KQxCompInterfaceSelection>(constraint, nullptr)->GetInterfaceNode());
+  EXPECT_FALSE(MakeSmart<KQxCompInterfaceSelection>(nullptr, part)->GetInterfaceNode());
+
+  TestAssembly assembly;
+  assembly.Place(part);
+  const auto second = assembly.Place(part, {50, 0, 0});
+  assembly.EditInPlace({second});
+  const auto edited = MakeSmart<KQxCompInterfaceSelection>(constraint, part);
+  ASSERT_EQ(edited->GetPath().Top(), glyph);
+  EXPECT_EQ(edited->GetPath().Trimmed(1), ZJxSceneUtil::GetEditTargetScenePath(assembly));
+  OgmPoint3d shown(5, 10, 30);
+  shown.transformBy(edited->GetPath().NetXform());
+  EXPECT_THAT(shown, IsPoint({55, 10, 30}));
+  assembly.EditInPlace({});
 }
 
 TEST_F(CompInterfaceSelection, WhatTheUserMayDoFollowsTheDocumentTheLockAndTheComposite) {
