@@ -1,6 +1,7 @@
 #include "host/Kernel/Parts/WNxMeshFeature.h"
 
 #include "host/Database/ZObDefine.h"
+#include "host/Kernel/Parts/WNxMeshFeatureEvent.h"
 
 ZOB_DEFINE(WNxMeshFeature);
 ZOB_DEFINE(WNxMeshFolder);
@@ -24,3 +25,16 @@ ZObRefVect<WNxMeshBody> WNxMeshFeature::GetMeshBodies() const {
     if (const auto body = ZObRef<WNxMeshBody>::DynamicCast(output)) bodies.push_back(body);
   return bodies;
 }
+
+HBxResult WNxMeshFeature::Compute(WNxComputeContext&) {
+  TellBodies();
+  return {};
+}
+
+void WNxMeshFeature::OnNotComputed() { TellBodies(); }
+
+void WNxMeshFeature::TellBodies() {
+  for (const auto& body : GetMeshBodies()) ZObNotifier::NotifyOf(WNxMeshFeatureEvent(body, this));
+}
+
+WNxMeshFeatureEvent::~WNxMeshFeatureEvent() = default;

@@ -14,10 +14,15 @@ class WNxMeshFeature : public WNxDirectedConstraint {
   /// In the order they were given.
   ZObRefVect<WNxMeshBody> GetMeshBodies() const;
 
-  HBxResult Compute(WNxComputeContext&) override { return {}; }
+  /// The bodies hold their triangles themselves; each hears that the feature was edited.
+  HBxResult Compute(WNxComputeContext&) override;
+
+ protected:
+  void OnNotComputed() override;
 
  private:
   WNxMeshFeature() = default;
+  void TellBodies();
 };
 
 /// Gathers mesh features in the browser.

@@ -1,16 +1,16 @@
 #include "host/Scene/Meshes/GJxMeshBodyNode.h"
 
-#include <algorithm>
-
 #include "host/Database/ZObDefine.h"
+#include "host/Modeler/OQxMeshData.h"
 #include "host/Scene/Components/KQxComponentNode.h"
-#include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Meshes/GJxMeshGroupNodes.h"
+#include "host/Scene/Meshes/GJxMeshSelectData.h"
 
 ZOB_DEFINE_TRANSIENT(GJxMeshBodyNode);
 
 namespace {
 
+// A body that no shown feature holds is shown on its own, under its component.
 const KQxSceneBuilder builder{
     WNxMeshBody::_GetMeta(), [](KQxComponentNode& owner, const ZObRef<WNxNode>& node) {
       owner.AddChild(ZObNew<GJxMeshBodyNode>(owner.Segment(), ZObRef<WNxMeshBody>::DynamicCast(node)));
@@ -18,20 +18,36 @@ const KQxSceneBuilder builder{
 
 }  // namespace
 
+bool GJxMeshBodyNode::Extra::SetVisibility(GJxMeshBodyNode& node, const ZObRef<WNxNode>&, bool visible, bool) {
+  return SetMeshNodeUserVisibility(node, visible);
+}
+
 GJxMeshBodyNode::GJxMeshBodyNode(const ZObRef<WNxMeshBody>& body) {
-  if (body) SetNodeId(body->GetNodeId());
+  Extra::Head().CtorInit(*this, body);
   Initialize(body);
 }
 
-void GJxMeshBodyNode::OnInitialize() { GJxSceneTagMap::Get().AttachScene(Logical(), *this); }
+GJxMeshBodyNode::~GJxMeshBodyNode() = default;
 
 BBox GJxMeshBodyNode::BoundingBox(const GJxSceneContext*) const {
   const auto body = GetMeshBody();
   return body ? body->GetBoundingBox() : BBox();
 }
 
-bool GJxMeshBodyNode::SetVisible(bool visible, const ZObRef<WNxNode>&) {
-  return SetMeshNodeUserVisibility(*this, visible);
+void GJxMeshBodyNode::SetMeshSelectData(std::unique_ptr<GJxMeshSelectData> data) const {
+  m_selectData = std::move(data);
+}
+
+void GJxMeshBodyNode::DestroyMeshSelectData() const { m_selectData.reset(); }
+
+GJxMeshSelectData* GJxMeshBodyNode::EnsureMeshSelectData() const {
+  if (!m_selectData && GetMeshBody()) Extra::Head().InitializeData(*this);
+  return m_selectData.get();
+}
+
+const OQxMeshFacetSelector* GJxMeshBodyNode::GetFacetSelector() const {
+  const GJxMeshSelectData* const data = EnsureMeshSelectData();
+  return data ? data->GetFacetSelector() : nullptr;
 }
 
 bool GJxMeshBodyNode::FittingMeshGeometry(OQxMeshFittingData::EKind kind, std::span<const uint32_t> seeds,
@@ -41,19 +57,7 @@ bool GJxMeshBodyNode::FittingMeshGeometry(OQxMeshFittingData::EKind kind, std::s
     data = {};
     return false;
   }
-  const OQxMeshData* const mesh = &body->GetMeshData();
-  const auto kept = std::ranges::find_if(m_fits, [&](const Fit& fit) {
-    return fit.mesh == mesh && fit.kind == kind && std::ranges::equal(fit.seeds, seeds) && fit.point == point &&
-           fit.tolerance == tolerance;
-  });
-  // A fit whose entity has gone with its partition is made again.
-  if (kept != m_fits.end() && (kept->data.IsEmpty() || kept->data.GetEntity())) {
-    data = kept->data;
-    return !data.IsEmpty();
-  }
-  if (kept != m_fits.end()) m_fits.erase(kept);
-  const bool fitted = data.Fit(*mesh, kind, seeds, point, tolerance);
-  if (m_fits.size() == kKeptFits) m_fits.erase(m_fits.begin());
-  m_fits.push_back({mesh, kind, {seeds.begin(), seeds.end()}, point, tolerance, data});
-  return fitted;
+  if (GJxMeshSelectData* const kept = EnsureMeshSelectData())
+    return kept->Fit(body->GetMeshData(), kind, seeds, point, tolerance, data);
+  return data.Fit(body->GetMeshData(), kind, seeds, point, tolerance);
 }

@@ -30,7 +30,7 @@ bool GJxMeshGroupNode::Extra::SetVisibility(GJxMeshGroupNode& node, const ZObRef
 
 GJxMeshFeatureNode::GJxMeshFeatureNode(const ZObRef<GJxMeshGroupNode>& parent, const ZObRef<WNxMeshFeature>& feature)
     : m_parent(parent) {
-  if (feature) SetNodeId(feature->GetNodeId());
+  Extra::Head().CtorInit(*this, feature);
   Initialize(feature);
 }
 
@@ -61,7 +61,7 @@ void GJxMeshFeatureNode::AddToDump(std::vector<std::u16string>& lines) const {
 
 GJxMeshGroupNode::GJxMeshGroupNode(const ZObRef<WNxComponent>& component, const ZObRef<WNxMeshFolder>& folder)
     : m_component(component) {
-  if (folder) SetNodeId(folder->GetNodeId());
+  Extra::Head().CtorInit(*this, folder);
   Initialize(folder);
 }
 

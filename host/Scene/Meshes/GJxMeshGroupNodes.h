@@ -3,6 +3,7 @@
 #include "host/Kernel/Parts/WNxMeshFeature.h"
 #include "host/Scene/GJxExtra.h"
 #include "host/Scene/GJxGroupNode.h"
+#include "host/Scene/Meshes/GJxMeshNodeState.h"
 
 class GJxMeshGroupNode;
 class GJxNodeChangeTable;
@@ -14,20 +15,6 @@ class ZPxSceneDoc;
 /// Holds the user's choice to show or hide a mesh node (folder, feature or body) in the node's own visibility
 /// attribute, which the first call gives it. False for a node that shows nothing.
 bool SetMeshNodeUserVisibility(GJxSceneNode& node, bool visible);
-
-/// What a mesh feature node or a mesh group node keeps of the document object it shows.
-class GJxMeshNodeState {
- public:
-  bool IsSubscribed() const { return m_observing; }
-  void SetSubscribed(bool observing) { m_observing = observing; }
-  /// Whether the object has changed or gone since the node began to follow it.
-  bool IsChanged() const { return m_changed; }
-  void SetChanged(bool changed) { m_changed = changed; }
-
- private:
-  bool m_observing = false;
-  bool m_changed = false;
-};
 
 /// Shows a mesh feature of a part; its children are the nodes of the feature's mesh bodies.
 class GJxMeshFeatureNode : public GJxExtended<GJxMeshFeatureNode, GJxGroupNode>, public GJxMeshNodeState {
@@ -47,6 +34,8 @@ class GJxMeshFeatureNode : public GJxExtended<GJxMeshFeatureNode, GJxGroupNode>,
     virtual bool SetVisibility(GJxMeshFeatureNode& node, const ZObRef<WNxNode>& kernelNode, bool visible, bool notify);
     /// Makes the children whose document nodes `changes` says changed whole draw themselves anew.
     virtual void InvalidateChangedChildren(GJxMeshFeatureNode&, const GJxNodeChangeTable&) {}
+    /// Takes what the node keeps of `feature` as it is made.
+    virtual void CtorInit(GJxMeshFeatureNode&, const ZObRef<WNxMeshFeature>& /*feature*/) {}
   };
 
   /// Below `parent`, which may be null.
@@ -100,6 +89,8 @@ class GJxMeshGroupNode : public GJxExtended<GJxMeshGroupNode, GJxGroupNode>, pub
     virtual bool SetVisibility(GJxMeshGroupNode& node, const ZObRef<WNxNode>& kernelNode, bool visible, bool notify);
     /// Makes the children whose document nodes `changes` says changed whole draw themselves anew.
     virtual void InvalidateChangedChildren(GJxMeshGroupNode&, const GJxNodeChangeTable&) {}
+    /// Takes what the node keeps of `folder` as it is made.
+    virtual void CtorInit(GJxMeshGroupNode&, const ZObRef<WNxMeshFolder>& /*folder*/) {}
   };
 
   GJxMeshGroupNode(const ZObRef<WNxComponent>& component, const ZObRef<WNxMeshFolder>& folder);

@@ -77,7 +77,7 @@ void ShowHideMeshFeature(const ZObRef<WNxMeshFeature>& feature, bool show) {
     if (!bodyScene) continue;
     ShowOrHide(*feature, show);
     show ? body->SetVisible() : body->SetInvisible();
-    bodyScene->SetVisible(show, feature);
+    bodyScene->SetVisibility(feature, show, false);
   }
 }
 

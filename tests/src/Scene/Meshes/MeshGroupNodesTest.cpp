@@ -3,12 +3,15 @@
 #include "host/Kernel/Graph/WNxNodeEvent.h"
 #include "host/Kernel/Parts/OZxMeshUtil.h"
 #include "host/Kernel/Parts/WNxMeshFeature.h"
+#include "host/Kernel/Parts/WNxMeshFeatureEvent.h"
+#include "host/Modeler/OQxMeshData.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/GJxNodeChangeTable.h"
 #include "host/Scene/GJxSceneAttributes.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Meshes/GJxMeshBodyNode.h"
 #include "host/Scene/Meshes/GJxMeshGroupNodes.h"
+#include "host/Scene/Meshes/GJxMeshSelectData.h"
 #include "src/Request/Browser/KQxRenameRequests.h"
 #include "src/Scene/Selections/Meshes/KQxMeshFeatureSelections.h"
 #include "tests/Support/GeometryMatchers.h"
@@ -38,6 +41,7 @@ class MeshGroupNodes : public testing::Test {
   }
 
   ZObRef<GJxMeshGroupNode> Group() const { return GJxSceneTagMap::Get().GetScene<GJxMeshGroupNode>(folder); }
+  ZObRef<GJxMeshBodyNode> BodyNode(size_t i) const { return GJxSceneTagMap::Get().GetScene<GJxMeshBodyNode>(bodies[i]); }
 
   TestPart part;
   ZObRefVect<WNxMeshBody> bodies;
@@ -183,6 +187,8 @@ TEST_F(MeshGroupNodes, HidingAFeatureOrAFolderTellsTheDocumentOnlyWhenAskedAndAb
       {"feature, no kernel node", [&](bool v) { return featureNode->SetVisibility(nullptr, v, true); }, featureNode,
        false},
       {"group, told", [&](bool v) { return group->SetVisibility(folder, v, true); }, group, true},
+      {"body, told", [&](bool v) { return BodyNode(1)->SetVisibility(feature, v, true); }, BodyNode(1), true},
+      {"body, not asked", [&](bool v) { return BodyNode(1)->SetVisibility(feature, v, false); }, BodyNode(1), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -193,7 +199,7 @@ TEST_F(MeshGroupNodes, HidingAFeatureOrAFolderTellsTheDocumentOnlyWhenAskedAndAb
     EXPECT_TRUE(KQxUserVisibilityAttr::IsNodeUserVisible(c.node));
     EXPECT_EQ(heard.nodes.size(), c.told ? 2u : 0u);
     if (c.told) {
-      EXPECT_EQ(heard.nodes[0], c.node == group ? ZObRef<WNxNode>(folder) : feature);
+      EXPECT_EQ(heard.nodes[0], c.node == ZObRef<GJxSceneNode>(group) ? ZObRef<WNxNode>(folder) : feature);
     }
   }
 
@@ -265,6 +271,82 @@ TEST_F(MeshGroupNodes, RenamingAFeatureOrAFolderGivesARenameRequest) {
     ASSERT_TRUE(dynamic_cast<KQxRenameDesignNodeRequest*>(request.Get()));
     ExpectRoundTrip(part, *request);
   }
+}
+
+TEST_F(MeshGroupNodes, ABodyNodeKeepsItsFitsAndItsFacetSelectorUntilItsBodyChanges) {
+  const auto node = BodyNode(2);
+  ASSERT_TRUE(node);
+  EXPECT_EQ(node->GetNodeId(), bodies[2]->GetNodeId());
+  EXPECT_FALSE(node->GetMeshSelectData());
+
+  // A ray straight down onto the top of the block meets one of its two top triangles.
+  const OQxMeshFacetSelector* selector = node->GetFacetSelector();
+  ASSERT_TRUE(selector);
+  ASSERT_TRUE(node->GetMeshSelectData());
+  const auto hit = selector->SelectByRay({5, 10, 40}, -OgmVector3d::kZAxis);
+  ASSERT_TRUE(hit);
+  EXPECT_THAT(hit->point, IsPoint(5, 10, 30));
+  EXPECT_THAT(OQxMeshUtil::GetNormal(bodies[2]->GetMeshData(), hit->facet), IsVector(0, 0, 1));
+
+  const std::vector<uint32_t> seeds{hit->facet};
+  OQxMeshFittingData first, again;
+  ASSERT_TRUE(node->FittingMeshGeometry(OQxMeshFittingData::EKind::kFace, seeds, hit->point, 0.01, first));
+  EXPECT_EQ(first.GetTriangleIndices().size(), 2u);
+  ASSERT_TRUE(node->FittingMeshGeometry(OQxMeshFittingData::EKind::kFace, seeds, hit->point, 0.01, again));
+  EXPECT_EQ(again.GetEntity(), first.GetEntity());
+
+  // News of another object leaves the data; a change of the body drops it, and it is made anew when asked.
+  EXPECT_FALSE(node->OnEvent(ZObEvent(bodies[1], 1)));
+  EXPECT_TRUE(node->GetMeshSelectData());
+  EXPECT_FALSE(node->IsChanged());
+  EXPECT_TRUE(node->OnEvent(ZObEvent(bodies[2], 1)));
+  EXPECT_TRUE(node->IsChanged());
+  EXPECT_FALSE(node->GetMeshSelectData());
+  EXPECT_TRUE(node->FittingMeshGeometry(OQxMeshFittingData::EKind::kFace, seeds, hit->point, 0.01, again));
+  EXPECT_TRUE(node->GetMeshSelectData());
+  node->SetChanged(false);
+}
+
+TEST_F(MeshGroupNodes, SuppressingAMeshFeatureHidesTheNodesOfItsBodies) {
+  const auto first = BodyNode(0), second = BodyNode(1), other = BodyNode(2);
+  for (const auto& node : {first, second, other}) ASSERT_TRUE(node->SetVisibility(nullptr, true, false));
+  part.Edit([&] { features[0]->SetSuppressed(); });
+  EXPECT_FALSE(KQxUserVisibilityAttr::IsNodeUserVisible(first));
+  EXPECT_FALSE(KQxUserVisibilityAttr::IsNodeUserVisible(second));
+  EXPECT_TRUE(KQxUserVisibilityAttr::IsNodeUserVisible(other));
+  // The edit is not a change of the body: the node stays, with what it keeps.
+  EXPECT_FALSE(first->IsChanged());
+  EXPECT_FALSE(first->OnEvent(WNxMeshFeatureEvent(bodies[0], features[0])));
+  // An edit of code 2 that is no mesh feature event does nothing.
+  EXPECT_FALSE(other->OnEvent(ZObEvent(bodies[2], WNxMeshFeatureEvent::kEdited)));
+  EXPECT_TRUE(KQxUserVisibilityAttr::IsNodeUserVisible(other));
+
+  part.Edit([&] { features[0]->SetUnsuppressed(); });
+  EXPECT_TRUE(KQxUserVisibilityAttr::IsNodeUserVisible(first));
+}
+
+TEST_F(MeshGroupNodes, ADeletedBodyTakesItsNodeAlongAndLeavesItsSiblings) {
+  const auto gone = BodyNode(1), kept = BodyNode(0);
+  const auto featureNode = Group()->GetFeatureNodes()[0];
+  ASSERT_TRUE(gone->GetFacetSelector());
+  part.Edit([&] { ZOb::Delete(bodies[1]); });
+  EXPECT_TRUE(gone.IsTargetDeleted());
+  EXPECT_FALSE(GJxSceneTagMap::Get().GetScene<GJxMeshBodyNode>(bodies[1]));
+  ASSERT_FALSE(kept.IsTargetDeleted());
+  EXPECT_EQ(featureNode->GetBodyNodes(), ZObRefVect<GJxSceneNode>{kept});
+}
+
+TEST_F(MeshGroupNodes, BuildingABodyNodeFindsOnlyABodyNodeAndNeedsItsParent) {
+  const auto featureNode = Group()->GetFeatureNodes()[1];
+  EXPECT_EQ(GJxMeshBodyNode::BuildSceneNode(featureNode, bodies[2], part.Doc(), true), BodyNode(2));
+  EXPECT_FALSE(GJxMeshBodyNode::BuildSceneNode(featureNode, ZObRef<WNxMeshBody>(), part.Doc(), true));
+  EXPECT_FALSE(GJxMeshBodyNode::BuildSceneNode(nullptr, bodies[2], part.Doc(), false));
+  // Built again, the body keeps its one node, which stays under its feature.
+  EXPECT_EQ(GJxMeshBodyNode::BuildSceneNode(featureNode, bodies[2], part.Doc(), false), BodyNode(2));
+  EXPECT_EQ(GJxSceneTagMap::Get().GetScenes(bodies[2]).size(), 1u);
+  EXPECT_TRUE(featureNode->HasChild(BodyNode(2)));
+  GJxScenePath path;
+  EXPECT_FALSE(GJxMeshBodyNode::GetEditTargetScenePath(path));
 }
 
 }  // namespace

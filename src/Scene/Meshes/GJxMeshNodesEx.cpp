@@ -1,18 +1,24 @@
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
+#include "host/Kernel/Parts/WNxMeshFeatureEvent.h"
+#include "host/Modeler/OQxMeshData.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxNodeChangeTable.h"
 #include "host/Scene/GJxSceneTagMap.h"
 #include "host/Scene/Meshes/GJxMeshBodyNode.h"
 #include "host/Scene/Meshes/GJxMeshGroupNodes.h"
+#include "host/Scene/Meshes/GJxMeshSelectData.h"
+#include "src/Main/Scenes/KQxSceneNodeUtil.h"
 #include "src/Scene/Components/VYxBodyNodeEx.h"
+#include "src/Scene/Components/ZJxSceneUtil.h"
 
 namespace {
 
 constexpr ZObEventSet kObjectEvents{40};
 constexpr uint32_t kObjectChanged = 1;
+constexpr uint32_t kFeatureEdited = WNxMeshFeatureEvent::kEdited;
 
 /// The record of `nodeId` in `changes`; null when it has none.
 const GJxNodeChangeTable::Record* FindChange(const GJxNodeChangeTable& changes, uint32_t nodeId) {
@@ -35,11 +41,18 @@ const GJxNodeChangeTable::Record* FindChange(const GJxNodeChangeTable& changes, 
   return nullptr;
 }
 
-/// The hooks that mesh feature and mesh group nodes share; `Node` is the kind.
+/// The hooks that all mesh nodes share; `Node` is the kind: body, feature or group.
 template <class Node>
 class GJxMeshNodeExOf : public Node::Extra {
+  static constexpr bool kBody = std::is_same_v<Node, GJxMeshBodyNode>;
+
  public:
   bool IsKestrale() const override { return true; }
+
+  template <class Object>
+  void CtorInit(Node& node, const ZObRef<Object>& object) {
+    if (object) node.SetNodeId(object->GetNodeId());
+  }
 
   void OnInitialize(Node& node) override {
     node.SetChanged(false);
@@ -53,28 +66,29 @@ class GJxMeshNodeExOf : public Node::Extra {
     GJxDataUtil::GetSceneTagMap().template DetachScene<Node>(node.Logical());
     if (node.IsSubscribed()) ZObNotifier::EraseObserverOf(node.Logical(), node);
     node.SetSubscribed(false);
+    if constexpr (kBody) node.DestroyMeshSelectData();
   }
 
   bool OnEvent(Node& node, const ZObEvent& event) override {
     if (event.SubjectRef() != node.Logical()) return false;
-    if (event.Event() != kObjectChanged && event.Event() != ZObEvent::kDeleted) return false;
-    node.SetChanged(true);
-    return true;
+    if (event.Event() == kObjectChanged || event.Event() == ZObEvent::kDeleted) {
+      node.SetChanged(true);
+      // What was fitted or picked on the old mesh is of no use any more.
+      if constexpr (kBody) node.DestroyMeshSelectData();
+      return true;
+    }
+    if constexpr (kBody) {
+      if (const auto* edit = dynamic_cast<const WNxMeshFeatureEvent*>(&event); edit && edit->Event() == kFeatureEdited)
+        KQxSceneNodeUtil::OnNodeEdited(ZObRef<GJxSceneNode>(&node), edit->GetMeshFeature());
+    }
+    return false;
   }
 
   void Erased(Node& node) override {
     node.SetSubscribed(false);
     if (!node.IsChanged()) return;
     InvalidateDesignViewColors(node.Logical());
-    node.Destroy(false);
-  }
-
-  void InvalidateChangedChildren(Node& node, const GJxNodeChangeTable& changes) override {
-    const auto children = ChildrenOf(node);
-    for (const auto& child : children) {
-      const auto* record = FindChange(changes, child->GetNodeId());
-      if (record && record->wholeNodeChanged) child->Invalidate(true, GJxSceneNode::kGeometryChanged);
-    }
+    node.Destroy(kBody);
   }
 
   bool SetVisibility(Node& node, const ZObRef<WNxNode>& kernelNode, bool visible, bool notify) override {
@@ -86,19 +100,70 @@ class GJxMeshNodeExOf : public Node::Extra {
     if (unit) ZObNotifier::NotifyOf(WNxNodeEvent(unit, kernelNode, WNxNodeEvent::kEdited), kAfterEvents);
     return true;
   }
+};
 
- protected:
+/// The hooks of the mesh nodes that hold others.
+template <class Node>
+class GJxMeshParentNodeExOf : public GJxMeshNodeExOf<Node> {
+ public:
+  void InvalidateChangedChildren(Node& node, const GJxNodeChangeTable& changes) override {
+    const auto children = ChildrenOf(node);
+    for (const auto& child : children) {
+      const auto* record = FindChange(changes, child->GetNodeId());
+      if (record && record->wholeNodeChanged) child->Invalidate(true, GJxSceneNode::kGeometryChanged);
+    }
+  }
+
+ private:
   static ZObRefVect<GJxSceneNode> ChildrenOf(GJxMeshFeatureNode& node) { return node.GetBodyNodes(); }
   static ZObRefVect<GJxMeshFeatureNode> ChildrenOf(GJxMeshGroupNode& node) { return node.GetFeatureNodes(); }
+};
 
-  template <class Scene>
-  static ZObRef<Scene> SceneOf(const ZObRefBase& object) {
-    return ZObRef<Scene>::DynamicCast(GJxDataUtil::GetSceneTagMap().GetScene<Scene>(object));
+class GJxMeshBodyNodeEx : public GJxMeshNodeExOf<GJxMeshBodyNode> {
+ public:
+  void InitializeData(const GJxMeshBodyNode& node) override {
+    node.SetMeshSelectData(std::make_unique<GJxMeshSelectData>(node));
+    node.GetMeshSelectData()->InitializeMeshFacetSelector();
+  }
+
+  void CtorInit(GJxMeshBodyNode& node, const ZObRef<WNxMeshBody>& body) override {
+    GJxMeshNodeExOf::CtorInit(node, body);
+  }
+
+  ZObRef<GJxMeshBodyNode> BuildSceneNode(const ZObRef<GJxMeshFeatureNode>& parent, const ZObRef<WNxMeshBody>& body,
+                                         ZPxSceneDoc* document, bool findExisting) override {
+    if (findExisting) return SceneOf<GJxMeshBodyNode>(body);
+    if (!parent || !body || !document) return nullptr;
+    // A body shown on its own before its feature had a node moves under the feature.
+    auto node = SceneOf<GJxMeshBodyNode>(body);
+    if (node) {
+      const auto group = parent->GetParentMeshGroupNode();
+      if (const auto componentNode = group ? SceneOf<KQxComponentNode>(group->GetComponent()) : nullptr)
+        componentNode->RemoveChild(node);
+    } else {
+      node = ZObNew<GJxMeshBodyNode>(document->GetGraphicsSegment(), body);
+    }
+    parent->AddChild(node);
+    return node;
+  }
+
+  std::unique_ptr<OQxMeshFacetSelector> CreateFacetSelector(const GJxMeshBodyNode& node) override {
+    const auto body = node.GetMeshBody();
+    return body ? std::make_unique<OQxMeshFacetSelector>(body->GetMeshData()) : nullptr;
+  }
+
+  bool GetEditTargetScenePath(GJxScenePath& path) override {
+    path = ZJxSceneUtil::GetEditTargetScenePath();
+    return !path.IsEmpty();
   }
 };
 
-class GJxMeshFeatureNodeEx : public GJxMeshNodeExOf<GJxMeshFeatureNode> {
+class GJxMeshFeatureNodeEx : public GJxMeshParentNodeExOf<GJxMeshFeatureNode> {
  public:
+  void CtorInit(GJxMeshFeatureNode& node, const ZObRef<WNxMeshFeature>& feature) override {
+    GJxMeshNodeExOf::CtorInit(node, feature);
+  }
+
   ZObRef<GJxMeshFeatureNode> BuildSceneNode(const ZObRef<GJxMeshGroupNode>& parent, ZPxSceneDoc* document,
                                             const ZObRef<WNxMeshFeature>& feature, bool findExisting) override {
     if (!parent || !document || !feature) return nullptr;
@@ -106,17 +171,7 @@ class GJxMeshFeatureNodeEx : public GJxMeshNodeExOf<GJxMeshFeatureNode> {
     const auto node = ZObNew<GJxMeshFeatureNode>(document->GetGraphicsSegment(), parent, feature);
     if (!node) return nullptr;
     parent->AddChild(node);
-    for (const auto& body : feature->GetMeshBodies()) {
-      // A body shown on its own before its feature had a node moves under the feature.
-      auto bodyNode = SceneOf<GJxMeshBodyNode>(body);
-      if (bodyNode) {
-        if (const auto componentNode = SceneOf<KQxComponentNode>(parent->GetComponent()))
-          componentNode->RemoveChild(bodyNode);
-      } else {
-        bodyNode = ZObNew<GJxMeshBodyNode>(document->GetGraphicsSegment(), body);
-      }
-      node->AddChild(bodyNode);
-    }
+    for (const auto& body : feature->GetMeshBodies()) GJxMeshBodyNode::BuildSceneNode(node, body, document, false);
     return node;
   }
 
@@ -126,8 +181,12 @@ class GJxMeshFeatureNodeEx : public GJxMeshNodeExOf<GJxMeshFeatureNode> {
   }
 };
 
-class GJxMeshGroupNodeEx : public GJxMeshNodeExOf<GJxMeshGroupNode> {
+class GJxMeshGroupNodeEx : public GJxMeshParentNodeExOf<GJxMeshGroupNode> {
  public:
+  void CtorInit(GJxMeshGroupNode& node, const ZObRef<WNxMeshFolder>& folder) override {
+    GJxMeshNodeExOf::CtorInit(node, folder);
+  }
+
   ZObRef<GJxMeshGroupNode> BuildSceneNode(const ZObRef<WNxComponent>& component, ZPxSceneDoc* document,
                                           const ZObRef<WNxMeshFolder>& folder, bool findExisting) override {
     if (!component || !document || !folder) return nullptr;
@@ -150,6 +209,7 @@ class GJxMeshGroupNodeEx : public GJxMeshNodeExOf<GJxMeshGroupNode> {
   }
 };
 
+GJxMeshBodyNodeEx bodyNodeHook;
 GJxMeshFeatureNodeEx featureNodeHook;
 GJxMeshGroupNodeEx groupNodeHook;
 
