@@ -9,8 +9,13 @@
 #include "host/Scene/DisplayLists/GJxDisplayListText.h"
 #include "host/Scene/GJxSceneAttributes.h"
 #include "host/Scene/GJxSceneTagMap.h"
+#include "host/Text/GJxTextStyleManager.h"
 
 ZOB_DEFINE_TRANSIENT(KQxPlwnEntityNode);
+ZOB_DEFINE(KQxPlwnTextStyleMgrAttribute);
+ZOB_DEFINE(KQxPlwnNodeVisAttribute);
+
+bool KQxPlwnNodeVisAttribute::Governs(const GJxSceneNode& node) const { return node.NodeType() == GJxSceneNode::kUnderlayNode; }
 
 namespace {
 
@@ -84,10 +89,12 @@ class ListBuilder {
 
 }  // namespace
 
-KQxPlwnEntityNode::KQxPlwnEntityNode(const ZObRef<WNxPlwnUnderlayGenerator>& generator) {
+KQxPlwnEntityNode::KQxPlwnEntityNode(const ZObRef<WNxPlwnUnderlayGenerator>& generator, EPlwnNodeType type)
+    : m_type(type) {
   PushAttribute(ZObNew<KQxUserVisibilityAttr>(Segment(), generator->IsVisible()));
-  SetNodeId(generator->GetNodeId());
   Initialize(generator);
+  Extra::Head().InitializeData(*this);
+  Extra::Head().SetUpAttributes(*this);
 }
 
 ZObRef<WNxPlwnUnderlayGenerator> KQxPlwnEntityNode::GetGenerator() const {
@@ -95,19 +102,31 @@ ZObRef<WNxPlwnUnderlayGenerator> KQxPlwnEntityNode::GetGenerator() const {
 }
 
 void KQxPlwnEntityNode::OnInitialize() {
-  GJxSceneTagMap::Get().AttachScene(Logical(), *this);
+  // The node draws itself anew after each compute of its underlay.
   NotifyOnEventTo(Logical(), ZObEventSet::After(ZObEvent::kChanged), *this);
+  m_generator = ZObSubject(Logical()).Notifier();
+  Extra::Head().OnInitialize(*this);
 }
 
-bool KQxPlwnEntityNode::OnEvent(const ZObEvent&) {
+void KQxPlwnEntityNode::OnTerminate() { Extra::Head().OnTerminate(*this); }
+
+bool KQxPlwnEntityNode::OnEvent(const ZObEvent& event) {
+  if (event.SubjectRef() != Logical()) return Extra::Head().OnEvent(*this, event);
   Invalidate(false, kGeometryChanged);
   return true;
+}
+
+void KQxPlwnEntityNode::Erased(const ZObNotifier* gone) {
+  Extra::Head().Erased(*this);
+  // The node goes with its underlay, and not with another object that it follows.
+  if (gone == m_generator) Destroy(true);
 }
 
 void KQxPlwnEntityNode::BuildDisplayList(GJxDisplayList& list) {
   list.RemoveAll();
   const auto generator = GetGenerator();
   if (!generator || !generator->GetSourceId()) return;
+  Extra::Head().UpdateCache(*this, kListRebuilt);
   list.SetTransform(generator->DrawingToOwner());
   const WNxPlwnDrawing& drawing = generator->GetSourceId()->GetDrawing();
   ListBuilder(drawing).AddEntities(list, drawing.entities);

@@ -43,7 +43,11 @@ void Base::DrawHighlightedItem(GJxGraphicsContext& context, const Item& item) co
     const HWxStateScope state(target);
     target.EnableDepthTest(false);
     attributes.PushNew<GJxColorMaterialPrimAttr>(PreviewColor());
-    // TODO(KQxPlwnTextStyleMgrAttribute): the text style of the node's attributes, for texts, once the node carries it.
+    // Texts keep the fonts of the underlay that shows them.
+    const GJxScenePath& path = GetPath();
+    const auto node = path.IsEmpty() ? nullptr : ZObRef<KQxPlwnEntityNode>::DynamicCast(path.Top());
+    if (const auto fonts = node ? node->FindAttribute<KQxPlwnTextStyleMgrAttribute>() : nullptr)
+      attributes.PushNew<GJxTextStyleManagerPrimAttr>(fonts->GetTextStyleManager());
     HWxDrawTargetSurrogate surrogate(target);
     const GJxGraphicsContext::TargetScope surrogateScope(context, surrogate);
     item->Draw(context, context.GetPrimAttrCtx());

@@ -2,13 +2,19 @@
 
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Geometry/OgmLine3d.h"
+#include "host/Kernel/Graph/WNxDesignUnit.h"
+#include "host/Kernel/Graph/WNxNodeEvent.h"
+#include "host/Kernel/Representations/PJDxNotificationRecord.h"
 #include "host/Kernel/Underlays/WNxNZxPlwnUnderlayGeomObject.h"
 #include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxGroupNode.h"
 #include "host/Scene/GJxSceneAttributes.h"
+#include "host/Scene/GJxSceneTagMap.h"
+#include "host/Text/GJxTextStyleManager.h"
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
+#include "src/Main/Scenes/KQxSceneDoc.h"
 #include "src/Scene/Highlights/KQxSelDecorator.h"
 #include "src/Scene/Inference/KQxInferenceEngine.h"
 #include "src/Scene/Selections/Underlays/KQxPlwnEntitySelections.h"
@@ -950,6 +956,99 @@ TEST_F(UnderlaySelections, AFlippedLineVectorDrawsItsArrowFromTheStartBackwards)
                                                            OgmPoint3d());
   view.Highlight(*ahead);
   EXPECT_THAT(view.Calls(HWxPrimitive::kLineStrip)[0].points.front(), IsPoint(12, 0, 5));
+}
+
+TEST_F(UnderlaySelections, TheNodeOfAnUnderlayCarriesItsAttributesOnceAndHearsWhenTheUnderlayLeaves) {
+  ASSERT_TRUE(node);
+  EXPECT_EQ(node->GetPlwnNodeType(), KQxPlwnEntityNode::kModelUnderlay);
+  EXPECT_EQ(node->GetNodeId(), generator->GetNodeId());
+  EXPECT_TRUE(node->IsSubscribed());
+  const auto* const doc = dynamic_cast<const KQxSceneDoc*>(part.Doc());
+  ASSERT_TRUE(doc);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(node->FindAttributes<KQxPlwnTextStyleMgrAttribute>().size(), 1u);
+    EXPECT_EQ(node->FindAttributes<KQxUserVisibilityAttr>().size(), 1u);
+    EXPECT_EQ(node->FindAttributes<KQxPlwnNodeVisAttribute>().size(), 1u);
+    KQxPlwnEntityNode::Extra::Head().SetUpAttributes(*node);
+  }
+  EXPECT_EQ(node->FindAttribute<KQxPlwnTextStyleMgrAttribute>()->GetTextStyleManager(),
+            ZObRef<GJxTextStyleManager>(&doc->GetTextStyleManager()));
+  EXPECT_TRUE(KQxUserVisibilityAttr::IsNodeUserVisible(node));
+
+  // Only the news that this underlay leaves the component counts.
+  const auto unit = part.Doc()->GetDesignUnit();
+  const struct {
+    const char* name;
+    ZObRef<WNxNode> about;
+    uint32_t code;
+    bool heard;
+  } cases[] = {
+      {"another node leaves", generator->GetTransform(), WNxNodeEvent::kErased, false},
+      {"the underlay is edited", generator, WNxNodeEvent::kEdited, false},
+      {"the underlay leaves", generator, WNxNodeEvent::kErased, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(node->OnEvent(WNxNodeEvent(unit, c.about, c.code)), c.heard);
+    EXPECT_EQ(node->IsTemplateChanged(), c.heard);
+  }
+  node->SetTemplateChanged(false);
+}
+
+TEST_F(UnderlaySelections, TheNodeKeepsTheTransformOfItsUnderlayAsItsListIsBuilt) {
+  ASSERT_TRUE(node);
+  const OgmMatrix3d moved = OgmMatrix3d::translation({0, 0, 7});
+  part.Edit([&] { generator->GetTransform()->SetTransform(moved); });
+  // Another reason leaves the copy as it was.
+  KQxPlwnEntityNode::Extra::Head().UpdateCache(*node, static_cast<KQxPlwnEntityNode::ECacheReason>(2));
+  EXPECT_EQ(node->GetUnderlayTransform(), OgmMatrix3d());
+  ASSERT_TRUE(node->GetDisplayList());
+  EXPECT_EQ(node->GetUnderlayTransform(), moved);
+}
+
+TEST_F(UnderlaySelections, ANodeOnASheetIsOnlyFoundFromItsUnderlay) {
+  const auto sheet = ZObNew<KQxPlwnEntityNode>(part->GetGraphicsSegment(), generator, KQxPlwnEntityNode::kSheetUnderlay);
+  EXPECT_FALSE(sheet->IsSubscribed());
+  EXPECT_FALSE(sheet->FindAttribute<KQxPlwnTextStyleMgrAttribute>());
+  EXPECT_FALSE(sheet->FindAttribute<KQxPlwnNodeVisAttribute>());
+  EXPECT_EQ(sheet->GetNodeId(), 0u);
+  EXPECT_THAT(GJxSceneTagMap::Get().GetScenes(generator), testing::Contains(ZObRef<GJxSceneNode>(sheet)));
+  EXPECT_FALSE(sheet->OnEvent(WNxNodeEvent(part.Doc()->GetDesignUnit(), generator, WNxNodeEvent::kErased)));
+  GJxScenePath target;
+  EXPECT_FALSE(sheet->GetEditTargetScenePath(target));
+  sheet->Destroy(false);
+  EXPECT_THAT(GJxSceneTagMap::Get().GetScenes(generator), testing::Not(testing::Contains(ZObRef<GJxSceneNode>(sheet))));
+}
+
+TEST_F(UnderlaySelections, ADeletedUnderlayTakesItsNodeAlong) {
+  ASSERT_TRUE(node);
+  part.Edit([&] { ZOb::Delete(generator); });
+  EXPECT_TRUE(node.IsTargetDeleted());
+  EXPECT_FALSE(SceneOf<KQxPlwnEntityNode>(generator));
+}
+
+TEST_F(UnderlaySelections, WhenTheTemplateGoesAfterSayingThatTheUnderlayLeftTheDesignViewsAreRevised) {
+  ASSERT_TRUE(node);
+  const auto record = PJDxNotificationRecordOwner_Notfn::NotificationRecord(part.Component().Get());
+  ASSERT_TRUE(record);
+  constexpr uint32_t kDesignViewField = 24;
+  const auto unit = part.Doc()->GetDesignUnit();
+  const ZObNotifier* const gone = ZObSubject(unit).Notifier();
+  for (const bool left : {false, true}) {
+    SCOPED_TRACE(left);
+    const auto before = PJDxNotificationField(*record, kDesignViewField).LocalGuid();
+    const uint32_t revision = node->Revision();
+    if (left) {
+      EXPECT_TRUE(node->OnEvent(WNxNodeEvent(unit, generator, WNxNodeEvent::kErased)));
+    }
+    node->Erased(gone);
+    EXPECT_FALSE(node->IsSubscribed());
+    EXPECT_EQ(PJDxNotificationField(*record, kDesignViewField).LocalGuid() != before, left);
+    EXPECT_EQ(node->Revision() != revision, left);
+    // The node stays with its underlay.
+    EXPECT_EQ(SceneOf<KQxPlwnEntityNode>(generator), node);
+  }
 }
 
 }  // namespace
