@@ -1,17 +1,24 @@
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 
+#include <ranges>
+
+#include "host/Browser/QLxEntry.h"
 #include "host/Foundation/Selection/NZxPathedObject.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxInPlaceEditor.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxCompInterfaceConstraint.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
+#include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Components/KQxComponentNode.h"
+#include "host/Scene/Components/OZxAssemblyPathUtil.h"
+#include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/Interfaces/KQxInterfaceGlyphs.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
+#include "src/Scene/Components/VYxPartNodeUtil.h"
 #include "src/Scene/Components/ZJxSceneUtil.h"
 #include "src/Scene/Interfaces/KQxGlyphIndex.h"
 
@@ -47,6 +54,37 @@ ZObRef<WNxCompInterfaceDef> DefinitionOf(const ZObRef<KQxCompInterfaceNode>& nod
   return node ? node->GetDefinition() : nullptr;
 }
 
+/// What the browser shows of an interface: the entry of the constraint that stands for it.
+ZObRef<QLxEntry> EntryOf(const ZObRef<WNxCompInterfaceDef>& definition) {
+  const ZPxSceneDoc* const doc = definition ? ZPxSceneDoc::Of(definition) : nullptr;
+  if (!doc) return nullptr;
+  for (const auto& dependent : WNxFragment::GetImmediateDependents(definition)) {
+    if (!dependent.IsKindOf<WNxCompInterfaceConstraint>()) continue;
+    if (const auto entry = doc->GetEntryOf(dependent)) return entry;
+  }
+  return nullptr;
+}
+
+/// Pushes onto `path` the entries from `entry` up to, not including, `stop`, deepest first, through the first line of
+/// parents that reaches it. False, with `path` as it was, when none does.
+bool ReversePathToParent(std::vector<ZObRef<QLxEntry>>& path, const ZObRef<QLxEntry>& entry,
+                         const ZObRef<QLxEntry>& stop) {
+  if (!entry || std::ranges::count(path, entry)) return false;
+  path.push_back(entry);
+  for (const auto& parent : entry->Parents()) {
+    if (parent == stop || ReversePathToParent(path, parent, stop)) return true;
+  }
+  path.pop_back();
+  return false;
+}
+
+/// The glyph of the interface of `id` that the component of the entry at the end of `path` offers; null without.
+ZObRef<KQxCompInterfaceNode> FindNode(const WNxInterfaceId& id, const QLxAbsPath& path) {
+  const auto entry = path.Entry();
+  const auto* const query = entry ? GetInterface<OZxQueryCompInterface>(entry->Subject()) : nullptr;
+  return query ? NodeOf(query->GetInterfaceObject(id)) : nullptr;
+}
+
 }  // namespace
 
 KQxCompInterfaceSelection::KQxCompInterfaceSelection(const WNxInterfaceId& id, const GJxScenePath& path,
@@ -61,6 +99,14 @@ KQxCompInterfaceSelection::KQxCompInterfaceSelection(const WNxInterfaceId& id, c
 KQxCompInterfaceSelection::KQxCompInterfaceSelection(const ZObRef<KQxCompInterfaceNode>& node, const GJxScenePath& path,
                                                      const OgmPoint3d& point)
     : GJxSelection(path, point), m_node(node) {}
+
+KQxCompInterfaceSelection::KQxCompInterfaceSelection(const WNxInterfaceId& id, const QLxAbsPath& path)
+    : KQxCompInterfaceSelection(FindNode(id, path), path) {}
+
+KQxCompInterfaceSelection::KQxCompInterfaceSelection(const ZObRef<KQxCompInterfaceNode>& node, const QLxAbsPath& path)
+    : GJxSelection(GJxScenePath(), OgmPoint3d()), m_node(node), m_browserPath(path) {
+  if (GJxScenePath scene = ScenePathFromBrowserPath(); !scene.IsEmpty()) SetPath(std::move(scene));
+}
 
 KQxCompInterfaceSelection::KQxCompInterfaceSelection(const ZObRef<WNxCompInterfaceConstraint>& constraint,
                                                      ZPxSceneDoc* document)
@@ -117,6 +163,48 @@ bool KQxCompInterfaceSelection::IsInActiveEditDoc() const {
   if (!doc || !active) return false;
   const ZPxInPlaceEditor* const editor = active->GetInPlaceEditor();
   return doc == active || (editor && editor->IsConnected() && editor->GetServerDocument() == doc);
+}
+
+const HBxHierPath* KQxCompInterfaceSelection::GetHierPath(const std::type_info& type) const {
+  if (type == typeid(QLxAbsPath)) {
+    if (!m_browserPath.IsValid()) m_browserPath = BrowserPathFromScenePath();
+    return m_browserPath.IsValid() ? &m_browserPath : nullptr;
+  }
+  if (type == typeid(GJxScenePath) && !GetPath().IsValid()) {
+    if (GJxScenePath path = ScenePathFromBrowserPath(); !path.IsEmpty()) SetPath(std::move(path));
+  }
+  return GJxSelection::GetHierPath(type);
+}
+
+QLxAbsPath KQxCompInterfaceSelection::BrowserPathFromScenePath() const {
+  const auto* const paths = GetStaticInterface<OZxAssemblyPathUtil>();
+  GJxScenePath above = GetPath().Trimmed(1);
+  if (!paths || !m_node || above.IsEmpty() || !ZPxSceneDoc::Of(above.Root())) return {};
+  VYxPartNodeUtil::RemoveSceneSpecificPathElements(above);
+  QLxAbsPath path = paths->ToBrowserPath(above);
+  const auto entry = EntryOf(DefinitionOf(m_node));
+  std::vector<ZObRef<QLxEntry>> below;
+  // Listing what stands below the component's entry lets an occurrence's entry take up those of its component.
+  if (path.IsEmpty() || path.Entry()->Children(QLxContext(path)).empty() ||
+      !ReversePathToParent(below, entry, path.Entry())) {
+    return {};
+  }
+  for (const auto& step : std::views::reverse(below)) path.Push(step);
+  return path;
+}
+
+GJxScenePath KQxCompInterfaceSelection::ScenePathFromBrowserPath() const {
+  const auto* const paths = GetStaticInterface<OZxAssemblyPathUtil>();
+  const ZPxSceneDoc* const doc = m_node ? ZPxSceneDoc::Of(m_node->GetLogicalObject()) : nullptr;
+  if (!paths || !doc || !m_browserPath.IsValid()) return {};
+  // Up to the entry of the component whose scene holds the glyph.
+  QLxAbsPath above = m_browserPath;
+  while (above.RelPath().size() >= 2 && ZPxSceneDoc::Of(above.Entry()) == doc) above.Pop();
+  GJxScenePath path = paths->ToScenePath(above);
+  if (path.IsEmpty()) return {};
+  if (const auto part = ZObRef<VYxPartNode>::DynamicCast(path.Top())) VYxPartNodeUtil::AddSceneSpecificPathElements(part, path);
+  path.Push(m_node);
+  return path;
 }
 
 bool KQxCompInterfaceSelection::CanDelete() const {

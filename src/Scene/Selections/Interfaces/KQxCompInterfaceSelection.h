@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Browser/QLxAbsPath.h"
 #include "host/Kernel/Geometry/WNxGeometry.h"
 #include "host/Kernel/Graph/WNxInterfaceId.h"
 #include "host/Scene/GJxSelection.h"
@@ -21,6 +22,9 @@ class KQxCompInterfaceSelection : public GJxSelection {
   /// The path ends at the glyph node.
   KQxCompInterfaceSelection(const ZObRef<KQxCompInterfaceNode>& node, const GJxScenePath& path,
                             const OgmPoint3d& point);
+  /// Picked in the browser: `path` ends at the entry of the interface, below that of its component.
+  KQxCompInterfaceSelection(const WNxInterfaceId& id, const QLxAbsPath& path);
+  KQxCompInterfaceSelection(const ZObRef<KQxCompInterfaceNode>& node, const QLxAbsPath& path);
   /// The glyph of the constraint's interface, seen where the active document shows it: below the occurrence that the
   /// active document edits in place, else in the scene of `document`'s component. No path without either.
   KQxCompInterfaceSelection(const ZObRef<WNxCompInterfaceConstraint>& constraint, ZPxSceneDoc* document);
@@ -44,6 +48,8 @@ class KQxCompInterfaceSelection : public GJxSelection {
   void RefreshGeomSel();
   const SmartPtr<GJxSelection>& GetGeometrySelection() const { return m_geometry; }
 
+  /// The browser path, or the scene path, made from the other when it was not given, and kept.
+  const HBxHierPath* GetHierPath(const std::type_info& type) const override;
   bool CanDelete() const override;
   bool CanRename() const override { return CanDelete(); }
   NZxPathedObject OnTarget() const override;
@@ -57,7 +63,13 @@ class KQxCompInterfaceSelection : public GJxSelection {
   void DrawGlyph(GJxGraphicsContext& context, int32_t index) const;
 
  private:
+  /// The path to the interface's entry: that of the component whose scene holds the glyph, then the entries down to
+  /// the interface's. Empty when either is missing.
+  QLxAbsPath BrowserPathFromScenePath() const;
+  GJxScenePath ScenePathFromBrowserPath() const;
+
   ZObRef<KQxCompInterfaceNode> m_node;
+  mutable QLxAbsPath m_browserPath;
   SmartPtr<GJxSelection> m_geometry;
 };
 

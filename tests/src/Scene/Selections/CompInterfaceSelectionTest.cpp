@@ -2,7 +2,9 @@
 #include "host/Framework/QHxUtil.h"
 #include "host/Kernel/Assemblies/WNxCompInterfaceConstraint.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
+#include "host/Browser/QLxEntry.h"
 #include "host/Scene/Components/KQxComponentNode.h"
+#include "host/Scene/Components/OZxAssemblyPathUtil.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Interfaces/KQxInterfaceGlyphs.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
@@ -82,6 +84,39 @@ TEST_F(CompInterfaceSelection, FromItsConstraintIsSeenWhereTheActiveDocumentShow
   shown.transformBy(edited->GetPath().NetXform());
   EXPECT_THAT(shown, IsPoint({55, 10, 30}));
   assembly.EditInPlace({});
+}
+
+TEST_F(CompInterfaceSelection, ItsBrowserPathAndItsScenePathAreMadeFromEachOther) {
+  ZObRef<WNxCompInterfaceConstraint> constraint;
+  part.Edit([&] { constraint = ZObNew<WNxCompInterfaceConstraint>(part.Segment(), peg); });
+  const auto entry = part->GetEntryOf(constraint);
+  ASSERT_TRUE(entry);
+  TestAssembly assembly;
+  assembly.Place(part);
+  const auto second = assembly.Place(part, {50, 0, 0});
+  const OZxAssemblyPathUtil& paths = *GetStaticInterface<OZxAssemblyPathUtil>();
+  const GJxScenePath toPart = paths.ToScenePath(WNxOccurrencePath{second});
+
+  // Picked at the second occurrence: the interface's entry below that occurrence's.
+  const auto picked = MakeSmart<KQxCompInterfaceSelection>(kPeg, toPart, OgmPoint3d());
+  const auto* const browser = picked->HierPath<QLxAbsPath>();
+  ASSERT_TRUE(browser);
+  EXPECT_EQ(browser->Entry(), entry);
+  QLxAbsPath above = *browser;
+  above.Pop();
+  EXPECT_EQ(above, paths.ToBrowserPath(WNxOccurrencePath{second}));
+
+  // And back: from the entry, or from the interface's identifier there.
+  for (const auto& fromBrowser : {MakeSmart<KQxCompInterfaceSelection>(picked->GetInterfaceNode(), *browser),
+                                  MakeSmart<KQxCompInterfaceSelection>(kPeg, above.Child(entry))}) {
+    ASSERT_TRUE(fromBrowser->GetInterfaceNode());
+    const auto* const scene = fromBrowser->HierPath<GJxScenePath>();
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(*scene, picked->GetPath());
+  }
+  // An interface without an entry, and an entry path that names no component, give none.
+  EXPECT_FALSE(Pick(kSocket)->HierPath<QLxAbsPath>());
+  EXPECT_FALSE(MakeSmart<KQxCompInterfaceSelection>(kPeg, QLxAbsPath())->GetInterfaceNode());
 }
 
 TEST_F(CompInterfaceSelection, WhatTheUserMayDoFollowsTheDocumentTheLockAndTheComposite) {
