@@ -63,7 +63,8 @@ void KQxDVNodeColorModifier::SetPassivePath(const PJDxPassiveOccPath& path) {
 
 bool KQxDVNodeColorModifier::IsValid(ZPxSceneDoc& doc, const ZObRef<ZPxDesignView>& view, bool* remapped) {
   if (!KQxDVOccColorModifier::IsValid(doc, view, remapped)) return false;
-  return IsExcluded(doc) || IsSceneNodeValid(doc, remapped);
+  // The cached scene of a light-weight document cannot tell whether the node is still there: it stays in the view.
+  return doc.IsLWResolvedState() || IsExcluded(doc) || IsSceneNodeValid(doc, remapped);
 }
 
 void KQxDVNodeColorModifier::CloneFrom(const KQxDVNodeColorModifier& source, ZObCloneCommander&) {

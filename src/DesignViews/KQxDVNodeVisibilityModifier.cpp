@@ -124,7 +124,8 @@ void KQxDVNodeVisibilityModifier::MigrateToR16() {
 
 bool KQxDVNodeVisibilityModifier::IsValid(ZPxSceneDoc& doc, const ZObRef<ZPxDesignView>& view, bool* remapped) {
   if (!KQxDVOccVisibilityModifier::IsValid(doc, view, remapped)) return false;
-  return IsExcluded(doc) || IsSceneNodeValid(doc, remapped);
+  // The cached scene of a light-weight document cannot tell whether the node is still there: it stays in the view.
+  return KQxCachedGraphicsUtil::IsLWResolvedState(&doc) || IsExcluded(doc) || IsSceneNodeValid(doc, remapped);
 }
 
 void KQxDVNodeVisibilityModifier::CloneFrom(const KQxDVNodeVisibilityModifier& source, ZObCloneCommander&) {

@@ -20,10 +20,22 @@ bool ChangesNothing(const ZPxDesignViewModifier& modifier) {
          visibility->IsVisible();
 }
 
+/// A colour inside another modifier fails only when its occurrence is gone or its style was not found: whether the
+/// node of a node colour still shows is for the modifier that holds it to judge.
+bool IsNestedColorValid(ZPxSceneDoc& doc, const ZObRef<ZPxDesignView>& view,
+                        const ZObRef<ZPxDesignViewModifier>& modifier) {
+  for (const auto& child : modifier->GetChildModifiers()) {
+    if (child && !IsNestedColorValid(doc, view, child)) return false;
+  }
+  if (!modifier->IsDynCast(ZPxDesignViewModifier::kOccurrenceColor)) return true;
+  const auto color = ZObRef<KQxDVOccColorModifier>::DynamicCast(modifier);
+  return color && color->KQxDVOccColorModifier::IsValid(doc, view);
+}
+
 /// A colour that cannot be shown fails, in the modifier or in any below it.
 bool IsColorValid(ZPxSceneDoc& doc, const ZObRef<ZPxDesignView>& view, const ZObRef<ZPxDesignViewModifier>& modifier) {
   for (const auto& child : modifier->GetChildModifiers()) {
-    if (child && !IsColorValid(doc, view, child)) return false;
+    if (child && !IsNestedColorValid(doc, view, child)) return false;
   }
   if (!modifier->IsDynCast(ZPxDesignViewModifier::kOccurrenceColor)) return true;
   const auto color = ZObRef<KQxDVOccColorModifier>::DynamicCast(modifier);

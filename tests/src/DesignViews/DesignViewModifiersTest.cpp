@@ -17,6 +17,7 @@
 #include "host/Scene/GJxSceneContext.h"
 #include "src/DesignViews/KQxDVGlobalWorkGeomVisModifier.h"
 #include "src/DesignViews/KQxDVModifierFilters.h"
+#include "src/DesignViews/KQxDVNodeColorModifier.h"
 #include "src/DesignViews/KQxDVOccColorModifier.h"
 #include "src/DesignViews/KQxDVOccVisibilityModifier.h"
 #include "src/DesignViews/KQxDVViewSectionModifier.h"
@@ -662,18 +663,28 @@ TEST_F(DesignViewModifiers, AnOlderViewLosesTheOverridesThatChangeNothing) {
 }
 
 TEST_F(DesignViewModifiers, AnOlderViewWithAColourThatIsGoneIsMarked) {
-  const auto fine = AddView(u"Fine"), lost = AddView(u"Lost");
+  const auto fine = AddView(u"Fine"), lost = AddView(u"Lost"), nested = AddView(u"Nested"), bare = AddView(u"Bare");
   Add<KQxDVOccColorModifier>(fine, second);
+  // A red node colour whose node is gone: held by a group, only its occurrence and its style count.
+  const auto nodeless = [&](const ZObRef<ZPxDesignView>& view) {
+    const auto color = ZObNew<KQxDVNodeColorModifier>(view->Segment(), ZObRef<WNxNode>(), WNxOccurrencePath{first});
+    color->SetColor(u"Red");
+    return color;
+  };
   assembly.Edit([&] {
     const auto missing = ZObNew<KQxDVOccColorModifier>(lost->Segment(), WNxOccurrencePath{first}.MakePassiveOccPath());
     missing->SetColor(u"Absent");
     EXPECT_OK(lost->AddModifier(
         ZObNew<ZPxDesignViewGroupModifier>(lost->Segment(), ZObRefVect<ZPxDesignViewModifier>{missing})));
-    Migrate(u"KQxTestColorModifierValidityMigrator", fine);
-    Migrate(u"KQxTestColorModifierValidityMigrator", lost);
+    EXPECT_OK(nested->AddModifier(
+        ZObNew<ZPxDesignViewGroupModifier>(nested->Segment(), ZObRefVect<ZPxDesignViewModifier>{nodeless(nested)})));
+    EXPECT_OK(bare->AddModifier(nodeless(bare)));
+    for (const auto& view : {fine, lost, nested, bare}) Migrate(u"KQxTestColorModifierValidityMigrator", view);
   });
   EXPECT_TRUE(fine->IsFlagOn(ZPxDesignView::kColorModifiersValid));
   EXPECT_FALSE(lost->IsFlagOn(ZPxDesignView::kColorModifiersValid));
+  EXPECT_TRUE(nested->IsFlagOn(ZPxDesignView::kColorModifiersValid));
+  EXPECT_FALSE(bare->IsFlagOn(ZPxDesignView::kColorModifiersValid));
 }
 
 TEST_F(DesignViewModifiers, ASystemViewHidesEveryComponentAndIsUsedAgainWhileApplied) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "host/Foundation/Styles/NZxStylesManager.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Scene/Components/ZJxComponentInstanceNode.h"
 #include "src/DesignViews/KQxDVModifierFilters.h"
@@ -98,6 +99,32 @@ TEST_F(OccurrenceNodeOverrides, FiltersOfNodeOverridesChooseByPlaceAndNode) {
   KQx3daDVExactVisibilityVisitor other(occurrences);
   Active()->Accept(other);
   EXPECT_FALSE(other.GetAttrib());
+}
+
+TEST_F(OccurrenceNodeOverrides, ANodeOverrideOfALightWeightDocumentStaysValidWhenItsNodeCannotBeFound) {
+  ZObRef<KQxDVNodeVisibilityModifier> visibility;
+  ZObRef<KQxDVNodeColorModifier> color;
+  assembly.Edit([&] {
+    const auto red = ZObNew<ZPxRenderingStyle>(assembly.Segment(), u"Red", HWxMaterial(HWxColor{1, 0, 0}));
+    assembly->GetLocalStylesManager()->GetCollection(NZxStylesManager::c_RenderingCollection)->AddStyle(red);
+    visibility = ZObNew<KQxDVNodeVisibilityModifier>(Active()->Segment(), ZObRef<WNxNode>(), WNxOccurrencePath{first});
+    color = ZObNew<KQxDVNodeColorModifier>(Active()->Segment(), ZObRef<WNxNode>(), WNxOccurrencePath{first});
+    color->SetColor(u"Red");
+  });
+  for (const bool lightWeight : {false, true}) {
+    SCOPED_TRACE(lightWeight);
+    assembly->SetLWResolvedState(lightWeight);
+    EXPECT_EQ(visibility->IsValid(*assembly.Doc(), Active()), lightWeight);
+    EXPECT_EQ(color->IsValid(*assembly.Doc(), Active()), lightWeight);
+    // An occurrence that is gone is gone also there.
+    ZObRef<KQxDVNodeVisibilityModifier> elsewhere;
+    assembly.Edit([&] {
+      elsewhere = ZObNew<KQxDVNodeVisibilityModifier>(Active()->Segment(), ZObRef<WNxNode>(), WNxOccurrencePath{});
+      elsewhere->SetPassivePath(PJDxPassiveOccPath{FirstPath()[0] + 1000});
+    });
+    EXPECT_FALSE(elsewhere->IsValid(*assembly.Doc(), Active()));
+  }
+  assembly->SetLWResolvedState(false);
 }
 
 }  // namespace
