@@ -259,6 +259,11 @@ void GenLinDimStateGraphics(KQxDimensionStateBase* base, DisplayList displayList
       AddPolyline(*displayList, {layout.arrowAttach[0], start - along * run}, b + 4);
       AddPolyline(*displayList, {layout.arrowAttach[1], end + along * run}, b + 4);
     }
+    // Text dragged beyond an end of the line is reached by carrying the line on under it, to its far side.
+    const double at = (center - start).dotProduct(along), length = (end - start).length();
+    const double halfText = (std::abs(along.x) * textWidth + std::abs(along.y) * textHeight) / 2;
+    if (type != 7 && at < -kTolerance) AddPolyline(*displayList, {start, center - along * halfText}, b + 4);
+    if (type != 7 && at > length + kTolerance) AddPolyline(*displayList, {end, center + along * halfText}, b + 4);
   }
   const uint8_t hidden = state->GetHideFlags();
   if (!(hidden & XLxLinDimState::kHideFirstExtLine)) AddPolyline(*displayList, ext.lines[0], b + 6);

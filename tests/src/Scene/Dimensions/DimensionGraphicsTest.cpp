@@ -183,6 +183,22 @@ TEST_F(LinearDimensions, KeepDraggedTextAlongTheLineAndOnIt) {
   state->SetDimLineCenter({2, 5, 0});
   state->GenGraphics(list, anchors);
   EXPECT_THAT(state->GetTextCenter(), IsNear(OgmPoint3d(3.5, 5, 0)));
+  EXPECT_THAT(list->GetItemsOfKind<GJxDisplayListLine>(), SizeIs(3));
+
+  // Dragged beyond an end, the text is reached by the line carried on under it.
+  for (const double x : {7.0, -3.0}) {
+    state->SetTextCenter({x, 5, 0});
+    state->GenGraphics(list, anchors);
+    const BBox text = state->GetTextBox()->GetDimTextBoxExtents();
+    const double reach = x > 0 ? text.max.x : text.min.x;
+    bool reached = false;
+    for (const auto& line : list->GetItemsOfKind<GJxDisplayListLine>()) {
+      if (line->GetItemID() != 4) continue;
+      reached |= line->GetStartPt().isEqualTo(OgmPoint3d(x > 0 ? 4 : 0, 5, 0)) &&
+                 line->GetEndPt().isEqualTo(OgmPoint3d(reach, 5, 0));
+    }
+    EXPECT_TRUE(reached) << x;
+  }
 }
 
 TEST_F(LinearDimensions, DrawNothingWithoutTwoAnchorsOrOfAnotherKind) {
