@@ -83,8 +83,9 @@ void KQxPointCloudSelection::SetPointCloudNodeSelectionStatus(EFilter filter) co
   const auto node = GetPointCloudSMNode();
   if (!node) return;
   node->SetSelectionStatus(filter, true);
-  // TODO(ZPxSceneDoc::UpdateViews): the views of the document are drawn anew.
-  if (node.IsKindOf<KQxPointCloudNode>()) node->Invalidate(true, GJxSceneNode::kAttributesChanged);
+  if (!node.IsKindOf<KQxPointCloudNode>()) return;
+  node->Invalidate(true, GJxSceneNode::kAttributesChanged);
+  if (ZPxSceneDoc* const doc = GetDocument()) doc->UpdateAllViews();
 }
 
 std::u16string KQxPointCloudSelection::GetTypeName() const {

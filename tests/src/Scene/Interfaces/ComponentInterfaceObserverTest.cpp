@@ -17,6 +17,7 @@
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestSelections.h"
+#include "tests/Support/ViewUpdates.h"
 
 namespace {
 
@@ -27,19 +28,6 @@ using Event = WNxCompInterfaceEvent;
 
 const WNxInterfaceId kPeg{HBxGUID::FromName("Peg")}, kSocket{HBxGUID::FromName("Socket")},
     kPair{HBxGUID::FromName("Pair")};
-
-/// Counts the times that a document asks its windows to draw again.
-class ViewUpdates : public ZObObjectObserver {
- public:
-  explicit ViewUpdates(ZPxSceneDoc* document) {
-    ZObNotifier::NotifyOnEventTo(document, ZObEventSet::After(ZPxSceneDoc::kViewsToUpdate), *this);
-  }
-  bool OnEvent(const ZObEvent& event) override {
-    count += event.Event() == ZPxSceneDoc::kViewsToUpdate;
-    return false;
-  }
-  int count = 0;
-};
 
 /// Where glyphs of interface definitions are drawn, in the order of drawing.
 std::vector<OgmPoint3d> DrawnGlyphs(ZPxSceneDoc* document, int32_t picture = KQxCompInterfaceNode::c_glyphIndex[16]) {

@@ -7,6 +7,7 @@
 #include "src/Scene/PointClouds/KQxPointCloudSelection.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestPart.h"
+#include "tests/Support/ViewUpdates.h"
 #include "tests/Support/TestSelections.h"
 
 namespace {
@@ -67,9 +68,12 @@ TEST_F(PointCloud, ADeletedHolderTakesItsNodeAlong) {
 TEST_F(PointCloud, APickedPointMarksTheNodeWhileItLivesAndIsStored) {
   const auto node = KQxPointCloudUtil::GetPointCloudBaseNode(scan);
   {
+    ViewUpdates views(part);
     const auto picked =
         MakeSmart<KQxPointCloudSelection>(scan, PathTo(scan), Filter::kPoint, OgmPoint3d(1, 0, 0), OgmPoint3d());
     EXPECT_EQ(node->GetSelectionStatus(), Filter::kPoint);
+    // The windows show the mark.
+    EXPECT_EQ(views.count, 1);
     EXPECT_EQ(ToUtf8(picked->GetTypeName()), "Point of a Point Cloud");
     EXPECT_THAT(picked->MakePoint(KQxSpace::kWorld), IsPoint({1, 0, 5}));
     const NZxPathedObject target = picked->OnTarget();
