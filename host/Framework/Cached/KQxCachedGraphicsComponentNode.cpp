@@ -2,6 +2,7 @@
 
 #include "host/Database/ZObDefine.h"
 #include "host/Framework/Cached/KQxCachedGraphicsSceneBuilder.h"
+#include "host/Framework/Cached/KVxCachedGraphicsSketchNodes.h"
 #include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
 #include "host/Framework/Cached/ZJxCachedGraphicsPatternNodes.h"
 #include "host/Framework/Documents/ZPxDocManager.h"
@@ -10,6 +11,7 @@
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Representations/PJDxRep.h"
 #include "host/Scene/Cached/GJxCachedGraphicsSceneNode.h"
+#include "host/Scene/Cached/GJxCachedGraphicsSketchDisplayListNode.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/GJxDataUtil.h"
@@ -98,7 +100,8 @@ bool KQxCachedGraphicsComponentNode::LoadDocument(bool deferred) {
 namespace {
 
 /// Hands the display of each cached node below `cached` over to its counterpart below `real`, which may be null, and
-/// goes into the folders and features of meshes. True when every one found its counterpart.
+/// goes into the folders and features of meshes, into sketches and into the blocks placed in them. What a sketch draws
+/// is handed over to the sketch's node itself. True when every one found its counterpart.
 bool HandOver(const GJxGroupNode& cached, const ZObRef<GJxGroupNode>& real) {
   const auto realComponent = ZObRef<KQxComponentNode>::DynamicCast(real);
   bool all = true;
@@ -107,6 +110,7 @@ bool HandOver(const GJxGroupNode& cached, const ZObRef<GJxGroupNode>& real) {
       if (!real) return nullptr;
       if (realComponent && child->NodeType() == GJxSceneNode::kBodyNode)
         return realComponent->GetBodyNode(child->GetNodeId());
+      if (child.IsKindOf<GJxCachedGraphicsSketchDisplayListNode>()) return real;
       return real->FindChildNode(child->GetNodeId(), child->NodeType());
     };
     if (const auto leaf = ZObRef<GJxCachedGraphicsSceneNode>::DynamicCast(child)) {
@@ -115,6 +119,12 @@ bool HandOver(const GJxGroupNode& cached, const ZObRef<GJxGroupNode>& real) {
       all = all && counterpart;
     } else if (child.IsKindOf<KQxCachedGraphicsComponentNode>() && !child.IsKindOf<ZJxCachedGraphicsComponentNode>()) {
       all = HandOver(*ZObRef<GJxGroupNode>::DynamicCast(child), ZObRef<GJxGroupNode>::DynamicCast(find())) && all;
+    } else if (const auto block = ZObRef<KVxCachedGraphicsSketchRigidInstanceNode>::DynamicCast(child)) {
+      // The definition that a block's real node places stands for the cached one that the block holds.
+      const auto placed = ZObRef<GJxInstanceNode>::DynamicCast(find());
+      const auto definition = block->GetDefinitionNode();
+      const auto realDefinition = placed ? ZObRef<GJxGroupNode>::DynamicCast(placed->InstancedNode()) : nullptr;
+      all = (definition ? HandOver(*definition, realDefinition) : bool(placed)) && all;
     }
   }
   return all;

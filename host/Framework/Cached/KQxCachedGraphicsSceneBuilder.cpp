@@ -2,6 +2,7 @@
 
 #include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
 #include "host/Framework/Cached/KQxCachedGraphicsMeshNodes.h"
+#include "host/Framework/Cached/KVxCachedGraphicsSketchNodes.h"
 #include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
 #include "host/Framework/Cached/ZJxCachedGraphicsPatternNodes.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
@@ -9,6 +10,7 @@
 #include "host/Kernel/Assemblies/WNxComponentPattern.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Representations/PJDxRep.h"
+#include "host/Kernel/Sketch/WNxSketchBlock.h"
 #include "host/Scene/Cached/KQxCachedGraphicsGeometrySceneNode.h"
 #include "host/Scene/Cached/VYxCachedGraphicsBodyNode.h"
 #include "host/Scene/Components/KQxComponentNode.h"
@@ -16,13 +18,13 @@
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Meshes/GJxMeshBodyNode.h"
 #include "host/Scene/Meshes/GJxMeshGroupNodes.h"
+#include "host/Scene/Sketches/KVxSketchNode.h"
 
 namespace {
 
 bool IsGeometryKind(GJxSceneNode::ENodeType type) {
   using enum GJxSceneNode::ENodeType;
-  return type == kWorkpointNode || type == kWorkaxisNode || type == kWorkplaneNode || type == kSketchNode ||
-         type == kSketch3dNode;
+  return type == kWorkpointNode || type == kWorkaxisNode || type == kWorkplaneNode || type == kSketch3dNode;
 }
 
 PJDxPassiveOccPath Extended(PJDxPassiveOccPath path, uint32_t id) {
@@ -112,10 +114,15 @@ void KQxCachedGraphicsSceneBuilder::Fill(ZJxCachedGraphicsComponentNode& node, c
     else if (const auto mesh = ZObRef<GJxMeshBodyNode>::DynamicCast(child))
       node.AddChild(ZObNew<KQxCachedGraphicsMeshBodyNode>(ZOb::SegmentOf(&node), *mesh));
   }
-  // Work geometry and sketches keep copies of what they draw, as the bodies keep their shapes.
+  // Work geometry and sketches keep copies of what they draw, as the bodies keep their shapes. The definitions of
+  // blocks are shown only where their instances place them.
   for (const auto& child : real->GetChildrenOfKind<GJxDisplayListNode>()) {
-    if (IsGeometryKind(child->NodeType()))
+    if (const auto sketch = ZObRef<KVxSketchNode>::DynamicCast(child)) {
+      if (!sketch->GetSketch().IsKindOf<WNxSketchRigidSetDef>())
+        node.AddChild(ZObNew<KVxCachedGraphicsSketchNode>(ZOb::SegmentOf(&node), *sketch, node));
+    } else if (IsGeometryKind(child->NodeType())) {
       node.AddChild(ZObNew<KQxCachedGraphicsGeometrySceneNode>(ZOb::SegmentOf(&node), *child));
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
 #include "host/Framework/Cached/KQxCachedGraphicsSceneBuilder.h"
+#include "host/Framework/Cached/KVxCachedGraphicsSketchNodes.h"
 #include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
@@ -92,6 +93,52 @@ ZObRef<GJxCachedGraphicsSceneNode> GetCachedGraphicsBodyNode(const ZObRef<GJxGro
     if (node->NodeType() == GJxSceneNode::kBodyNode) return node;
   }
   return nullptr;
+}
+
+bool FindSketchRigidInstanceNode(uint32_t nodeId, const ZObRef<KVxCachedGraphicsSketchNode>& sketch,
+                                 GJxScenePath& path) {
+  if (!sketch) return false;
+  const auto blocks = sketch->GetChildrenOfKind<KVxCachedGraphicsSketchRigidInstanceNode>();
+  for (const auto& block : blocks) {
+    if (block->GetNodeId() != nodeId) continue;
+    path.Push(block);
+    return true;
+  }
+  for (const auto& block : blocks) {
+    const auto definition = block->GetDefinitionNode();
+    if (!definition) continue;
+    path.Push(block);
+    path.Push(definition);
+    if (FindSketchRigidInstanceNode(nodeId, definition, path)) return true;
+    path.Pop();
+    path.Pop();
+  }
+  return false;
+}
+
+namespace {
+
+bool DeleteOrphansIn(const KVxCachedGraphicsSketchNode& sketch) {
+  bool deleted = false;
+  for (const auto& block : sketch.GetChildrenOfKind<KVxCachedGraphicsSketchRigidInstanceNode>()) {
+    if (block->IsOrphaned()) {
+      block->Destroy(true);
+      deleted = true;
+    } else if (const auto definition = block->GetDefinitionNode()) {
+      deleted = DeleteOrphansIn(*definition) || deleted;
+    }
+  }
+  return deleted;
+}
+
+}  // namespace
+
+bool DeleteOrphanedSketchInstanceNodes(const ZObRef<KQxCachedGraphicsComponentNode>& component) {
+  if (!component) return false;
+  bool deleted = false;
+  for (const auto& sketch : component->GetChildrenOfKind<KVxCachedGraphicsSketchNode>())
+    deleted = DeleteOrphansIn(*sketch) || deleted;
+  return deleted;
 }
 
 }  // namespace KqSmCachedGraphicsUtil

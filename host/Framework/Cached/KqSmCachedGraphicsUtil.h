@@ -2,10 +2,12 @@
 
 #include "host/Kernel/Assemblies/WNxOccurrence.h"
 #include "host/Scene/GJxGroupNode.h"
+#include "host/Scene/GJxScenePath.h"
 
 class GJxCachedGraphicsSceneNode;
 class KQxCachedGraphicsComponentNode;
 class KQxCachedGraphicsSceneBuilder;
+class KVxCachedGraphicsSketchNode;
 class ZJxCachedGraphicsInstanceNode;
 class ZJxCachedGraphicsRootComponentNode;
 class ZPxSceneDoc;
@@ -39,5 +41,14 @@ ZObRef<KQxCachedGraphicsComponentNode> GetCachedGraphicsComponentNode(const ZPxS
 /// body, which stands for the whole occurrence; null when there is none.
 ZObRef<GJxCachedGraphicsSceneNode> GetCachedGraphicsBodyNode(const ZObRef<GJxGroupNode>& sceneRoot,
                                                              const PJDxPassiveOccPath& path, uint32_t nodeId);
+
+/// Appends to `path` the cached node of the block with the node id placed in `sketch`, or placed in a block placed
+/// there, after the nodes that lead to it from `sketch` (each block's node and its definition's). False, leaving the
+/// path as it was, when there is none.
+bool FindSketchRigidInstanceNode(uint32_t nodeId, const ZObRef<KVxCachedGraphicsSketchNode>& sketch,
+                                 GJxScenePath& path);
+/// Deletes the cached nodes of blocks, in the sketches that `component` holds, whose instances are deleted. True when
+/// it deleted one.
+bool DeleteOrphanedSketchInstanceNodes(const ZObRef<KQxCachedGraphicsComponentNode>& component);
 
 }  // namespace KqSmCachedGraphicsUtil

@@ -24,16 +24,23 @@ OQxGeometryType KindOf(const OgmCurve3d& curve) {
 KQxCachedGraphicsGeometrySceneNode::KQxCachedGraphicsGeometrySceneNode(const GJxDisplayListNode& source)
     : m_type(source.NodeType()),
       m_matrix(source.Matrix()),
-      m_kept(ZObRef<GJxDisplayList>::DynamicCast(source.GetDisplayList()->Clone(GJxDisplayList::SegmentFor(this)))) {
+      m_kept(KeepItems(source, this)) {
   SetNodeId(source.GetNodeId());
 }
 
 KQxCachedGraphicsGeometrySceneNode::~KQxCachedGraphicsGeometrySceneNode() { ZOb::Delete(m_kept); }
 
-void KQxCachedGraphicsGeometrySceneNode::BuildDisplayList(GJxDisplayList& list) {
+void KQxCachedGraphicsGeometrySceneNode::BuildDisplayList(GJxDisplayList& list) { CopyKeptItems(m_kept, list); }
+
+ZObRef<GJxDisplayList> KQxCachedGraphicsGeometrySceneNode::KeepItems(const GJxDisplayListNode& source,
+                                                                     const ZObRefBase& keeper) {
+  return ZObRef<GJxDisplayList>::DynamicCast(source.GetDisplayList()->Clone(GJxDisplayList::SegmentFor(keeper)));
+}
+
+void KQxCachedGraphicsGeometrySceneNode::CopyKeptItems(const ZObRef<GJxDisplayList>& kept, GJxDisplayList& list) {
   list.RemoveAll();
-  if (!m_kept) return;
-  for (const auto& item : m_kept->GetItemList()) {
+  if (!kept) return;
+  for (const auto& item : kept->GetItemList()) {
     if (item) list.Add(item->Clone(list.Segment()), item->GetItemID());
   }
 }

@@ -23,6 +23,11 @@ class KQxCachedGraphicsGeometrySceneNode : public GJxDisplayListNode {
   /// The render item of a pick of this node's graphics.
   static GJxCachedRenderItem RenderItemOf(const GJxPickHit& hit);
 
+  /// A copy of what `source` shows now, for `keeper` to keep; it belongs to no list.
+  static ZObRef<GJxDisplayList> KeepItems(const GJxDisplayListNode& source, const ZObRefBase& keeper);
+  /// Fills `list` anew with copies of the kept items.
+  static void CopyKeptItems(const ZObRef<GJxDisplayList>& kept, GJxDisplayList& list);
+
  protected:
   ~KQxCachedGraphicsGeometrySceneNode() override;
 

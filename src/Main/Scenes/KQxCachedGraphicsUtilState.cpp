@@ -212,10 +212,11 @@ bool LoadDocForOccurrence(const ZPxSceneDoc& doc, const PJDxPassiveOccPath& path
   const auto instance = occurrence.back();
   const auto rep = instance ? instance->RefdRep() : nullptr;
   if (!rep) return false;
-  // The light-weight scene of this host draws no sketches, so it has no orphaned sketch instance nodes to delete
-  // first, and the load flag stays as given.
-  if (KqSmCachedGraphicsUtil::GetCachedGraphicsComponentNode(&doc, path)) [[maybe_unused]]
-    const bool loaded = LoadDocAndDeferCachedSceneNodeToReal(&doc, path, true, true);
+  // The nodes of blocks whose instances are gone leave first; then what is left is loaded.
+  if (const auto cached = KqSmCachedGraphicsUtil::GetCachedGraphicsComponentNode(&doc, path)) {
+    if (KqSmCachedGraphicsUtil::DeleteOrphanedSketchInstanceNodes(cached)) load = true;
+    [[maybe_unused]] const bool loaded = LoadDocAndDeferCachedSceneNodeToReal(&doc, path, true, true);
+  }
   if (!below) return true;
   const auto component = rep->Component();
   if (!component) return false;
@@ -226,8 +227,9 @@ bool LoadDocForOccurrence(const ZPxSceneDoc& doc, const PJDxPassiveOccPath& path
     PJDxPassiveOccPath full = inner;
     full.PushFront(path);
     const auto cached = KqSmCachedGraphicsUtil::GetCachedGraphicsComponentNode(&doc, full);
-    if (cached && (load || cached->GetChildren().empty())) [[maybe_unused]]
-      const bool loaded = LoadDocAndDeferCachedSceneNodeToReal(&doc, full, load, true);
+    const bool loadThis = KqSmCachedGraphicsUtil::DeleteOrphanedSketchInstanceNodes(cached) || load;
+    if (cached && (loadThis || cached->GetChildren().empty())) [[maybe_unused]]
+      const bool loaded = LoadDocAndDeferCachedSceneNodeToReal(&doc, full, loadThis, true);
   }
   return true;
 }

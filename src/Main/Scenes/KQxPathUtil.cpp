@@ -4,12 +4,14 @@
 #include "host/Browser/QLxDocManager.h"
 #include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
 #include "host/Framework/Cached/KQxCachedGraphicsMeshNodes.h"
+#include "host/Framework/Cached/KVxCachedGraphicsSketchNodes.h"
 #include "host/Framework/Cached/KqSmCachedGraphicsUtil.h"
 #include "host/Framework/Cached/ZJxCachedGraphicsInstanceNode.h"
 #include "host/Framework/Cached/ZJxCachedGraphicsPatternNodes.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Scene/Cached/GJxCachedGraphicsSceneNode.h"
+#include "host/Scene/Cached/GJxCachedGraphicsSketchDisplayListNode.h"
 #include "host/Scene/Cached/KQxCachedGraphicsGeometrySceneNode.h"
 #include "host/Scene/Components/KqSmPathUtil.h"
 #include "host/Scene/Components/OZxAssemblyPathUtil.h"
@@ -20,6 +22,7 @@
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Meshes/GJxMeshBodyNode.h"
 #include "host/Scene/Meshes/GJxMeshGroupNodes.h"
+#include "host/Scene/Sketches/KVxSketchNode.h"
 #include "src/Scene/Components/VYxPartNodeUtil.h"
 
 namespace {
@@ -57,8 +60,39 @@ ZObRef<GJxSceneNode> RealCounterpart(const ZObRef<GJxSceneNode>& parent, const G
 /// Whether the light-weight scene keeps a copy of a node of this kind, drawn as it was.
 bool IsGeometryKind(GJxSceneNode::ENodeType type) {
   using enum GJxSceneNode::ENodeType;
-  return type == kWorkpointNode || type == kWorkaxisNode || type == kWorkplaneNode || type == kSketchNode ||
-         type == kSketch3dNode;
+  return type == kWorkpointNode || type == kWorkaxisNode || type == kWorkplaneNode || type == kSketch3dNode;
+}
+
+/// Converts the rest of a cache path from the cached node of a sketch at `index`, below the real node `top`: the
+/// blocks placed in the sketch and their definitions, down to the node that draws what the sketch showed, which has
+/// no real counterpart.
+bool SketchTail(const GJxScenePath& cachePath, size_t index, const ZObRef<GJxSceneNode>& holder,
+                GJxScenePath& realPath) {
+  const auto group = ZObRef<GJxGroupNode>::DynamicCast(holder);
+  const auto sketch = group ? ZObRef<KVxSketchNode>::DynamicCast(
+                                  group->FindChildNode(cachePath[index]->GetNodeId(), GJxSceneNode::kSketchNode))
+                            : nullptr;
+  if (!sketch) return false;
+  ZObRef<GJxSceneNode> top = sketch;
+  realPath.Push(top);
+  for (++index; index < cachePath.Size(); ++index) {
+    const auto& cached = cachePath[index];
+    if (cached.IsKindOf<KVxCachedGraphicsSketchRigidInstanceNode>()) {
+      const auto parent = ZObRef<KVxSketchNode>::DynamicCast(top);
+      if (!parent) return false;
+      const auto blocks = parent->GetChildrenOfKind<KVxRigidSetInstanceNode>();
+      const auto found = std::ranges::find(blocks, cached->GetNodeId(), &KVxRigidSetInstanceNode::GetNodeId);
+      if (found == blocks.end()) return false;
+      realPath.Push(top = *found);
+    } else if (cached.IsKindOf<KVxCachedGraphicsSketchNode>()) {
+      const auto block = ZObRef<KVxRigidSetInstanceNode>::DynamicCast(top);
+      const auto definition = block ? ZObRef<KVxSketchNode>::DynamicCast(block->InstancedNode()) : nullptr;
+      if (definition && definition->GetNodeId() == cached->GetNodeId()) realPath.Push(top = definition);
+    } else {
+      return cached.IsKindOf<GJxCachedGraphicsSketchDisplayListNode>();
+    }
+  }
+  return true;
 }
 
 /// Whether a path is of no use without the real counterpart of this light-weight node.
@@ -156,6 +190,7 @@ bool KQxPathUtil::CachePathToRealPath(const GJxScenePath& cachePath, GJxScenePat
 
   // The light-weight scene has two nodes in place of the root.
   for (size_t index = cachePath.Root()->IsCachedNode() ? 2 : 3; index < cachePath.Size(); ++index) {
+    if (cachePath[index].IsKindOf<KVxCachedGraphicsSketchNode>()) return SketchTail(cachePath, index, top, realPath);
     const auto real = RealCounterpart(top, *cachePath[index]);
     if (!real && NeedsCounterpart(*cachePath[index])) return false;
     if (real) realPath.Push(top = real);
@@ -289,13 +324,30 @@ bool KQxPathUtil::RealPathToCachePath(const GJxScenePath& realPath, GJxScenePath
       PushCachedMeshNode<KQxCachedGraphicsMeshGroupNode, KQxCachedGraphicsMeshFeatureNode>(*real, cachePath);
     } else if (real.IsKindOf<GJxMeshBodyNode>()) {
       PushCachedMeshNode<KQxCachedGraphicsMeshFeatureNode, KQxCachedGraphicsMeshBodyNode>(*real, cachePath);
+    } else if (real.IsKindOf<KVxSketchNode>()) {
+      // The blocks placed in a sketch follow it.
+      if (!top) return false;
+      const auto cached = top->FindChildNode(real->GetNodeId(), real->NodeType());
+      if (!cached.IsKindOf<KVxCachedGraphicsSketchNode>()) return false;
+      cachePath.Push(cached);
+    } else if (real.IsKindOf<KVxRigidSetInstanceNode>()) {
+      if (cachePath.Top().IsKindOf<GJxCachedGraphicsSceneNode>() &&
+          cachePath.Top()->NodeType() == GJxSceneNode::kDisplayListNode)
+        cachePath.Pop();
+      if (!cachePath.Top().IsKindOf<GJxGroupNode>()) return false;
+      GJxScenePath found;
+      const auto sketch = ZObRef<KVxCachedGraphicsSketchNode>::DynamicCast(cachePath.Top());
+      if (!KqSmCachedGraphicsUtil::FindSketchRigidInstanceNode(real->GetNodeId(), sketch, found) ||
+          !found.Top().IsKindOf<KVxCachedGraphicsSketchRigidInstanceNode>())
+        return false;
+      cachePath.Push(found.Top());
     } else if (real && IsGeometryKind(real->NodeType())) {
       if (!top) return false;
       const auto cached = top->FindChildNode(real->GetNodeId(), real->NodeType());
       if (!cached.IsKindOf<KQxCachedGraphicsGeometrySceneNode>()) return false;
       cachePath.Push(cached);
-      // What lies below work geometry is not converted; the rigid sets below a sketch have no cached nodes here.
-      if (real->NodeType() != GJxSceneNode::kSketchNode) return true;
+      // What lies below work geometry is not converted.
+      return true;
     } else {
       return false;
     }

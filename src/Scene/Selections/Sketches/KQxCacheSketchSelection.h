@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Framework/Cached/KQxCachedGraphicsComponentNode.h"
+#include "host/Framework/Cached/KVxCachedGraphicsSketchNodes.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Representations/PJDxRep.h"
 #include "host/Modeler/oqxGeometry.h"
@@ -18,10 +19,12 @@ constexpr auto kCachedPointMarker = GJxMarkerStyle::EMarkerStyle{10};
 
 }  // namespace KQxCacheSketchSelectionUtil
 
-/// What the selections of the geometry of a sketch share when they were picked in a light-weight scene, where the
-/// node of the sketch is a `KQxCachedGraphicsGeometrySceneNode`. They draw and compare through the cached graphics.
-/// The real path, to a `Node`, and the sketch are found the first time a command asks for them, and kept; until
-/// then the selection has only its pick.
+/// What the selections of the geometry of a sketch share when they were picked in a light-weight scene, where a
+/// planar sketch draws through the display-list node of its cached node, also where a block placed in a sketch shows
+/// it, and a 3-D sketch through a `KQxCachedGraphicsGeometrySceneNode`. They draw and compare through the cached
+/// graphics. The real path, to a `Node`, and the sketch are found the first time a command asks for them, and kept;
+/// until then the selection has only its pick. The sketch is the one picked in: for geometry of a block, the sketch
+/// that the block is placed in.
 template <class Base, class Node>
 class KQxCacheSketchSelection : public Base, public KQxCachedSelInterface {
  public:
@@ -33,8 +36,9 @@ class KQxCacheSketchSelection : public Base, public KQxCachedSelInterface {
       const auto node = KQxPathUtil::CachePathToRealPath(GetCachedPath(), real) ? ZObRef<Node>::DynamicCast(real.Top())
                                                                                  : nullptr;
       if (node) {
+        const auto outermost = std::ranges::find_if(real, [](const auto& on) { return on.template IsKindOf<Node>(); });
+        this->SetStoredSketch(ZObRef<WNxSketch>::DynamicCast((*outermost)->Logical()));
         this->SetPath(std::move(real));
-        this->SetStoredSketch(ZObRef<WNxSketch>::DynamicCast(node->Logical()));
       }
     }
     return Base::GetPath();
@@ -64,9 +68,17 @@ class KQxCacheSketchSelection : public Base, public KQxCachedSelInterface {
  protected:
   explicit KQxCacheSketchSelection(KQxCachedPick pick) : Base(pick.item.IntersectPt()), KQxCachedSelInterface(pick) {}
 
-  /// The node that the pick met, when it is the light-weight node of a sketch.
-  ZObRef<KQxCachedGraphicsGeometrySceneNode> GetCachedNode() const {
-    return ZObRef<KQxCachedGraphicsGeometrySceneNode>::DynamicCast(GetCachedPath().Top());
+  /// The node that the pick met, when it is a light-weight node that draws a sketch.
+  ZObRef<GJxDisplayListNode> GetCachedNode() const {
+    const auto& top = GetCachedPath().Top();
+    return top && top->IsCachedNode() ? ZObRef<GJxDisplayListNode>::DynamicCast(top) : nullptr;
+  }
+  /// Whether the pick met the geometry of a block placed in the sketch. Its node id alone then does not tell which
+  /// placement of the geometry was meant.
+  bool IsInBlock() const {
+    return std::ranges::any_of(GetCachedPath(), [](const auto& node) {
+      return node.template IsKindOf<KVxCachedGraphicsSketchRigidInstanceNode>();
+    });
   }
   /// The real node of the sketch, once the path leads there; null while it cannot be reached.
   ZObRef<Node> RealSketchNode() const {

@@ -50,8 +50,9 @@ NZxPathedObject KVxCacheCurveSelection::OnTarget() const {
     const auto curve = OgmCast<OgmCurve3d>(BuildOgmRep());
     if (curve) type = curve->isClosed() ? kClosedCachedCurveType : WNxArc2::kArcObjectType;
   }
-  NZxPathedObject passive =
-      type ? KQxCachedGraphicsUtil::GetPassiveNZxObject(GetSelectedPath(), item.ObjectId(), *type) : NZxPathedObject();
+  NZxPathedObject passive = type && !IsInBlock()
+                                ? KQxCachedGraphicsUtil::GetPassiveNZxObject(GetSelectedPath(), item.ObjectId(), *type)
+                                : NZxPathedObject();
   return passive.IsNull() ? KVxCurveSelection::OnTarget() : passive;
 }
 
@@ -77,7 +78,7 @@ KVxCachePointSelection::KVxCachePointSelection(KQxCachedPick pick) : KQxCacheSke
 NZxPathedObject KVxCachePointSelection::OnTarget() const {
   const GJxCachedRenderItem& item = GetRenderItem();
   NZxPathedObject passive =
-      item.GeomType() == GJxCachedRenderItem::kPointType
+      item.GeomType() == GJxCachedRenderItem::kPointType && !IsInBlock()
           ? KQxCachedGraphicsUtil::GetPassiveNZxObject(GetSelectedPath(), item.ObjectId(), WNxPoint2::kObjectType)
           : NZxPathedObject();
   return passive.IsNull() ? KVxPointSelection::OnTarget() : passive;

@@ -1,4 +1,6 @@
 #include "host/Database/ZObDefine.h"
+#include "host/Framework/Cached/KVxCachedGraphicsSketchNodes.h"
+#include "host/Scene/Cached/GJxCachedGraphicsSketchDisplayListNode.h"
 #include "host/Scene/Cached/KQxCachedGraphicsGeometrySceneNode.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/GJxDataUtil.h"
@@ -34,13 +36,17 @@ class CachedSketch : public testing::Test {
     });
     EXPECT_TRUE(KQxPathUtil::PathToPath(WNxOccurrencePath{placed}, real, KQxPathUtil::Start::kAtAssembly));
     real.Push(KQxSketchUtil::AddSketchGraphics(ZObRef<GJxGroupNode>::DynamicCast(real.Top()), sketch));
-    cached = CachedPathOf(real, ZObNew<KQxCachedGraphicsGeometrySceneNode>(segment(), *RealNode()));
+    ShowLightWeight(*assembly.Doc());
+    EXPECT_TRUE(KQxPathUtil::RealPathToCachePath(real, cached));
+    const auto cachedSketch = ZObRef<KVxCachedGraphicsSketchNode>::DynamicCast(cached.Top());
+    EXPECT_TRUE(cachedSketch);
+    if (cachedSketch) cached.Push(cachedSketch->GetDisplayListNode());
   }
 
   ZObSegment& segment() const { return assembly.Database().TransientSegment(); }
   ZObRef<KVxSketchNode> RealNode() const { return ZObRef<KVxSketchNode>::DynamicCast(real.Top()); }
-  ZObRef<KQxCachedGraphicsGeometrySceneNode> CachedNode() const {
-    return ZObRef<KQxCachedGraphicsGeometrySceneNode>::DynamicCast(cached.Top());
+  ZObRef<GJxCachedGraphicsSketchDisplayListNode> CachedNode() const {
+    return ZObRef<GJxCachedGraphicsSketchDisplayListNode>::DynamicCast(cached.Top());
   }
   /// A pick of the cached node's copy of the item of `member`, at `at` in the sketch.
   KQxCachedPick PickOn(const ZObRef<WNxNode>& member, const OgmPoint3d& at) const {
@@ -65,8 +71,9 @@ class CachedSketch : public testing::Test {
 };
 
 TEST_F(CachedSketch, ACachedNodeKeepsTheItemsOfTheRealOneAndTellsWhatWasPicked) {
+  ASSERT_TRUE(CachedNode());
   EXPECT_EQ(CachedNode()->GetNodeId(), RealNode()->GetNodeId());
-  EXPECT_EQ(CachedNode()->NodeType(), GJxSceneNode::kSketchNode);
+  EXPECT_EQ(cached[cached.Size() - 2]->NodeType(), GJxSceneNode::kSketchNode);
   GJxScenePath back;
   ASSERT_TRUE(KQxPathUtil::CachePathToRealPath(cached, back));
   EXPECT_EQ(back, real);
@@ -252,8 +259,11 @@ TEST_F(CachedSketch, ADimensionIsFoundInItsOwnListByItsConstraint) {
   const auto dimension = dimensions->AddNew<GJxDisplayListLine>(OgmPoint3d(0, 1, 0), OgmPoint3d(4, 1, 0));
   dimension->SetModelProxy(MakeSmart<KQxDimensionModelProxy>(constraint));
   dimension->SetItemID(static_cast<int32_t>(constraint->GetNodeId()));
+  CachedNode()->Destroy(true);
   cached.Pop();
-  cached.Push(ZObNew<KQxCachedGraphicsGeometrySceneNode>(segment(), *RealNode()));
+  const auto cachedSketch = ZObRef<GJxGroupNode>::DynamicCast(cached.Top());
+  cachedSketch->AddChild(ZObNew<GJxCachedGraphicsSketchDisplayListNode>(segment(), *RealNode()));
+  cached.Push(cachedSketch->GetChildren().back());
 
   const KVxCacheDimensionSelection picked(PickOn(constraint, {2, 1, 0}));
   EXPECT_TRUE(picked.IsKindOf(KVxDimensionSelection::SelectionTypeID()));
