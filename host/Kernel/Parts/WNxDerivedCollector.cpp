@@ -4,6 +4,9 @@
 #include "host/Kernel/Parts/WNxDerivedPartCopier.h"
 
 ZOB_DEFINE(WNxDerivedCollector);
+ZOB_DEFINE(WNxDerivedPart);
+ZOB_DEFINE(WNxDerivedAssembly);
+ZOB_DEFINE(WNxDerivedOccDataCollector);
 
 ZObRef<WNxDerivedCollector> WNxDerivedCollector::Of(ZObRef<WNxNode> node) {
   do {
@@ -12,6 +15,14 @@ ZObRef<WNxDerivedCollector> WNxDerivedCollector::Of(ZObRef<WNxNode> node) {
   return ZObRef<WNxDerivedCollector>::DynamicCast(node);
 }
 
-ZObRef<WNxDerivedPartCopier> WNxDerivedCollector::GetDerivedPartCopier() const {
+ZObRef<WNxDerivedPartCopier> WNxDerivedPart::GetDerivedPartCopier() const {
   return FindAttribute<WNxDerivedPartCopier>();
+}
+
+ZObRef<WNxDerivedAssemblyCopier> WNxDerivedAssembly::GetDerivedAssemblyCopier() const {
+  return FindAttribute<WNxDerivedAssemblyCopier>();
+}
+
+ZObRef<WNxDerivedAssembly> WNxDerivedOccDataCollector::GetDA() const {
+  return ZObRef<WNxDerivedAssembly>::DynamicCast(WNxBrowserUtil::GetBrowserCollectorParent(ZObRef<WNxNode>(this)));
 }

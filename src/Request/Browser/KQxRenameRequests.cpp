@@ -104,7 +104,8 @@ KQxRenameDesignNodeRequest::KQxRenameDesignNodeRequest(const ZObRef<WNxNode>& no
 
 // TODO(KQxPartDeselUtil::RenameColumn): the node's columns in the member table, and the custom properties of a
 // table-driven feature template, follow the name.
-// TODO(WNxDerivedPart): a renamed node of a derived part stops copying its label from the source.
+// TODO(WNxDerivedCollector::ClearCopyLabelFlag): a renamed node of a derived part stops copying its label from the
+// source.
 // TODO(WNxPlanarSketch::UpdateCheckSumValue): a renamed sketch, planar or 3-D, updates its check value.
 HBxResult KQxRenameDesignNodeRequest::_Execute(ZPxSceneDoc*) {
   if (!m_target || !m_target->GetOwner()) return HBxError(kInvalidInput);

@@ -49,11 +49,20 @@ bool HasOnlyCopiedInstances(const WNxSketchRigidSetDef& block, const ZObRefVect<
   });
 }
 
+/// A sketch with content directly in the collector, or in the collector of an occurrence's data that it holds.
+bool HoldsSketchWithContent(const WNxBrowserCollector& collector) {
+  return std::ranges::any_of(collector.GetChildren(), [](const ZObRef<WNxNode>& child) {
+    if (IsSketchWithContent(child)) return true;
+    const auto occurrence = ZObRef<WNxDerivedOccDataCollector>::DynamicCast(child);
+    return occurrence && std::ranges::any_of(occurrence->GetChildren(), IsSketchWithContent);
+  });
+}
+
 }  // namespace
 
 /// A derived part goes only with all it holds: not while a sketch in it has content, nor while something that it did
 /// not copy depends on what it copied.
-bool VYxBrowserCollectorSelection::CanDeleteDerivedPart(const ZObRef<WNxDerivedCollector>& derived) {
+bool VYxBrowserCollectorSelection::CanDeleteDerivedPart(const ZObRef<WNxDerivedPart>& derived) {
   // TODO(ZPxSceneDoc::Is3DPrintDoc): never in a document for 3-D printing.
   if (std::ranges::any_of(derived->GetChildren(), IsSketchWithContent)) return false;
   const auto copier = derived->GetDerivedPartCopier();
@@ -64,6 +73,20 @@ bool VYxBrowserCollectorSelection::CanDeleteDerivedPart(const ZObRef<WNxDerivedC
     if (const auto block = ZObRef<WNxSketchRigidSetDef>::DynamicCast(copy))
       return HasOnlyCopiedInstances(*block, copies);
     return true;
+  });
+}
+
+/// A derived assembly goes with the data of its occurrences, unless a sketch in them has content or a parameter that it
+/// copied drives more than the presets of joinlets.
+bool VYxBrowserCollectorSelection::CanDeleteDerivedAssembly(const ZObRef<WNxDerivedAssembly>& derived) {
+  if (HoldsSketchWithContent(*derived)) return false;
+  const auto copier = derived->GetDerivedAssemblyCopier();
+  if (!copier || !copier->GetTarget()) return true;
+  return std::ranges::all_of(copier->GetCopies(), [](const ZObRef<WNxNode>& copy) {
+    if (!copy.IsKindOf<WNxReal>()) return true;
+    return std::ranges::all_of(WNxFragment::GetImmediateDependents(copy), [](const ZObRef<WNxNode>& dependent) {
+      return dependent.IsKindOf<WNxCompInterfaceConstraint>();
+    });
   });
 }
 
@@ -86,9 +109,9 @@ SmartPtr<HBxSelection> VYxBrowserCollectorSelection::GenerateFromTarget(const NZ
 }
 
 NZxPathedObject VYxBrowserCollectorSelection::OnTarget() const {
-  // TODO(WNxDerivedAssembly): derived assemblies, base flanges, associative imports and derived occurrence data are
-  // stored under their own object types too.
-  if (!m_collector.IsKindOf<WNxDerivedCollector>()) return {};
+  // TODO(XCxBaseFlangeFeature): a base flange is stored under its own object type too.
+  // TODO(WNxAssociativeImportedCollector): so is the collector of an associative import.
+  if (!m_collector.IsKindOf<WNxDerivedCollector>() && !m_collector.IsKindOf<WNxDerivedOccDataCollector>()) return {};
   return MakeTarget(ZOb::DatabaseOf(m_collector), MakeSmart<WNxNZxObject>(m_collector, m_collector->GetObjectType()));
 }
 
@@ -119,11 +142,11 @@ bool VYxBrowserCollectorSelection::CanDelete() const {
   if (!WNxBrowserUtil::IsAnyNodeAboveStopNode(m_collector)) return false;
   // TODO(OZxClientFeature): a collector that an add-in owns goes only when the add-in's object for it is a mesh
   // feature.
-  if (const auto derived = ZObRef<WNxDerivedCollector>::DynamicCast(m_collector)) return CanDeleteDerivedPart(derived);
-  // TODO(WNxDerivedAssembly): a derived assembly goes only when no sketch with content lies in it and none of the
-  // parameters it copied drives more than joinlet presets; a collector of derived occurrence data never goes on its
-  // own.
-  return true;
+  if (const auto derived = ZObRef<WNxDerivedPart>::DynamicCast(m_collector)) return CanDeleteDerivedPart(derived);
+  if (const auto derived = ZObRef<WNxDerivedAssembly>::DynamicCast(m_collector))
+    return CanDeleteDerivedAssembly(derived);
+  // The data of one occurrence goes only with its derived assembly.
+  return !m_collector.IsKindOf<WNxDerivedOccDataCollector>();
 }
 
 HBxResult VYxBrowserCollectorSelection::Rename(const std::u16string& name, SmartPtr<ZPxChangeRequest>& request) const {

@@ -3,7 +3,8 @@
 #include "src/Scene/Selections/VYxPartSelectionBase.h"
 
 class WNxBrowserCollector;
-class WNxDerivedCollector;
+class WNxDerivedAssembly;
+class WNxDerivedPart;
 
 /// A node of the model that groups others in the browser, such as a derived part or a composite feature. It shows
 /// nothing of its own.
@@ -41,7 +42,8 @@ class VYxBrowserCollectorSelection : public VYxPartSelectionBase {
   BBox BoundingBox() const override { return {}; }
 
  private:
-  static bool CanDeleteDerivedPart(const ZObRef<WNxDerivedCollector>& derived);
+  static bool CanDeleteDerivedPart(const ZObRef<WNxDerivedPart>& derived);
+  static bool CanDeleteDerivedAssembly(const ZObRef<WNxDerivedAssembly>& derived);
 
   ZObRef<WNxBrowserCollector> m_collector;
 };

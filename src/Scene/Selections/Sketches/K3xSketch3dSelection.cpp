@@ -74,12 +74,7 @@ bool K3xSketch3dObjectSelection::CanDelete() const {
   // surface repair edits that very collector, or it is no dependent sketch and a derived part uses it.
   const auto collector = WNxBrowserUtil::GetBrowserCollectorParent(sketch);
   if (collector.IsKindOf<WNxImportFileObjectCollector>()) return IsSketchFreeToDelete(collector);
-  if (collector) {
-    if (sketch->IsFlagOn(WNxSketch::kDependentSketchFlag)) return false;
-    const WNxNodeSet users = WNxFragment::GetImmediateDependents(sketch, WNxFeatureUtil::DependencyFilter);
-    if (std::ranges::none_of(users, [](const ZObRef<WNxNode>& user) { return user.IsKindOf<WNxDerivedCollector>(); }))
-      return false;
-  }
+  if (collector && !KQxSketchSelectionUtil::IsSketchUsedByDerivedPart(sketch)) return false;
   return IsSketchFreeToDelete();
 }
 

@@ -3,6 +3,8 @@
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/KQxCommandCtx.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
+#include "host/Kernel/Graph/WNxFeatureUtil.h"
+#include "host/Kernel/Parts/WNxDerivedCollector.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/KqSmPathUtil.h"
 #include "host/Scene/Components/OZxAssemblyPathUtil.h"
@@ -141,6 +143,12 @@ bool KQxSketchSelectionBase::IsSketchFreeToDelete(const ZObRefBase& repaired) co
 }
 
 namespace KQxSketchSelectionUtil {
+
+bool IsSketchUsedByDerivedPart(const ZObRef<WNxSketch>& sketch) {
+  if (!sketch || sketch->IsFlagOn(WNxSketch::kDependentSketchFlag)) return false;
+  const WNxNodeSet users = WNxFragment::GetImmediateDependents(sketch, WNxFeatureUtil::DependencyFilter);
+  return std::ranges::any_of(users, [](const ZObRef<WNxNode>& user) { return user.IsKindOf<WNxDerivedPart>(); });
+}
 
 bool IsBeingEdited(const ZObRef<WNxSketch>& sketch) { return !KQxSketchUtil::SketchIsNotActive(sketch); }
 

@@ -65,6 +65,8 @@ namespace KQxSketchSelectionUtil {
 
 /// Lets what is drawn from now on show through the model, if the user wants that of sketches.
 void ShowThrough(HWxDrawTarget& target);
+/// Whether a derived part uses the sketch, which is no dependent sketch: it may then leave the collector that holds it.
+bool IsSketchUsedByDerivedPart(const ZObRef<WNxSketch>& sketch);
 /// Draws an item where it lies in its list, and its constraint glyphs in their highlighted form.
 void DrawWithGlyphs(GJxGraphicsContext& context, const ZObRef<GJxDisplayListItem>& item);
 /// Draws an item with lines one pixel wider than its own or, if it has no line style, of `plainWidth`.

@@ -8,10 +8,10 @@
 #include "host/Geometry/OgmPlane.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Selection/WNxNZxSketchOccPathObject.h"
-#include "host/Scene/GJxDataUtil.h"
-#include "host/Scene/DisplayLists/KQxBaseStateDimensionItem.h"
-#include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "host/Scene/DisplayLists/KQxBaseStateDimensionItem.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/GJxGraphicsContext.h"
 #include "host/Utility/HBxScope.h"
 #include "src/Main/KQxUtil.h"
 #include "src/Main/Scenes/KQxCachedGraphicsUtil.h"
@@ -265,8 +265,11 @@ Sketch KVxSketchObjectSelection::GetSketch() const {
 
 bool KVxSketchObjectSelection::CanDelete() const {
   const Sketch sketch = GetSketch();
-  // TODO(WNxDerivedPart): a sketch that a derived part uses, and that is no dependent sketch, may go as a copy may.
-  if (!sketch || (WNxBrowserUtil::GetBrowserCollectorParent(sketch) && !sketch->IsCopiedURSketch())) return false;
+  // One that a collector holds goes with it, unless it is a copy or a derived part uses it.
+  if (!sketch) return false;
+  if (WNxBrowserUtil::GetBrowserCollectorParent(sketch) && !KQxSketchSelectionUtil::IsSketchUsedByDerivedPart(sketch) &&
+      !sketch->IsCopiedURSketch())
+    return false;
   return IsSketchFreeToDelete();
 }
 

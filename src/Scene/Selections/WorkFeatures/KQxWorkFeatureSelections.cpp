@@ -5,6 +5,7 @@
 #include "host/Framework/KQxCommandCtx.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Kernel/Parts/WNxBaseSolidCollector.h"
+#include "host/Kernel/Parts/WNxDerivedCopier.h"
 #include "host/Kernel/Parts/WNxFeature.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
 #include "host/Kernel/Sketch/WNxSketch3d.h"
@@ -42,9 +43,23 @@ const KQxCommandCtx* ActiveContext(const ZPxSceneDoc& doc, Environment environme
   return context && context->IsEnabled() ? context : nullptr;
 }
 
+/// What a derived part, or the data of an occurrence of a derived assembly, uses but did not copy is the user's. Of
+/// axes and points only what a derived part uses, and only when they do not follow a source.
+bool IsUsedByDerived(const ZObRef<WNxGeometry3>& geometry) {
+  const bool linked = geometry->IsGeomFlagOn(WNxGeometry::kLinkedFlag);
+  const WNxNodeSet users = WNxFragment::GetImmediateDependents(geometry);
+  if (geometry.IsKindOf<WNxPlane>()) {
+    if (linked && WNxDerivedCopier::MakerOf(geometry)) return false;
+    return std::ranges::any_of(users, [](const ZObRef<WNxNode>& user) {
+      return user.IsKindOf<WNxDerivedPart>() || user.IsKindOf<WNxDerivedOccDataCollector>();
+    });
+  }
+  return !linked &&
+         std::ranges::any_of(users, [](const ZObRef<WNxNode>& user) { return user.IsKindOf<WNxDerivedPart>(); });
+}
+
 bool BelongsToCollector(const ZObRef<WNxGeometry3>& geometry) {
-  // TODO(WNxDerivedPart): what a derived part uses, but has not copied, is the user's to delete.
-  return WNxBrowserUtil::GetBrowserCollectorParent(geometry) &&
+  return WNxBrowserUtil::GetBrowserCollectorParent(geometry) && !IsUsedByDerived(geometry) &&
          !WNxFragment::GetImmediateKindOfSuccessor<WNxBaseSolidCollector>(geometry);
 }
 

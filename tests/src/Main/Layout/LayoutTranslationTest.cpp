@@ -46,7 +46,7 @@ struct LayoutTranslation : testing::Test {
   }
 
   void Derive(const Bar& bar, const TestPart& part) const {
-    const auto collector = part.Fragment()->New<WNxDerivedCollector>();
+    const auto collector = part.Fragment()->New<WNxDerivedPart>();
     WNxBrowserUtil::MakeBrowserVisible(collector);
     const auto copier = collector->AddAttribute<WNxDerivedPartCopier>(layout.Part());
     const Bar copy(TestSketch(part.XYPlane()), bar.line->GetStartPoint()->GetPosition(),

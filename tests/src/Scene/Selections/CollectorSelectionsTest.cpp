@@ -1,6 +1,7 @@
 #include "host/Browser/QLxEntry.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/KQxCommandCtx.h"
+#include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Assemblies/WNxCompInterfaceConstraint.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
@@ -258,10 +259,10 @@ struct DerivedPartSelection : testing::Test {
   TestPart part;
   TestBlock block = part.AddBlock();
   ZObRef<WNxReal> copy = AddUserParameter(part, {u"Gap", u"cm", u"2 cm"});
-  ZObRef<WNxDerivedCollector> derived = [this] {
-    ZObRef<WNxDerivedCollector> made;
+  ZObRef<WNxDerivedPart> derived = [this] {
+    ZObRef<WNxDerivedPart> made;
     part.Edit([&] {
-      made = part.Fragment()->New<WNxDerivedCollector>();
+      made = part.Fragment()->New<WNxDerivedPart>();
       WNxBrowserUtil::MakeBrowserVisible(made);
       made->AddAttribute<WNxDerivedPartCopier>(source.Part())->RecordCopy(*original, copy);
     });
@@ -300,7 +301,7 @@ TEST_F(DerivedPartSelection, AComponentInterfaceOnWhatItCopiedDoesNotHoldItBack)
 }
 
 TEST_F(DerivedPartSelection, IsStoredUnderItsOwnTypeAndComesBack) {
-  EXPECT_EQ(selection.OnTarget().Type(), WNxDerivedCollector::kObjectType);
+  EXPECT_EQ(selection.OnTarget().Type(), WNxDerivedPart::kObjectType);
   const auto again = Regenerated<VYxBrowserCollectorSelection>(selection);
   ASSERT_TRUE(again);
   EXPECT_TRUE(again->IsEqual(selection));
@@ -308,6 +309,93 @@ TEST_F(DerivedPartSelection, IsStoredUnderItsOwnTypeAndComesBack) {
   // A plain collector is not stored.
   const auto plain = part.Fragment()->New<WNxBrowserCollector>();
   EXPECT_TRUE(VYxBrowserCollectorSelection(plain, GJxScenePath{partNode}, {}).OnTarget().IsNull());
+}
+
+/// A part that has derived an assembly: its parameter "Gap", and the data of one occurrence.
+struct DerivedAssemblySelection : testing::Test {
+  std::optional<TestAssembly> source{std::in_place};
+  ZObRef<WNxReal> original = AddUserParameter(*source, {u"Gap", u"cm", u"2 cm"});
+  TestPart part;
+  TestBlock block = part.AddBlock();
+  ZObRef<WNxReal> copy = AddUserParameter(part, {u"Gap", u"cm", u"2 cm"});
+  ZObRef<WNxDerivedAssembly> derived;
+  ZObRef<WNxDerivedOccDataCollector> occurrence;
+  ZObRef<WNxDerivedAssemblyCopier> copier;
+  ZObRef<VYxPartNode> partNode = SceneOf<VYxPartNode>(part.Part());
+
+  DerivedAssemblySelection() {
+    part.Edit([&] {
+      derived = part.Fragment()->New<WNxDerivedAssembly>();
+      WNxBrowserUtil::MakeBrowserVisible(derived);
+      occurrence = part.Fragment()->New<WNxDerivedOccDataCollector>();
+      WNxBrowserUtil::NestBrowserNode(derived, occurrence);
+      copier = derived->AddAttribute<WNxDerivedAssemblyCopier>(source->Assembly());
+      copier->RecordCopy(*original, copy);
+    });
+  }
+  VYxBrowserCollectorSelection Of(const ZObRef<WNxBrowserCollector>& collector) const {
+    return {collector, GJxScenePath{partNode}, {}};
+  }
+};
+
+TEST_F(DerivedAssemblySelection, GoesOnlyWhileWhatItCopiedDrivesNoMoreThanJoinletPresets) {
+  EXPECT_EQ(occurrence->GetDA(), derived);
+  EXPECT_EQ(copier->GetDerivedCollector(), derived);
+  EXPECT_EQ(copier->SourceOf(copy), original);
+  EXPECT_TRUE(Of(derived).CanDelete());
+  part.Edit([&] {
+    const auto definition =
+        part.Fragment()->New<WNxCompInterfaceDef>(WNxInterfaceId{HBxGUID::FromName("Peg")}, 0, OgmPoint3d());
+    EXPECT_OK(ZObNew<WNxCompInterfaceConstraint>(part.Segment(), definition)->AddDependency(copy));
+  });
+  EXPECT_TRUE(Of(derived).CanDelete());
+  part.SetParameter(block.height, u"Gap * 10");
+  EXPECT_FALSE(Of(derived).CanDelete());
+  part.Undo();
+  EXPECT_TRUE(Of(derived).CanDelete());
+}
+
+TEST_F(DerivedAssemblySelection, ASketchWithContentInItOrInTheDataOfAnOccurrenceHoldsItBack) {
+  for (const ZObRef<WNxBrowserCollector> holder :
+       {ZObRef<WNxBrowserCollector>(derived), ZObRef<WNxBrowserCollector>(occurrence)}) {
+    ZObRef<WNxPlanarSketch> sketch;
+    part.Edit([&] {
+      sketch = TestSketch(part.XYPlane()).Sketch();
+      WNxBrowserUtil::NestBrowserNode(holder, sketch);
+    });
+    EXPECT_TRUE(Of(derived).CanDelete());
+    part.Edit([&] { WNxSketchBuilder(sketch).Line({0, 0}, {4, 0}); });
+    EXPECT_FALSE(Of(derived).CanDelete()) << holder->GetObjectType();
+    part.Undo();
+    part.Undo();
+  }
+}
+
+TEST_F(DerivedAssemblySelection, TheDataOfAnOccurrenceNeverGoesByItself) {
+  EXPECT_FALSE(Of(occurrence).CanDelete());
+  EXPECT_TRUE(Of(derived).CanDelete());
+}
+
+TEST_F(DerivedAssemblySelection, ACopierWhoseAssemblyIsNotOpenHoldsNothingBack) {
+  part.SetParameter(block.height, u"Gap * 10");
+  EXPECT_FALSE(Of(derived).CanDelete());
+  source.reset();
+  EXPECT_FALSE(copier->GetTarget());
+  EXPECT_TRUE(Of(derived).CanDelete());
+}
+
+TEST_F(DerivedAssemblySelection, BothAreStoredUnderTheirOwnTypesAndComeBack) {
+  for (const ZObRef<WNxBrowserCollector> collector :
+       {ZObRef<WNxBrowserCollector>(derived), ZObRef<WNxBrowserCollector>(occurrence)}) {
+    const auto selection = Of(collector);
+    EXPECT_EQ(selection.OnTarget().Type(), collector->GetObjectType());
+    const auto again = Regenerated<VYxBrowserCollectorSelection>(selection);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Collector(), collector);
+    EXPECT_TRUE(again->IsEqual(selection));
+  }
+  EXPECT_EQ(Of(derived).OnTarget().Type(), 0x500AD00u);
+  EXPECT_EQ(Of(occurrence).OnTarget().Type(), 0x500B000u);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
+#include "host/Framework/QHxUtil.h"
+#include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
+#include "host/Kernel/Parts/WNxDerivedPartCopier.h"
 #include "host/Modeler/oqxMeasure.h"
 #include "host/Modeler/oqxTopology.h"
 #include "host/Scene/DisplayLists/GJxDisplayListText.h"
@@ -105,6 +108,37 @@ TEST_F(WorkFeatureSelections, SayWhatMayBeDoneToThem) {
   EXPECT_FALSE(Selected(axis)->CanDelete());
   part.RollBackBefore(point);
   EXPECT_FALSE(Selected(point)->CanDelete());
+}
+
+TEST_F(WorkFeatureSelections, InACollectorOnlyWhatADerivedPartUsesButDidNotCopyMayGo) {
+  const auto axis = AddFixedAxis(part, {}, kZ);
+  ZObRef<WNxDerivedPart> derived;
+  part.Edit([&] {
+    derived = part.Fragment()->New<WNxDerivedPart>();
+    WNxBrowserUtil::MakeBrowserVisible(derived);
+    WNxBrowserUtil::NestBrowserNode(derived, plane);
+    WNxBrowserUtil::NestBrowserNode(derived, axis);
+  });
+  EXPECT_FALSE(Selected(plane)->CanDelete());
+  EXPECT_FALSE(Selected(axis)->CanDelete());
+  part.Edit([&] {
+    EXPECT_OK(derived->AddDependency(plane));
+    EXPECT_OK(derived->AddDependency(axis));
+  });
+  EXPECT_TRUE(Selected(plane)->CanDelete());
+  EXPECT_TRUE(Selected(axis)->CanDelete());
+
+  // Not what follows a source: a plane that the part copied, nor an axis that is linked at all.
+  const TestPart source;
+  QHxUtil::GetDocManager().SetActiveDocument(part.Doc());
+  part.Edit([&] {
+    plane->SetGeomFlag(WNxGeometry::kLinkedFlag);
+    axis->SetGeomFlag(WNxGeometry::kLinkedFlag);
+  });
+  EXPECT_TRUE(Selected(plane)->CanDelete());
+  EXPECT_FALSE(Selected(axis)->CanDelete());
+  part.Edit([&] { derived->AddAttribute<WNxDerivedPartCopier>(source.Part())->RecordCopy(*source.XYPlane(), plane); });
+  EXPECT_FALSE(Selected(plane)->CanDelete());
 }
 
 TEST_F(WorkFeatureSelections, APlaneIsHighlightedWithItsPresentNameAndItsInputs) {

@@ -125,7 +125,7 @@ TEST_F(Sketch3dSelections, AConstraintComesBackFromItsTargetOnlyForTheKindsThatA
 TEST_F(Sketch3dSelections, ASketchInACollectorIsDeletedOnlyWhileADerivedPartUsesItAndItIsNoDependentSketch) {
   const K3xSketch3dObjectSelection picked(space, Path());
   EXPECT_TRUE(picked.CanDelete());
-  const auto collector = part.Fragment()->New<WNxDerivedCollector>();
+  const auto collector = part.Fragment()->New<WNxDerivedPart>();
   WNxBrowserUtil::MakeBrowserVisible(collector);
   ASSERT_OK(WNxBrowserUtil::DoReorderSurgery(space, space, collector,
                                              WNxBrowserUtil::EInsertionLocationType::kUnder));

@@ -1,6 +1,8 @@
 #include "host/Foundation/Selection/NZxObject.h"
 #include "host/Framework/KQxCommandCtx.h"
 #include "host/Drawing/Dimensions/XLxDimState.h"
+#include "host/Kernel/Graph/WNxBrowserUtil.h"
+#include "host/Kernel/Parts/WNxDerivedCollector.h"
 #include "host/Kernel/Sketch/WNxProfile.h"
 #include "host/Kernel/Sketch/WNxSketchPattern.h"
 #include "src/Main/Sketch/KVxSketchNodeEx.h"
@@ -264,6 +266,20 @@ TEST_F(SketchedPart, AWholeSketchLeavesItsDimensionsOutOfItsHighlightWhenToldSo)
     EXPECT_EQ(view.Calls(HWxPrimitive::kText).size(), withDimensions ? 1u : 0u);
     EXPECT_TRUE(dimension->GetDrawDimension());
   }
+}
+
+TEST_F(SketchedPart, ASketchInACollectorIsDeletedOnlyWhileADerivedPartUsesItAndItIsNoDependentSketch) {
+  const auto node = KQxSketchUtil::AddSketchGraphics(root, sketch.Sketch());
+  const KVxSketchObjectSelection picked(sketch.Sketch(), GJxScenePath{root, node});
+  EXPECT_TRUE(picked.CanDelete());
+  const auto collector = part.Fragment()->New<WNxDerivedPart>();
+  WNxBrowserUtil::MakeBrowserVisible(collector);
+  WNxBrowserUtil::NestBrowserNode(collector, sketch.Sketch());
+  EXPECT_FALSE(picked.CanDelete());
+  ASSERT_OK(collector->AddDependency(sketch.Sketch()));
+  EXPECT_TRUE(picked.CanDelete());
+  sketch.Sketch()->SetFlag(WNxSketch::kDependentSketchFlag);
+  EXPECT_FALSE(picked.CanDelete());
 }
 
 }  // namespace
