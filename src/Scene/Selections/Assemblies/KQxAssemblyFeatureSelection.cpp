@@ -244,7 +244,8 @@ bool KQxAssemblyFeatureSelection::IsEqual(const ZPxSelection& other) const {
 
 bool KQxAssemblyFeatureSelection::CanDelete(bool checkElement) const {
   if (!m_feature || m_feature->WasTruncated()) return false;
-  // TODO(OZxClientFeature): with checkElement, an element of a client feature is not deleted by itself.
+  // TODO(KQxAssemblyClientFeatureSelection::IsClientFeatureElement): with checkElement, an element of a client
+  // feature is not deleted by itself.
   static_cast<void>(checkElement);
   return IsActiveServerDocument(m_feature);
 }

@@ -1,11 +1,13 @@
 #include "src/Scene/Selections/Browser/VYxBrowserCollectorSelection.h"
 
+#include "host/Browser/OZxClientFeature.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxCompInterfaceConstraint.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Parameters/WNxReal.h"
 #include "host/Kernel/Parts/WNxDerivedPartCopier.h"
+#include "host/Kernel/Parts/WNxMeshFeature.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
 #include "host/Kernel/Sketch/WNxConstraint2.h"
 #include "host/Kernel/Sketch/WNxSketchBlock.h"
@@ -140,8 +142,11 @@ bool VYxBrowserCollectorSelection::CanDelete() const {
     if (ActiveContext(*doc, environment)) return false;
   }
   if (!WNxBrowserUtil::IsAnyNodeAboveStopNode(m_collector)) return false;
-  // TODO(OZxClientFeature): a collector that an add-in owns goes only when the add-in's object for it is a mesh
-  // feature.
+  // A collector that an add-in made goes only when the add-in's object behind it is a mesh feature.
+  if (const auto* const client = GetInterface<OZxClientFeature>(m_collector)) {
+    const auto object = client->GetClientObject(m_collector);
+    if (object && !object.IsKindOf<WNxMeshFeature>()) return false;
+  }
   if (const auto derived = ZObRef<WNxDerivedPart>::DynamicCast(m_collector)) return CanDeleteDerivedPart(derived);
   if (const auto derived = ZObRef<WNxDerivedAssembly>::DynamicCast(m_collector))
     return CanDeleteDerivedAssembly(derived);

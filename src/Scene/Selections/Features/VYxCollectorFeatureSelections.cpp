@@ -1,7 +1,8 @@
 #include "src/Scene/Selections/Features/VYxCollectorFeatureSelections.h"
 
-#include "host/Graphics/HWxDrawTarget.h"
+#include "host/Browser/OZxClientFeature.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Graphics/HWxDrawTarget.h"
 #include "host/Kernel/Graph/WNxClientFeature.h"
 #include "host/Kernel/Graph/WNxCollectorFeatures.h"
 #include "host/Kernel/Parts/WNxFeature.h"
@@ -19,6 +20,8 @@
 #include "src/Scene/Selections/Features/VYxFeatureSelection.h"
 #include "src/Scene/Selections/Features/VYxFeatureSelectionUtil.h"
 #include "src/Scene/Selections/KQxSelectionMessages.h"
+#include "src/Scene/Selections/Sketches/K3xSketch3dSelection.h"
+#include "src/Scene/Selections/Sketches/KVxSketchSelection.h"
 
 namespace {
 
@@ -63,8 +66,19 @@ GJxScenePath UpToPartNode(const NZxPathedObject& target) {
   return path;
 }
 
+/// A selection of the owner, rebuilt from a target on the picked path, at the picked point.
+template <class Selection>
+SmartPtr<HBxSelection> RebuiltFor(const SmartPtr<GJxSelection>& picked, const ZObRef<WNxBrowserCollector>& owner) {
+  NZxPath path(ZOb::DatabaseOf(owner));
+  if (const auto* const scenePath = picked->HierPath<GJxScenePath>()) scenePath->ConvertTo(path);
+  auto made = Selection::GenerateFromTarget(
+      NZxPathedObject(std::move(path), MakeSmart<WNxNZxObject>(owner, owner->GetObjectType())));
+  if (auto* const rebuilt = SelectionCast<Selection>(made.Get())) rebuilt->SetClosestPoint(picked->ClosestPoint());
+  return made;
+}
+
 /// The collector of `Feature` behind a picked feature, by the attribute that its feature carries, or behind a picked
-/// collector; rebuilt from a target on the picked path, at the picked point.
+/// collector; rebuilt as above.
 template <class Selection, class Feature, class ChildAttr>
 SmartPtr<HBxSelection> Interpret(const SmartPtr<GJxSelection>& picked) {
   ZObRef<Feature> owner;
@@ -76,13 +90,28 @@ SmartPtr<HBxSelection> Interpret(const SmartPtr<GJxSelection>& picked) {
   } else if (const auto* const collector = SelectionCast<VYxBrowserCollectorSelection>(picked.Get())) {
     owner = ZObRef<Feature>::DynamicCast(collector->Collector());
   }
-  if (!owner) return nullptr;
-  NZxPath path(ZOb::DatabaseOf(owner));
-  if (const auto* const scenePath = picked->HierPath<GJxScenePath>()) scenePath->ConvertTo(path);
-  auto made = Selection::GenerateFromTarget(
-      NZxPathedObject(std::move(path), MakeSmart<WNxNZxObject>(owner, owner->GetObjectType())));
-  if (auto* const rebuilt = SelectionCast<Selection>(made.Get())) rebuilt->SetClosestPoint(picked->ClosestPoint());
-  return made;
+  return RebuiltFor<Selection>(picked, owner);
+}
+
+/// The client feature behind a pick in a sketch, or behind a picked entry by the entry that shows it; `whole` says
+/// whether the add-in takes the pick for the client feature.
+ZObRef<WNxClientFeature> ClientFeatureBehind(const GJxSelection& picked, bool& whole) {
+  ZObRef<WNxSketch> sketch;
+  if (const auto* const planar = SelectionCast<KVxSketchSelection>(&picked)) {
+    sketch = planar->GetSketch();
+  } else if (const auto* const spatial = SelectionCast<K3xSketch3dSelection>(&picked)) {
+    sketch = spatial->GetSketch3d();
+  } else {
+    const auto* const browserPath = picked.HierPath<QLxAbsPath>();
+    if (!browserPath || browserPath->RelPath().size() < 2) return nullptr;
+    const QLxEntries& entries = browserPath->RelPath();
+    const ZObRef<QLxEntry>& parent = entries[entries.size() - 2];
+    const auto* const service = GetInterface<OZxClientFeature>(parent);
+    whole = false;
+    return service ? service->GetClientFeatureOf(parent, entries.back(), whole) : nullptr;
+  }
+  const auto* const service = sketch ? GetInterface<OZxClientFeature>(sketch) : nullptr;
+  return service ? service->GetOwningClientFeature(sketch, whole) : nullptr;
 }
 
 }  // namespace
@@ -213,6 +242,19 @@ SmartPtr<HBxSelection> VYxClientFeatureSelection::GenerateFromTarget(const NZxPa
   // One that is also a mesh feature comes back as a mesh.
   return MakeSmart<VYxClientFeatureSelection>(feature, UpToPartNode(target), OgmPoint3d(),
                                               feature.IsKindOf<WNxMeshFeature>());
+}
+
+SmartPtr<HBxSelection> VYxClientFeatureSelection::InterpretSelection(const SmartPtr<GJxSelection>& selection) {
+  bool whole = true;
+  ZObRef<WNxClientFeature> feature = selection ? ClientFeatureBehind(*selection, whole) : nullptr;
+  if (!feature || !whole) return nullptr;
+  const auto* const service = GetInterface<OZxClientFeature>(feature);
+  if (!service) return nullptr;
+  if (const auto related = service->GetRelatedObject(feature, OZxClientFeature::kPickedObjectRelation)) {
+    feature = ZObRef<WNxClientFeature>::DynamicCast(related);
+    if (!feature) return nullptr;
+  }
+  return RebuiltFor<VYxClientFeatureSelection>(selection, feature);
 }
 
 NZxPathedObject VYxClientFeatureSelection::OnTarget() const { return MakeObjectTarget(Collector()); }

@@ -69,6 +69,9 @@ class VYxClientFeatureSelection : public VYxBrowserCollectorSelection {
 
   /// Null unless the target names a client feature.
   static SmartPtr<HBxSelection> GenerateFromTarget(const NZxPathedObject& target);
+  /// The client feature that the add-in takes a pick in a sketch, or of an entry, for; null when there is none or the
+  /// pick stands only for itself.
+  static SmartPtr<HBxSelection> InterpretSelection(const SmartPtr<GJxSelection>& selection);
   NZxPathedObject OnTarget() const override;
 
   bool IsMeshSelection() const { return m_mesh; }

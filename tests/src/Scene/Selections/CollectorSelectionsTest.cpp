@@ -1,3 +1,4 @@
+#include "host/Browser/OZxClientFeature.h"
 #include "host/Browser/QLxEntry.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/KQxCommandCtx.h"
@@ -8,16 +9,19 @@
 #include "host/Kernel/Graph/WNxClientFeature.h"
 #include "host/Kernel/Graph/WNxCollectorFeatures.h"
 #include "host/Kernel/Parts/WNxDerivedPartCopier.h"
+#include "host/Kernel/Parts/WNxMeshFeature.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Outlines/VYxFeatureOutline.h"
+#include "src/Main/Sketch/KQxSketchUtil.h"
 #include "src/Request/Browser/KQxRenameRequests.h"
 #include "src/Scene/Selections/Browser/VYxBrowserCollectorSelection.h"
 #include "src/Scene/Selections/Features/VYxCollectorFeatureSelections.h"
 #include "src/Scene/Selections/Features/VYxCompositeFeatureSelection.h"
 #include "src/Scene/Selections/Features/VYxFeatureSelection.h"
 #include "src/Scene/Selections/Parts/VYxPartSelection.h"
+#include "src/Scene/Selections/Sketches/KVxSketchSelection.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestParameters.h"
@@ -250,6 +254,109 @@ TEST(ClientFeatureSelection, ListsTheElementsThatItHighlightsAndIsShownByThem) {
   EXPECT_FALSE(again->IsMeshSelection());
   EXPECT_EQ(again->GetChildSelections().size(), 1u);
   EXPECT_FALSE(selection->IsEqual(VYxBrowserCollectorSelection(client, GJxScenePath{partNode}, {})));
+}
+
+/// What an add-in says of the client feature that it made: it owns its elements and the sketch it was given, and a
+/// pick of them stands for the feature while `whole` is set.
+struct TestAddIn : ZObInterface<OZxClientFeature> {
+  ZObRef<WNxClientFeature> GetOwningClientFeature(const ZObRef<WNxSketch>& asked, bool& stands) const override {
+    if (asked != sketch) return nullptr;
+    stands = whole;
+    return feature;
+  }
+  ZObRef<WNxClientFeature> GetClientFeatureOf(const ZObRef<QLxEntry>& parent, const ZObRef<QLxEntry>& child,
+                                              bool& stands) const override {
+    if (parent->Subject() != feature || std::ranges::count(feature->GetChildren(), child->Subject()) == 0)
+      return nullptr;
+    stands = whole;
+    return feature;
+  }
+  ZObRef<WNxObject> GetRelatedObject(const ZObRef<WNxClientFeature>& of, uint32_t relation) const override {
+    return of == feature && relation == kPickedObjectRelation ? picked : nullptr;
+  }
+  ZObRef<WNxObject> GetClientObject(const ZObRef<WNxBrowserCollector>& collector) const override {
+    return collector == feature ? behind : nullptr;
+  }
+
+  ZObRef<WNxClientFeature> feature;
+  ZObRef<WNxSketch> sketch;
+  bool whole = true;
+  ZObRef<WNxObject> picked;
+  ZObRef<WNxObject> behind;
+};
+
+/// The hole and a sketch, put together by an add-in.
+struct AddInFeature : testing::Test {
+  TestPart part;
+  TestBlock block = part.AddBlock();
+  TestFeature hole = part.AddHole();
+  TestSketch sketch{part.XYPlane()};
+  TestAddIn& addIn = part.Database().Interfaces().Add<TestAddIn>();
+  ZObRef<VYxPartNode> partNode = SceneOf<VYxPartNode>(part.Part());
+
+  AddInFeature() {
+    part.Edit([&] {
+      addIn.feature = part.Fragment()->New<WNxClientFeature>(u"Drilling");
+      WNxBrowserUtil::MakeBrowserVisible(addIn.feature);
+      WNxBrowserUtil::NestBrowserNode(addIn.feature, hole.feature);
+    });
+    addIn.sketch = sketch.Sketch();
+  }
+  SmartPtr<GJxSelection> HolePicked() const {
+    return MakeSmart<VYxFeatureSelection>(hole.feature, GJxScenePath{partNode, partNode}, OgmPoint3d(5, 10, 30));
+  }
+};
+
+TEST_F(AddInFeature, APickOfAnElementOrInItsSketchIsTakenForTheClientFeature) {
+  const auto sketchNode = KQxSketchUtil::AddSketchGraphics(part->GetSceneRoot(), sketch.Sketch());
+  const SmartPtr<GJxSelection> inSketch =
+      MakeSmart<KVxSketchObjectSelection>(sketch.Sketch(), GJxScenePath{partNode, sketchNode});
+  for (const auto& picked : {HolePicked(), inSketch}) {
+    const auto interpreted =
+        InterpretedAs<VYxClientFeatureSelection>(VYxClientFeatureSelection::InterpretSelection(picked));
+    ASSERT_TRUE(interpreted) << picked->GetSelectionType();
+    EXPECT_EQ(interpreted->Collector(), addIn.feature);
+    EXPECT_EQ(interpreted->ClosestPoint(), picked->ClosestPoint());
+  }
+
+  // Not what the add-in does not own, nor while it keeps picks to themselves.
+  const SmartPtr<GJxSelection> base =
+      MakeSmart<VYxFeatureSelection>(block.feature, GJxScenePath{partNode, partNode}, OgmPoint3d());
+  EXPECT_FALSE(VYxClientFeatureSelection::InterpretSelection(base));
+  EXPECT_FALSE(VYxClientFeatureSelection::InterpretSelection(nullptr));
+  addIn.whole = false;
+  EXPECT_FALSE(VYxClientFeatureSelection::InterpretSelection(HolePicked()));
+  EXPECT_FALSE(VYxClientFeatureSelection::InterpretSelection(inSketch));
+}
+
+TEST_F(AddInFeature, APickStandsForTheFeatureThatTheAddInRelatesToItOrForNothing) {
+  ZObRef<WNxClientFeature> outer;
+  part.Edit([&] {
+    outer = part.Fragment()->New<WNxClientFeature>(u"Tapping");
+    WNxBrowserUtil::MakeBrowserVisible(outer);
+  });
+  addIn.picked = outer;
+  const auto interpreted =
+      InterpretedAs<VYxClientFeatureSelection>(VYxClientFeatureSelection::InterpretSelection(HolePicked()));
+  ASSERT_TRUE(interpreted);
+  EXPECT_EQ(interpreted->Collector(), outer);
+  addIn.picked = hole.feature;
+  EXPECT_FALSE(VYxClientFeatureSelection::InterpretSelection(HolePicked()));
+  // Without the add-in, nobody can say.
+  addIn.picked = nullptr;
+  part.Database().Interfaces().Erase(OZxClientFeature::Guid());
+  EXPECT_FALSE(VYxClientFeatureSelection::InterpretSelection(HolePicked()));
+}
+
+TEST_F(AddInFeature, ACollectorOfTheAddInGoesOnlyWhenWhatItStandsForIsAMesh) {
+  const VYxBrowserCollectorSelection selection(addIn.feature, GJxScenePath{partNode}, {});
+  EXPECT_TRUE(selection.CanDelete());
+  addIn.behind = hole.feature;
+  EXPECT_FALSE(selection.CanDelete());
+  ZObRef<WNxMeshFeature> mesh;
+  part.Edit([&] { mesh = part.Fragment()->New<WNxMeshFeature>(ZObRefVect<WNxMeshBody>{}); });
+  addIn.behind = mesh;
+  EXPECT_TRUE(selection.CanDelete());
 }
 
 /// A part that has copied the parameter "Gap" of another part.
