@@ -3,6 +3,7 @@
 #include "host/Kernel/Geometry/WNxPoint3.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Graph/WNxFeatureUtil.h"
+#include "host/Kernel/Parts/WNxDerivedCollector.h"
 #include "host/Kernel/Parts/WNxFeatureTemplates.h"
 #include "host/Kernel/Parts/WNxImportFileObjectCollector.h"
 #include "host/Kernel/Parts/WNxPart.h"
@@ -210,8 +211,9 @@ ZObRef<VYxFeatureOutline> MakeFeatureOutline(ZObSegment& segment, VYxFeatureOutl
   if (node.IsKindOf<WNxMirrorPattern>()) return ZObNew<VYxMirrorPatternOutline>(segment, owner, pattern);
   if (node.IsKindOf<WNxSketchDrivenPattern>()) return ZObNew<VYxSketchDrivenPatternOutline>(segment, owner, pattern);
   if (const auto composite = ZObRef<WNxBrowserCollector>::DynamicCast(node)) {
-    // TODO(WNxDerivedOccDataCollector): its outline is of type kDerivedOccurrenceFeature.
-    return ZObNew<VYxCompositeFeatureOutline>(segment, owner, composite, VYxFeatureOutline::kCompositeFeature);
+    const auto type = composite.IsKindOf<WNxDerivedOccDataCollector>() ? VYxFeatureOutline::kDerivedOccurrenceFeature
+                                                                       : VYxFeatureOutline::kCompositeFeature;
+    return ZObNew<VYxCompositeFeatureOutline>(segment, owner, composite, type);
   }
   const auto feature = ZObRef<WNxFeature>::DynamicCast(node);
   return feature ? ZObNew<VYxSingleFeatureOutline>(segment, owner, feature) : nullptr;

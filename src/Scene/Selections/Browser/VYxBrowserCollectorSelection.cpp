@@ -33,8 +33,9 @@ bool IsSketchWithContent(const ZObRef<WNxNode>& node) {
 }
 
 /// Whether what depends on a copied parameter was all copied with it: constraints whose counterparts are constraints.
-/// Component interfaces may depend on it as well.
-// TODO(HZxFinishConstraint): so may finish constraints, and constraint solvers that have an identity.
+/// Component interfaces may depend on it as well. A solver never depends on a parameter itself, only on the constraints
+/// that it solves.
+// TODO(HZxFinishConstraint): so may finish constraints.
 bool DrivesOnlyCopies(const WNxDerivedPartCopier& copier, const ZObRef<WNxNode>& parameter) {
   for (const auto& dependent : WNxFragment::GetImmediateDependents(parameter)) {
     if (dependent.IsKindOf<WNxCompInterfaceConstraint>()) continue;

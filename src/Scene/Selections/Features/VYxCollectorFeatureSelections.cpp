@@ -90,7 +90,7 @@ SmartPtr<HBxSelection> Interpret(const SmartPtr<GJxSelection>& picked) {
   } else if (const auto* const collector = SelectionCast<VYxBrowserCollectorSelection>(picked.Get())) {
     owner = ZObRef<Feature>::DynamicCast(collector->Collector());
   }
-  return RebuiltFor<Selection>(picked, owner);
+  return owner ? RebuiltFor<Selection>(picked, owner) : nullptr;
 }
 
 /// The client feature behind a pick in a sketch, or behind a picked entry by the entry that shows it; `whole` says

@@ -483,6 +483,13 @@ TEST_F(DerivedAssemblySelection, TheDataOfAnOccurrenceNeverGoesByItself) {
   EXPECT_TRUE(Of(derived).CanDelete());
 }
 
+TEST_F(DerivedAssemblySelection, TheDataOfAnOccurrenceIsOutlinedAsSuch) {
+  part.Edit([&] { WNxBrowserUtil::NestBrowserNode(occurrence, block.feature); });
+  const auto outline = partNode->GetFeatureOutline(occurrence);
+  ASSERT_TRUE(outline);
+  EXPECT_EQ(outline->GetFeatureType(), VYxFeatureOutline::kDerivedOccurrenceFeature);
+}
+
 TEST_F(DerivedAssemblySelection, ACopierWhoseAssemblyIsNotOpenHoldsNothingBack) {
   part.SetParameter(block.height, u"Gap * 10");
   EXPECT_FALSE(Of(derived).CanDelete());
