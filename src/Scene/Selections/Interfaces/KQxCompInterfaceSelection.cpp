@@ -11,10 +11,10 @@
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
-#include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/OZxAssemblyPathUtil.h"
 #include "host/Scene/Components/VYxPartNode.h"
+#include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/Interfaces/KQxInterfaceGlyphs.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
@@ -157,6 +157,17 @@ bool KQxCompInterfaceSelection::IsCompositejoinletMember() const {
 }
 
 bool KQxCompInterfaceSelection::IsInActiveEditDoc() const {
+  if (m_browserPath.IsValid()) {
+    // Picked in a browser: the document of that browser must edit the very occurrence that the glyph is seen in.
+    ZPxSceneDoc* const browsed = ZPxSceneDoc::Of(m_browserPath.Arrangement());
+    const auto* const scene = HierPath<GJxScenePath>();
+    const auto definition = DefinitionOf(m_node);
+    if (!browsed || !scene || !definition) return false;
+    const ZPxEditContext& edit = *browsed->GetEditContext();
+    const GJxScenePath target =
+        edit.GetOccurrencePath().empty() ? GJxScenePath() : ZJxSceneUtil::GetEditTargetScenePath(browsed);
+    return edit.GetEditTarget() == definition->GetOwner() && scene->Trimmed(1).StartsWith(target);
+  }
   if (!m_node) return false;
   const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(m_node->GetLogicalObject());
   ZPxSceneDoc* const active = QHxDocUtil::GetActiveDocument();
@@ -202,7 +213,9 @@ GJxScenePath KQxCompInterfaceSelection::ScenePathFromBrowserPath() const {
   while (above.RelPath().size() >= 2 && ZPxSceneDoc::Of(above.Entry()) == doc) above.Pop();
   GJxScenePath path = paths->ToScenePath(above);
   if (path.IsEmpty()) return {};
-  if (const auto part = ZObRef<VYxPartNode>::DynamicCast(path.Top())) VYxPartNodeUtil::AddSceneSpecificPathElements(part, path);
+  if (const auto part = ZObRef<VYxPartNode>::DynamicCast(path.Top())) {
+    VYxPartNodeUtil::AddSceneSpecificPathElements(part, path);
+  }
   path.Push(m_node);
   return path;
 }

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "host/Database/ZObSegmentMigrator.h"
-#include "host/Utility/HBxScope.h"
-#include "host/Utility/HBxUtil.h"
 #include "host/Kernel/Assemblies/OZxManageCompInterface.h"
 #include "host/Kernel/Assemblies/WNxAssyConstraint.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
@@ -14,6 +12,8 @@
 #include "host/Scene/GJxSceneContext.h"
 #include "host/Scene/GJxSceneVisitor.h"
 #include "host/Scene/Interfaces/KQxInterfaceGlyphs.h"
+#include "host/Utility/HBxScope.h"
+#include "host/Utility/HBxUtil.h"
 #include "src/Scene/Interfaces/KQxjoinletVisibility.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
@@ -212,7 +212,8 @@ TEST_F(InterfaceGlyphs, ReadingAnOlderSceneDropsTheHidingOfInterfacesInForce) {
     EXPECT_EQ(migrate(), std::pair(size_t{2}, size_t{2}));
   }
   glyph->GetAttributeStack()->RemoveAll<KQxInterfaceVisibilityAttr>();
-  part.Edit([&] { ASSERT_OK(GetInterface<OZxManageCompInterface>(part->GetZObDb())->SetSuppressed(kPeg, true, false)); });
+  part.Edit(
+      [&] { ASSERT_OK(GetInterface<OZxManageCompInterface>(part->GetZObDb())->SetSuppressed(kPeg, true, false)); });
   // Its suppression hides it as well.
   EXPECT_EQ(migrate(), std::pair(size_t{3}, size_t{3}));
 }

@@ -7,8 +7,8 @@
 #include "src/Scene/PointClouds/KQxPointCloudSelection.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestPart.h"
-#include "tests/Support/ViewUpdates.h"
 #include "tests/Support/TestSelections.h"
+#include "tests/Support/ViewUpdates.h"
 
 namespace {
 

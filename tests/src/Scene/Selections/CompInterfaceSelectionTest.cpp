@@ -1,15 +1,15 @@
+#include "host/Browser/QLxEntry.h"
 #include "host/Framework/OZxAssemblyUtil.h"
 #include "host/Framework/QHxUtil.h"
 #include "host/Kernel/Assemblies/WNxCompInterfaceConstraint.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
-#include "host/Browser/QLxEntry.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/OZxAssemblyPathUtil.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Interfaces/KQxInterfaceGlyphs.h"
+#include "src/Scene/Components/ZJxSceneUtil.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Interfaces/KQxInterfaceResultSelectUtil.h"
-#include "src/Scene/Components/ZJxSceneUtil.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestPart.h"
@@ -92,7 +92,7 @@ TEST_F(CompInterfaceSelection, ItsBrowserPathAndItsScenePathAreMadeFromEachOther
   const auto entry = part->GetEntryOf(constraint);
   ASSERT_TRUE(entry);
   TestAssembly assembly;
-  assembly.Place(part);
+  const auto first = assembly.Place(part);
   const auto second = assembly.Place(part, {50, 0, 0});
   const OZxAssemblyPathUtil& paths = *GetStaticInterface<OZxAssemblyPathUtil>();
   const GJxScenePath toPart = paths.ToScenePath(WNxOccurrencePath{second});
@@ -114,6 +114,16 @@ TEST_F(CompInterfaceSelection, ItsBrowserPathAndItsScenePathAreMadeFromEachOther
     ASSERT_TRUE(scene);
     EXPECT_EQ(*scene, picked->GetPath());
   }
+  // Picked in the assembly's browser, it is the user's only while the assembly edits that very occurrence.
+  const auto atFirst =
+      MakeSmart<KQxCompInterfaceSelection>(kPeg, paths.ToScenePath(WNxOccurrencePath{first}), OgmPoint3d());
+  ASSERT_TRUE(atFirst->HierPath<QLxAbsPath>());
+  EXPECT_FALSE(picked->CanDelete());
+  assembly.EditInPlace({second});
+  EXPECT_TRUE(picked->CanDelete());
+  EXPECT_FALSE(atFirst->CanDelete());
+  assembly.EditInPlace({});
+
   // An interface without an entry, and an entry path that names no component, give none.
   EXPECT_FALSE(Pick(kSocket)->HierPath<QLxAbsPath>());
   EXPECT_FALSE(MakeSmart<KQxCompInterfaceSelection>(kPeg, QLxAbsPath())->GetInterfaceNode());
