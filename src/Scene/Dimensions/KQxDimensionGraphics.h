@@ -49,6 +49,8 @@ std::u16string BuildDimBoxText(const XLxDimBoxState& box);
 /// Two angles in radians in degrees, minutes and seconds, in one form: with seconds when either has any, else with
 /// minutes when either has any, else in whole degrees. Each part is truncated towards zero.
 void FormatAnglePairDms(double a, double b, std::u16string& textA, std::u16string& textB);
+/// Whether the text shows the value of its parameter, rather than its name or expression.
+bool ShowsDimBoxValue(const XLxDimBoxState& box);
 /// Whether the text takes several pieces: stacked limits, symmetric and deviation tolerances, fits with what follows
 /// them, stacked fits and framed values. Only a box that shows its value lays its text out so.
 bool NeedsDimBoxTextCollection(const XLxDimBoxState& box);
