@@ -1,6 +1,7 @@
 #include "src/DesignViews/KQxDesignViewOccModifier.h"
 
 #include "host/Database/ZObDefine.h"
+#include "host/Database/ZObSegmentMigrator.h"
 #include "host/Framework/DesignViews/ZPxDesignView.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
 #include "host/Framework/Documents/ZPxInPlaceEditor.h"
@@ -24,6 +25,27 @@ constexpr uint32_t kOccurrenceOnlyTypes[] = {
     ZPxDesignViewModifier::kBackgroundType, ZPxDesignViewModifier::kSelectabilityType,
     ZPxDesignViewModifier::kTransparencyType};
 
+/// What a modifier of revision 1 keeps until the file is loaded: the object that holds its path.
+struct SimpleZObRefMigrationPacket {
+  ZObRefBase holder;
+};
+
+/// The path that an object of an older file holds as its first member; none when that member is something else.
+std::optional<WNxPassiveOccPath> PathHeldBy(ZObVMeta& holder) {
+  for (const ZObMetaType* const level : holder.GetMeta().Lineage()) {
+    if (!level->Ops().exchangeFields) continue;
+    ZObStream written;
+    level->Ops().exchangeFields(holder, written);
+    try {
+      ZObStream read(written.Bytes());
+      return read.Read<WNxPassiveOccPath>();
+    } catch (const ZObStreamError&) {
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
 /// Whether the first instance node of the document on the path shows an instance that is left out.
 bool LeadsThroughExcluded(const ZPxSceneDoc& doc, const GJxScenePath& path) {
   for (size_t i = 0; i < path.Size(); ++i) {
@@ -39,6 +61,24 @@ bool LeadsThroughExcluded(const ZPxSceneDoc& doc, const GJxScenePath& path) {
 
 KQxDesignViewOccModifier::KQxDesignViewOccModifier(const WNxPassiveOccPath& path) : m_path(path) {
   SetDynCast(kOccurrence);
+}
+
+void KQxDesignViewOccModifier::LoadMigrate(ZObStream& stream, uint32_t revision) {
+  if (revision != 1) {
+    m_path = stream.Read<WNxPassiveOccPath>();
+    return;
+  }
+  ZObRef<ZObIDed> holder;
+  stream.Read(holder);
+  m_path = WNxPassiveOccPath();
+  if (holder) stream.RestoreContext().Park(*this, SimpleZObRefMigrationPacket{holder});
+}
+
+void KQxDesignViewOccModifier::PostRestoreMigrate(ZObRestoreContext& context, uint32_t revision) {
+  const auto* const packet = revision == 1 ? context.Parked<SimpleZObRefMigrationPacket>(*this) : nullptr;
+  if (!packet || !packet->holder.IsLoaded()) return;
+  if (const auto path = PathHeldBy(*packet->holder.GetTarget())) m_path = *path;
+  context.Queue(u"KQxDeleteAllZObIDedMigrator", packet->holder);
 }
 
 bool KQxDesignViewOccModifier::GetOccPath(ZPxSceneDoc& doc, WNxOccurrencePath& path) const {

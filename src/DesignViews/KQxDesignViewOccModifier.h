@@ -75,6 +75,11 @@ class KQxDesignViewOccModifier : public ZPxDesignViewModifier {
   void TellOwnerDatabase(const ZObRef<ZPxDesignView>& view, uint32_t event, bool on) const;
 
  private:
+  /// Revision 0 stored the path as now; revision 1 a reference to an object of its own that held it.
+  void LoadMigrate(ZObStream& stream, uint32_t revision);
+  /// Takes the path from the object that held it, which goes once the file is loaded.
+  void PostRestoreMigrate(ZObRestoreContext& context, uint32_t revision);
+
   ZObField<WNxPassiveOccPath> m_path;
   ZOB_FIELDS(m_path);
 };

@@ -2,6 +2,7 @@
 
 #include "host/Browser/QLxDocManager.h"
 #include "host/Database/ZObCloneCommander.h"
+#include "host/Database/ZObDefine.h"
 #include "host/Database/ZObFile.h"
 #include "host/Database/ZObSegmentMigrator.h"
 #include "host/Foundation/Properties/NZxPropertyManager.h"
@@ -176,6 +177,58 @@ TEST_F(DesignViewModifiers, AColourNamedByAnOlderRevisionLoadsAsItsStyle) {
   EXPECT_EQ(color->GetColor(), u"Red");
   EXPECT_EQ(color->GetFlags(), KQxDVOccColorModifier::kFollows | KQxDVOccColorModifier::kResolved);
   EXPECT_EQ(ColorAt(55), kRed);
+}
+
+/// What an older file kept the path of an occurrence override in.
+class OlderOccurrencePath : public ZObIDed {
+  ZOB_CLASS(OlderOccurrencePath, ZObIDed);
+
+ public:
+  explicit OlderOccurrencePath(const WNxPassiveOccPath& path = {}) : m_path(path) {}
+
+ private:
+  ZObField<WNxPassiveOccPath> m_path;
+  ZObField<int32_t> m_other{7};
+  ZOB_FIELDS(m_path, m_other);
+};
+
+}  // namespace
+
+ZOB_DEFINE(OlderOccurrencePath);
+
+namespace {
+
+TEST_F(DesignViewModifiers, AnOverrideWhosePathAnOlderFileKeptApartTakesItAndTheHolderGoes) {
+  const auto v1 = AddView(u"V1");
+  Activate(v1);
+  const auto hide = Add<KQxDVOccVisibilityModifier>(v1, first);
+  Add<KQxDVOccColorModifier>(v1, second);
+  assembly.Edit([&] { ZObNew<OlderOccurrencePath>(v1->Segment(), hide->GetPassivePath()); });
+  const auto holders = [&](const ZObSegment& segment) {
+    return std::ranges::count_if(segment.Objects(),
+                                 [](const auto& each) { return each.template IsKindOf<OlderOccurrencePath>(); });
+  };
+  {
+    // The hidden one refers to the holder; the coloured one to nothing, which means the document itself.
+    const auto old = ZObOldRevision::Of<KQxDesignViewOccModifier>(1, [&](const KQxDesignViewOccModifier& modifier,
+                                                                         ZObStream& stream) {
+      ZObRef<ZObIDed> holder;
+      for (const auto& each : modifier.Segment().Objects()) {
+        if (each.IsKindOf<OlderOccurrencePath>() && modifier.IsDynCast(ZPxDesignViewModifier::kOccurrenceVisibility))
+          holder = ZObRef<ZObIDed>::DynamicCast(each);
+      }
+      stream.Write(holder);
+    });
+    assembly.Reopen();
+  }
+  const auto view = Manager()->GetViewRep(u"V1");
+  const auto hidden = view->FindModifier<KQxDVOccVisibilityModifier>();
+  const auto colored = view->FindModifier<KQxDVOccColorModifier>();
+  ASSERT_TRUE(hidden && colored);
+  EXPECT_EQ(hidden->GetPassivePath(), WNxOccurrencePath{first}.MakePassiveOccPath());
+  EXPECT_TRUE(colored->GetPassivePath().empty());
+  EXPECT_EQ(holders(view->Segment()), 0);
+  EXPECT_FALSE(IsSolidAt(5));
 }
 
 TEST_F(DesignViewModifiers, ASecondActivationHoldsTheOverrideOnce) {
