@@ -276,6 +276,18 @@ TEST_F(LightWeightScene, MarksTheSceneOnceAndHidesAnExceptionPathOnce) {
   EXPECT_FALSE(RemoveLightWeightSceneAttributes(nullptr));
 }
 
+TEST_F(LightWeightScene, HoldsTheOverrideOfANodeOnItsCachedCopy) {
+  ZObSegment& segment = assembly.Database().TransientSegment();
+  for (const ZObRef<WNxNode> node : {ZObRef<WNxNode>(part.Body()), ZObRef<WNxNode>(plane)}) {
+    const auto hide = ZObNew<KQxDVNodeVisibilityModifier>(segment, node, WNxOccurrencePath{placed});
+    GJxScenePath own;
+    ASSERT_TRUE(hide->GetScenePath(*Doc(), own));
+    ASSERT_TRUE(KQxPathUtil::IsCachePath(own)) << own;
+    EXPECT_TRUE(own.Top()->IsCachedNode()) << own;
+    EXPECT_EQ(own.Top()->GetNodeId(), node->GetNodeId());
+  }
+}
+
 TEST_F(LightWeightScene, HoldsTheOverrideOfAnOccurrenceOnItsCachedNodes) {
   const auto hide = ZObNew<KQxDVOccVisibilityModifier>(assembly.Database().TransientSegment(),
                                                        WNxOccurrencePath{placed}.MakePassiveOccPath());
