@@ -92,7 +92,8 @@ ZObRef<GJxCachedGraphicsSceneNode> GetCachedGraphicsBodyNode(const ZObRef<GJxGro
 KQxCachedGraphicsSceneBuilder* GetSceneBuilder(const ZObRef<GJxGroupNode>& group);
 
 /// Adds to the light-weight scene, at each occurrence of a part that has them, proxies of the part's point clouds,
-/// which the cached graphics do not hold. True when one was added.
+/// which the cached graphics do not hold; and when the factory layout client takes an interest in the top component,
+/// those of the graphics of its layout templates. True when one was added.
 bool LoadFactoryData(const ZPxSceneDoc* doc);
 /// The same, for the documents that the top one places. False outside the light-weight state.
 bool AddPointCloudsToCachedScene(const ZPxSceneDoc* doc);
@@ -104,6 +105,10 @@ bool AddPointCloudProxysToCachedScene(const ZObRef<PJDxRep>& host, const ZObRef<
 /// document, proxies of the add-ins' graphics collections of its scene. The client takes no part in it. True for a
 /// document.
 bool AddClientFeaturesToCachedScene(const ZPxSceneDoc* doc, const HBxGUID& client);
+/// Adds to the light-weight scene of the document the proxies of the graphics collections of each document that it
+/// places and in whose component the client takes an interest, under `name` unless that is empty. False outside the
+/// light-weight state; else true when a proxy that counts was added.
+bool AddClientFeaturesToCachedScene(const ZPxSceneDoc* doc, const HBxGUID& client, std::u16string_view name);
 /// The proxies of the graphics collections of the document of `referenced`, one at each of its occurrences in the
 /// light-weight scene of `host`. A document that has no occurrence there gets one at the top, which does not count.
 /// True when a proxy that counts was added.

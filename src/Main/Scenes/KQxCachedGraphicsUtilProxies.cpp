@@ -6,6 +6,7 @@
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Geometry/WNxPointCloud.h"
 #include "host/Kernel/Graph/WNxFragment.h"
+#include "host/Kernel/Representations/PJDxInterest.h"
 #include "host/Kernel/Representations/PJDxRep.h"
 #include "host/Scene/ClientGraphics/GJxCustomGraphicsNodes.h"
 #include "host/Scene/Components/ZJxAssmNode.h"
@@ -19,6 +20,10 @@ namespace {
 
 /// The extensions of the scan files that point-cloud engines read, in the order in which they are tried.
 constexpr std::u16string_view kPointCloudExtensions[] = {u".yzm", u".yzn", u".pcg"};
+
+/// The add-in that lays out factories, and the name of its interest in the templates of its layouts.
+constexpr HBxGUID kFactoryLayoutClient("{031C8B05-13C0-4C6C-B8FD-5A19DACCB64F}");
+constexpr std::u16string_view kFactoryLayoutTemplate = u"factory.filetype.factory_layout_template";
 
 bool IsPointCloudFile(const std::filesystem::path& file) {
   const std::u16string extension = file.extension().u16string();
@@ -76,9 +81,11 @@ ZObRefVect<PJDxRep> AllRefdReps(const PJDxRep& rep) {
 
 bool LoadFactoryData(const ZPxSceneDoc* doc) {
   const bool clouds = AddPointCloudsToCachedScene(doc);
-  // TODO(PJDxComponent::Interested): when the top component interests the factory layout client, its client features
-  // of the factory layout template are added as well.
-  return clouds;
+  const auto host = doc ? doc->GetPJDxRep() : nullptr;
+  const auto component = host ? host->Component() : nullptr;
+  const bool layouts = component && PJDxInterest::Interested(*component, kFactoryLayoutClient) != 0 &&
+                       AddClientFeaturesToCachedScene(doc, kFactoryLayoutClient, kFactoryLayoutTemplate);
+  return clouds || layouts;
 }
 
 bool AddPointCloudsToCachedScene(const ZPxSceneDoc* doc) {
@@ -150,6 +157,21 @@ bool AddClientFeaturesToCachedScene(const ZPxSceneDoc* doc, const HBxGUID& clien
     }
   }
   return true;
+}
+
+bool AddClientFeaturesToCachedScene(const ZPxSceneDoc* doc, const HBxGUID& client, std::u16string_view name) {
+  if (!IsLWResolvedState(doc) || !GetSceneBuilder(doc->GetSceneRoot())) return false;
+  const auto host = doc->GetPJDxRep();
+  if (!host) return false;
+  bool added = false;
+  for (const auto& rep : AllRefdReps(*host)) {
+    const auto component = rep->Component();
+    ZObRef<PJDxInterest> interest;
+    if (!component || PJDxInterest::Interested(*component, client, &interest) != 1) continue;
+    if (name.empty() || interest->Name() == name)
+      added = AddClientFeatureProxysToCachedScene(host, rep, client) || added;
+  }
+  return added;
 }
 
 bool AddClientFeatureProxysToCachedScene(const ZObRef<PJDxRep>& host, const ZObRef<PJDxRep>& referenced,

@@ -14,6 +14,7 @@
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Parts/WNxMeshBody.h"
 #include "host/Kernel/Parts/WNxMeshFeature.h"
+#include "host/Kernel/Representations/PJDxInterest.h"
 #include "host/Kernel/Representations/PJDxRep.h"
 #include "host/Modeler/OQxMeshData.h"
 #include "host/Scene/Cached/GJxLightWeightAttributes.h"
@@ -618,6 +619,52 @@ TEST_F(LightWeightScene, ShowsTheGraphicsOfAddInsAtTheOccurrencesOfTheirDocument
   EXPECT_EQ(top[0]->InstancedNode(), looseCollection);
   EXPECT_TRUE(top[0]->GetPassiveOccPath().empty());
   EXPECT_FALSE(AddClientFeaturesToCachedScene(nullptr, client));
+}
+
+TEST_F(LightWeightScene, ShowsTheGraphicsOfTheDocumentsThatAnAddInTakesAnInterestIn) {
+  const HBxGUID client = HBxGUID::FromName("Add-in");
+  const auto collection = ZObNew<GJxClientGraphicsCollectionNode>(part.Doc()->GetGraphicsSegment());
+  part.Doc()->GetSceneRoot()->AddChild(collection);
+  const auto proxiesAt = [&](const PJDxPassiveOccPath& path) {
+    return GetCachedGraphicsComponentNode(Doc(), path)->GetChildrenOfKind<KQxCachedGraphicsProxyNode>();
+  };
+  EXPECT_FALSE(AddClientFeaturesToCachedScene(Doc(), client, u""));  // no interest yet
+  EXPECT_EQ(PJDxInterest::Interested(*part.Component(), client), 0u);
+
+  ZObRef<PJDxInterest> taken;
+  part.Edit([&] { taken = PJDxInterest::TakeInterest(*part.Component(), client, u"layout"); });
+  part.Edit([&] { EXPECT_EQ(PJDxInterest::TakeInterest(*part.Component(), client, u"other"), taken); });
+  ZObRef<PJDxInterest> found;
+  ASSERT_EQ(PJDxInterest::Interested(*part.Component(), client, &found), 1u);
+  EXPECT_EQ(found, taken);
+  EXPECT_EQ(found->Name(), u"layout");
+  EXPECT_EQ(PJDxInterest::Interested(*part.Component(), HBxGUID::FromName("Another")), 0u);
+
+  EXPECT_FALSE(AddClientFeaturesToCachedScene(Doc(), client, u"other"));
+  EXPECT_TRUE(proxiesAt({placed->GetId()}).empty());
+  EXPECT_TRUE(AddClientFeaturesToCachedScene(Doc(), client, u"layout"));
+  for (const PJDxPassiveOccPath& path : {PJDxPassiveOccPath{placed->GetId()}, {nested->GetId(), inner->GetId()}}) {
+    const auto proxies = proxiesAt(path);
+    ASSERT_EQ(proxies.size(), 1u);
+    EXPECT_EQ(proxies[0]->InstancedNode(), collection);
+  }
+  TestAssembly plain;
+  EXPECT_FALSE(AddClientFeaturesToCachedScene(plain.Doc(), client, u""));
+  EXPECT_FALSE(AddClientFeaturesToCachedScene(nullptr, client, u""));
+}
+
+TEST_F(LightWeightScene, ShowsTheLayoutTemplatesOfAFactoryWhenItsLayoutClientTakesAnInterestInTheAssembly) {
+  const HBxGUID layouts("{031C8B05-13C0-4C6C-B8FD-5A19DACCB64F}");
+  const auto collection = ZObNew<GJxClientGraphicsCollectionNode>(part.Doc()->GetGraphicsSegment());
+  part.Doc()->GetSceneRoot()->AddChild(collection);
+  part.Edit([&] { PJDxInterest::TakeInterest(*part.Component(), layouts, u"factory.filetype.factory_layout_template"); });
+  EXPECT_FALSE(LoadFactoryData(Doc()));  // the assembly is no factory
+  assembly.Edit([&] { PJDxInterest::TakeInterest(*assembly.Component(), layouts, u"factory"); });
+  EXPECT_TRUE(LoadFactoryData(Doc()));
+  const auto proxies =
+      GetCachedGraphicsComponentNode(Doc(), {placed->GetId()})->GetChildrenOfKind<KQxCachedGraphicsProxyNode>();
+  ASSERT_EQ(proxies.size(), 1u);
+  EXPECT_EQ(proxies[0]->InstancedNode(), collection);
 }
 
 }  // namespace
