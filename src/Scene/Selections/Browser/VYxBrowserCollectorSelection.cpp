@@ -12,6 +12,7 @@
 #include "host/Kernel/Sketch/WNxConstraint2.h"
 #include "host/Kernel/Sketch/WNxSketchBlock.h"
 #include "host/Scene/Components/VYxPartNode.h"
+#include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
 #include "src/Request/Browser/KQxRenameRequests.h"
 #include "src/Scene/Selections/Features/VYxFeatureSelectionUtil.h"
 
@@ -62,6 +63,15 @@ bool HoldsSketchWithContent(const WNxBrowserCollector& collector) {
 }
 
 }  // namespace
+
+bool IsWorkFeatureNodeMeta(const ZObMetaType* type) {
+  if (!type) return false;
+  for (const ZObMetaType* work :
+       {&KQxWorkpointNode::_GetMeta(), &KQxWorkaxisNode::_GetMeta(), &KQxWorkplaneNode::_GetMeta()}) {
+    if (work->IsMetaBaseOf(*type)) return true;
+  }
+  return false;
+}
 
 /// A derived part goes only with all it holds: not while a sketch in it has content, nor while something that it did
 /// not copy depends on what it copied.

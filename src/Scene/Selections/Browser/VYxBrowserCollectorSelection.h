@@ -3,6 +3,10 @@
 #include "src/Scene/Selections/VYxPartSelectionBase.h"
 
 class WNxBrowserCollector;
+class ZObMetaType;
+
+/// Whether the type is that of the node of a work point, axis or plane, or derives from one.
+bool IsWorkFeatureNodeMeta(const ZObMetaType* type);
 class WNxDerivedAssembly;
 class WNxDerivedPart;
 

@@ -14,6 +14,7 @@
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Outlines/VYxFeatureOutline.h"
+#include "host/Scene/WorkFeatures/KQxWorkFeatureNodes.h"
 #include "src/Main/Sketch/KQxSketchUtil.h"
 #include "src/Request/Browser/KQxRenameRequests.h"
 #include "src/Scene/Selections/Browser/VYxBrowserCollectorSelection.h"
@@ -510,6 +511,15 @@ TEST_F(DerivedAssemblySelection, BothAreStoredUnderTheirOwnTypesAndComeBack) {
   }
   EXPECT_EQ(Of(derived).OnTarget().Type(), 0x500AD00u);
   EXPECT_EQ(Of(occurrence).OnTarget().Type(), 0x500B000u);
+}
+
+TEST(WorkFeatureNodeMeta, IsThatOfTheNodesOfWorkPointsAxesAndPlanes) {
+  EXPECT_TRUE(IsWorkFeatureNodeMeta(&KQxWorkpointNode::_GetMeta()));
+  EXPECT_TRUE(IsWorkFeatureNodeMeta(&KQxWorkaxisNode::_GetMeta()));
+  EXPECT_TRUE(IsWorkFeatureNodeMeta(&KQxWorkplaneNode::_GetMeta()));
+  EXPECT_FALSE(IsWorkFeatureNodeMeta(&KQxWorkGeometryNode::_GetMeta()));
+  EXPECT_FALSE(IsWorkFeatureNodeMeta(&VYxPartNode::_GetMeta()));
+  EXPECT_FALSE(IsWorkFeatureNodeMeta(nullptr));
 }
 
 }  // namespace
