@@ -1,6 +1,7 @@
 #include "host/Modeler/OQxThreadData.h"
 #include "host/Scene/WorkFeatures/KQxUCSNode.h"
 #include "src/Main/Measure/KQxMeasurement.h"
+#include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Request/WorkFeatures/CoordinateSystems/KQxCGUCSRequest.h"
 #include "src/Scene/Selections/Parts/VYxEdgeArcSelections.h"
 #include "src/Scene/Selections/WorkFeatures/KQxUCSSelection.h"
@@ -133,6 +134,32 @@ TEST_F(Measurement, OccurrencesAreMeasuredWhereTheyLie) {
   measurement.SetType(KQxMeasurement::EMeasureType::kAngle);
   measurement.Measure(Select(assembly, part.EdgeAt({5, 0, 0}), {tilted}), Select(assembly, block.Bottom(), {upright}));
   EXPECT_NEAR(measurement.GetDoubleValue(), kPi / 6, 1e-9);
+}
+
+/// A whole occurrence, as the browser picks one.
+class OccurrenceSelection : public KQxMeasureableSelection {
+ public:
+  explicit OccurrenceSelection(const GJxScenePath& path) : KQxMeasureableSelection(path, {}) {}
+  void SetTypes() override { StoreTypes(EMainType{8}, ECurveSubType::kNone, GeomEnum{34}); }
+  void Draw(GJxGraphicsContext&, bool) override {}
+  BBox BoundingBox() const override { return {}; }
+};
+
+TEST_F(Measurement, AnOccurrenceGivesItsVolumeMassAndCentre) {
+  TestPart brick;
+  brick.AddBlock();
+  brick.Part()->SetDensity(2);
+  TestAssembly assembly;
+  const auto placed = assembly.Place(brick, {100, 0, 0});
+  GJxScenePath path;
+  ASSERT_TRUE(KQxPathUtil::PathToPath({placed}, path, KQxPathUtil::Start::kAtAssembly));
+  measurement.SetCoordinateSystemTransformation(OgmMatrix3d::translation({0, 0, -15}));
+  measurement.Measure(MakeSmart<OccurrenceSelection>(path));
+  ExpectValues(measurement.GetValues1(), {{Key::kVolume, 6000},
+                                          {Key::kMass, 12},
+                                          {Key::kCenterOfVolumeX, 105},
+                                          {Key::kCenterOfVolumeX + 1, 10},
+                                          {Key::kCenterOfVolumeX + 2, 0}});
 }
 
 TEST_F(Measurement, TextsAreInTheUnitsOfTheDocument) {
