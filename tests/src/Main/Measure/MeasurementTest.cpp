@@ -202,10 +202,9 @@ TEST_F(Measurement, AThreadedFaceTellsOfTheThreadNearestThePick) {
   // On the pin, which runs up the z axis from 0 to 30: one thread of 8 from the foot, one from 20 to the top.
   const OQxFACE side = pin.Side();
   const auto at = [](double z) { return OgmPoint3d(26, 10, z); };
-  OQxAttributes::kThreads.Set(
-      side, {{{at(0), at(8), at(30)}, false, true, u"M2x0.4", u"6g"},
-             {{at(20), at(25), at(30)}, true, false, u"M2x0.25", u"6h"},
-             {{at(14), at(16), at(30)}, false, true, u"", u""}});
+  OQxAttributes::kThreads.Set(side, {{{at(0), at(8), at(30)}, false, true, u"M2x0.4", u"6g"},
+                                     {{at(20), at(25), at(30)}, true, false, u"M2x0.25", u"6h"},
+                                     {{at(14), at(16), at(30)}, false, true, u"", u""}});
   const auto threadAt = [&](double z) {
     measurement.Measure(MakeSmart<VYxFaceSelection>(PickOf(part, side, {}, at(z))));
     return measurement.GetValues1()->results;

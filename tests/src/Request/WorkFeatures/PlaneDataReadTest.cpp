@@ -4,10 +4,10 @@
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Geometry/WNxPlaneConstraints.h"
+#include "host/Kernel/Geometry/WNxPointCloud.h"
 #include "host/Modeler/oqxMeasure.h"
 #include "src/Main/Geometry/KQxGeomUtil.h"
 #include "src/Main/KQxMeshUtil.h"
-#include "host/Kernel/Geometry/WNxPointCloud.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGFacePlaneRequests.h"
 #include "src/Request/WorkFeatures/Planes/KQxCGPointCloudPlaneRequest.h"
 #include "src/Request/WorkFeatures/Reading/KQxCGPlaneDataReadReq.h"
@@ -177,11 +177,13 @@ class PlaneDataReadInAssembly : public PlaneDataRead {
 
 TEST_F(PlaneDataReadInAssembly, OneFlushIsAnOffset) {
   EXPECT_FALSE(Read(assembly, plane));
+  EXPECT_FALSE(KQxGeomUtil::IsWorkPlaneCanEditedInDMUI(plane));
   assembly.Edit([&] {
     WNxGeomUtil::CreateAssyConstrGroupForWorkFeature(
         plane, {Constrain(Type::kFlush, plane, WNxGeomUtil::MakeFace(fragment, top), 2)});
   });
   ASSERT_TRUE(Read(assembly, plane));
+  EXPECT_TRUE(KQxGeomUtil::IsWorkPlaneCanEditedInDMUI(plane));
   EXPECT_EQ(data.GetType(), KQxCGPlaneData::kOffset);
   EXPECT_DOUBLE_EQ(data.GetParameter()->GetValue(), 2);
   EXPECT_EQ(Face(), block.Top());
@@ -203,11 +205,22 @@ TEST_F(PlaneDataReadInAssembly, TheAngleMayComeBeforeTheMate) {
     EXPECT_FALSE(SelectionCast<KQxWorkAxisVectorSelection>(data.Get3rdSelection())->IsFlipped());
   }
   EXPECT_EQ(data.GetType(), KQxCGPlaneData::kAngle);
+  EXPECT_TRUE(KQxGeomUtil::IsWorkPlaneCanEditedInDMUI(plane));
   EXPECT_EQ(Face(), block.Top());
   EXPECT_EQ(SelectionCast<KQxWorkaxisSelection>(data.GetLineSelection())->GetWorkaxis(), part.XAxis());
   EXPECT_FALSE(data.GetRefVectorSelection());
   EXPECT_TRUE(data.IsInputWorkplaneSel(data.Get1stSelection()));
   EXPECT_TRUE(SelectionCast<VYxFaceNormalSelection>(data.Get2ndSelection()));
+}
+
+TEST_F(PlaneDataReadInAssembly, TwoMatesHaveNoValueToDragInPlace) {
+  using namespace WNxGeomUtil;
+  assembly.Edit([&] {
+    CreateAssyConstrGroupForWorkFeature(plane,
+                                        {Constrain(Type::kMate, plane, MakeFace(fragment, top), 0),
+                                         Constrain(Type::kMate, plane, MakeLine(fragment, placed, part.XAxis()), 0)});
+  });
+  EXPECT_FALSE(KQxGeomUtil::IsWorkPlaneCanEditedInDMUI(plane));
 }
 
 TEST_F(PlaneDataReadInAssembly, AMateThatMatchesInterfacesGivesTheEdgeThatTheInterfaceIsOn) {
@@ -248,8 +261,8 @@ TEST(DefiningSelections, TheSurfaceOfAMeshFaceNormalIsTheFace) {
   const TestMesh mesh(part);
   ASSERT_TRUE(mesh.node);
   OQxMeshData top;
-  MakeSmart<KQxMeshFaceSelection>(mesh.node, std::vector<uint32_t>{mesh.FacetFacing(OgmVector3d::kZAxis)},
-                                  mesh.Path(), OgmPoint3d(2, 3, 30), 1e-3, OgmPoint3d(), OgmVector3d(), BBox())
+  MakeSmart<KQxMeshFaceSelection>(mesh.node, std::vector<uint32_t>{mesh.FacetFacing(OgmVector3d::kZAxis)}, mesh.Path(),
+                                  OgmPoint3d(2, 3, 30), 1e-3, OgmPoint3d(), OgmVector3d(), BBox())
       ->GetFaceMeshData(top);
   const auto normal = MakeSmart<KQxMeshFaceNormalSelection>(mesh.node, top, mesh.Path(), OgmPoint3d(2, 3, 30), BBox(),
                                                             OgmPoint3d(), OQxGeometryType::kPlane);
