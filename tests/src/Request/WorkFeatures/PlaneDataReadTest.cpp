@@ -45,7 +45,8 @@ class PlaneDataRead : public testing::Test {
     data.SetComponentPath(path);
     const auto request = KQxCGPlaneDataReadReqFactroy::GetRequest(selection, &data);
     if (!request) return false;
-    EXPECT_OK(model.Run(*request));
+    // A reader is not recorded: it changes nothing that could be replayed.
+    ExpectUndoable(model, *request);
     return true;
   }
 
