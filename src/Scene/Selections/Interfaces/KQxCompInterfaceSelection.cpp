@@ -21,6 +21,11 @@
 #include "src/Scene/Components/VYxPartNodeUtil.h"
 #include "src/Scene/Components/ZJxSceneUtil.h"
 #include "src/Scene/Interfaces/KQxGlyphIndex.h"
+#include "src/Scene/Selections/Meshes/KQxMeshVectorSelections.h"
+#include "src/Scene/Selections/Parts/VYxFaceSelection.h"
+#include "src/Scene/Selections/Parts/VYxVectorSelections.h"
+#include "src/Scene/Selections/Sketches/KVxCurveSelections.h"
+#include "src/Scene/Selections/WorkFeatures/KQxWorkGeomVectorSelection.h"
 
 namespace {
 
@@ -243,22 +248,41 @@ bool KQxCompInterfaceSelection::CanEdit() const {
   return IsInActiveEditDoc() && CanDelete();
 }
 
-SmartPtr<GJxSelection> KQxCompInterfaceSelection::MakeGeometrySelection(ZPxSceneDoc*) const {
+SmartPtr<GJxSelection> KQxCompInterfaceSelection::MakeGeometrySelection(ZPxSceneDoc* document) const {
   WNxInterfaceId id;
   const OZxQueryCompInterface* query = nullptr;
   if (!GetInterfaceId(id, &query)) return nullptr;
   const auto geometry = query->GetGeometry(id);
   if (!geometry || !geometry->IsHealthy()) return nullptr;
-  // TODO(ZPxEditContext::GetOccurrenceOf): geometry that lies in an occurrence of its own is seen through it: the edit
-  // context gives the occurrence that the scene path shows, and turns that occurrence's path followed by the
-  // geometry's into the scene path (ZPxEditContext::ToScenePath). The edit context has neither yet.
-  const GJxScenePath path = GetPath().Trimmed(1);
+  GJxScenePath path = GetPath().Trimmed(1);
+  // Geometry that lies in an occurrence of the glyph's component is seen through that occurrence.
+  if (const WNxOccurrencePath& inner = geometry->GetOccurrence().GetPath(); !inner.empty()) {
+    const auto* const paths = GetStaticInterface<OZxAssemblyPathUtil>();
+    if (!paths || !(document ? document : QHxDocUtil::GetActiveDocument())) return nullptr;
+    WNxOccurrencePath occurrence = path.Size() > 1 ? paths->ToOccurrencePath(path) : WNxOccurrencePath();
+    occurrence.Append(inner);
+    path = paths->ToScenePath(occurrence);
+  }
   KQxGeomUtil::Selection selection;
   if (!KQxGeomUtil::MakeSelection(geometry->GetFragment(), geometry, selection, path)) return nullptr;
+  // A direction is taken the way the interface takes it.
+  const bool flipped = query->IsFlipped(id);
+  if (auto* const part = SelectionCast<VYxVectorSelectionBase>(selection.Get())) {
+    part->Flip(flipped);
+  } else if (auto* const mesh = SelectionCast<KQxMeshVectorSelectionBase>(selection.Get())) {
+    mesh->Flip(flipped);
+  } else if (auto* const work = SelectionCast<KQxWorkGeomVectorSelection>(selection.Get())) {
+    work->Flip(flipped);
+  } else if (auto* const sketch = SelectionCast<KVxVectorSelection>(selection.Get())) {
+    sketch->Flip(flipped);
+  }
   return selection;
 }
 
-void KQxCompInterfaceSelection::RefreshGeomSel() { m_geometry = MakeGeometrySelection(nullptr); }
+void KQxCompInterfaceSelection::RefreshGeomSel() {
+  m_geometry = MakeGeometrySelection(nullptr);
+  if (auto* const face = SelectionCast<VYxFaceSelection>(m_geometry.Get())) face->SetDrawMatchedFaces(true);
+}
 
 NZxPathedObject KQxCompInterfaceSelection::OnTarget() const {
   const auto definition = DefinitionOf(m_node);

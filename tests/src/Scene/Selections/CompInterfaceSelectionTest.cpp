@@ -3,6 +3,7 @@
 #include "host/Framework/QHxUtil.h"
 #include "host/Kernel/Assemblies/WNxCompInterfaceConstraint.h"
 #include "host/Kernel/Assemblies/WNxInterfaces.h"
+#include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/OZxAssemblyPathUtil.h"
 #include "host/Scene/GJxDataUtil.h"
@@ -10,6 +11,8 @@
 #include "src/Scene/Components/ZJxSceneUtil.h"
 #include "src/Scene/Selections/Interfaces/KQxCompInterfaceSelection.h"
 #include "src/Scene/Selections/Interfaces/KQxInterfaceResultSelectUtil.h"
+#include "src/Scene/Selections/Parts/VYxFaceSelection.h"
+#include "src/Scene/Selections/Parts/VYxVectorSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestPart.h"
@@ -127,6 +130,41 @@ TEST_F(CompInterfaceSelection, ItsBrowserPathAndItsScenePathAreMadeFromEachOther
   // An interface without an entry, and an entry path that names no component, give none.
   EXPECT_FALSE(Pick(kSocket)->HierPath<QLxAbsPath>());
   EXPECT_FALSE(MakeSmart<KQxCompInterfaceSelection>(kPeg, QLxAbsPath())->GetInterfaceNode());
+}
+
+TEST_F(CompInterfaceSelection, ItsGeometryIsSelectedThroughTheOccurrenceItLiesIn) {
+  TestAssembly assembly;
+  assembly.Place(part);
+  const auto second = assembly.Place(part, {50, 0, 0});
+  const WNxInterfaceId kSeat{HBxGUID::FromName("Seat")};
+  assembly.Edit([&] {
+    const auto fragment = assembly.Fragment();
+    const auto top = WNxGeomUtil::MakeFace(fragment, WNxGeomUtil::Picked({second}, part.Part(), block.Top()));
+    fragment->New<WNxCompInterfaceDef>(kSeat, 0, OgmPoint3d(55, 10, 30), top);
+  });
+  const auto picked = MakeSmart<KQxCompInterfaceSelection>(
+      kSeat, GJxScenePath{SceneOf<KQxComponentNode>(assembly.Assembly())}, OgmPoint3d());
+  ASSERT_TRUE(picked->GetInterfaceNode());
+  picked->RefreshGeomSel();
+  const auto* const face = SelectionCast<VYxFaceSelection>(picked->GetGeometrySelection().Get());
+  ASSERT_TRUE(face);
+  EXPECT_EQ(GetStaticInterface<OZxAssemblyPathUtil>()->ToOccurrencePath(face->GetPath()), WNxOccurrencePath{second});
+  EXPECT_NEAR(face->BoundingBox().min.x, 50, 1e-9);
+}
+
+TEST_F(CompInterfaceSelection, ADirectionIsSelectedTheWayTheInterfaceTakesIt) {
+  const WNxInterfaceId kUp{HBxGUID::FromName("Up")};
+  ZObRef<WNxCompInterfaceDef> up;
+  part.Edit([&] {
+    const auto direction = WNxGeomUtil::MakeVector(part.Fragment(), WNxGeomUtil::Picked({}, part.Part(), block.Top()));
+    up = part.Fragment()->New<WNxCompInterfaceDef>(kUp, 1, OgmPoint3d(5, 10, 30), direction);
+    up->SetFlipped(true);
+  });
+  const auto picked = Pick(kUp);
+  picked->RefreshGeomSel();
+  const auto* const vector = SelectionCast<VYxVectorSelectionBase>(picked->GetGeometrySelection().Get());
+  ASSERT_TRUE(vector);
+  EXPECT_TRUE(vector->IsFlipped());
 }
 
 TEST_F(CompInterfaceSelection, WhatTheUserMayDoFollowsTheDocumentTheLockAndTheComposite) {
