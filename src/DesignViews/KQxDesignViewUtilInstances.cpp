@@ -119,14 +119,14 @@ void SynchNodeVisibilityInRE(const ZObRef<GJxSceneNode>& node, bool visible) {
   if (!node.IsKindOf<K3xSketch3dNode>() && !(body && body->HasSurrogateNode())) return;
   const ZObRef<GJxSceneNode> shown = body ? ZObRef<GJxSceneNode>(body->GetSurrogateNode()) : node;
   if (!shown) return;
-  GJxScenePath path = GetEditContextScenePath(QHxDocUtil::GetEditingDocument(doc));
+  GJxScenePath path = GetEditContextScenePath(QHxDocUtil::GetTopMostDocument(doc));
   path.Push(shown);
   KQxSceneNodeUtil::RemoveOccurenceVisibilityAttribute(shown, KQxSceneNodeUtil::RootRefresh::kDirty);
   KQxSceneNodeUtil::MakeNodeOccurenceVisible(shown, path, {.occurrence = visible, .child = false, .transient = false});
   if (!body) return;
   KQxSceneNodeUtil::MakeNodeLegallyInvisible(body);
   AdjustScenePathInRE(path);
-  SynchBodyColorInRE(body, QHxDocUtil::GetEditingDocument(doc), path);
+  SynchBodyColorInRE(body, QHxDocUtil::GetTopMostDocument(doc), path);
 }
 
 void AdjustScenePathInRE(GJxScenePath& path) {

@@ -17,6 +17,7 @@
 ZOB_DEFINE_TRANSIENT(WNxFeatureTemplate);
 ZOB_DEFINE(WNxInstance);
 ZOB_DEFINE(WNxFeature);
+ZOB_DEFINE(WNxToolBodyAttribute);
 
 namespace {
 
@@ -108,6 +109,10 @@ ZObRef<WNxFeature> WNxFeature::GetNextFeature() const {
   return FeatureAfter(*this, history.begin(), history.end());
 }
 
+void WNxFeature::AddToolBodyAttribute(bool forPreview) {
+  if (!FindAttribute<WNxToolBodyAttribute>()) AddAttribute<WNxToolBodyAttribute>(forPreview);
+}
+
 HBxResult WNxFeature::Compute(WNxComputeContext& context) {
   const auto kind = GetTemplate();
   if (!kind || !GetOutputBody()) return HBxError(kFeatureIncomplete, GetBrowserLabel());
@@ -121,6 +126,13 @@ HBxResult WNxFeature::Compute(WNxComputeContext& context) {
 
   OQxBODY result;
   HBX_TRY(kind->MakeTool(*this, blank, result));
+  if (const auto tools = FindAttribute<WNxToolBodyAttribute>()) {
+    if (packet || !tools->IsForPreview()) {
+      tools->SetToolBody(oqx::copy_body(result));
+    } else {
+      DeleteAttribute(tools);
+    }
+  }
   if (blank) {
     HBX_TRY(oqx::boolean(blank, result, boolean, result));
     if (!oqx::get_lump(result)) return HBxError(kFeatureLeavesNothing, GetBrowserLabel());

@@ -95,6 +95,11 @@ class WNxFeature : public WNxInstance {
   ZObRef<WNxFeature> GetNextFeature() const;
   const ZObRef<WNxFeature>& GetPreviousOnBody() const { return m_previousOnBody; }
 
+  /// From now on each computation keeps the solid that the feature adds or takes away in a `WNxToolBodyAttribute`.
+  /// One made `forPreview` keeps only what previews make, and goes when the feature next computes into its part.
+  /// Does nothing when the feature has one already.
+  void AddToolBodyAttribute(bool forPreview);
+
   HBxResult Compute(WNxComputeContext& context) override;
   bool Needs(const WNxNode& dependency) const override { return !dependency.IsKindOf<WNxFeature>(); }
 

@@ -51,6 +51,25 @@ class WNxFeaturePreviewComputeCcAttribute : public WNxAttribute {
   WNxFeaturePreviewPacket* m_packet;
 };
 
+/// On a feature: its tool, as its latest computation made it, before it was joined to or cut from the body.
+class WNxToolBodyAttribute : public WNxAttribute {
+  ZOB_CLASS(WNxToolBodyAttribute, WNxAttribute);
+
+ public:
+  explicit WNxToolBodyAttribute(ZObRef<WNxObject> owner = nullptr, bool forPreview = false)
+      : WNxAttribute(owner), m_forPreview(forPreview) {}
+
+  bool IsForPreview() const { return m_forPreview; }
+  /// Null before the feature has computed since the attribute was added.
+  const OQxBODY& GetToolBody() const { return m_tool; }
+  void SetToolBody(const OQxBODY& tool) { m_tool = tool; }
+
+ private:
+  ZObField<bool> m_forPreview;
+  ZObField<OQxBODY> m_tool;
+  ZOB_FIELDS(m_forPreview, m_tool);
+};
+
 namespace WNxFragmentUtil {
 
 /// While one lives, a computation may be stopped: by the user, or when it has taken longer than its time-out. It is

@@ -113,7 +113,9 @@ HBxResult KQxFeaturePreviewRequest::_Execute(ZPxSceneDoc* doc) {
   HBxResult result;
   for (const auto& node : m_nodes) {
     if (!node) continue;
-    // TODO(WNxFeature::AddToolBodyAttribute): when tool bodies are collected, each feature keeps its tool body.
+    if (const auto feature = ZObRef<WNxFeature>::DynamicCast(node); feature && m_collectingToolbodies) {
+      feature->AddToolBodyAttribute(true);
+    }
     result = ComputeNode(node, context);
     if (m_timedOut || m_userInterrupted) return result;
     if (result.Failed() && !AcceptFailureResult()) return result;
@@ -126,15 +128,16 @@ void KQxFeaturePreviewRequest::ShowPacket(ZPxSceneDoc& doc) {
   if (!m_partNode) return;
   ZObRefVect<WNxBody> bodies = m_packet->GetBlankBodies();
   if (const auto surface = m_packet->GetOutputSurfaceBody()) bodies.push_back(surface);
+  // Every previewed shape is made by this computation, so the nodes of these bodies are drawn anew whole, and the
+  // part's other body nodes not at all.
   for (const auto& body : bodies) {
-    if (GJxSceneTagMap::Get().GetScene<VYxBodyNode>(body)) continue;
-    const auto node = ZObNew<VYxBodyNode>(doc.GetGraphicsSegment(), m_partNode, body, true);
-    m_partNode->AddChild(node);
-    // TODO(VYxBodyNode::SetRealisticPreviewFlag): the new node draws the body as a realistic preview.
+    auto node = GJxSceneTagMap::Get().GetScene<VYxBodyNode>(body);
+    if (!node) {
+      node = ZObNew<VYxBodyNode>(doc.GetGraphicsSegment(), m_partNode, body, true);
+      m_partNode->AddChild(node);
+    }
+    node->Invalidate(true, GJxSceneNode::kGeometryChanged);
   }
-  // TODO(WNxFeatureUtil::BuildInvalidatedFaceDataMap): only the faces that changed since the computation began are
-  // drawn anew.
-  m_partNode->Invalidate(true, GJxSceneNode::kGeometryChanged);
 }
 
 KQxFeaturePrePreviewRequest::KQxFeaturePrePreviewRequest()

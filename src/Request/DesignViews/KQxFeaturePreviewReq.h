@@ -40,6 +40,8 @@ class KQxFeaturePreviewRequest : public ZPxChangeRequest {
   /// In the order given.
   KQxFeaturePreviewRequest(const WNxNodes& nodes, const ZObRef<VYxPartNode>& partNode, WNxFeaturePreviewPacket* packet);
 
+  /// Each feature computed then keeps its tool body in a `WNxToolBodyAttribute`, for the caller to show.
+  void CollectingToolbodies(bool collecting) { m_collectingToolbodies = collecting; }
   void OverrideBirthday(int32_t birthday) {
     m_birthday = birthday;
     m_birthdayOverridden = true;
@@ -65,6 +67,7 @@ class KQxFeaturePreviewRequest : public ZPxChangeRequest {
   WNxNodes m_nodes;
   ZObRef<VYxPartNode> m_partNode;
   WNxFeaturePreviewPacket* m_packet = nullptr;
+  bool m_collectingToolbodies = false;
   KQxFeaturePreviewInterruptSettings m_settings;
   bool m_timedOut = false;
   bool m_userInterrupted = false;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "host/Kernel/Graph/WNxComputeContext.h"
 #include "host/Kernel/Parts/WNxFeaturePreview.h"
 #include "host/Modeler/oqxMeasure.h"
 #include "host/Scene/Components/KQxComponentNode.h"
@@ -45,6 +46,34 @@ TEST_F(FeaturePreview, AFeatureComputesIntoThePacketAndThePartStaysAsItIs) {
   WNxFeaturePreviewPacket both;
   ASSERT_OK(part.Run(KQxFeaturePreviewRequest(WNxNodes{block.feature, hole.feature}, PartNode(), &both)));
   EXPECT_NEAR(VolumeOf(both), holed, 1e-6);
+}
+
+TEST_F(FeaturePreview, ACollectedToolBodyStaysWithItsFeatureUntilTheFeatureComputesIntoThePart) {
+  WNxFeaturePreviewPacket plain;
+  ASSERT_OK(part.Run(KQxFeaturePreviewRequest(hole.feature, PartNode(), &plain)));
+  EXPECT_FALSE(hole.feature->FindAttribute<WNxToolBodyAttribute>());
+
+  WNxFeaturePreviewPacket packet;
+  KQxFeaturePreviewRequest request(WNxNodes{block.feature, hole.feature}, PartNode(), &packet);
+  request.CollectingToolbodies(true);
+  ASSERT_OK(part.Run(request));
+  for (const auto& feature : {block.feature, hole.feature}) {
+    const auto tools = feature->FindAttribute<WNxToolBodyAttribute>();
+    ASSERT_TRUE(tools);
+    EXPECT_TRUE(tools->IsForPreview());
+    ASSERT_TRUE(tools->GetToolBody());
+  }
+  // The tool of the hole is what it takes away, not the body that it leaves.
+  const double drilled = oqx::body_volume(hole.feature->FindAttribute<WNxToolBodyAttribute>()->GetToolBody());
+  EXPECT_GE(drilled, 6000 - holed - 1e-6);
+  EXPECT_LT(drilled, holed);
+
+  part.Edit([&] {
+    WNxComputeContext context;
+    EXPECT_OK(hole.feature->Compute(context));
+  });
+  EXPECT_FALSE(hole.feature->FindAttribute<WNxToolBodyAttribute>());
+  EXPECT_TRUE(block.feature->FindAttribute<WNxToolBodyAttribute>());
 }
 
 TEST_F(FeaturePreview, WithoutPacketOrNodesThereIsNothingToPreview) {
