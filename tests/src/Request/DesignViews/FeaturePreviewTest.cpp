@@ -76,6 +76,22 @@ TEST_F(FeaturePreview, ACollectedToolBodyStaysWithItsFeatureUntilTheFeatureCompu
   EXPECT_TRUE(block.feature->FindAttribute<WNxToolBodyAttribute>());
 }
 
+TEST_F(FeaturePreview, OnlyTheNodesOfThePreviewAreDrawnAnew) {
+  const auto solid = GJxSceneTagMap::Get().GetScene<VYxBodyNode>(hole.feature->GetOutputBody());
+  ASSERT_TRUE(solid);
+  const uint32_t kept = solid->Revision();
+  WNxFeaturePreviewPacket packet;
+  ASSERT_OK(part.Run(KQxFeaturePreviewRequest(hole.feature, PartNode(), &packet)));
+  const auto shown = GJxSceneTagMap::Get().GetScene<VYxBodyNode>(packet.GetBlankBodies().front());
+  ASSERT_TRUE(shown);
+  const uint32_t first = shown->Revision();
+  // The same packet again: its body keeps its node, which is drawn anew.
+  ASSERT_OK(part.Run(KQxFeaturePreviewRequest(hole.feature, PartNode(), &packet)));
+  EXPECT_EQ(GJxSceneTagMap::Get().GetScene<VYxBodyNode>(packet.GetBlankBodies().front()), shown);
+  EXPECT_GT(shown->Revision(), first);
+  EXPECT_EQ(solid->Revision(), kept);
+}
+
 TEST_F(FeaturePreview, WithoutPacketOrNodesThereIsNothingToPreview) {
   WNxFeaturePreviewPacket packet;
   EXPECT_EQ(part.Run(KQxFeaturePreviewRequest(WNxNodes{}, PartNode(), &packet)).Code(), kLayoutOperandMissing);
