@@ -7,6 +7,7 @@
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Scene/Cached/GJxCachedGraphicsSceneNode.h"
+#include "host/Scene/Cached/VYxCachedGraphicsBodyNode.h"
 
 namespace KqSmCachedGraphicsUtil {
 
@@ -93,6 +94,31 @@ ZObRef<GJxCachedGraphicsSceneNode> GetCachedGraphicsBodyNode(const ZObRef<GJxGro
     if (node->NodeType() == GJxSceneNode::kBodyNode) return node;
   }
   return nullptr;
+}
+
+ZObRef<ZJxCachedGraphicsInstanceNode> GetRootSceneNode(const ZObRef<WNxComponentInstance>& instance) {
+  const ZPxSceneDoc* const document = instance ? ZPxSceneDoc::Of(instance) : nullptr;
+  return document ? GetCachedGraphicsInstanceNode(document->GetSceneRoot(), {instance->GetId()}) : nullptr;
+}
+
+namespace {
+
+void CollectBodies(const KQxCachedGraphicsComponentNode& component,
+                   std::vector<ZObRef<VYxCachedGraphicsBodyNode>>& bodies) {
+  std::ranges::copy(component.GetChildrenOfKind<VYxCachedGraphicsBodyNode>(), std::back_inserter(bodies));
+  for (const auto& instance : component.GetCachedInstanceNodes()) {
+    if (const auto below = ZObRef<KQxCachedGraphicsComponentNode>::DynamicCast(instance->InstancedNode()))
+      CollectBodies(*below, bodies);
+  }
+}
+
+}  // namespace
+
+void GetLeafBodyNodes(const ZObRef<WNxComponentInstance>& instance,
+                      std::vector<ZObRef<VYxCachedGraphicsBodyNode>>& bodies) {
+  const auto node = GetRootSceneNode(instance);
+  if (const auto component = node ? ZObRef<KQxCachedGraphicsComponentNode>::DynamicCast(node->InstancedNode()) : nullptr)
+    CollectBodies(*component, bodies);
 }
 
 bool FindSketchRigidInstanceNode(uint32_t nodeId, const ZObRef<KVxCachedGraphicsSketchNode>& sketch,

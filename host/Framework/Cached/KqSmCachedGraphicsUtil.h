@@ -8,6 +8,7 @@ class GJxCachedGraphicsSceneNode;
 class KQxCachedGraphicsComponentNode;
 class KQxCachedGraphicsSceneBuilder;
 class KVxCachedGraphicsSketchNode;
+class VYxCachedGraphicsBodyNode;
 class ZJxCachedGraphicsInstanceNode;
 class ZJxCachedGraphicsRootComponentNode;
 class ZPxSceneDoc;
@@ -41,6 +42,14 @@ ZObRef<KQxCachedGraphicsComponentNode> GetCachedGraphicsComponentNode(const ZPxS
 /// body, which stands for the whole occurrence; null when there is none.
 ZObRef<GJxCachedGraphicsSceneNode> GetCachedGraphicsBodyNode(const ZObRef<GJxGroupNode>& sceneRoot,
                                                              const PJDxPassiveOccPath& path, uint32_t nodeId);
+
+/// The cached instance node of an instance at the top of the light-weight scene of its assembly's document; null when
+/// that document shows none.
+ZObRef<ZJxCachedGraphicsInstanceNode> GetRootSceneNode(const ZObRef<WNxComponentInstance>& instance);
+/// Appends the cached nodes of the bodies of every part that the instance places, at any depth, in the order of the
+/// light-weight scene.
+void GetLeafBodyNodes(const ZObRef<WNxComponentInstance>& instance,
+                      std::vector<ZObRef<VYxCachedGraphicsBodyNode>>& bodies);
 
 /// Appends to `path` the cached node of the block with the node id placed in `sketch`, or placed in a block placed
 /// there, after the nodes that lead to it from `sketch` (each block's node and its definition's). False, leaving the

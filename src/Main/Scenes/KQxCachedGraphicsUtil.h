@@ -15,6 +15,7 @@ class KQxCachedGraphicsComponentNode;
 class KQxCachedGraphicsSceneBuilder;
 class PJDxRep;
 class VYxBodyNode;
+class VYxCachedGraphicsBodyNode;
 class WNxAssembly;
 class WNxComponent;
 class WNxComponentInstance;
@@ -90,6 +91,9 @@ bool HasCachedGraphicsSceneRoot(const ZObRef<GJxGroupNode>& group);
 ZObRef<GJxCachedGraphicsSceneNode> GetCachedGraphicsBodyNode(const ZObRef<GJxGroupNode>& group,
                                                              const PJDxPassiveOccPath& path, uint32_t nodeId);
 KQxCachedGraphicsSceneBuilder* GetSceneBuilder(const ZObRef<GJxGroupNode>& group);
+ZObRef<ZJxCachedGraphicsInstanceNode> GetRootSceneNode(const ZObRef<WNxComponentInstance>& instance);
+void GetLeafBodyNodes(const ZObRef<WNxComponentInstance>& instance,
+                      std::vector<ZObRef<VYxCachedGraphicsBodyNode>>& bodies);
 
 /// Adds to the light-weight scene, at each occurrence of a part that has them, proxies of the part's point clouds,
 /// which the cached graphics do not hold; and when the factory layout client takes an interest in the top component,

@@ -301,4 +301,13 @@ KQxCachedGraphicsSceneBuilder* GetSceneBuilder(const ZObRef<GJxGroupNode>& group
   return KqSmCachedGraphicsUtil::GetSceneBuilder(group);
 }
 
+ZObRef<ZJxCachedGraphicsInstanceNode> GetRootSceneNode(const ZObRef<WNxComponentInstance>& instance) {
+  return KqSmCachedGraphicsUtil::GetRootSceneNode(instance);
+}
+
+void GetLeafBodyNodes(const ZObRef<WNxComponentInstance>& instance,
+                      std::vector<ZObRef<VYxCachedGraphicsBodyNode>>& bodies) {
+  KqSmCachedGraphicsUtil::GetLeafBodyNodes(instance, bodies);
+}
+
 }  // namespace KQxCachedGraphicsUtil

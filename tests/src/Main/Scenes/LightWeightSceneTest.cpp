@@ -667,4 +667,20 @@ TEST_F(LightWeightScene, ShowsTheLayoutTemplatesOfAFactoryWhenItsLayoutClientTak
   EXPECT_EQ(proxies[0]->InstancedNode(), collection);
 }
 
+TEST_F(LightWeightScene, FindsTheCachedNodeOfAnInstanceAndTheBodiesOfThePartsThatItPlaces) {
+  EXPECT_EQ(GetRootSceneNode(placed), GetCachedGraphicsInstanceNode(SceneRoot(), {placed->GetId()}));
+  EXPECT_FALSE(GetRootSceneNode(inner));  // the subassembly is not shown light-weight
+  EXPECT_FALSE(GetRootSceneNode(nullptr));
+
+  std::vector<ZObRef<VYxCachedGraphicsBodyNode>> bodies;
+  GetLeafBodyNodes(nested, bodies);
+  ASSERT_EQ(bodies.size(), 1u);
+  EXPECT_EQ(bodies[0]->GetOwnerNode(), GetCachedGraphicsComponentNode(Doc(), {nested->GetId(), inner->GetId()}));
+  GetLeafBodyNodes(placed, bodies);
+  ASSERT_EQ(bodies.size(), 2u);
+  EXPECT_EQ(bodies[1]->GetOwnerNode(), GetCachedGraphicsComponentNode(Doc(), {placed->GetId()}));
+  GetLeafBodyNodes(inner, bodies);
+  EXPECT_EQ(bodies.size(), 2u);
+}
+
 }  // namespace
