@@ -6,6 +6,7 @@
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/KQxCommandCtx.h"
+#include "host/Kernel/Graph/WNxModelingSettings.h"
 #include "host/Kernel/Parts/WNxBody.h"
 #include "host/Kernel/Parts/WNxFeature.h"
 #include "host/Kernel/Parts/WNxPart.h"
@@ -77,7 +78,7 @@ bool KQxATData::Initialize(ZPxSceneDoc* doc) {
   if (!m_partNode) return false;
   m_editPath = KQxDesignViewUtil::GetEditContextScenePath(QHxDocUtil::GetEditingDocument(doc));
   if (m_editPath.IsEmpty()) return false;
-  // TODO(WNxModelingSettings::GetMaxFacetLength): the facet length starts as the document's modelling settings have it.
+  if (const auto settings = doc->GetModelingSettings()) m_maxFacetLength = settings->GetMaxFacetLength();
   m_tSpline = IsIn(*doc, Environment::kTSpline);
   return true;
 }

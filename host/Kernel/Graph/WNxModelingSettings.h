@@ -26,6 +26,10 @@ class WNxModelingSettings : public ZObIDed {
   void SetContactSurfaceComplexity(int32_t complexity) { m_contactSurfaceComplexity = complexity; }
   const UCSSettings& GetUCSSettings() const { return m_ucsSettings; }
   void SetUCSSettings(const UCSSettings& settings) { m_ucsSettings = settings; }
+  /// How finely surface analyses are faceted, as a facet length from 1 (coarsest) to 0.01 (finest). A new analysis
+  /// starts with the quality last chosen for the document.
+  double GetMaxFacetLength() const { return m_maxFacetLength; }
+  void SetMaxFacetLength(double length) { m_maxFacetLength = length; }
 
   /// Tells which state of the document's own data (its design views, cameras, styles) this is. Each change that
   /// those who keep a copy of that data must hear of advances it; undo winds it back, and the document saves it.
@@ -39,6 +43,8 @@ class WNxModelingSettings : public ZObIDed {
   ZObField<int32_t> m_contactSurfaceComplexity;
   ZObField<UCSSettings> m_ucsSettings;
   ZObField<uint32_t> m_documentDataID;
+  /// A medium quality: a tenth of the coarsest facet.
+  ZObField<double> m_maxFacetLength{0.1};
   ZOB_FIELDS(m_dimensionDisplay, m_parameterDisplay, m_showConstraintStatus, m_contactSurfaceComplexity, m_ucsSettings,
-             m_documentDataID);
+             m_documentDataID, m_maxFacetLength);
 };

@@ -2,6 +2,7 @@
 
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Kernel/Graph/WNxModelingSettings.h"
 #include "host/Kernel/Units/WNxUnitManager.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxTopology.h"
@@ -48,6 +49,30 @@ TEST(ATData, BindsToItsDocument) {
   EXPECT_EQ(data.GetLengthUnit(), part->GetUnitMgr()->CurrentUnitSystem().InstanceLength());
   EXPECT_EQ(data.GetUnitlessUnit(), WNxUnitComplex(WNxUnitConstant()));
   EXPECT_FALSE(data.IsTSpline());
+}
+
+// The document keeps the quality last chosen, undoably and with its file; each new analysis starts from it.
+TEST(ATData, StartsWithTheFacetLengthThatTheDocumentKeeps) {
+  TestPart part;
+  part.AddBlock();
+  const auto facetOfNewData = [&] {
+    TestData data;
+    EXPECT_TRUE(data.Initialize(part));
+    return data.GetMaxFacetLength();
+  };
+  const double initial = facetOfNewData();
+  EXPECT_DOUBLE_EQ(initial, part->GetModelingSettings()->GetMaxFacetLength());
+  EXPECT_GT(initial, 0.01);
+  EXPECT_LT(initial, 1.0);
+
+  part.Edit([&] { part->GetModelingSettings()->SetMaxFacetLength(0.05); });
+  EXPECT_DOUBLE_EQ(facetOfNewData(), 0.05);
+  TestDocument::Undo();
+  EXPECT_DOUBLE_EQ(facetOfNewData(), initial);
+  TestDocument::Redo();
+  EXPECT_DOUBLE_EQ(facetOfNewData(), 0.05);
+  part.Reopen();
+  EXPECT_DOUBLE_EQ(facetOfNewData(), 0.05);
 }
 
 TEST(ATData, ByDefaultTakesTheFacesOfAllBodiesUnlessFacesArePicked) {
