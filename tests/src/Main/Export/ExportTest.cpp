@@ -2,16 +2,20 @@
 
 #include "host/Foundation/Styles/NZxStylesManager.h"
 #include "host/Foundation/Styles/ZPxRenderingStyle.h"
+#include "host/Graphics/ZPxColorScheme.h"
 #include "host/Kernel/Imported/JQxCollector.h"
+#include "host/Kernel/Sketch/WNxSketchAttributes.h"
 #include "host/Modeler/oqxAttributes.h"
-#include "host/Scene/Components/VYxBodyNode.h"
-#include "host/Scene/GJxDataUtil.h"
 #include "host/Modeler/oqxBuild.h"
 #include "host/Modeler/oqxExchange.h"
 #include "host/Modeler/oqxMeasure.h"
 #include "host/Modeler/oqxTopology.h"
+#include "host/Scene/Components/VYxBodyNode.h"
+#include "host/Scene/GJxDataUtil.h"
+#include "host/Scene/Sketches/KVxSketchNode.h"
 #include "src/Main/Export/TandrelTransMgr.h"
 #include "src/Main/KQxUtil.h"
+#include "src/Main/Sketch/KQxSketchUtil.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestSketch.h"
 
@@ -134,6 +138,31 @@ TEST_F(Export, BodiesAndFacesKeepTheirColours) {
   EXPECT_EQ(colours, (std::vector<std::array<double, 3>>{{0.25, 0.5, 0.75}, {0.5, 0.25, 0.125}}));
   // What the file was made from is as it was.
   EXPECT_FALSE(OQxAttributes::kRgbColor.IsOn(faces[0]));
+}
+
+TEST_F(Export, SketchCurvesKeepTheColoursTheyAreDrawnIn) {
+  TestPart part(u"Drawn");
+  ZObRef<KVxSketchNode> node;
+  part.Edit([&] {
+    TestSketch sketch(part.XYPlane());
+    sketch.Line({0, 0}, {4, 0});
+    const auto block = sketch.NewBlock();
+    block.Line({0, 0}, {1, 0});
+    sketch.Instance(block.Definition(), OgmMatrix2d::translation({0, 5}))
+        ->AddAttribute<WNxGeom2GraphicsAttr>(HWxColor{0.25f, 0.5f, 0.75f}, HWxLineStyle(),
+                                             WNxGeom2GraphicsAttr::kColor);
+    node = KQxSketchUtil::AddSketchGraphics(part->GetSceneRoot(), sketch.Sketch());
+  });
+  KVxSketchNode::Extra::Head().BuildDisplayList(*node, *node->GetDisplayList());
+  ASSERT_TRUE(KQxUtil::CreateTandrelManifest(part, manifest));
+  const auto rounded = [](const HWxColor& colour) {
+    const auto round = [](float part) { return std::round(part * 1e6) / 1e6; };
+    return std::array<double, 3>{round(colour.red), round(colour.green), round(colour.blue)};
+  };
+  // The block's occurrence gives its colour to the line in it; the other line is in the colour that it is drawn in.
+  const ZPxColorScheme& scheme = CurrentColorScheme();
+  EXPECT_THAT(ColoursIn(Folder() / "Drawn" / "0.sat"),
+              testing::UnorderedElementsAre(std::array{0.25, 0.5, 0.75}, rounded(scheme.GetFullConstrainCurveColor())));
 }
 
 TEST_F(Export, TheManifestLiesInAFolderOfTheDocumentsName) {
