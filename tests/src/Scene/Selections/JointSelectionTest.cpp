@@ -279,6 +279,84 @@ TEST_F(JointSelection, DrawsWhatItsFlagsAskFor) {
   EXPECT_THAT(view.Calls(HWxPrimitive::kLineStrip).at(0).points, ElementsAre(IsPoint(5, 10, 30), IsPoint(5, 10, 15)));
 }
 
+TEST_F(JointSelection, OriginEdgesCompareTheirOriginsOnlyWhenBothAskTo) {
+  const OQxEDGE front = part.EdgeAt({5, 0, 0});
+  KQxOriginEdgeSelection one(PickOf(part, front), {.pickPoint = OgmPoint3d(2, 0, 0)});
+  KQxOriginEdgeSelection other(PickOf(part, front), {.pickPoint = OgmPoint3d(8, 0, 0)});
+  const KQxDirectEdgeSelection direct(PickOf(part, front), {.pickPoint = OgmPoint3d(2, 0, 0)});
+  const KQxTweakEdgeSelection tweak(PickOf(part, front), {.pickPoint = OgmPoint3d(2, 0, 0)});
+  EXPECT_FALSE(one.IsEqual(other));
+  EXPECT_TRUE(one.IsEqual(direct));
+  EXPECT_TRUE(one.IsEqual(tweak));
+  EXPECT_FALSE(one.IsEqual(KQxOriginEdgeSelection(PickOf(part, part.EdgeAt({10, 10, 0})))));
+  other.SetIsComparePoint(false);
+  EXPECT_TRUE(one.IsEqual(other));
+  EXPECT_TRUE(other.IsEqual(one));
+}
+
+TEST_F(JointSelection, ACircularEdgeMeasuresAsACircleOrItsCentre) {
+  part.AddCylinder(2, 10, {.origin = {30, 0, 0}});
+  const OQxEDGE rim = part.EdgeAt({32, 0, 10});
+  ASSERT_TRUE(rim);
+  const KQxOriginEdgeSelection curve(PickOf(part, rim));
+  EXPECT_EQ(curve.GetMainType(), KQxMeasureableSelection::EMainType::kCurve);
+  EXPECT_EQ(curve.GetSubType(), KQxMeasureableSelection::ECurveSubType::kCircle);
+  EXPECT_EQ(curve.GetRdGeomType(), KQxMeasureableSelection::GeomEnum::kCircle3);
+  // A closed edge has no ends and no middle: a point on it is neither.
+  const KQxJointEdgeSelection onRim(PickOf(part, rim), {.axisPoint = OgmPoint3d(32, 0, 10)});
+  EXPECT_EQ(onRim.GetTypeName(), kJointEdgeSelectionName.Text());
+  const KQxJointEdgeSelection centre(PickOf(part, rim), {.axisPoint = OgmPoint3d(30, 0, 10)});
+  EXPECT_EQ(centre.GetMainType(), KQxMeasureableSelection::EMainType::kPoint);
+  EXPECT_EQ(centre.GetTypeName(), kJointEdgeCenterSelectionName.Text());
+}
+
+TEST_F(JointSelection, TheArrowOfAStraightEdgeStandsAtTheEndItsDirectionRunsTo) {
+  const OQxEDGE front = part.EdgeAt({5, 0, 0});
+  const OgmPoint3d start = oqx::edge_start_position(front), end = oqx::edge_end_position(front);
+  const auto arrowRoot = [&](const KQxOriginPlacement& placement) {
+    KQxJointEdgeSelection edge(PickOf(part, front), placement);
+    edge.ResetDrawFlags();
+    edge.SetDrawArrow(true);
+    TestView view;
+    view.Highlight(edge);
+    const auto strips = view.Calls(HWxPrimitive::kLineStrip);
+    return strips.empty() ? OgmPoint3d(-1, -1, -1) : strips.back().points.front();
+  };
+  EXPECT_THAT(arrowRoot({.pickPoint = OgmPoint3d(5, 0, 0)}), IsPoint(end.x, end.y, end.z));
+  // An axis point behind the pick turns the direction against the edge's run.
+  EXPECT_THAT(arrowRoot({.pickPoint = end, .axisPoint = start}), IsPoint(start.x, start.y, start.z));
+}
+
+TEST(OriginFaceDirection, FollowsTheFaceAndWhereOnItThePickSnapped) {
+  TestPart part;
+  const TestFeature rod = part.AddCylinder(2, 10);
+  const TestFeature ball = part.AddSphere(3, {.origin = {20, 0, 0}});
+  KQxOriginFaceSelection side(PickOf(part, rod.Side()));
+  const OgmVector3d along = side.Direction();
+  EXPECT_TRUE(along.isParallelTo(OgmVector3d::kZAxis));
+  for (const auto inside : {KQxOrigin::kConeStart, KQxOrigin::kBoxConeStart}) {
+    side.SetFacePickPointSubType(inside);
+    EXPECT_THAT(side.Direction(), IsVector(-along.x, -along.y, -along.z));
+  }
+  side.SetFacePickPointSubType(KQxOrigin::kConeEnd);
+  EXPECT_THAT(side.Direction(), IsVector(along.x, along.y, along.z));
+
+  KQxOriginFaceSelection sphere(PickOf(part, ball.Side()));
+  EXPECT_THAT(sphere.Direction(), IsVector(0, 0, 1));
+  sphere.SetIsForAlignment(true);
+  EXPECT_THAT(sphere.Direction(), IsVector(1, 0, 0));
+
+  KQxJointFaceSelection joint(PickOf(part, ball.Side()));
+  joint.ResetDrawFlags();
+  EXPECT_THAT(joint.Direction(), IsVector(1, 0, 0));
+  joint.SetDrawOriginGlyph(true);
+  EXPECT_THAT(joint.Direction(), IsVector(0, 0, 1));
+
+  const KQxJointFaceSelection centre(PickOf(part, ball.Side()), {.axisPoint = OgmPoint3d(20, 0, 0)});
+  EXPECT_EQ(centre.GetMainType(), KQxMeasureableSelection::EMainType::kPoint);
+  EXPECT_EQ(centre.GetTypeName(), kJointFaceCenterSelectionName.Text());
+}
+
 TEST(JointArrow, SpansASlantedCylinder) {
   TestPart part;
   const TestFeature rod = part.AddCylinder(1, 10, {.axis = OgmVector3d(1, -1, 0).normal()});
