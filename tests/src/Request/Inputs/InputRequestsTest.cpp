@@ -150,4 +150,17 @@ TEST_F(InputRequests, PointsGivePositionsAndAFreeVector) {
   EXPECT_FALSE(request.GetConstraint());
 }
 
+TEST_F(InputRequests, AFreshRequestHasNoDirectionAndIsRefusedWithoutAChange) {
+  const SmartPtr<KQxGetVectorReq> requests[] = {MakeSmart<GVCEdgeReq>(), MakeSmart<GVCFaceReq>(),
+                                                MakeSmart<GVCSketchplaneReq>(), MakeSmart<GVCWorkaxisReq>(),
+                                                MakeSmart<GVCWorkplaneReq>()};
+  for (const auto& request : requests) {
+    EXPECT_FALSE(request->IsOk());
+    EXPECT_FALSE(request->GetReverse());
+    EXPECT_FALSE(request->GetVector());
+    EXPECT_FALSE(request->GetConstraint());
+    ExpectRefused(part, *request, kGetVectorFailed);
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "host/Kernel/Sketch/WNxSketchGroups.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
+#include "src/Request/Browser/KQxRenameRequests.h"
 #include "src/Scene/Selections/Sketches/K3xDerivedCurveSelections.h"
 #include "src/Scene/Selections/Sketches/K3xGeomSelections.h"
 #include "src/Scene/Sketches/K3xSketch3dNodeEx.h"
@@ -198,6 +199,30 @@ TEST_F(Sketch3dSelections, ADerivedCurveIsDeletedOnlyWhileItsOwnSketchIsEdited) 
   EXPECT_FALSE(offset.CanDelete());
   Edit(space);
   EXPECT_TRUE(offset.CanDelete());
+}
+
+TEST_F(Sketch3dSelections, ADerivedCurveIsRenamedByARequestThatCanBeReplayedAndIsNeverDeletedThroughItsSelection) {
+  const auto offset = space->Add<WNxOffsetCurve3>(WNxNodes{first});
+  const auto crossing = space->Add<WNxIntersectionCurve>(WNxNodes{second});
+  const K3xOffsetSelection offsetPick(offset, Path());
+  const K3xIntersectionCurveSelection crossingPick(crossing, Path());
+  const std::tuple<const ZPxSelection*, ZObRef<WNxSketchGroup>, std::u16string> cases[] = {
+      {&offsetPick, offset, u"Rim"},
+      {&crossingPick, crossing, u"Seam"},
+  };
+  for (const auto& [pick, group, name] : cases) {
+    SCOPED_TRACE(ToUtf8(name));
+    EXPECT_TRUE(pick->CanRename());
+    SmartPtr<ZPxChangeRequest> request;
+    ASSERT_OK(pick->Rename(name, request));
+    ASSERT_TRUE(request);
+    ExpectRoundTrip(part, *request);
+    EXPECT_EQ(group->GetBrowserLabel(), name);
+
+    request = MakeSmart<KQxRenameDesignNodeRequest>(group, u"");
+    ASSERT_OK(pick->Delete(request));
+    EXPECT_FALSE(request);
+  }
 }
 
 }  // namespace
