@@ -2,6 +2,7 @@
 
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Graph/WNxConstraint.h"
+#include "host/Kernel/Graph/WNxNodeLeaving.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ void DeleteAndSweep(const WNxNodes& nodes, const WNxNodeSet& keep) {
     if (const auto constraint = ZObRef<WNxDirectedConstraint>::DynamicCast(node)) {
       std::ranges::copy(constraint->Outputs(), std::back_inserter(suspects));
     }
+    const WNxNodeLeaving leaving(node);
     ZOb::Delete(node);
   };
   std::for_each(nodes.rbegin(), nodes.rend(), erase);

@@ -5,9 +5,34 @@
 #include "host/Kernel/Graph/WNxDesignUnit.h"
 #include "host/Kernel/Graph/WNxGraphMessages.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
+#include "host/Kernel/Graph/WNxNodeLeaving.h"
 #include "host/Utility/HBxString.h"
 
 ZOB_DEFINE(WNxFragment);
+
+namespace {
+
+const WNxNodeLeaving* innermostLeaving = nullptr;
+
+}  // namespace
+
+WNxNodeLeaving::WNxNodeLeaving(const ZObRef<WNxNode>& node) : m_outer(innermostLeaving) {
+  if (!node || !node->GetFragment()) return;
+  WNxNodeEvent::Post(node, WNxNodeEvent::kErased);
+  m_node = node.Get();
+  innermostLeaving = this;
+}
+
+WNxNodeLeaving::~WNxNodeLeaving() {
+  if (m_node) innermostLeaving = m_outer;
+}
+
+bool WNxNodeLeaving::IsTold(const WNxNode& node) {
+  for (const WNxNodeLeaving* leaving = innermostLeaving; leaving; leaving = leaving->m_outer) {
+    if (leaving->m_node == &node) return true;
+  }
+  return false;
+}
 
 WNxFragment::WNxFragment(ZObRef<WNxDesignUnit> container) : m_container(container) {}
 
@@ -43,7 +68,7 @@ void WNxFragment::Admit(WNxNode& node) {
 
 void WNxFragment::Remove(ZObRef<WNxNode> node) {
   if (!node || node->m_fragment.Get() != this) return;
-  WNxNodeEvent::Post(node, WNxNodeEvent::kErased);
+  if (!WNxNodeLeaving::IsTold(*node)) WNxNodeEvent::Post(node, WNxNodeEvent::kErased);
   WNxBrowserUtil::MakeBrowserInvisible(node);
   for (const auto& dependent : WNxNodes(node->Dependents())) {
     if (!dependent) continue;

@@ -103,8 +103,9 @@ class KQxPlwnEntityNode : public GJxDisplayListNode {
   void BuildDisplayList(GJxDisplayList& list) override;
 
   EPlwnNodeType m_type = kModelUnderlay;
-  bool m_subscribed = false;
-  bool m_templateChanged = false;
+  // Undo brings these back with the subscription that they describe.
+  ZObField<bool> m_subscribed{false};
+  ZObField<bool> m_templateChanged{false};
   OgmMatrix3d m_underlayTransform;
   /// What the generator tells its news through; it identifies the generator once it is going.
   const ZObNotifier* m_generator = nullptr;

@@ -243,6 +243,25 @@ TEST_F(Graph, TellsOfEditedAndErasedNodes) {
   EXPECT_THAT(listener.heard[WNxNodeEvent::kErased], ElementsAre(d));
 }
 
+TEST_F(Graph, ADeletedNodeIsToldToLeaveOnceAndBeforeItGoes) {
+  struct Listener : ZObObjectObserver {
+    bool OnEvent(const ZObEvent& event) override {
+      const auto* const news = dynamic_cast<const WNxNodeEvent*>(&event);
+      if (news && event.Event() == WNxNodeEvent::kErased) heard.push_back(news->GetNode() == node ? "leaves" : "other");
+      if (!news && event.Event() == ZObEvent::kDeleted) heard.push_back("deleted");
+      return true;
+    }
+    void Erased(const ZObNotifier*) override { heard.push_back("gone"); }
+    ZObRef<WNxNode> node;
+    std::vector<std::string> heard;
+  } listener;
+  listener.node = b;
+  ZObNotifier::NotifyOnEventTo(unit, kAfterEvents, listener);
+  ZObNotifier::NotifyOnEventTo(b, kAfterEvents, listener);
+  WNxFeatureUtil::DeleteNodes({b}, false);
+  EXPECT_THAT(listener.heard, ElementsAre("leaves", "deleted", "gone"));
+}
+
 TEST_F(Graph, AttributesKeepTheirOrderAndGoWithTheirOwner) {
   WNxAttributeIterator<Tag> tags(a);
   EXPECT_FALSE(tags.Next());

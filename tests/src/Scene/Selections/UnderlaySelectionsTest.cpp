@@ -3,6 +3,7 @@
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Geometry/OgmLine3d.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"
+#include "host/Kernel/Graph/WNxFeatureUtil.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
 #include "host/Kernel/Representations/PJDxNotificationRecord.h"
 #include "host/Kernel/Underlays/WNxNZxPlwnUnderlayGeomObject.h"
@@ -1049,6 +1050,41 @@ TEST_F(UnderlaySelections, WhenTheTemplateGoesAfterSayingThatTheUnderlayLeftTheD
     // The node stays with its underlay.
     EXPECT_EQ(SceneOf<KQxPlwnEntityNode>(generator), node);
   }
+}
+
+TEST_F(UnderlaySelections, DeletingAnUnderlayRevisesTheDesignViewsAndUndoBringsBackItsNodeAsItWas) {
+  ASSERT_TRUE(node);
+  const auto record = PJDxNotificationRecordOwner_Notfn::NotificationRecord(part.Component().Get());
+  ASSERT_TRUE(record);
+  constexpr uint32_t kDesignViewField = 24;
+  const auto field = [&] { return PJDxNotificationField(*record, kDesignViewField).LocalGuid(); };
+  const auto before = field();
+
+  part.Edit([&] { WNxFeatureUtil::DeleteNodes({generator}, false); });
+  EXPECT_TRUE(node.IsTargetDeleted());
+  EXPECT_FALSE(SceneOf<KQxPlwnEntityNode>(generator));
+  const auto deleted = field();
+  EXPECT_NE(deleted, before);
+
+  part.Undo();
+  const auto back = SceneOf<KQxPlwnEntityNode>(generator);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back, node);
+  EXPECT_TRUE(back->IsObserving(part.Doc()->GetDesignUnit()));
+  EXPECT_TRUE(back->IsObserving(generator));
+  EXPECT_TRUE(back->IsSubscribed());
+  EXPECT_FALSE(back->IsTemplateChanged());
+
+  part.Redo();
+  EXPECT_EQ(field(), deleted);
+  EXPECT_FALSE(SceneOf<KQxPlwnEntityNode>(generator));
+
+  // Brought back again, the node revises the views again when its underlay goes once more.
+  part.Undo();
+  const auto undone = field();
+  part.Edit([&] { WNxFeatureUtil::DeleteNodes({generator}, false); });
+  EXPECT_NE(field(), undone);
+  EXPECT_TRUE(node.IsTargetDeleted());
 }
 
 }  // namespace
