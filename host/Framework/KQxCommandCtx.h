@@ -10,6 +10,7 @@ class WNxImportFileObjectCollector;
 class WNxPlanarSketch;
 class WNxRigidSetInstance2;
 class WNxSketch3d;
+class YBxInstanceNode;
 class ZPxSceneDoc;
 
 /// Tells commands where they work while a document is in an editing environment. Each environment derives its own, and
@@ -37,6 +38,8 @@ class KQxCommandCtx {
   virtual ZObRef<WNxBaseSolidCollector> GetBaseSolidCollector() const { return {}; }
   virtual ZObRef<WNxImportFileObjectCollector> GetIFOCollector() const { return {}; }
   virtual OQxBODY GetDCBody() const { return {}; }
+  /// In the construction environment, the node that shows the imported geometry being worked on.
+  virtual ZObRef<YBxInstanceNode> GetInstanceNode() const { return {}; }
 
   /// The document whose properties the fields of a model text read. It is not owned.
   virtual PJDxRep* GetModelTextFieldSourceDoc() const { return m_fieldSource; }

@@ -6,16 +6,26 @@
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/KQxCommandCtx.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"
+#include "host/Kernel/Imported/JQxCollector.h"
 #include "host/Kernel/Parts/WNxBody.h"
+#include "host/Kernel/Parts/WNxFeature.h"
+#include "host/Kernel/Parts/WNxImportFileObjectCollector.h"
+#include "host/Modeler/oqxTopology.h"
 #include "host/Scene/Analysis/GJxAnalysisSetup.h"
 #include "host/Scene/Analysis/GJxAnalysisStyle.h"
+#include "host/Scene/Components/VYxBodyNode.h"
 #include "host/Scene/Components/VYxPartDrawAttr.h"
 #include "host/Scene/Components/VYxPartNode.h"
-#include "host/Scene/Components/VYxBodyNode.h"
+#include "host/Scene/Foreign/YBxNodes.h"
 #include "host/Scene/GJxGroupNode.h"
 #include "host/Scene/GJxSceneTagMap.h"
 
 namespace {
+
+bool IsIn(const ZPxSceneDoc* doc, ZPxSceneDoc::EEnvironment environment) {
+  const KQxCommandCtx* const context = doc ? doc->GetCommandCtx(environment) : nullptr;
+  return context && context->IsEnabled();
+}
 
 /// What every analysis of a document is made of and drawn through. A part is missing when a service finds it null.
 struct AnalysisContext {
@@ -86,8 +96,27 @@ bool IsATContext(ZPxSceneDoc*& doc) {
   return document && document->GetDocumentType() == OZxDocument::kPart;
 }
 
-// TODO(WNxImportFileObjectCollector::GetBaseFeatures): in the surface repair environment the bodies are those of the
-// base features of the imported objects that it repairs, whether shown or not.
+bool IsInCE(const ZPxSceneDoc* doc) { return IsIn(doc, ZPxSceneDoc::EEnvironment::kConstruction); }
+
+bool IsInCRE(const ZPxSceneDoc* doc) { return IsIn(doc, ZPxSceneDoc::EEnvironment::kSurfaceRepair); }
+
+bool IsInTSpline(const ZPxSceneDoc* doc) { return IsIn(doc, ZPxSceneDoc::EEnvironment::kTSpline); }
+
+std::vector<OQxFACE> GetCEAllFaces(const ZPxSceneDoc* doc) {
+  std::vector<OQxFACE> faces;
+  const KQxCommandCtx* const construction =
+      IsInCE(doc) ? doc->GetCommandCtx(ZPxSceneDoc::EEnvironment::kConstruction) : nullptr;
+  const auto instance = construction ? construction->GetInstanceNode() : nullptr;
+  if (!instance) return faces;
+  for (const auto& node : instance->GetMultiBodyNodes()) {
+    const auto collector = node ? node->GetCollector() : nullptr;
+    if (!collector) continue;
+    for (const OQxBODY& body : collector->GetAllGeometries())
+      std::ranges::copy(oqx::get_all_faces(body), std::back_inserter(faces));
+  }
+  return faces;
+}
+
 void GetBodies(ZPxSceneDoc* doc, std::vector<OQxBODY>* first, std::vector<OQxBODY>* second, bool visibleFirstOnly,
                bool visibleSecondOnly) {
   if (first) first->clear();
@@ -95,12 +124,23 @@ void GetBodies(ZPxSceneDoc* doc, std::vector<OQxBODY>* first, std::vector<OQxBOD
   const auto component = doc ? doc->GetComponent() : nullptr;
   const auto partNode = component ? GJxSceneTagMap::Get().GetScene<VYxPartNode>(component) : nullptr;
   if (!partNode) return;
-  const KQxCommandCtx* const repair = doc->GetCommandCtx(ZPxSceneDoc::EEnvironment::kSurfaceRepair);
-  if (repair && repair->IsEnabled()) return;
+  const auto isSecond = [](WNxBody::Type type, WNxBody::Use use) {
+    return type == WNxBody::Type::kSurface && use == WNxBody::Use::kConstruction;
+  };
+  if (IsInCRE(doc)) {
+    const auto repaired = doc->GetCommandCtx(ZPxSceneDoc::EEnvironment::kSurfaceRepair)->GetIFOCollector();
+    if (!repaired) return;
+    for (const auto& feature : repaired->GetBaseFeatures()) {
+      // The body that the feature makes, not those that it builds on.
+      const auto body = feature->GetOutputBody();
+      std::vector<OQxBODY>* const group = !body ? nullptr : isSecond(body->GetType(), body->GetUse()) ? second : first;
+      if (group) std::ranges::copy(body->GetModelerBodies(), std::back_inserter(*group));
+    }
+    return;
+  }
   for (const auto& node : partNode->GetBodyNodes()) {
     if (!node || node->GetSubType() == VYxBodyNode::SubType::kSimulation) continue;
-    const bool constructionSurface =
-        node->GetType() == WNxBody::Type::kSurface && node->GetUse() == WNxBody::Use::kConstruction;
+    const bool constructionSurface = isSecond(node->GetType(), node->GetUse());
     std::vector<OQxBODY>* const group = constructionSurface ? second : first;
     if (!group || ((constructionSurface ? visibleSecondOnly : visibleFirstOnly) && !node->IsVisible())) continue;
     if (const auto& body = node->GetBody()) std::ranges::copy(body->GetModelerBodies(), std::back_inserter(*group));

@@ -5,7 +5,6 @@
 #include "host/Foundation/Selection/ZPxSelectionSet.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
-#include "host/Framework/KQxCommandCtx.h"
 #include "host/Kernel/Graph/WNxModelingSettings.h"
 #include "host/Kernel/Parts/WNxBody.h"
 #include "host/Kernel/Parts/WNxFeature.h"
@@ -16,20 +15,14 @@
 #include "host/Scene/GJxSceneTagMap.h"
 #include "src/AnalysisTools/KQxATCommon.h"
 #include "src/DesignViews/KQxDesignViewUtil.h"
+#include "src/Scene/Imported/YBxGroupSelections.h"
 #include "src/Scene/Selections/Features/VYxFeatureSelection.h"
 #include "src/Scene/Selections/Parts/VYxFaceSelection.h"
 
 namespace {
 
-using Environment = ZPxSceneDoc::EEnvironment;
-
 /// The finest facet that the surface quality names, and the quality that a facet length gives back.
 constexpr double kFinestFacet = 0.01;
-
-bool IsIn(const ZPxSceneDoc& doc, Environment environment) {
-  const KQxCommandCtx* const context = doc.GetCommandCtx(environment);
-  return context && context->IsEnabled();
-}
 
 }  // namespace
 
@@ -41,10 +34,17 @@ bool KQxATData::DefaultSetting(ZPxSceneDoc* doc) {
   ZPxSceneDoc* const active = QHxDocUtil::GetActiveDocument();
   const ZPxSelectionSet::Selections none;
   const auto& preselected = active ? active->GetPreSelectionSet().GetSelections() : none;
-  // TODO(KQxATCommon::GetCEAllFaces): in the construction environment of imported geometry, a pre-selected collector,
-  // bucket or sub-group makes a face analysis of the faces as they are, and otherwise all faces of the environment's
-  // geometry become the faces.
-  if (doc && IsIn(*doc, Environment::kConstruction)) return true;
+  if (KQxATCommon::IsInCE(doc)) {
+    const auto picksImported = [](const SmartPtr<ZPxSelection>& selection) {
+      return IsCollectorSelection(selection.Get());
+    };
+    if (std::ranges::any_of(preselected, picksImported)) {
+      m_part = false;
+    } else {
+      m_faces = KQxATCommon::GetCEAllFaces(doc);
+    }
+    return true;
+  }
   const auto picksFaces = [](const SmartPtr<ZPxSelection>& selection) {
     return selection && (selection->IsKindOf(VYxFaceSelectionBase::SelectionTypeID()) ||
                          selection->IsKindOf(VYxFeatureSelection::SelectionTypeID()));
@@ -74,12 +74,12 @@ bool KQxATData::Initialize(ZPxSceneDoc* doc) {
   m_lengthUnit = system.InstanceLength();
   m_unitlessUnit = WNxUnitComplex(WNxUnitConstant());
   m_partNode = GJxSceneTagMap::Get().GetScene<VYxPartNode>(m_component);
-  if (m_partNode && IsIn(*doc, Environment::kSurfaceRepair)) m_partNode = m_partNode->GetSurrogateNode();
+  if (m_partNode && KQxATCommon::IsInCRE(doc)) m_partNode = m_partNode->GetSurrogateNode();
   if (!m_partNode) return false;
   m_editPath = KQxDesignViewUtil::GetEditContextScenePath(QHxDocUtil::GetEditingDocument(doc));
   if (m_editPath.IsEmpty()) return false;
   if (const auto settings = doc->GetModelingSettings()) m_maxFacetLength = settings->GetMaxFacetLength();
-  m_tSpline = IsIn(*doc, Environment::kTSpline);
+  m_tSpline = KQxATCommon::IsInTSpline(doc);
   return true;
 }
 
@@ -87,7 +87,9 @@ void KQxATData::AddFaces(const std::vector<OQxBODY>& bodies) {
   for (const OQxBODY& body : bodies) std::ranges::copy(oqx::get_all_faces(body), std::back_inserter(m_faces));
 }
 
-void KQxATData::AddFaces(const std::vector<OQxFACE>& faces) { m_faces.insert(m_faces.end(), faces.begin(), faces.end()); }
+void KQxATData::AddFaces(const std::vector<OQxFACE>& faces) {
+  m_faces.insert(m_faces.end(), faces.begin(), faces.end());
+}
 
 void KQxATData::AddFeature(const ZObRef<WNxFeature>& feature) { m_features.push_back(feature); }
 

@@ -42,6 +42,12 @@ std::vector<OQxBODY> JQxCollector::BodiesOf(JQxRef::EGeometryType type) const {
   return bodies;
 }
 
+std::vector<OQxBODY> JQxCollector::GetAllGeometries() const {
+  std::vector<OQxBODY> bodies;
+  for (const auto& ref : m_refs) bodies.push_back(ref->GetBody());
+  return bodies;
+}
+
 std::vector<OQxBODY> JQxCollector::GetAllSickGeometries() const {
   std::vector<OQxBODY> bodies;
   for (const auto& ref : m_refs) {

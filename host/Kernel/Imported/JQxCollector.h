@@ -77,6 +77,8 @@ class JQxCollector : public WNxState {
   std::vector<OQxBODY> GetAllSurfGeometries() const { return BodiesOf(JQxRef::EGeometryType::kSurface); }
   std::vector<OQxBODY> GetAllWireGeometries() const { return BodiesOf(JQxRef::EGeometryType::kWire); }
   std::vector<OQxBODY> GetAllSickGeometries() const;
+  /// Of every kind, in the order they were added.
+  std::vector<OQxBODY> GetAllGeometries() const;
 
   ZObRef<JQxRef> AddBody(const OQxBODY& body);
   void RemoveBody(ZObRef<JQxRef> ref);

@@ -11,6 +11,7 @@
 #include "host/Scene/GJxGraphicsContext.h"
 #include "src/Request/Imported/YBxRenameGroupRequest.h"
 #include "src/Scene/Highlights/KQxHighlightScope.h"
+#include "src/Scene/Imported/YBxEntitySelections.h"
 
 namespace {
 
@@ -135,4 +136,10 @@ void YBxSubGroupSelection::Draw(GJxGraphicsContext& context, bool) {
   } else {
     for (const OQxEDGE& edge : m_edges) graphics.DrawEdge(edge, context);
   }
+}
+
+bool IsCollectorSelection(const ZPxSelection* selection) {
+  return selection && (selection->IsKindOf(YBxFaceSelection::SelectionTypeID()) ||
+                       selection->IsKindOf(YBxBucketSelection::SelectionTypeID()) ||
+                       selection->IsKindOf(YBxSubGroupSelection::SelectionTypeID()));
 }

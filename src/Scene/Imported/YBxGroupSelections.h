@@ -149,3 +149,7 @@ using YBxSurfaceEntrySelection =
 using YBxWireEntrySelection = YBxEntrySelection<146, kImportedWiresSelectionName, &JQxCollector::GetAllWireGeometries>;
 using YBxPointEntrySelection = YBxEntrySelection<139, kImportedPointsSelectionName, nullptr>;
 using YBxDiagEntrySelection = YBxEntrySelection<133, kImportedFaultsSelectionName, &JQxCollector::GetAllSickGeometries>;
+
+/// Whether the selection picks imported geometry as the construction environment groups it: a face, a bucket or a
+/// sub-group. False for null.
+bool IsCollectorSelection(const ZPxSelection* selection);
