@@ -1158,6 +1158,11 @@ bool AddHandleDimension(KVxSketchNode& node, const ZObRef<WNxConstraint2>& const
   return true;
 }
 
+/// The windows on the document being worked in draw again, once handle graphics came or went.
+void RedrawActiveViews() {
+  if (ZPxSceneDoc* const active = QHxDocUtil::GetActiveDocument()) active->UpdateAllViews();
+}
+
 /// Takes an item that the node maps out of the index and of its list, and forgets it.
 void DropMapped(KVxSketchNode& node, const ZObRefBase& entity) {
   const Item item = node.LookUp(entity);
@@ -1252,7 +1257,9 @@ void KVxSketchNodeEx::AddSplineHandlesToDisplayList(KVxSketchNode& node, const Z
       AddHandleDimension(node, KQxDisplayListBuilder::FindRadiusDimension2(arc));
     }
   }
-  if (added > 0) node.Invalidate(true, GJxSceneNode::kItemsAdded);
+  if (added == 0) return;
+  node.Invalidate(true, GJxSceneNode::kItemsAdded);
+  RedrawActiveViews();
 }
 
 void KVxSketchNodeEx::RemoveSplineHandlesFromDisplayList(KVxSketchNode& node) {
@@ -1280,7 +1287,9 @@ void KVxSketchNodeEx::RemoveSplineHandlesFromDisplayList(KVxSketchNode& node) {
     handle->Destroy(false);
   }
   node.ClearHandleMap();
-  if (hadHandles || !dropped.empty()) node.Invalidate(true, GJxSceneNode::kItemsRemoved);
+  if (!hadHandles && dropped.empty()) return;
+  node.Invalidate(true, GJxSceneNode::kItemsRemoved);
+  RedrawActiveViews();
 }
 
 void KVxSketchNodeEx::ModifyDLOfFitPointsUsedByMoreThanOneCurve(KVxSketchNode& node, const ZObRef<WNxSpline2>& spline) {

@@ -8,6 +8,7 @@
 #include "host/Scene/Sketches/KVxInactiveSplineHandle.h"
 #include "host/Scene/Spatial/CRTree.h"
 #include "src/Main/Sketch/KVxSketchNodeEx.h"
+#include "tests/Support/ViewUpdates.h"
 #include "tests/src/Main/Sketch/SketchedPart.h"
 #include "tests/src/Scene/Manipulators/ViewingHost.h"
 
@@ -107,6 +108,18 @@ TEST_F(SplineHandles, RemovingThemTakesTheirItemsAndDimensionFromTheIndexAndTheM
   EXPECT_TRUE(node->GetHandleMap().empty());
   EXPECT_TRUE(node->LookUp(spline));
   EXPECT_EQ(node->GetSpatialDB().GetCount(), entries);
+}
+
+TEST_F(SplineHandles, TheWindowsDrawAgainOnlyWhenHandleGraphicsComeOrGo) {
+  ViewUpdates views(part);
+  KVxSketchNodeEx::AddSplineHandlesToDisplayList(*node, spline, true);
+  EXPECT_EQ(views.count, 1);
+  KVxSketchNodeEx::AddSplineHandlesToDisplayList(*node, spline, true);
+  EXPECT_EQ(views.count, 1);
+  KVxSketchNodeEx::RemoveSplineHandlesFromDisplayList(*node);
+  EXPECT_EQ(views.count, 2);
+  KVxSketchNodeEx::RemoveSplineHandlesFromDisplayList(*node);
+  EXPECT_EQ(views.count, 2);
 }
 
 TEST_F(SplineHandles, AnInactiveHandleTurnsWithItsSpline) {
