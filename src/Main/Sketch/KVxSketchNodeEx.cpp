@@ -652,6 +652,11 @@ std::vector<Item> AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geo
     state.constraints = ZObNew<GJxDisplayList>(list.Segment());
     list.Add(state.constraints, kConstraintsListId);
   }
+  // Dimensions that the user hid stay hidden however often the sketch is drawn anew, unless they are forced to show.
+  state.constraints->SetAttributes(MakeSmart<GJxPrimAttrStack>());
+  if (sketch->IsFlagOn(WNxSketch::kDimensionsHiddenFlag) && !sketch->IsFlagOn(WNxSketch::kDimensionsForcedFlag)) {
+    state.constraints->PushAttribute(shared.hidden);
+  }
   for (const auto& member : constraints) {
     ClearStale(*member);
     const auto constraint = ZObRef<WNxConstraint2>::DynamicCast(member);

@@ -363,6 +363,24 @@ TEST_F(SketchDisplay, AFullBuildKeepsOneNodePerBlockInstanceAndDropsThoseOfDelet
   EXPECT_THAT(node->GetChildrenOfKind<KVxRigidSetInstanceNode>(), IsEmpty());
 }
 
+TEST_F(SketchDisplay, DimensionsThatTheUserHidStayHiddenWhenTheSketchIsDrawnAnewUnlessForced) {
+  struct Case {
+    bool hidden, forced, expectHidden;
+  };
+  const auto node = Node();
+  for (const Case& c : {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
+    sketch->SetFlag(WNxSketch::kDimensionsHiddenFlag, c.hidden);
+    sketch->SetFlag(WNxSketch::kDimensionsForcedFlag, c.forced);
+    KVxSketchNode::Extra::Head().BuildDisplayList(*node, *node->GetDisplayList());
+    const auto dimensions = KVxSketchNodeEx::GetConstraintsDL(*node);
+    ASSERT_TRUE(dimensions);
+    ASSERT_TRUE(node->LookUp(width));
+    EXPECT_EQ(node->LookUp(width)->GetParent(), dimensions);
+    const auto* const visibility = dimensions->FindAttribute<GJxVisibilityPrimAttr>();
+    EXPECT_EQ(visibility && !visibility->IsVisible(), c.expectHidden) << c.hidden << c.forced;
+  }
+}
+
 TEST_F(SketchDisplay, ABlockInstanceNodeFollowsItsInstanceAloneAndGoesWithIt) {
   const auto block = sketch.NewBlock();
   block.Line({0, 0}, {1, 0});
