@@ -1093,6 +1093,8 @@ void KVxSketchNodeEx::UpdateNodes(KVxSketchNode& node) {
     AddToDisplayList(node, added, constraints, texts, true);
   }
   ProjectionPreviewData::ProjectionPreviewIncrementalUpdate(node, changed);
+  // Items moved in place, and every dimension was built again: the node's extents and its observers are told.
+  node.Invalidate(false, GJxSceneNode::kTransformChanged);
 }
 
 namespace {

@@ -165,6 +165,22 @@ TEST_F(SketchDisplay, AnUpdateAddsNewGeometryAndDimensionsToTheIndex) {
   EXPECT_THAT(KVxSketchNodeEx::GetConstraintsDL(*node)->GetItemList(), SizeIs(3));
 }
 
+TEST_F(SketchDisplay, AnUpdateTellsTheNodeItsExtentsMayHaveMoved) {
+  const auto node = Node();
+  node->GetDisplayList();
+  EXPECT_LT(node->Extents().max.y, 21);
+  // Even an update that finds nothing changed rebuilds the dimensions, and so tells the node.
+  uint32_t revision = node->Revision();
+  KVxSketchNodeEx::UpdateNodes(*node);
+  EXPECT_GT(node->Revision(), revision);
+
+  revision = node->Revision();
+  sides[1]->GetEndPoint()->SetPosition({12, 22});
+  KVxSketchNodeEx::UpdateNodes(*node);
+  EXPECT_GT(node->Revision(), revision);
+  EXPECT_NEAR(node->Extents().max.y, 22, 1e-6);
+}
+
 TEST_F(SketchDisplay, AnUpdateWithoutASketchOrChangesKeepsEverything) {
   const auto node = Node();
   const size_t items = node->GetDisplayList()->Size();
