@@ -5,6 +5,7 @@
 #include "host/Scene/DisplayLists/GJxDisplayList.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
+#include "host/Scene/DisplayLists/XLxSceneUtilities.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "src/Main/Client/KQxQHxClientContext.h"
 #include "src/Scene/Dimensions/KQxDimensionGraphics.h"
@@ -138,9 +139,10 @@ void GenSplineLengthDimStateGraphics(KQxDimensionStateBase* base, DisplayList di
   displayList->Add(ZObNew<GJxDisplayListLine>(displayList->Segment(), layout.arrowAttach, bend), id + 2);
   displayList->Add(ZObNew<GJxDisplayListLine>(displayList->Segment(), bend, layout.landingEnd), id + 2);
 
-  // Points that can be grabbed: the arrowhead, the bend and, for a dimension that is only driven, the anchor.
+  // Points that can be grabbed, unseen until grabbed: the arrowhead, the bend and, for a dimension that is only
+  // driven, the anchor.
   const auto hotPoint = [&](const OgmPoint3d& point, int32_t pointId) {
-    displayList->Add(ZObNew<GJxDisplayListPoint>(displayList->Segment(), point), pointId);
+    XLxSceneUtilities::GenItemHotPoint(displayList, point, 0)->SetItemID(pointId);
   };
   hotPoint(layout.arrowAttach, 0);
   hotPoint(bend, 1);

@@ -1,6 +1,7 @@
 #include "host/Scene/DisplayLists/GJxDisplayList.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
+#include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "src/Main/Client/KQxDefaultServerClientContext.h"
 #include "src/Scene/Dimensions/KQxDimensionGraphics.h"
 #include "tests/Support/GeometryMatchers.h"
@@ -28,7 +29,12 @@ struct SplineLengthDimensions : testing::Test {
   }
   std::vector<int32_t> HotPoints() const {
     std::vector<int32_t> ids;
-    for (const auto& point : list->GetItemsOfKind<GJxDisplayListPoint>()) ids.push_back(point->GetItemID());
+    for (const auto& point : list->GetItemsOfKind<GJxDisplayListPoint>()) {
+      // Grips, which show only while they are grabbed.
+      const auto* const visibility = point->FindAttribute<GJxVisibilityPrimAttr>();
+      EXPECT_TRUE(visibility && !visibility->IsVisible()) << point->GetItemID();
+      ids.push_back(point->GetItemID());
+    }
     return ids;
   }
 
