@@ -6,6 +6,7 @@
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Text/HWxTextStyle.h"
+#include "host/Utility/HBxUtil.h"
 #include "src/Main/Client/KQxQHxClientContext.h"
 #include "src/Scene/Dimensions/KQxDimensionGraphics.h"
 
@@ -129,6 +130,8 @@ void GenDimBoxStateGraphics(WNxState* state, DisplayList displayList, KQxDimStyl
 BBox GetDimBoxStateExtents(WNxState* state, KQxDimStyleChangeType, bool, int32_t, int32_t) {
   auto* const box = ZObDynamicCast<XLxDimBoxState>(state);
   if (!box) return {};
+  // A server shows nothing, so its text takes no room: the box is left as it is.
+  if (HBxUtil::IsServer()) return BBox(box->GetCenterPoint());
   TakeParameterTolerance(*box, false);
   const std::vector<DimBoxTextRun> runs = LayOutDimBoxText(*box);
   if (runs.size() == 1 && runs.front().text.empty()) return BBox(box->GetCenterPoint());

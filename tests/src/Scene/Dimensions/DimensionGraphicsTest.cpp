@@ -11,6 +11,8 @@
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/GJxDisplayListNode.h"
 #include "host/Text/HWxTextStyle.h"
+#include "host/Utility/HBxScope.h"
+#include "host/Utility/HBxUtil.h"
 #include "src/Main/Client/KQxDefaultServerClientContext.h"
 #include "src/Scene/Dimensions/KQxDimensionGraphics.h"
 #include "tests/Support/GeometryMatchers.h"
@@ -567,6 +569,17 @@ TEST(DimensionText, MeasuresAboutItsCentre) {
   EXPECT_THAT(wide.Center(), IsNear(OgmPoint3d(5, 5, 0)));
   EXPECT_GT(wide.max.x - wide.min.x, 3 * (narrow.max.x - narrow.min.x));
   EXPECT_TRUE(GetDimBoxStateExtents(part.Fragment()->New<XLxArrowHeadState>().Get(), {}, false, 0, 0).IsEmpty());
+}
+
+TEST(DimensionText, TakesNoRoomOnAServerAndLeavesItsToleranceAsItIs) {
+  CentimetrePart part;
+  using Style = XLxDimBoxState::EToleranceStyleType;
+  const auto box = part.Fragment()->New<XLxDimBoxState>(part.Fragment()->New<WNxReal>(10.0, WNxUnitSimpleLength()));
+  box->SetCenterPoint({2, 3, 0});
+  box->SetToleranceStyle(Style::kDeviation);
+  const HBxScopedValue server(HBxSettings::Get().server, true);
+  EXPECT_EQ(box->GetDimTextBoxExtents(), BBox(OgmPoint3d(2, 3, 0)));
+  EXPECT_EQ(box->GetToleranceStyle(), Style::kDeviation);
 }
 
 TEST(DimensionText, MeasuresAtItsSizeInTheActiveView) {
