@@ -14,6 +14,8 @@ constexpr double kTolerance = 1e-10;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 // Between the dimension arc and the text that sits beside it.
 constexpr double kTextGap = 0.08;
+// How many arrow lengths the arc runs on behind outside arrowheads while the text lies on the arc.
+constexpr double kRunArrowsBesideText = 5;
 
 OgmPoint3d Flat(const OgmPoint3d& point) { return {point.x, point.y, 0}; }
 double Cross(const OgmVector3d& a, const OgmVector3d& b) { return a.x * b.y - a.y * b.x; }
@@ -143,22 +145,23 @@ void GenAngDimStateGraphics(KQxDimensionStateBase* base, DisplayList displayList
     arrow->Attach(endPoint, endArrow, layout.arrowAttach[1]);
   }
 
-  // Outside arrowheads sit on short runs of the arc past its ends; text beyond an end is reached by carrying the
-  // arc on to it.
-  const double overrun =
-      layout.arrowsOutside && radius > kTolerance ? std::min(2 * arrowLength / radius, std::numbers::pi) : 0;
-  double before = -overrun, after = sweep + overrun;
+  // Outside arrowheads sit on runs of the arc past its ends: five arrow lengths long while the text lies on the arc,
+  // one when it lies past an end, which the arc is carried on to instead.
   const OgmPoint3d placed = Flat(state->GetTextCenter());
   double t = placed.isEqualTo(apex) ? sweep / 2 : layout.arc.fullCircle().paramOf(placed);
   t = std::fmod(std::fmod(t, kTwoPi) + kTwoPi, kTwoPi);
+  const double runArrows = t > sweep ? 1 : kRunArrowsBesideText;
+  const double overrun =
+      layout.arrowsOutside && radius > kTolerance ? std::min(runArrows * arrowLength / radius, std::numbers::pi) : 0;
+  double before = -overrun, after = sweep + overrun;
   const double halfText = ChordAngle(textWidth, radius) / 2;
   if (t > sweep) {
     // Nearer the end than the start, going round, it lies past the end.
     if (t <= 0.5 * (sweep + kTwoPi)) {
-      after = std::max(after, t + halfText);
+      after = std::max(sweep, t + halfText);
     } else {
       t -= kTwoPi;
-      before = std::min(before, t - halfText);
+      before = std::min(0.0, t - halfText);
     }
   }
   layout.extensionArcs = {std::pair{before, 0.0}, std::pair{sweep, after}};

@@ -156,6 +156,33 @@ TEST_F(AngularDimensions, CarryTheArcOnToTextPastEitherEnd) {
   }
 }
 
+TEST_F(AngularDimensions, RunTheArcOnBehindOutsideArrowheadsFiveArrowLengthsBesideTextAndOnePastIt) {
+  struct Case {
+    double textAt;
+    std::pair<double, double> first;
+  };
+  // An eighth of a turn at radius 0.5 leaves no room for both arrowheads inside.
+  for (const Case& c : {Case{22.5, {-5, 0}}, Case{120, {-1, 0}}}) {
+    SCOPED_TRACE(c.textAt);
+    const auto state = NewState(At(22.5, 0.5));
+    state->SetTextCenter(At(c.textAt, 0.5));
+    state->GenGraphics(list, Lines(45));
+    const XLxAngDimState::Layout& layout = state->GetLayout();
+    ASSERT_TRUE(layout.arrowsOutside);
+    const double arrow = state->GetArrowHead()->GetXScale() / 0.5;
+    EXPECT_NEAR(layout.extensionArcs[0].first, c.first.first * arrow, 1e-9);
+    EXPECT_NEAR(layout.extensionArcs[0].second, 0, 1e-12);
+    EXPECT_NEAR(layout.extensionArcs[1].first, kPi / 4, 1e-9);
+    // Beside the text the run is as long as before it; past the end the arc goes on to the text.
+    const double textEnd = layout.extensionArcs[1].second;
+    if (c.textAt < 45) {
+      EXPECT_NEAR(textEnd, kPi / 4 + 5 * arrow, 1e-9);
+    } else {
+      EXPECT_GT(textEnd, 120 * kPi / 180);
+    }
+  }
+}
+
 TEST_F(AngularDimensions, StayFiniteOnAnArcTooSmallForItsArrowheadsAndText) {
   const auto state = NewState(At(45, 0.01));
   state->GenGraphics(list, Lines(90));
