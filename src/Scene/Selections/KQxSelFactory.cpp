@@ -99,7 +99,8 @@ SmartPtr<GJxSelection> InferFaceNormal(const VYxBodyNodeSelection& source) {
 
 SmartPtr<GJxSelection> InferFace(const VYxBodyNodeSelection& source) {
   if (const auto* const cached = dynamic_cast<const KQxCachedSelInterface*>(&source)) {
-    return MakeSmart<VYxCacheFaceSelection>(cached->GetCachedPick(), source.Currency());
+    return MakeSmart<VYxCacheFaceSelection>(cached->GetCachedPick(), source.Currency(), OgmPoint3d(),
+                                            -OgmVector3d::kZAxis);
   }
   return MakeSmart<VYxFaceSelection>(source.GetPick()
                                          .WithPoint(source.ClosestPoint())

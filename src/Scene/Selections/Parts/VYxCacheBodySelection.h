@@ -37,6 +37,13 @@ class VYxCacheBodySelection : public Base, public KQxCachedSelInterface {
   template <class... Args>
   explicit VYxCacheBodySelection(KQxCachedPick pick, const OQxDualCurrency& entity, Args&&... args)
       : Base(Detach(pick, entity), std::forward<Args>(args)...), KQxCachedSelInterface(std::move(pick)) {}
+  /// A pick ray in world coordinates that stands in for that of the pick.
+  struct WorldRay {
+    OgmPoint3d origin;
+    OgmVector3d direction;
+  };
+  VYxCacheBodySelection(KQxCachedPick pick, const OQxDualCurrency& entity, WorldRay ray)
+      : Base(Detach(pick, entity).WithRay(ray.origin, ray.direction)), KQxCachedSelInterface(std::move(pick)) {}
 
   /// The node id of the cached body node, which stands for that of the real one.
   uint32_t CachedBodyKey() const {

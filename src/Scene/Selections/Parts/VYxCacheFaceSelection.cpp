@@ -8,6 +8,16 @@
 
 VYxCacheFaceSelection::VYxCacheFaceSelection(KQxCachedPick pick, const OQxDualCurrency& face)
     : VYxCacheBodySelection(std::move(pick), face) {
+  TakeCachedGeometry();
+}
+
+VYxCacheFaceSelection::VYxCacheFaceSelection(KQxCachedPick pick, const OQxDualCurrency& face,
+                                             const OgmPoint3d& rayOrigin, const OgmVector3d& rayDirection)
+    : VYxCacheBodySelection(std::move(pick), face, WorldRay{rayOrigin, rayDirection}) {
+  TakeCachedGeometry();
+}
+
+void VYxCacheFaceSelection::TakeCachedGeometry() {
   SetMainType(EMainType::kOnDemand);
   SetSubType(ECurveSubType::kSurfaceOnDemand);
   SetBodyNodeId(CachedBodyKey());

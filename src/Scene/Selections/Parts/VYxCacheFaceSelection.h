@@ -10,6 +10,9 @@ class VYxCacheFaceSelection : public VYxCacheBodySelection<VYxFaceSelection> {
 
  public:
   VYxCacheFaceSelection(KQxCachedPick pick, const OQxDualCurrency& face);
+  /// With a ray of its own, in world coordinates, in place of the pick's.
+  VYxCacheFaceSelection(KQxCachedPick pick, const OQxDualCurrency& face, const OgmPoint3d& rayOrigin,
+                        const OgmVector3d& rayDirection);
 
   /// Moves the closest point to where the pick ray first meets the face, from the eye. Once it has found that, or
   /// found that the ray misses, it does nothing more.
@@ -26,6 +29,8 @@ class VYxCacheFaceSelection : public VYxCacheBodySelection<VYxFaceSelection> {
   std::unique_ptr<OgmEntity3d> AllocOgmRep() const override;
 
  private:
+  /// The measurable types still to be worked out, the key of the cached body and the normal of a cached plane.
+  void TakeCachedGeometry();
   /// Where the bounded ray meets the face, in the order found; nothing when the face's type does not allow it.
   std::optional<std::vector<OgmPoint3d>> IntersectRay();
 

@@ -219,8 +219,12 @@ TEST_F(CachedCylinder, InfersTheNormalOfACachedFaceOnItsAxisOrFromItsPlane) {
   EXPECT_THAT(upward->ClosestPoint(), IsPoint(1, 1, 30));
   EXPECT_TRUE(upward->Vector().isParallelTo(OgmVector3d::kZAxis));
 
+  // The plain face of a derived selection looks down from the origin, as that of a full pick does.
   const auto face = KQxSelFactory(upward).Infer(SelType::kFace);
-  EXPECT_TRUE(SelectionCast<VYxCacheFaceSelection>(face.Get()));
+  const auto* const plain = SelectionCast<VYxCacheFaceSelection>(face.Get());
+  ASSERT_TRUE(plain);
+  EXPECT_THAT(plain->GetPick().rayOrigin, IsPoint(0, 0, 0));
+  EXPECT_TRUE(plain->GetPick().rayDirection.isEqualTo(-OgmVector3d::kZAxis));
 
   // A round face that the model no longer has gives no axis, and so no normal.
   VYxCacheFaceSelection gone(pick, OQxDualCurrency(OQxEntityType::kFace, 999999));
