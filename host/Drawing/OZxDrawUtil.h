@@ -4,6 +4,7 @@
 #include "host/Kernel/Graph/WNxNode.h"
 #include "host/Kernel/Text/WNxTextPropertyInfo.h"
 
+class KQxPlwnEntityNode;
 class PJDxRep;
 class WNxBody;
 class WNxInstance;
@@ -64,4 +65,6 @@ class OZxDrawUtil : public OZxInterfaceFor<HBxGuidForOZxDrawUtil> {
   virtual ZObRef<XLxLocalBOM> GetLocalBOM(ZPxSceneDoc* doc, const ZObRef<PJDxRep>& rep) const = 0;
   /// The occurrence through which a drawing shows a body of another document; the null one when it shows none.
   virtual WNxOccurrence GetBodyOccurrence(const ZObRef<WNxBody>& body) const = 0;
+  /// Gives the node of an underlay on a sheet the attributes that the drawing draws it with.
+  virtual void SetUpUnderlayNode(KQxPlwnEntityNode& node) = 0;
 };

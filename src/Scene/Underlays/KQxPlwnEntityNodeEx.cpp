@@ -2,6 +2,7 @@
 // attributes that their highlights and the design views read, keep the underlay's transform, and revise the design
 // views when their underlay leaves the component.
 
+#include "host/Drawing/OZxDrawUtil.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Geometry/WNxTransform.h"
@@ -56,6 +57,11 @@ class KQxPlwnEntityNodeEx : public KQxPlwnEntityNode::Extra {
   }
 
   void SetUpAttributes(KQxPlwnEntityNode& node) override {
+    if (node.GetPlwnNodeType() == KQxPlwnEntityNode::kSheetUnderlay) {
+      // Drawings draw the underlays of their sheets as they see fit.
+      if (auto* const drawings = GetStaticInterface<OZxDrawUtil>()) drawings->SetUpUnderlayNode(node);
+      return;
+    }
     if (!IsModelUnderlay(node)) return;
     GJxAttributeStack& stack = node.EnsureAttributeStack();
     if (!stack.Find<KQxPlwnTextStyleMgrAttribute>()) {

@@ -50,6 +50,7 @@ struct Sheets : ZObStaticInterface<OZxDrawUtil> {
   }
   ZObRef<XLxLocalBOM> GetLocalBOM(ZPxSceneDoc*, const ZObRef<PJDxRep>&) const override { return nullptr; }
   WNxOccurrence GetBodyOccurrence(const ZObRef<WNxBody>&) const override { return {}; }
+  void SetUpUnderlayNode(KQxPlwnEntityNode&) override {}
 
   std::vector<ECategory> added;
   int32_t sizeCode = 11;

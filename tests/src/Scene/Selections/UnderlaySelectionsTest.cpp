@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "host/Drawing/OZxDrawUtil.h"
 #include "host/Framework/Documents/QHxDocUtil.h"
 #include "host/Geometry/OgmLine3d.h"
 #include "host/Kernel/Graph/WNxDesignUnit.h"
@@ -1020,6 +1021,35 @@ TEST_F(UnderlaySelections, ANodeOnASheetIsOnlyFoundFromItsUnderlay) {
   EXPECT_FALSE(sheet->GetEditTargetScenePath(target));
   sheet->Destroy(false);
   EXPECT_THAT(GJxSceneTagMap::Get().GetScenes(generator), testing::Not(testing::Contains(ZObRef<GJxSceneNode>(sheet))));
+}
+
+TEST_F(UnderlaySelections, TheDrawingSetsUpTheNodesOfUnderlaysOnItsSheetsAlone) {
+  // What drawings offer, as far as underlays need it.
+  struct Drawings : ZObStaticInterface<OZxDrawUtil> {
+    void OnPropertyFieldAdded(ZPxSceneDoc*, KQxTextParamEnums::ECategory) override {}
+    size_t GetSheetCount(ZPxSceneDoc*) const override { return 0; }
+    Sheet GetCurrentSheet(ZPxSceneDoc*) const override { return nullptr; }
+    int32_t GetSheetNumber(ZPxSceneDoc*, const Sheet&) const override { return -1; }
+    int32_t GetSheetSizeCode(ZPxSceneDoc*, const Sheet&) const override { return 0; }
+    std::u16string GetSheetName(ZPxSceneDoc*, const Sheet&) const override { return {}; }
+    std::u16string GetSheetRevision(ZPxSceneDoc*, const Sheet&) const override { return {}; }
+    std::u16string GetInitialViewScale(const Sheet&) const override { return {}; }
+    std::u16string GetExternalValue(ZPxSceneDoc*, const PJDxRepPath&, std::u16string_view,
+                                    std::u16string_view) const override {
+      return {};
+    }
+    ZObRef<XLxLocalBOM> GetLocalBOM(ZPxSceneDoc*, const ZObRef<PJDxRep>&) const override { return nullptr; }
+    WNxOccurrence GetBodyOccurrence(const ZObRef<WNxBody>&) const override { return {}; }
+    void SetUpUnderlayNode(KQxPlwnEntityNode& node) override { handed.push_back(&node); }
+
+    std::vector<const KQxPlwnEntityNode*> handed;
+  } drawings;
+  ASSERT_TRUE(node);
+  const auto sheet = ZObNew<KQxPlwnEntityNode>(part->GetGraphicsSegment(), generator, KQxPlwnEntityNode::kSheetUnderlay);
+  KQxPlwnEntityNode::Extra::Head().SetUpAttributes(*node);
+  EXPECT_THAT(drawings.handed, testing::ElementsAre(sheet.Get()));
+  EXPECT_FALSE(sheet->FindAttribute<KQxPlwnTextStyleMgrAttribute>());
+  sheet->Destroy(false);
 }
 
 TEST_F(UnderlaySelections, ADeletedUnderlayTakesItsNodeAlong) {
