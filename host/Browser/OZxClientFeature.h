@@ -26,4 +26,12 @@ class OZxClientFeature : public OZxInterfaceFor<HBxGuidForOZxClientFeature> {
   virtual ZObRef<WNxObject> GetRelatedObject(const ZObRef<WNxClientFeature>& feature, uint32_t relation) const = 0;
   /// The add-in's own object behind a collector that it made, or null for one that it did not make.
   virtual ZObRef<WNxObject> GetClientObject(const ZObRef<WNxBrowserCollector>& collector) const = 0;
+  /// The nodes that the client feature is made of; unless the add-in says otherwise, those nested under it.
+  virtual WNxNodes GetElements(const ZObRef<WNxClientFeature>& feature) const {
+    return feature ? feature->GetChildren() : WNxNodes();
+  }
+  /// Whether the entry shows a client feature; unless the add-in says otherwise, whether it shows one of its kind.
+  virtual bool IsClientFeature(const ZObRef<QLxEntry>& entry) const {
+    return entry && ZObRef<WNxClientFeature>::DynamicCast(entry->Subject());
+  }
 };

@@ -21,3 +21,4 @@ HBX_MESSAGE(kAssemblyThreadSelectionName, 0x604B2E51, u"Assembly Thread");
 HBX_MESSAGE(kAssemblyWeldBeadSelectionName, 0x604B2ECD, u"Weld Bead");
 HBX_MESSAGE(kAssemblyFeatureSketchSelectionName, 0x604B2EC2, u"Assembly Feature Sketch");
 HBX_MESSAGE(kAssemblyFeaturePatternOccurrenceSelectionName, 0x604B2EC8, u"Assembly Feature Pattern Occurrence");
+HBX_MESSAGE(kAssemblyClientFeatureSelectionName, 0x604B2ED3, u"Assembly Client Feature");

@@ -1,6 +1,7 @@
 #include "src/Scene/Selections/Assemblies/KQxAssemblyFeatureSelection.h"
 
 #include "host/Browser/OZxBrowserUtil.h"
+#include "host/Browser/OZxClientFeature.h"
 #include "host/Browser/QLxDocManager.h"
 #include "host/Browser/QLxEntry.h"
 #include "host/Browser/QLxFixedEntry.h"
@@ -17,15 +18,20 @@
 #include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Parts/WNxPattern.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
+#include "host/Scene/ClientGraphics/GJxCustomGraphicsNodes.h"
+#include "host/Scene/ClientGraphics/XVxNZxObject.h"
+#include "host/Scene/Components/KQxClientFeatureNode.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/OZxAssemblyPathUtil.h"
 #include "host/Scene/Components/VYxPartNode.h"
+#include "host/Scene/Components/ZJxAssmNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/Outlines/ZJxAssemblyFeatureOutline.h"
 #include "src/Request/Browser/KQxRenameRequests.h"
 #include "src/Scene/Highlights/KQxConfigureHighlightOption.h"
 #include "src/Scene/Highlights/KQxHighlightScope.h"
+#include "src/Scene/Selections/CustomGraphics/GJxCustomGraphicsSelections.h"
 
 namespace {
 
@@ -93,6 +99,14 @@ const NZxSelectionGenerator generator{OZxDocument::kAssembly, TargetTypes(), Sel
 const NZxSelectionGenerator occurrenceGenerator{
     OZxDocument::kAssembly, {0x5009400}, KQxAssemblyFeaturePatternOccurrenceSelection::GenerateFromTarget};
 
+const NZxSelectionGenerator clientFeatureGenerator{
+    OZxDocument::kAssembly, {0x5019100}, KQxAssemblyClientFeatureSelection::GenerateFromTarget};
+
+/// The type of an add-in's graphics group, which the custom-graphics selections rebuild.
+constexpr NZx::ObjectTypeEnum kCustomGraphicsType = 0x3006100;
+/// Deeper than any nesting of entries in one document.
+constexpr size_t kDeepestNesting = 64;
+
 /// The outline that the assembly's scene keeps of the feature. Asking for the scene root makes the scene, and with it
 /// the outlines, when the document has none yet.
 ZObRef<ZJxAssemblyFeatureOutline> OutlineOf(const ZObRef<WNxAssembly>& assembly,
@@ -138,16 +152,26 @@ GJxScenePath PathToAssembly(GJxScenePath path, const ZObRef<WNxAssemblyFeature>&
   return path;
 }
 
-/// The entry of the feature below that of the occurrence of its assembly that `toAssembly` ends at; empty when it is
-/// not there.
-QLxAbsPath EntryBelow(const GJxScenePath& toAssembly, const ZObRef<WNxAssemblyFeature>& feature) {
+/// The entry of the object below that of the occurrence of its document that `toDocument` ends at, or below that
+/// document's root, through the entries that it is nested in there; empty when it is not shown there.
+QLxAbsPath EntryBelow(const GJxScenePath& toDocument, const ZObRefBase& object) {
   const auto* const paths = GetStaticInterface<OZxAssemblyPathUtil>();
-  const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(feature);
-  if (!paths || !doc || toAssembly.IsEmpty()) return {};
-  const QLxAbsPath above = paths->ToBrowserPath(toAssembly);
-  const auto entry = doc->GetEntryOf(feature);
-  return !above.IsEmpty() && entry && std::ranges::count(entry->Parents(), above.Entry()) ? above.Child(entry)
-                                                                                          : QLxAbsPath();
+  const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(object);
+  if (!paths || !doc || toDocument.IsEmpty()) return {};
+  QLxAbsPath path = paths->ToBrowserPath(toDocument);
+  if (path.IsEmpty()) return {};
+  QLxEntries nested;
+  for (auto entry = doc->GetEntryOf(object); entry && nested.size() < kDeepestNesting;) {
+    nested.push_back(entry);
+    const QLxEntries parents = entry->Parents();
+    if (std::ranges::count(parents, path.Entry())) {
+      for (auto inner = nested.rbegin(); inner != nested.rend(); ++inner) path.Push(*inner);
+      return path;
+    }
+    const auto up = std::ranges::find_if(parents, [doc](const auto& parent) { return ZPxSceneDoc::Of(parent) == doc; });
+    entry = up == parents.end() ? nullptr : *up;
+  }
+  return {};
 }
 
 /// Whether the document is the one that the user works on now.
@@ -244,9 +268,8 @@ bool KQxAssemblyFeatureSelection::IsEqual(const ZPxSelection& other) const {
 
 bool KQxAssemblyFeatureSelection::CanDelete(bool checkElement) const {
   if (!m_feature || m_feature->WasTruncated()) return false;
-  // TODO(KQxAssemblyClientFeatureSelection::IsClientFeatureElement): with checkElement, an element of a client
-  // feature is not deleted by itself.
-  static_cast<void>(checkElement);
+  // An element of a client feature goes only with its feature.
+  if (checkElement && KQxAssemblyClientFeatureSelection::IsClientFeatureElement(*this)) return false;
   return IsActiveServerDocument(m_feature);
 }
 
@@ -386,4 +409,187 @@ BBox KQxAssemblyFeaturePatternOccurrenceSelection::BoundingBox() const {
     if (outline) box.Extend(outline->GetBox());
   }
   return box.IsEmpty() ? box : box.Transformed(PathToDraw().NetXform());
+}
+
+// Client features.
+
+KQxAssemblyClientFeatureSelection::KQxAssemblyClientFeatureSelection(const ZObRef<WNxClientObject>& feature,
+                                                                     const QLxAbsPath& browserPath, Elements elements,
+                                                                     const OgmPoint3d& point)
+    : GJxSelection({}, point), m_browserPath(browserPath), m_feature(feature), m_elements(std::move(elements)) {
+  AddCustomGraphicsSelection();
+}
+
+KQxAssemblyClientFeatureSelection::KQxAssemblyClientFeatureSelection(const ZObRef<WNxClientObject>& feature,
+                                                                     const QLxAbsPath& browserPath,
+                                                                     const OgmPoint3d& point)
+    : GJxSelection({}, point), m_browserPath(browserPath), m_feature(feature) {
+  PopulateSelections();
+}
+
+KQxAssemblyClientFeatureSelection::KQxAssemblyClientFeatureSelection(const ZObRef<WNxClientObject>& feature,
+                                                                     const GJxScenePath& path, const OgmPoint3d& point)
+    : GJxSelection(path, point), m_feature(feature) {
+  PopulateSelections();
+}
+
+void KQxAssemblyClientFeatureSelection::PopulateSelections() {
+  const auto feature = ZObRef<WNxClientFeature>::DynamicCast(m_feature);
+  const auto* const service = feature ? GetInterface<OZxClientFeature>(feature) : nullptr;
+  if (service) {
+    const auto* const scenePath = HierPath<GJxScenePath>();
+    for (const auto& element : service->GetElements(feature)) {
+      // TODO(WNxAssemblySketch::GetSketch): an assembly sketch is picked through the node of its sketch, pushed on
+      // the path.
+      const auto assemblyFeature = ZObRef<WNxAssemblyFeature>::DynamicCast(element);
+      if (!assemblyFeature) continue;
+      auto made = KQxAssemblyFeatureSelection::ConstructAssemblyFeatureSelection(
+          assemblyFeature, scenePath ? *scenePath : GJxScenePath());
+      bool highlight = false;
+      if (made && IsClientFeatureElementHighlight(*made, nullptr, &highlight) && highlight) {
+        m_elements.emplace_back(std::move(made));
+      }
+    }
+  }
+  AddCustomGraphicsSelection();
+}
+
+void KQxAssemblyClientFeatureSelection::AddCustomGraphicsSelection() {
+  const auto feature = ZObRef<WNxClientFeature>::DynamicCast(m_feature);
+  const auto node =
+      feature && feature->IsHighlightClientGraphicsWithFeature() ? SceneOf<KQxClientFeatureNode>(feature) : nullptr;
+  if (!node) return;
+  const auto* const scenePath = HierPath<GJxScenePath>();
+  for (const auto& graphics : node->GetChildrenOfKind<GJxCustomGraphicsNode>()) {
+    for (const auto& group : graphics->GetChildrenOfKind<GJxCustomGraphicsGroupDLNode>()) {
+      const GJxScenePath path = (scenePath ? *scenePath : GJxScenePath()) + node + graphics + group;
+      NZxPath stored(ZOb::DatabaseOf(group));
+      path.ConvertTo(stored);
+      auto made = HBxSelection::Generate(
+          NZxPathedObject(std::move(stored), MakeSmart<XVxNZxObject>(group, kCustomGraphicsType)));
+      if (auto* const shown = SelectionCast<ZPxSelection>(made.Get())) m_elements.emplace_back(shown);
+    }
+  }
+}
+
+SmartPtr<HBxSelection> KQxAssemblyClientFeatureSelection::GenerateFromTarget(const NZxPathedObject& target) {
+  GJxScenePath path(target.Path());
+  while (!path.IsEmpty() && !ZObRef<ZJxAssmNode>::DynamicCast(path.Top())) path.Pop();
+  return MakeSmart<KQxAssemblyClientFeatureSelection>(ZObRef<WNxClientObject>::DynamicCast(target.Referent()), path,
+                                                      OgmPoint3d());
+}
+
+SmartPtr<HBxSelection> KQxAssemblyClientFeatureSelection::InterpretSelection(const SmartPtr<GJxSelection>& selection) {
+  ZObRef<WNxClientFeature> feature;
+  bool highlight = false;
+  if (!selection || !IsClientFeatureElementHighlight(*selection, &feature, &highlight) || !highlight) return nullptr;
+  NZxPath path(ZOb::DatabaseOf(feature));
+  if (const auto* const scenePath = selection->HierPath<GJxScenePath>()) scenePath->ConvertTo(path);
+  auto made =
+      GenerateFromTarget(NZxPathedObject(std::move(path), MakeSmart<WNxNZxObject>(feature, feature->GetObjectType())));
+  if (auto* const rebuilt = SelectionCast<ZPxSelection>(made.Get()))
+    rebuilt->SetClosestPoint(selection->ClosestPoint());
+  return made;
+}
+
+bool KQxAssemblyClientFeatureSelection::IsClientFeatureElement(const ZPxSelection& selection,
+                                                               ZObRef<WNxClientFeature>* feature) {
+  const auto* const path = selection.HierPath<QLxAbsPath>();
+  if (!path) return false;
+  for (const auto& entry : path->RelPath()) {
+    const auto* const service = GetInterface<OZxClientFeature>(entry);
+    if (!service) return false;
+    if (!service->IsClientFeature(entry)) continue;
+    if (feature) *feature = ZObRef<WNxClientFeature>::DynamicCast(entry->Subject());
+    return true;
+  }
+  return false;
+}
+
+bool KQxAssemblyClientFeatureSelection::IsClientFeatureElementHighlight(const ZPxSelection& selection,
+                                                                        ZObRef<WNxClientFeature>* feature,
+                                                                        bool* highlight) {
+  const auto* const path = selection.HierPath<QLxAbsPath>();
+  if (!path || path->RelPath().size() < 2) return false;
+  const QLxEntries& entries = path->RelPath();
+  const ZObRef<QLxEntry>& parent = entries[entries.size() - 2];
+  const auto* const service = GetInterface<OZxClientFeature>(parent);
+  bool whole = false;
+  const auto owner = service ? service->GetClientFeatureOf(parent, entries.back(), whole) : nullptr;
+  if (!owner) return false;
+  if (feature) *feature = owner;
+  if (highlight) *highlight = whole;
+  return true;
+}
+
+ZObRef<WNxDesignUnit> KQxAssemblyClientFeatureSelection::GetAssembly() const { return DesignUnitOf(m_feature); }
+
+bool KQxAssemblyClientFeatureSelection::RolledOut() const { return m_feature && m_feature->IsAfterStopNode(); }
+
+const HBxHierPath* KQxAssemblyClientFeatureSelection::GetHierPath(const std::type_info& type) const {
+  if (type == typeid(QLxAbsPath)) {
+    if (!m_browserPath.IsValid() && GetPath().IsValid()) {
+      const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(m_feature);
+      const auto root = doc ? doc->GetSceneRoot() : nullptr;
+      GJxScenePath above = GetPath();
+      while (!above.IsEmpty() && above.Top() != root) above.Pop();
+      m_browserPath = EntryBelow(above, m_feature);
+    }
+    return m_browserPath.IsValid() ? &m_browserPath : nullptr;
+  }
+  if (type != typeid(GJxScenePath)) return nullptr;
+  const auto* const paths = GetStaticInterface<OZxAssemblyPathUtil>();
+  const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(m_feature);
+  if (!GetPath().IsValid() && m_browserPath.IsValid() && paths && doc) {
+    QLxAbsPath above = m_browserPath;
+    while (above.RelPath().size() >= 2 && ZPxSceneDoc::Of(above.Entry()) == doc) above.Pop();
+    if (GJxScenePath path = paths->ToScenePath(above); !path.IsEmpty()) SetPath(std::move(path));
+  }
+  return GJxSelection::GetHierPath(type);
+}
+
+NZxPathedObject KQxAssemblyClientFeatureSelection::OnTarget() const {
+  if (!m_feature || m_feature.IsTargetDeleted()) return {};
+  static_cast<void>(GetHierPath(typeid(GJxScenePath)));
+  return MakeTarget(ZOb::DatabaseOf(m_feature), MakeSmart<WNxNZxObject>(m_feature, m_feature->GetObjectType()));
+}
+
+bool KQxAssemblyClientFeatureSelection::IsEqual(const ZPxSelection& other) const {
+  const auto* const same = SelectionCast<KQxAssemblyClientFeatureSelection>(&other);
+  return same && same->m_shared == m_shared && same->m_feature == m_feature && GJxSelection::IsEqual(other);
+}
+
+bool KQxAssemblyClientFeatureSelection::CanDelete() const {
+  if (m_feature && !IsActiveServerDocument(m_feature)) return false;
+  return std::ranges::all_of(m_elements, [](const SmartPtr<ZPxSelection>& element) {
+    if (SelectionCast<GJxCustomGraphicsSelection>(element.Get())) return true;
+    if (const auto* const feature = SelectionCast<KQxAssemblyFeatureSelection>(element.Get())) {
+      return feature->CanDelete(false);
+    }
+    return element->CanDelete();
+  });
+}
+
+bool KQxAssemblyClientFeatureSelection::CanRename() const {
+  return m_feature && IsActiveServerDocument(m_feature) && !WNxClientFeature::IsNonEditableElement(m_feature);
+}
+
+HBxResult KQxAssemblyClientFeatureSelection::Rename(const std::u16string& name,
+                                                    SmartPtr<ZPxChangeRequest>& request) const {
+  request = MakeSmart<KQxRenameDesignNodeRequest>(m_feature, name);
+  return {};
+}
+
+void KQxAssemblyClientFeatureSelection::Draw(GJxGraphicsContext& context, bool highlight) {
+  for (const auto& element : m_elements) {
+    if (auto* const shown = SelectionCast<GJxSelection>(element.Get())) shown->Draw(context, highlight);
+  }
+}
+
+BBox KQxAssemblyClientFeatureSelection::BoundingBox() const {
+  BBox box;
+  for (const auto& element : m_elements) {
+    if (const auto* const shown = SelectionCast<GJxSelection>(element.Get())) box.Extend(shown->BoundingBox());
+  }
+  return box;
 }

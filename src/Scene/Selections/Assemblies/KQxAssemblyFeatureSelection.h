@@ -1,5 +1,7 @@
 #pragma once
 
+#include <list>
+
 #include "host/Browser/QLxAbsPath.h"
 #include "host/Scene/GJxSelection.h"
 #include "src/Scene/Selections/Assemblies/KQxAssemblyFeatureMessages.h"
@@ -7,6 +9,8 @@
 class NZxPathedObject;
 class WNxAssembly;
 class WNxAssemblyFeature;
+class WNxClientFeature;
+class WNxClientObject;
 class WNxDesignUnit;
 class ZJxAssemblyFeatureOutline;
 
@@ -169,4 +173,64 @@ class KQxAssemblyFeaturePatternOccurrenceSelection : public GJxSelection {
   ZObRef<WNxAssemblyFeaturePattern> m_pattern;
   std::vector<ZObRef<ZJxAssemblyFeatureOutline>> m_outlines;
   uint32_t m_index = 0;
+};
+
+/// A feature that an add-in made in an assembly, shown by the selections of the elements that it highlights with it and
+/// of its own graphics, which it collects once, when it is made.
+class KQxAssemblyClientFeatureSelection : public GJxSelection {
+  ZPX_SELECTION(GJxSelection, 525, kAssemblyClientFeatureSelectionName);
+
+ public:
+  using Elements = std::list<SmartPtr<ZPxSelection>>;
+
+  /// With the given elements, and the add-in's graphics.
+  KQxAssemblyClientFeatureSelection(const ZObRef<WNxClientObject>& feature, const QLxAbsPath& browserPath,
+                                    Elements elements, const OgmPoint3d& point);
+  KQxAssemblyClientFeatureSelection(const ZObRef<WNxClientObject>& feature, const QLxAbsPath& browserPath,
+                                    const OgmPoint3d& point);
+  KQxAssemblyClientFeatureSelection(const ZObRef<WNxClientObject>& feature, const GJxScenePath& path,
+                                    const OgmPoint3d& point);
+
+  /// On the target's path up to the node of an assembly; the feature is null unless the target names a client
+  /// object.
+  static SmartPtr<HBxSelection> GenerateFromTarget(const NZxPathedObject& target);
+  /// The client feature that the picked element is highlighted with, at the picked point; null when there is none.
+  static SmartPtr<HBxSelection> InterpretSelection(const SmartPtr<GJxSelection>& selection);
+  /// Whether an entry on the selection's browser path shows a client feature, the first of which is `feature`.
+  static bool IsClientFeatureElement(const ZPxSelection& selection, ZObRef<WNxClientFeature>* feature = nullptr);
+  /// Whether the add-in says that the last entry of the selection's browser path belongs to a client feature,
+  /// `feature`, and whether it is highlighted with it.
+  static bool IsClientFeatureElementHighlight(const ZPxSelection& selection, ZObRef<WNxClientFeature>* feature,
+                                              bool* highlight);
+
+  const ZObRef<WNxClientObject>& Feature() const { return m_feature; }
+  const Elements& GetElementSelections() const { return m_elements; }
+  /// That of the document that holds the feature.
+  ZObRef<WNxDesignUnit> GetAssembly() const;
+  bool RolledOut() const;
+  bool AfterStopNode() const { return false; }
+
+  const HBxHierPath* GetHierPath(const std::type_info& type) const override;
+  NZxPathedObject OnTarget() const override;
+  bool IsEqual(const ZPxSelection& other) const override;
+
+  /// In the active document, when each of its elements may go.
+  bool CanDelete() const override;
+  bool CanRename() const override;
+  HBxResult Rename(const std::u16string& name, SmartPtr<ZPxChangeRequest>& request) const override;
+
+  /// Each of its elements draws itself.
+  void Draw(GJxGraphicsContext& context, bool highlight) override;
+  /// Around its elements.
+  BBox BoundingBox() const override;
+
+ private:
+  void PopulateSelections();
+  /// Those of the graphics groups below the feature's node, when the add-in highlights them with it.
+  void AddCustomGraphicsSelection();
+
+  mutable QLxAbsPath m_browserPath;
+  ZObRef<WNxClientObject> m_feature;
+  Elements m_elements;
+  uint64_t m_shared = 0;
 };

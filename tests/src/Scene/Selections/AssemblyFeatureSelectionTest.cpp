@@ -1,19 +1,26 @@
 #include "host/Browser/OZxBrowserUtil.h"
+#include "host/Browser/OZxClientFeature.h"
 #include "host/Browser/QLxDocManager.h"
 #include "host/Browser/QLxEntry.h"
 #include "host/Database/ZObDefine.h"
 #include "host/Framework/QHxUtil.h"
 #include "host/Kernel/Assemblies/WNxAssemblyFeature.h"
 #include "host/Kernel/Assemblies/WNxAssemblyFeaturePattern.h"
+#include "host/Kernel/Graph/WNxBrowserUtil.h"
+#include "host/Kernel/Graph/WNxClientFeature.h"
 #include "host/Kernel/Parts/WNxFeatureTemplates.h"
 #include "host/Kernel/Parts/WNxPattern.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
 #include "host/Modeler/oqxMeasure.h"
+#include "host/Scene/ClientGraphics/GJxCustomGraphicsNodes.h"
+#include "host/Scene/Components/KQxClientFeatureNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Outlines/ZJxAssemblyFeatureOutline.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
+#include "src/Request/Browser/KQxRenameRequests.h"
 #include "src/Scene/Selections/Assemblies/KQxAssemblyFeatureSelection.h"
 #include "src/Scene/Selections/Assemblies/KQxCachedAssemblyFeatureSelections.h"
+#include "src/Scene/Selections/CustomGraphics/GJxCustomGraphicsSelections.h"
 #include "tests/Support/GeometryMatchers.h"
 #include "tests/Support/TestAssembly.h"
 #include "tests/Support/TestCachedScene.h"
@@ -176,6 +183,186 @@ TEST(AssemblyFeatureGenerators, RebuildEveryKindInAssemblies) {
   }
   // A target whose object is no assembly feature gives nothing.
   EXPECT_FALSE(KQxAssemblyFeatureSelection::GenerateFromTarget(NZxPathedObject()));
+}
+
+/// What an add-in says of the client feature that it made in the assembly: each feature nested under it is its
+/// element, highlighted with it unless it is the quiet one.
+struct TestAddIn : ZObInterface<OZxClientFeature> {
+  ZObRef<WNxClientFeature> GetOwningClientFeature(const ZObRef<WNxSketch>&, bool&) const override { return nullptr; }
+  ZObRef<WNxClientFeature> GetClientFeatureOf(const ZObRef<QLxEntry>& parent, const ZObRef<QLxEntry>& child,
+                                              bool& highlight) const override {
+    if (parent->Subject() != feature || std::ranges::count(feature->GetChildren(), child->Subject()) == 0)
+      return nullptr;
+    highlight = child->Subject() != quiet;
+    return feature;
+  }
+  ZObRef<WNxObject> GetRelatedObject(const ZObRef<WNxClientFeature>&, uint32_t) const override { return nullptr; }
+  ZObRef<WNxObject> GetClientObject(const ZObRef<WNxBrowserCollector>&) const override { return nullptr; }
+
+  ZObRef<WNxClientFeature> feature;
+  ZObRef<WNxObject> quiet;
+};
+
+/// The hole and a second, quiet one, put together by an add-in; a third hole stands apart.
+struct AssemblyClientFeature : AssemblyFeatureSelection {
+  AssemblyClientFeature() {
+    assembly.Edit([&] {
+      addIn.feature = assembly.Fragment()->New<WNxClientFeature>(u"Drilling");
+      WNxBrowserUtil::MakeBrowserVisible(addIn.feature);
+      WNxBrowserUtil::NestBrowserNode(addIn.feature, hole);
+      WNxBrowserUtil::NestBrowserNode(addIn.feature, quiet);
+    });
+    addIn.quiet = quiet;
+  }
+  SmartPtr<KQxAssemblyClientFeatureSelection> FromScene() const {
+    return MakeSmart<KQxAssemblyClientFeatureSelection>(addIn.feature, GJxScenePath{assembly->GetSceneRoot()},
+                                                        OgmPoint3d());
+  }
+  QLxAbsPath ElementPath(const ZObRef<WNxNode>& element) const {
+    return BrowserPathOf(addIn.feature).Child(assembly->GetEntryOf(element));
+  }
+  SmartPtr<GJxSelection> Picked(const ZObRef<WNxAssemblyFeature>& feature, const QLxAbsPath& path) const {
+    auto picked = KQxAssemblyFeatureSelection::ConstructAssemblyFeatureSelection(feature, path);
+    picked->SetClosestPoint({5, 10, 30});
+    return picked;
+  }
+  std::u16string ClientLabel() const { return assembly->GetEntryOf(addIn.feature)->Text(); }
+
+  ZObRef<WNxBodyModifyingFeature> quiet = Drill(WNxHole::g_guid);
+  ZObRef<WNxBodyModifyingFeature> apart = Drill(WNxHole::g_guid);
+  TestAddIn& addIn = assembly.Database().Interfaces().Add<TestAddIn>();
+};
+
+TEST_F(AssemblyClientFeature, IsShownByTheElementsThatItHighlightsAndRebuiltFromItsTarget) {
+  const auto selection = FromScene();
+  EXPECT_EQ(selection->GetSelectionType(), 525u);
+  EXPECT_TRUE(selection->IsKindOf(525) && !selection->IsKindOf(540));
+  EXPECT_EQ(ToUtf8(selection->GetTypeName()), "Assembly Client Feature");
+  EXPECT_EQ(selection->GetAssembly(), assembly.Assembly());
+  EXPECT_FALSE(selection->RolledOut());
+  ASSERT_EQ(selection->GetElementSelections().size(), 1u);
+  const auto* const element =
+      SelectionCast<KQxAssemblyFeatureHoleSelection>(selection->GetElementSelections().front().Get());
+  ASSERT_TRUE(element);
+  EXPECT_EQ(element->Feature(), hole);
+  // The browser paths run through the entry of the client feature.
+  ASSERT_TRUE(selection->HierPath<QLxAbsPath>());
+  EXPECT_EQ(*selection->HierPath<QLxAbsPath>(), BrowserPathOf(addIn.feature));
+  ASSERT_TRUE(element->HierPath<QLxAbsPath>());
+  EXPECT_EQ(*element->HierPath<QLxAbsPath>(), ElementPath(hole));
+
+  EXPECT_FALSE(selection->BoundingBox().IsEmpty());
+  EXPECT_EQ(selection->BoundingBox(), element->BoundingBox());
+  TestView view;
+  view.Highlight(*selection);
+  EXPECT_FALSE(view.target.Calls().empty());
+
+  EXPECT_TRUE(NZxSelectionGenerator::Find(OZxDocument::kAssembly, 0x5019100));
+  EXPECT_EQ(selection->OnTarget().Type(), 0x5019100u);
+  const auto again = Regenerated<KQxAssemblyClientFeatureSelection>(*selection);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->IsEqual(*selection));
+  EXPECT_EQ(again->GetElementSelections().size(), 1u);
+
+  // Picked in the browser, it finds the same scene path and elements.
+  const auto browsed =
+      MakeSmart<KQxAssemblyClientFeatureSelection>(addIn.feature, BrowserPathOf(addIn.feature), OgmPoint3d());
+  EXPECT_TRUE(browsed->IsEqual(*selection));
+  EXPECT_EQ(browsed->GetElementSelections().size(), 1u);
+  // Given its elements, it keeps them.
+  const KQxAssemblyClientFeatureSelection given(addIn.feature, BrowserPathOf(addIn.feature), {}, OgmPoint3d());
+  EXPECT_TRUE(given.GetElementSelections().empty());
+  EXPECT_TRUE(given.BoundingBox().IsEmpty());
+
+  // A target of another object gives a selection of nothing, which cannot change.
+  const auto nothing = KQxAssemblyClientFeatureSelection::GenerateFromTarget(NZxPathedObject());
+  const auto* const empty = SelectionCast<KQxAssemblyClientFeatureSelection>(nothing.Get());
+  ASSERT_TRUE(empty);
+  EXPECT_FALSE(empty->Feature());
+  EXPECT_FALSE(empty->CanRename());
+  EXPECT_TRUE(empty->OnTarget().IsNull());
+}
+
+TEST_F(AssemblyClientFeature, IsRenamedUndoablyInTheActiveAssemblyOnly) {
+  const auto selection = FromScene();
+  ASSERT_TRUE(selection->CanRename());
+  SmartPtr<ZPxChangeRequest> request;
+  ASSERT_OK(selection->Rename(u"Bores", request));
+  ASSERT_TRUE(dynamic_cast<KQxRenameDesignNodeRequest*>(request.Get()));
+  const std::u16string before = ClientLabel();
+  ExpectRoundTrip(assembly, *request);
+  EXPECT_EQ(ToUtf8(ClientLabel()), "Bores");
+  assembly.Undo();
+  EXPECT_EQ(ClientLabel(), before);
+
+  assembly.Edit([&] { addIn.feature->SetElementsEditable(false); });
+  EXPECT_TRUE(selection->CanRename());  // the feature itself is not its own element
+  QHxUtil::GetDocManager().SetActiveDocument(part);
+  EXPECT_FALSE(selection->CanRename());
+  EXPECT_FALSE(selection->CanDelete());
+}
+
+TEST_F(AssemblyClientFeature, APickOfAnElementHighlightedWithItIsTakenForIt) {
+  const auto picked = Picked(hole, ElementPath(hole));
+  const auto interpreted = KQxAssemblyClientFeatureSelection::InterpretSelection(picked);
+  const auto* const client = SelectionCast<KQxAssemblyClientFeatureSelection>(interpreted.Get());
+  ASSERT_TRUE(client);
+  EXPECT_EQ(client->Feature(), addIn.feature);
+  EXPECT_EQ(client->ClosestPoint(), OgmPoint3d(5, 10, 30));
+  EXPECT_EQ(client->GetElementSelections().size(), 1u);
+
+  ZObRef<WNxClientFeature> owner;
+  bool highlight = false;
+  EXPECT_TRUE(KQxAssemblyClientFeatureSelection::IsClientFeatureElementHighlight(*picked, &owner, &highlight));
+  EXPECT_EQ(owner, addIn.feature);
+  EXPECT_TRUE(highlight);
+  // The quiet element belongs to it but stands for itself; a feature apart, or none, stands for nothing.
+  const auto quietly = Picked(quiet, ElementPath(quiet));
+  EXPECT_TRUE(KQxAssemblyClientFeatureSelection::IsClientFeatureElementHighlight(*quietly, nullptr, &highlight));
+  EXPECT_FALSE(highlight);
+  EXPECT_FALSE(KQxAssemblyClientFeatureSelection::InterpretSelection(quietly));
+  EXPECT_FALSE(KQxAssemblyClientFeatureSelection::InterpretSelection(Picked(apart, BrowserPathOf(apart))));
+  EXPECT_FALSE(KQxAssemblyClientFeatureSelection::InterpretSelection(nullptr));
+  // Without the add-in, nobody can say.
+  assembly.Database().Interfaces().Erase(OZxClientFeature::Guid());
+  EXPECT_FALSE(KQxAssemblyClientFeatureSelection::InterpretSelection(picked));
+  EXPECT_FALSE(KQxAssemblyClientFeatureSelection::IsClientFeatureElement(*picked));
+  EXPECT_TRUE(FromScene()->GetElementSelections().empty());
+}
+
+TEST_F(AssemblyClientFeature, AnElementGoesOnlyWithItsFeature) {
+  const auto element = Picked(hole, ElementPath(hole));
+  const auto* const feature = SelectionCast<KQxAssemblyFeatureSelection>(element.Get());
+  ZObRef<WNxClientFeature> owner;
+  EXPECT_TRUE(KQxAssemblyClientFeatureSelection::IsClientFeatureElement(*feature, &owner));
+  EXPECT_EQ(owner, addIn.feature);
+  EXPECT_FALSE(feature->CanDelete());
+  EXPECT_TRUE(feature->CanDelete(false));
+  const auto apartPicked = Picked(apart, BrowserPathOf(apart));
+  EXPECT_FALSE(KQxAssemblyClientFeatureSelection::IsClientFeatureElement(*apartPicked));
+  EXPECT_TRUE(apartPicked->CanDelete());
+
+  // The feature goes with its elements, in the active document only.
+  EXPECT_TRUE(FromScene()->CanDelete());
+  QHxUtil::GetDocManager().SetActiveDocument(part);
+  EXPECT_FALSE(FromScene()->CanDelete());
+}
+
+TEST_F(AssemblyClientFeature, HighlightsTheAddInsGraphicsOnlyWhenItSaysSo) {
+  const auto node = SceneOf<KQxClientFeatureNode>(addIn.feature);
+  ASSERT_TRUE(node);
+  const auto graphics = ZObNew<GJxCustomGraphicsNode>(node->Segment());
+  const auto group = ZObNew<GJxCustomGraphicsGroupDLNode>(node->Segment());
+  node->AddChild(graphics);
+  graphics->AddChild(group);
+  EXPECT_EQ(FromScene()->GetElementSelections().size(), 1u);
+
+  assembly.Edit([&] { addIn.feature->SetHighlightClientGraphicsWithFeature(true); });
+  const auto selection = FromScene();
+  ASSERT_EQ(selection->GetElementSelections().size(), 2u);
+  EXPECT_TRUE(SelectionCast<GJxCustomGraphicsSelection>(selection->GetElementSelections().back().Get()));
+  // The graphics do not stop the feature from going.
+  EXPECT_TRUE(selection->CanDelete());
 }
 
 }  // namespace
