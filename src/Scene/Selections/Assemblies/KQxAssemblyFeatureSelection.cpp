@@ -18,8 +18,6 @@
 #include "host/Kernel/Graph/WNxFragment.h"
 #include "host/Kernel/Parts/WNxPattern.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
-#include "host/Scene/ClientGraphics/GJxCustomGraphicsNodes.h"
-#include "host/Scene/ClientGraphics/XVxNZxObject.h"
 #include "host/Scene/Components/KQxClientFeatureNode.h"
 #include "host/Scene/Components/KQxComponentNode.h"
 #include "host/Scene/Components/OZxAssemblyPathUtil.h"
@@ -102,8 +100,6 @@ const NZxSelectionGenerator occurrenceGenerator{
 const NZxSelectionGenerator clientFeatureGenerator{
     OZxDocument::kAssembly, {0x5019100}, KQxAssemblyClientFeatureSelection::GenerateFromTarget};
 
-/// The type of an add-in's graphics group, which the custom-graphics selections rebuild.
-constexpr NZx::ObjectTypeEnum kCustomGraphicsType = 0x3006100;
 /// Deeper than any nesting of entries in one document.
 constexpr size_t kDeepestNesting = 64;
 
@@ -460,15 +456,8 @@ void KQxAssemblyClientFeatureSelection::AddCustomGraphicsSelection() {
       feature && feature->IsHighlightClientGraphicsWithFeature() ? SceneOf<KQxClientFeatureNode>(feature) : nullptr;
   if (!node) return;
   const auto* const scenePath = HierPath<GJxScenePath>();
-  for (const auto& graphics : node->GetChildrenOfKind<GJxCustomGraphicsNode>()) {
-    for (const auto& group : graphics->GetChildrenOfKind<GJxCustomGraphicsGroupDLNode>()) {
-      const GJxScenePath path = (scenePath ? *scenePath : GJxScenePath()) + node + graphics + group;
-      NZxPath stored(ZOb::DatabaseOf(group));
-      path.ConvertTo(stored);
-      auto made = HBxSelection::Generate(
-          NZxPathedObject(std::move(stored), MakeSmart<XVxNZxObject>(group, kCustomGraphicsType)));
-      if (auto* const shown = SelectionCast<ZPxSelection>(made.Get())) m_elements.emplace_back(shown);
-    }
+  for (auto& shown : GJxCustomGraphicsSelection::GroupsBelow(scenePath ? *scenePath : GJxScenePath(), node)) {
+    m_elements.emplace_back(std::move(shown));
   }
 }
 

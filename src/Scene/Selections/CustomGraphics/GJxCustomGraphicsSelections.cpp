@@ -3,6 +3,7 @@
 #include "host/Graphics/HWxDrawTarget.h"
 #include "host/Scene/ClientGraphics/GJxCustomGraphicsNodes.h"
 #include "host/Scene/ClientGraphics/XVxNZxObject.h"
+#include "host/Scene/Components/KQxClientFeatureNode.h"
 #include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
 #include "host/Scene/DisplayLists/GJxPrimAttrs.h"
 #include "host/Scene/GJxDataUtil.h"
@@ -104,6 +105,22 @@ SmartPtr<HBxSelection> GJxCustomGraphicsSelection::GenerateFromTarget(const NZxP
     default:
       return nullptr;
   }
+}
+
+std::vector<SmartPtr<GJxSelection>> GJxCustomGraphicsSelection::GroupsBelow(const GJxScenePath& path,
+                                                                            const ZObRef<KQxClientFeatureNode>& node) {
+  std::vector<SmartPtr<GJxSelection>> selections;
+  if (!node) return selections;
+  for (const auto& graphics : node->GetChildrenOfKind<GJxCustomGraphicsNode>()) {
+    for (const auto& group : graphics->GetChildrenOfKind<GJxCustomGraphicsGroupDLNode>()) {
+      NZxPath stored(ZOb::DatabaseOf(group));
+      (path + node + graphics + group).ConvertTo(stored);
+      const auto made =
+          HBxSelection::Generate(NZxPathedObject(std::move(stored), MakeSmart<XVxNZxObject>(group, kGraphicsType)));
+      if (auto* const shown = SelectionCast<GJxSelection>(made.Get())) selections.emplace_back(shown);
+    }
+  }
+  return selections;
 }
 
 std::u16string GJxCustomGraphicsSelection::GetTypeName() const {

@@ -7,6 +7,7 @@ class GJxBodyDisplayList;
 class GJxCustomBodyNode;
 class GJxCustomGraphicsGroupDLNode;
 class GJxDisplayList;
+class KQxClientFeatureNode;
 
 /// A graphics node of an add-in, picked whole. The custom-graphics selections are of the scene only: they have no
 /// geometry to measure. When a node they name is gone, they draw nothing, have an empty box and store nothing.
@@ -20,6 +21,10 @@ class GJxCustomGraphicsSelection : public GJxSelection {
 
   /// Rebuilds any of the custom-graphics selections but that of a whole custom body node. The point is the origin.
   static SmartPtr<HBxSelection> GenerateFromTarget(const NZxPathedObject& target);
+  /// Those of the graphics groups that an add-in put below the node of a client feature, rebuilt as they are stored;
+  /// `path` leads to where that node hangs.
+  static std::vector<SmartPtr<GJxSelection>> GroupsBelow(const GJxScenePath& path,
+                                                         const ZObRef<KQxClientFeatureNode>& node);
 
   /// Null when it is gone.
   ZObRef<GJxCustomGraphicsGroupDLNode> GetCustomNode() const { return m_node; }

@@ -9,14 +9,13 @@
 #include "host/Kernel/Parts/WNxMeshFeature.h"
 #include "host/Kernel/Parts/WNxPart.h"
 #include "host/Kernel/Selection/WNxNZxObject.h"
-#include "host/Scene/ClientGraphics/GJxCustomGraphicsNodes.h"
-#include "host/Scene/ClientGraphics/XVxNZxObject.h"
 #include "host/Scene/Components/KQxClientFeatureNode.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxGraphicsContext.h"
 #include "host/Scene/GJxSceneAttributes.h"
 #include "host/Scene/Outlines/VYxFeatureOutline.h"
+#include "src/Scene/Selections/CustomGraphics/GJxCustomGraphicsSelections.h"
 #include "src/Scene/Selections/Features/VYxFeatureSelection.h"
 #include "src/Scene/Selections/Features/VYxFeatureSelectionUtil.h"
 #include "src/Scene/Selections/KQxSelectionMessages.h"
@@ -25,11 +24,10 @@
 
 namespace {
 
-const NZxSelectionGenerator directFeatures{OZxDocument::kPart, {0x5023E00}, VYxDirectFeatureSelection::GenerateFromTarget};
-const NZxSelectionGenerator clientFeatures{OZxDocument::kPart, {0x5019100}, VYxClientFeatureSelection::GenerateFromTarget};
-
-/// The type of an add-in's graphics node, which the custom-graphics selections rebuild.
-constexpr NZx::ObjectTypeEnum kCustomGraphicsType = 0x3006100;
+const NZxSelectionGenerator directFeatures{
+    OZxDocument::kPart, {0x5023E00}, VYxDirectFeatureSelection::GenerateFromTarget};
+const NZxSelectionGenerator clientFeatures{
+    OZxDocument::kPart, {0x5019100}, VYxClientFeatureSelection::GenerateFromTarget};
 
 /// The outlines, in the scene of the collector's part, of the features that it collects.
 ZObRefVect<VYxFeatureOutline> OutlinesOf(const ZObRef<WNxBrowserCollector>& collector) {
@@ -122,8 +120,8 @@ VYxDirectFeatureSelection::VYxDirectFeatureSelection(const ZObRef<WNxDirectFeatu
                                                      const QLxAbsPath& browserPath, const OgmPoint3d& point)
     : VYxBrowserCollectorSelection(feature, browserPath, point) {}
 
-VYxDirectFeatureSelection::VYxDirectFeatureSelection(const ZObRef<WNxDirectFeature>& feature,
-                                                     const GJxScenePath& path, const OgmPoint3d& point)
+VYxDirectFeatureSelection::VYxDirectFeatureSelection(const ZObRef<WNxDirectFeature>& feature, const GJxScenePath& path,
+                                                     const OgmPoint3d& point)
     : VYxBrowserCollectorSelection(feature, path, point) {}
 
 SmartPtr<HBxSelection> VYxDirectFeatureSelection::GenerateFromTarget(const NZxPathedObject& target) {
@@ -193,14 +191,13 @@ BBox VYxPartitionFeatureSelection::BoundingBox() const { return BoxOfOutlinesOf(
 // Client features.
 
 VYxClientFeatureSelection::VYxClientFeatureSelection(const ZObRef<WNxClientFeature>& feature,
-                                                     const QLxAbsPath& browserPath, const OgmPoint3d& point,
-                                                     bool mesh)
+                                                     const QLxAbsPath& browserPath, const OgmPoint3d& point, bool mesh)
     : VYxBrowserCollectorSelection(feature, browserPath, point), m_mesh(mesh) {
   CollectChildSelections();
 }
 
-VYxClientFeatureSelection::VYxClientFeatureSelection(const ZObRef<WNxClientFeature>& feature,
-                                                     const GJxScenePath& path, const OgmPoint3d& point, bool mesh)
+VYxClientFeatureSelection::VYxClientFeatureSelection(const ZObRef<WNxClientFeature>& feature, const GJxScenePath& path,
+                                                     const OgmPoint3d& point, bool mesh)
     : VYxBrowserCollectorSelection(feature, path, point), m_mesh(mesh) {
   CollectChildSelections();
 }
@@ -224,15 +221,8 @@ void VYxClientFeatureSelection::CollectClientGraphicsSelections(const ZObRef<WNx
   const auto node = SceneOf<KQxClientFeatureNode>(feature);
   if (!node || (m_mesh && !KQxUserVisibilityAttr::IsNodeUserVisible(node))) return;
   const GJxScenePath* const scenePath = HierPath<GJxScenePath>();
-  for (const auto& graphics : node->GetChildrenOfKind<GJxCustomGraphicsNode>()) {
-    for (const auto& group : graphics->GetChildrenOfKind<GJxCustomGraphicsGroupDLNode>()) {
-      const GJxScenePath path = (scenePath ? *scenePath : GJxScenePath()) + node + graphics + group;
-      NZxPath stored(ZOb::DatabaseOf(group));
-      path.ConvertTo(stored);
-      const auto made = HBxSelection::Generate(
-          NZxPathedObject(std::move(stored), MakeSmart<XVxNZxObject>(group, kCustomGraphicsType)));
-      if (auto* const shown = SelectionCast<GJxSelection>(made.Get())) m_children.emplace_back(shown);
-    }
+  for (auto& shown : GJxCustomGraphicsSelection::GroupsBelow(scenePath ? *scenePath : GJxScenePath(), node)) {
+    m_children.push_back(std::move(shown));
   }
 }
 
