@@ -213,10 +213,10 @@ struct AssemblyClientFeature : AssemblyFeatureSelection {
       WNxBrowserUtil::NestBrowserNode(addIn.feature, quiet);
     });
     addIn.quiet = quiet;
+    client = addIn.feature;
   }
   SmartPtr<KQxAssemblyClientFeatureSelection> FromScene() const {
-    return MakeSmart<KQxAssemblyClientFeatureSelection>(addIn.feature, GJxScenePath{assembly->GetSceneRoot()},
-                                                        OgmPoint3d());
+    return MakeSmart<KQxAssemblyClientFeatureSelection>(client, GJxScenePath{assembly->GetSceneRoot()}, OgmPoint3d());
   }
   QLxAbsPath ElementPath(const ZObRef<WNxNode>& element) const {
     return BrowserPathOf(addIn.feature).Child(assembly->GetEntryOf(element));
@@ -231,6 +231,8 @@ struct AssemblyClientFeature : AssemblyFeatureSelection {
   ZObRef<WNxBodyModifyingFeature> quiet = Drill(WNxHole::g_guid);
   ZObRef<WNxBodyModifyingFeature> apart = Drill(WNxHole::g_guid);
   TestAddIn& addIn = assembly.Database().Interfaces().Add<TestAddIn>();
+  /// Kept apart from the add-in, which may go.
+  ZObRef<WNxClientFeature> client;
 };
 
 TEST_F(AssemblyClientFeature, IsShownByTheElementsThatItHighlightsAndRebuiltFromItsTarget) {
