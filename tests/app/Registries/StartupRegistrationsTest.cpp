@@ -118,7 +118,8 @@ TEST(StartupRegistrations, RebuildStoredTargetsOfPartAndAssemblySelections) {
                0x501E900, 0x501FC00, 0x5028700, 0x502E700, 0x502F800, 0x9000800, 0x9000A00, 0x9000C00,
                0x9000E00, 0x9001100, 0x9001300, 0x9001500, 0x9006200, 0x9006500, 0x9006900}},  // features of parts
       {kPart, {0x5009400}},                                                                    // pattern occurrences
-      {kPart, {0x5019100, 0x5023E00}},                        // client and direct features
+      {kBoth, {0x5019100}},                                                                    // client features
+      {kPart, {0x5023E00}},                                                                    // direct features
       {kBoth | kDrawing | kPresentation, {0x3006100}},        // graphics nodes of add-ins
       {kBoth | kDrawing, {0x3015600, 0x3015400, 0x301C400}},  // edges, faces and vertices of their bodies
   };
@@ -134,14 +135,13 @@ TEST(StartupRegistrations, RebuildStoredTargetsOfPartAndAssemblySelections) {
       }
     }
   }
-  EXPECT_EQ(generators, 109u);
+  EXPECT_EQ(generators, 110u);
   // Other selections may rebuild these types in other kinds of document; these ones nobody rebuilds.
   EXPECT_FALSE(rebuilt(OZxDocument::kPart, 0x3017600));
   EXPECT_FALSE(rebuilt(OZxDocument::kDrawing, 0x5005E00));
   EXPECT_FALSE(rebuilt(OZxDocument::kDrawing, 0x5005A00));
   EXPECT_FALSE(rebuilt(OZxDocument::kPresentation, 0x4002930));
   EXPECT_FALSE(rebuilt(OZxDocument::kPresentation, 0x5005E00));
-  EXPECT_FALSE(rebuilt(OZxDocument::kAssembly, 0x5019100));
   EXPECT_FALSE(rebuilt(OZxDocument::kAssembly, 0x5023E00));
   for (const auto kind :
        {OZxDocument::kPart, OZxDocument::kAssembly, OZxDocument::kDrawing, OZxDocument::kPresentation}) {
