@@ -682,11 +682,16 @@ std::vector<Item> AddToDisplayList(KVxSketchNode& node, const WNxGeometries& geo
       made.push_back(item);
     }
   }
+  // A picture without a node gets one, which places itself as it is drawn; one that has a node moves it.
   for (const auto& picture : sketch->GetPictures()) {
-    if (const auto image = KVxImageNode::BuildSceneNode(picture, QHxDocUtil::DocumentOf(picture), true)) {
+    auto image = KVxImageNode::BuildSceneNode(picture, nullptr, true);
+    if (image) {
       image->SetMatrix(picture->GetAlignment());
-      image->Invalidate(false, GJxSceneNode::kGeometryChanged);
+    } else if (ZPxSceneDoc* const doc = QHxDocUtil::DocumentOf(picture)) {
+      KVxImageNode::BuildSceneNode(picture, doc, false);
+      image = KVxImageNode::BuildSceneNode(picture, doc, true);
     }
+    if (image) image->Invalidate(false, GJxSceneNode::kGeometryChanged);
   }
   RefreshIntersectedBars(node, sketch);
   if (addToIndex) {

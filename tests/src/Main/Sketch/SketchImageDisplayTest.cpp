@@ -61,6 +61,18 @@ TEST_F(SketchImageDisplay, AskingForAnExistingNodeNeverMakesOne) {
   EXPECT_FALSE(sketchNode->FindChildOfKind<KVxImageNode>());
 }
 
+TEST_F(SketchImageDisplay, DrawingTheSketchGivesEachPictureOneNode) {
+  const auto picture = Picture(1);
+  ASSERT_FALSE(Build(picture, true));
+  for (int build = 0; build < 2; ++build) {
+    sketchNode->Invalidate(true, GJxSceneNode::kGeometryChanged);
+    sketchNode->GetDisplayList();
+    const auto node = Build(picture, true);
+    ASSERT_TRUE(node);
+    EXPECT_THAT(sketchNode->GetChildrenOfKind<KVxImageNode>(), ElementsAre(node));
+  }
+}
+
 TEST_F(SketchImageDisplay, APictureOfAHiddenSketchIsHidden) {
   for (const bool visible : {true, false}) {
     const auto picture = Picture(1);

@@ -20,16 +20,23 @@ constexpr uint32_t kNoSuchDecal = 0xFFFFFF;
 struct DecalDisplay : testing::Test {
   ZObRef<VYxBodyNode> BodyNode() const { return SceneOf<VYxBodyNode>(part.Body()); }
 
-  /// A decal of the picture; `shown` gives the picture a node.
+  /// A decal of the picture; unless `shown`, the node that drawing the sketch gave the picture is taken away again.
   ZObRef<WNxDecalFeature> AddDecal(bool applyMask = false, bool shown = true) const {
     ZObRef<WNxDecalFeature> decal;
+    ZObRef<WNxPicture> picture;
     part.Edit([&] {
-      const auto picture = part.Fragment()->New<WNxPicture>(WNxPicture::Source::kImageFile, 1, 4, 2);
+      picture = part.Fragment()->New<WNxPicture>(WNxPicture::Source::kImageFile, 1, 4, 2);
       EXPECT_OK(sketch->AddPicture(picture));
       picture->Place(OgmMatrix3d::translation({2, 3, 0}), 4, 2);
       if (shown) sketchNode->AddChild(ZObNew<KVxImageNode>(sketchNode->Segment(), picture));
       decal = part.Fragment()->New<WNxDecalFeature>(picture, true, applyMask);
     });
+    sketchNode->GetDisplayList();
+    if (const auto node = SceneOf<KVxImageNode>(picture); node && !shown) {
+      sketchNode->RemoveChild(node);
+      node->Destroy(true);
+    }
+    EXPECT_EQ(bool(SceneOf<KVxImageNode>(picture)), shown);
     return decal;
   }
   /// Lays decals on a face, the first at u = 0, the next at u = 1 and so on, and draws the body again.
