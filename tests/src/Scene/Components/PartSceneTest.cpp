@@ -192,6 +192,21 @@ TEST_F(PartScene, ABodyIsHiddenAndColouredUndoably) {
   EXPECT_FALSE(BodyNode()->FindAttribute<VYxPartDrawAttr>());
 }
 
+TEST_F(PartScene, OnlyAConstructionSurfaceChangesItsOpacityAndOnlyWhenItDiffers) {
+  const TestFeature sheet = part.AddBase(oqx::make_sheet_from_face(part.FaceAt({5, 10, 30})));
+  const auto node = SceneOf<VYxBodyNode>(sheet.feature->GetOutputBody());
+  ASSERT_TRUE(node && node->IsConstructionSurface());
+  const bool opaque = node->IsOpaque();
+  EXPECT_FALSE(node->SetOpaque(opaque));
+  EXPECT_TRUE(node->SetOpaque(!opaque));
+  EXPECT_EQ(node->IsOpaque(), !opaque);
+  EXPECT_FALSE(node->SetOpaque(!opaque));
+  EXPECT_TRUE(node->SetOpaque(opaque));
+  const auto attributes = node->FindAttributes<KQxOpacityAttr>();
+  ASSERT_EQ(attributes.size(), 1u);
+  EXPECT_EQ(attributes.front()->GetPriority(), 1);
+}
+
 TEST_F(PartScene, LegalVisibilityOverridesOccurrenceWhichOverridesTheUser) {
   const auto plane = AddWorkPlane(part);
   const auto object = ZObRef<WNxNode>::DynamicCast(plane->Logical());
