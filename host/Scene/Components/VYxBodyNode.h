@@ -27,7 +27,13 @@ class VYxBodyNode : public GJxExtended<VYxBodyNode, GJxBodyDLNode> {
     /// This sets the node's user visibility; false for a node that has none.
     virtual bool SetVisibility(VYxBodyNode& node, const ZObRef<WNxNode>& feature, bool visible, bool applyToBody);
     virtual bool SetOpaque(VYxBodyNode&, bool /*opaque*/) { return false; }
+    /// The path to what the active document edits; false when it is no assembly.
+    virtual bool GetEditTargetScenePath(GJxScenePath&) { return false; }
   };
+
+  /// From the root of the active assembly's scene to the component that is edited in its window; false when the active
+  /// document is no assembly.
+  static bool GetEditTargetScenePath(GJxScenePath& path) { return Extra::Head().GetEditTargetScenePath(path); }
 
   /// Paints every face and edge that is added in one colour, to show what an update has made anew.
   static inline bool c_bColorTagChanges = false;

@@ -1,6 +1,9 @@
 #include "src/Scene/Components/VYxBodyNodeEx.h"
 
+#include "host/Foundation/OZxDocument.h"
 #include "host/Framework/DesignViews/ZPxDesignViewManager.h"
+#include "host/Framework/Documents/QHxDocUtil.h"
+#include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Framework/Preferences/ZPxPartPreferences.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
 #include "host/Kernel/Parts/WNxMultiBody.h"
@@ -8,6 +11,7 @@
 #include "host/Scene/Components/VYxPartDrawAttr.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/Outlines/VYxBodyOutline.h"
+#include "src/Scene/Components/ZJxSceneUtil.h"
 
 namespace {
 
@@ -104,4 +108,12 @@ bool VYxBodyNodeEx::SetOpaque(VYxBodyNode& node, bool opaque) {
 void VYxBodyNodeEx::PopulateBodyOutline(VYxBodyNode& node, bool drawOutline) {
   node.SetDrawBodyOutline(drawOutline);
   node.EnsureBodyOutline().Update();
+}
+
+bool VYxBodyNodeEx::GetEditTargetScenePath(GJxScenePath& path) {
+  const ZPxSceneDoc* const active = QHxDocUtil::GetActiveDocument();
+  const auto* const document = active ? GetInterface<OZxDocument>(active->GetZObDb()) : nullptr;
+  if (!document || document->GetDocumentType() != OZxDocument::kAssembly) return false;
+  path = ZJxSceneUtil::GetEditTargetScenePath(active);
+  return true;
 }

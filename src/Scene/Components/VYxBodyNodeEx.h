@@ -19,6 +19,7 @@ class VYxBodyNodeEx : public VYxBodyNode::Extra {
   bool SetVisibility(VYxBodyNode& node, const ZObRef<WNxNode>& feature, bool visible, bool applyToBody) override;
   bool SetOpaque(VYxBodyNode& node, bool opaque) override;
   void PopulateBodyOutline(VYxBodyNode& node, bool drawOutline) override;
+  bool GetEditTargetScenePath(GJxScenePath& path) override;
 
   /// The steps of this are virtual, so that a later hook can replace any one of them.
   void PopulateBodyDL(VYxBodyNode& node, GJxBodyDisplayList& list) override;

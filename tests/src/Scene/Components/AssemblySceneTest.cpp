@@ -1,5 +1,6 @@
 #include "host/Browser/QLxEntry.h"
 #include "host/Foundation/Selection/NZxPathedObject.h"
+#include "host/Framework/QHxUtil.h"
 #include "host/Kernel/Assemblies/WNxAssemblyFeature.h"
 #include "host/Kernel/Assemblies/WNxComponentPattern.h"
 #include "host/Kernel/Assemblies/WNxPositionOverride.h"
@@ -157,6 +158,23 @@ TEST_F(AssemblyScene, APartIsRolledBackInOneOccurrenceOnly) {
   EXPECT_EQ(FacesDrawn(part), 7u);
   ASSERT_OK(RollUtil::CleanAfterRollback(part.Part(), true, roll.node));
   EXPECT_TRUE(Root()->GetAttributeStack()->IsEmpty());
+}
+
+TEST_F(AssemblyScene, ABodyTakesTheEditTargetOfTheActiveAssemblyOnly) {
+  QHxUtil::GetDocManager().SetActiveDocument(assembly);
+  GJxScenePath whole;
+  ASSERT_TRUE(VYxBodyNode::GetEditTargetScenePath(whole));
+  EXPECT_EQ(whole.Root(), Root());
+  assembly.EditInPlace({second});
+  GJxScenePath path;
+  ASSERT_TRUE(VYxBodyNode::GetEditTargetScenePath(path));
+  EXPECT_EQ(path, ZJxSceneUtil::GetEditTargetScenePath(assembly));
+  EXPECT_TRUE(path.StartsWith(whole) && path.Size() > whole.Size());
+
+  QHxUtil::GetDocManager().SetActiveDocument(part);
+  GJxScenePath none;
+  EXPECT_FALSE(VYxBodyNode::GetEditTargetScenePath(none));
+  EXPECT_TRUE(none.IsEmpty());
 }
 
 TEST_F(AssemblyScene, PatternsComeAndGoWithTheirElements) {
