@@ -4,6 +4,7 @@
 #include "host/Framework/Documents/ZPxInPlaceEditor.h"
 #include "host/Kernel/Assemblies/WNxAssembly.h"
 #include "host/Kernel/Assemblies/WNxComponentPattern.h"
+#include "host/Kernel/Sketch/WNxSketch.h"
 #include "host/Scene/Components/ZJxAssmNode.h"
 #include "host/Scene/Components/ZJxComponentInstanceNode.h"
 #include "host/Scene/Components/ZJxDOFNode.h"
@@ -119,9 +120,9 @@ std::vector<GJxScenePath> GetVisibleAndEnabledBodyRefs(std::vector<GJxScenePath>
 
 void SetAssemblySketchesVisible(const ZObRefVect<WNxNode>& nodes) {
   for (const auto& sketch : nodes) {
-    const auto node = SceneOf(sketch, GJxSceneNode::kSketchNode);
-    if (!node) continue;
-    SetSceneNodeVisibilityAttr(node, nullptr, true);
+    if (!sketch.IsKindOf<WNxSketch>()) continue;
+    // A sketch whose node is not made yet is shown once it is.
+    if (const auto node = SceneOf(sketch, GJxSceneNode::kSketchNode)) SetSceneNodeVisibilityAttr(node, nullptr, true);
     sketch->SetVisible();
   }
 }

@@ -50,7 +50,7 @@ bool IsLastNodeUnresolved(const GJxScenePath& path);
 
 /// Of `bodies`, each a path from the top assembly's scene root to a body node, those that can be seen and picked.
 std::vector<GJxScenePath> GetVisibleAndEnabledBodyRefs(std::vector<GJxScenePath> bodies);
-/// Shows those of the nodes that are sketches.
+/// Shows those of the nodes that are sketches, and their scene nodes where they have them.
 void SetAssemblySketchesVisible(const ZObRefVect<WNxNode>& nodes);
 void SetDisplayListVisibility(const ZObRef<GJxDisplayListItem>& item, bool visible);
 

@@ -2,6 +2,7 @@
 #include "host/Kernel/Sketch/WNxPicture.h"
 #include "host/Scene/Sketches/KVxImageNode.h"
 #include "src/Main/Scenes/KQxSceneNodeUtil.h"
+#include "src/Scene/Components/ZJxSceneUtil.h"
 #include "tests/src/Main/Sketch/SketchedPart.h"
 #include "tests/src/Scene/Components/SceneKit.h"
 
@@ -106,6 +107,23 @@ TEST_F(SceneNodeVisibility, WithoutADocumentNodeNoOneIsToldYetTheNodeIsInvalidat
   EXPECT_TRUE(planeObject->IsVisible());
   EXPECT_EQ(news.edits + news.looks, 0);
   EXPECT_GT(plane->Revision(), revision);
+}
+
+TEST_F(SceneNodeVisibility, ShowingSketchesShowsThemWhetherOrNotTheyHaveANode) {
+  const ZObRef<WNxNode> drawn = sketch.Sketch();
+  const auto node = KQxSketchUtil::AddSketchGraphics(root, sketch.Sketch());
+  SetSceneNodeVisibilityAttr(node, drawn, false);
+  const ZObRef<WNxNode> undrawn = KQxUtil::Create3DSketch(part.Part());
+  undrawn->SetInvisible();
+  ASSERT_FALSE(SceneOf(undrawn, GJxSceneNode::kSketchNode));
+  SetSceneNodeVisibilityAttr(plane, planeObject, false);
+  ASSERT_FALSE(IsUserVisible(node) || drawn->IsVisible());
+
+  ZJxSceneUtil::SetAssemblySketchesVisible({drawn, planeObject, undrawn});
+  EXPECT_FALSE(IsUserVisible(plane) || planeObject->IsVisible());
+  EXPECT_TRUE(IsUserVisible(node) && drawn->IsVisible());
+  EXPECT_EQ(PriorityOf(*node), -1);
+  EXPECT_TRUE(undrawn->IsVisible());
 }
 
 }  // namespace
