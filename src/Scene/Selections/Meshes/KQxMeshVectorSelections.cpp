@@ -249,7 +249,10 @@ void KQxMeshEdgeAxisVectorSelection::Draw(GJxGraphicsContext& context, bool /*hi
   if (const auto curve = CurveOf(Edge(), GetCurve())) target.DrawCurve(*curve, 0);
   OgmPoint3d center;
   OgmVector3d normal;
-  if (GetAxis(center, normal)) DrawSelectionAxisGlyph(target, center, normal, GetBodyBBox(), AxisGlyph(thick));
+  if (!GetAxis(center, normal)) return;
+  // The axis runs the way the edge does.
+  if (oqx::is_ReverseEdge(Edge())) normal = -normal;
+  DrawSelectionAxisGlyph(target, center, normal, GetBodyBBox(), AxisGlyph(thick));
 }
 
 // The axis vector.

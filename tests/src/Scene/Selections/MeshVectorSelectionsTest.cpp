@@ -2,6 +2,9 @@
 
 #include "host/Geometry/OgmArc3d.h"
 #include "host/Geometry/OgmLine3d.h"
+#include "host/Modeler/oqxBuild.h"
+#include "host/Modeler/oqxGeometry.h"
+#include "host/Modeler/oqxTopology.h"
 #include "src/Scene/Selections/Meshes/KQxMeshEdgeSelections.h"
 #include "src/Scene/Selections/Meshes/KQxMeshVectorSelections.h"
 #include "tests/Support/GeometryMatchers.h"
@@ -207,6 +210,35 @@ TEST_F(MeshVectorSelections, TheAxisOfACircleIsItsNormalThroughItsCentre) {
   const auto straight = axis(segment, false);
   EXPECT_FALSE(straight->GetAxis(centre, normal));
   EXPECT_FALSE(straight->GetOgmRep());
+}
+
+TEST_F(MeshVectorSelections, TheAxisOfAnEdgeIsDrawnTheWayTheEdgeRuns) {
+  mesh.part.AddHole();
+  // The rims of the hole, as the loops of the block's faces run along them: one way round on one, the other way on
+  // the other.
+  std::vector<OQxEDGE> rims;
+  for (const OQxLOOP& loop : oqx::get_all_loops(mesh.part.Shape()))
+    for (const OQxEDGE& edge : oqx::get_all_edges(oqx::loop_to_wire(loop)))
+      if (oqx::is_CircularEdge(edge)) rims.push_back(edge);
+  ASSERT_THAT(rims, testing::Not(SizeIs(0)));
+  bool someReversed = false;
+  for (const OQxEDGE& rim : rims) {
+    const double z = oqx::edge_start_position(rim).z;
+    someReversed = someReversed || oqx::is_ReverseEdge(rim);
+    const auto axis = MakeSmart<KQxMeshEdgeAxisVectorSelection>(mesh.node, rim, std::vector<uint32_t>{top}, mesh.path,
+                                                                OgmPoint3d(7, 10, z), 1e-3, BBox(),
+                                                                OQxGeometryType::kCircle);
+    OgmPoint3d centre;
+    OgmVector3d normal;
+    ASSERT_TRUE(axis->GetAxis(centre, normal));
+    const OgmVector3d along = oqx::is_ReverseEdge(rim) ? -normal : normal;
+    TestView view;
+    view.Highlight(*axis);
+    const auto fans = view.Calls(HWxPrimitive::kTriangleFan);
+    ASSERT_THAT(fans, SizeIs(1)) << z;
+    EXPECT_GT((fans.front().points.front() - OgmPoint3d(5, 10, 15)).dotProduct(along), 0) << z;
+  }
+  EXPECT_TRUE(someReversed);
 }
 
 TEST_F(MeshVectorSelections, AnAxisDirectionIsSetWithItsAxisAndDrawnOnlyForRoundFaces) {
