@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "host/Browser/QLxBrowserUtil.h"
+#include "host/Browser/QLxDocManager.h"
 #include "host/Kernel/Graph/WNxNodeEvent.h"
 #include "host/Kernel/Parts/OZxMeshUtil.h"
 #include "host/Kernel/Parts/WNxMeshFeature.h"
@@ -142,6 +144,24 @@ TEST_F(MeshGroupNodes, AFeatureSelectionIsStoredAndRebuiltThroughItsNodes) {
   // A feature without a node is not rebuilt.
   part.Edit([&] { ZOb::Delete(features[0]); });
   EXPECT_FALSE(KQxMeshFeatureSelection::GenerateFromTarget(target));
+}
+
+TEST_F(MeshGroupNodes, ABrowserPickOfAFeatureFindsItsNodeBelowItsGroupInTheScene) {
+  const auto browserPathOf = [&](const ZObRefBase& object) {
+    for (const QLxAbsPath& path : QLxBrowserUtil::GetBrowserChildrenPathsRecursively(part->GetBrowserMgr()->GetRoot()))
+      if (path.Entry()->Subject() == object) return path;
+    return QLxAbsPath();
+  };
+  const QLxAbsPath ofFeature = browserPathOf(features[0]);
+  ASSERT_TRUE(ofFeature.IsValid());
+  const KQxMeshFeatureSelection feature(features[0], ofFeature, OgmPoint3d());
+  const auto* const featurePath = static_cast<const GJxScenePath*>(feature.GetHierPath(typeid(GJxScenePath)));
+  ASSERT_TRUE(featurePath);
+  ASSERT_GE(featurePath->Size(), 3u);
+  EXPECT_EQ(featurePath->Top(), GJxSceneTagMap::Get().GetScene<GJxMeshFeatureNode>(features[0]));
+  EXPECT_EQ((*featurePath)[featurePath->Size() - 2], Group());
+  EXPECT_EQ(featurePath->Root(), part->GetSceneRoot());
+  EXPECT_TRUE(feature.GetHierPath(typeid(QLxAbsPath)));
 }
 
 TEST_F(MeshGroupNodes, AFeatureIsMeasuredAsAFittedPointOnceAskedAndAFolderNotAtAll) {
