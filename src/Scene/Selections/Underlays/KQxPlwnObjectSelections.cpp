@@ -4,6 +4,7 @@
 #include "host/Framework/Documents/ZPxSceneDoc.h"
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Scene/Components/VYxPartNode.h"
+#include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxSceneAttributes.h"
 #include "src/Request/Browser/KQxRenameRequests.h"
@@ -57,6 +58,25 @@ bool IsUnderlayPathVisible(const GJxScenePath& path) {
   }
   return true;
 }
+
+void SetPointMarkersColorable(const GJxDisplayList& list, bool colorable) {
+  for (const GJxDisplayList::Item& item : list.GetItemList()) {
+    if (const auto point = ZObRef<GJxDisplayListPoint>::DynamicCast(item)) point->SetMarkerColorable(colorable);
+    else if (const auto nested = ZObRef<GJxDisplayList>::DynamicCast(item)) SetPointMarkersColorable(*nested, colorable);
+  }
+}
+
+/// While it lives, the point markers of a list take the colour that they are drawn in.
+class ColorableMarkers {
+ public:
+  explicit ColorableMarkers(const GJxDisplayList& list) : m_list(list) { SetPointMarkersColorable(m_list, true); }
+  ~ColorableMarkers() { SetPointMarkersColorable(m_list, false); }
+  ColorableMarkers(const ColorableMarkers&) = delete;
+  ColorableMarkers& operator=(const ColorableMarkers&) = delete;
+
+ private:
+  const GJxDisplayList& m_list;
+};
 
 ZObRef<GJxDisplayList> RootDisplayListOf(const ZObRef<WNxPlwnUnderlayGenerator>& generator) {
   const auto node = generator ? SceneOf<KQxPlwnEntityNode>(generator) : nullptr;
@@ -130,6 +150,7 @@ void KQxPlwnObjectSelection::Draw(GJxGraphicsContext& context, bool highlight) {
   const KQxHighlightScope scope(context, *this, KQxHighlightType::kEdge);
   const KQxSelectionColorSwitch color(&context.GetDrawTarget(),
                                       m_renderColor ? *m_renderColor : KQxHighlightUtil::SubObjectColor(*this));
+  const ColorableMarkers markers(*list);
   list->Draw(context);
 }
 

@@ -9,7 +9,9 @@
 #include "host/Kernel/Representations/PJDxNotificationRecord.h"
 #include "host/Kernel/Underlays/WNxNZxPlwnUnderlayGeomObject.h"
 #include "host/Kernel/Underlays/WNxPlwnUnderlay.h"
+#include "host/Database/ZObDefine.h"
 #include "host/Scene/DisplayLists/GJxDisplayListCurves.h"
+#include "host/Scene/DisplayLists/GJxDisplayListPoints.h"
 #include "host/Scene/GJxDataUtil.h"
 #include "host/Scene/GJxGroupNode.h"
 #include "host/Scene/GJxSceneAttributes.h"
@@ -715,6 +717,35 @@ TEST_F(UnderlaySelections, AHiddenUnderlayDrawsNothingAndACropDrawsItsOutline) {
   });
   view.Highlight(*MakeSmart<KQxPlwnCropSelection>(crop, GJxScenePath{part->GetSceneRoot()}, OgmPoint3d()));
   EXPECT_EQ(view.Calls(HWxPrimitive::kLines).size(), 4u);
+}
+
+/// A point that notes, each time it is drawn, whether its marker takes the colour it is drawn in.
+class WatchedPoint : public GJxDisplayListPoint {
+  ZOB_CLASS(WatchedPoint, GJxDisplayListPoint);
+
+ public:
+  using GJxDisplayListPoint::GJxDisplayListPoint;
+  std::vector<bool> drawnColorable;
+
+ protected:
+  void OnDraw(GJxGraphicsContext& graphics, GJxPrimAttrCtx& attributes) override {
+    drawnColorable.push_back(IsMarkerColorable());
+    GJxDisplayListPoint::OnDraw(graphics, attributes);
+  }
+};
+ZOB_DEFINE_TRANSIENT(WatchedPoint);
+
+TEST_F(UnderlaySelections, TheMarkersOfAHighlightedUnderlayTakeTheHighlightColourOnlyWhileItIsDrawn) {
+  ASSERT_TRUE(node && node->GetDisplayList());
+  const auto inner = node->GetDisplayList()->AddNew<GJxDisplayList>();
+  const auto point = inner->AddNew<WatchedPoint>(OgmPoint3d(1, 1, 0));
+  const auto whole = MakeSmart<KQxPlwnObjectSelection>(generator, GJxScenePath{part->GetSceneRoot(), node},
+                                                       OgmPoint3d());
+  TestView view;
+  view.Highlight(*whole);
+  EXPECT_EQ(view.Calls(HWxPrimitive::kMarkers).size(), 1u);
+  EXPECT_EQ(point->drawnColorable, std::vector<bool>{true});
+  EXPECT_FALSE(point->IsMarkerColorable());
 }
 
 TEST_F(UnderlaySelections, TheEngineMakesThePicksOfAnEntityOnItsItemPathAndPoint) {
