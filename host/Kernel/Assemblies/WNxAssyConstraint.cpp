@@ -13,7 +13,7 @@
 #include "host/Kernel/Graph/WNxBrowserUtil.h"
 #include "host/Kernel/Parameters/WNxReal.h"
 
-ZOB_DEFINE(WNxAssyConstraint);
+ZOB_DEFINE(WNxAssyConstraint, .revision = 1);
 ZOB_DEFINE(WNxAdaptiveWorkGeometryGuidAttr);
 
 namespace {
@@ -128,6 +128,12 @@ void WNxAssyConstraint::MoveWorkFeature() {
 bool WNxAssyConstraint::IsInterfaceResult() const {
   return std::ranges::any_of(GetFragment()->GetNodes<WNxAtomicInterfaceArbitrator>(),
                              [&](const auto& match) { return match->GetAssyConstraint().Get() == this; });
+}
+
+void WNxAssyConstraint::LoadMigrate(ZObStream& stream, uint32_t) {
+  stream.Read(m_type);
+  stream.Read(m_reversed);
+  stream.Read(m_internallyCreated);
 }
 
 HBxResult WNxAssyConstraint::Compute(WNxComputeContext&) {

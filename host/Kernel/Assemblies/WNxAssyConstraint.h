@@ -134,6 +134,9 @@ class WNxAssyConstraint : public WNxUndirectedConstraint {
   /// Solves it, then tells the assembly of each match whose result it is.
   HBxResult Compute(WNxComputeContext& context) override;
 
+  /// The first revision had no joint kind and no constraint flags.
+  void LoadMigrate(ZObStream& stream, uint32_t revision);
+
  protected:
   WNxAssyConstraint() = default;
 

@@ -36,6 +36,9 @@ class WNxModelingSettings : public ZObIDed {
   uint32_t GetDocumentDataID() const { return m_documentDataID; }
   void RevDocumentDataID() { m_documentDataID = m_documentDataID + 1; }
 
+  /// The first revision kept no identifier of the document's data and no facet length.
+  void LoadMigrate(ZObStream& stream, uint32_t revision);
+
  private:
   ZObField<EDimensionDisplayType> m_dimensionDisplay{EDimensionDisplayType::kValue};
   ZObField<EParameterDisplayType> m_parameterDisplay;

@@ -1,4 +1,6 @@
+#include "host/Database/ZObFile.h"
 #include "host/Database/ZObSegmentMigrator.h"
+#include "host/Database/ZObStream.h"
 #include "host/Kernel/Parameters/WNxStandardToleranceTables.h"
 #include "host/Kernel/Parameters/WNxTolerance.h"
 #include "host/Kernel/Parameters/WNxUnitUtil.h"
@@ -138,4 +140,51 @@ TEST(Tolerances, TheLargestFitsOfOldFilesAreRepaired) {
     EXPECT_EQ(real->HasToleranceOverride(), lower.has_value());
     EXPECT_NEAR(real->GetMinTolerance(), lower.value_or(0), 1e-12) << ToUtf8(size);
   }
+}
+
+TEST(ModelingSettings, AnOlderFileKeepsItsSettingsAndGetsTheLaterOnesAtTheirDefaults) {
+  using Display = WNxModelingSettings::EDimensionDisplayType;
+  using Parameter = WNxModelingSettings::EParameterDisplayType;
+  TestPart part;
+  part.Edit([&] {
+    const auto settings = part->GetModelingSettings();
+    settings->SetDimensionDisplayType(Display::kTolerance);
+    settings->SetParameterDisplayType(Parameter::kExpression);
+    settings->SetShowConstraintStatus(true);
+    settings->SetContactSurfaceComplexity(3);
+    settings->SetUCSSettings({.prefix = u"Frame", .defaultPlane = UCSSettings::EPlane::kYZ, .visibilityX = false});
+    settings->SetMaxFacetLength(0.5);
+    settings->RevDocumentDataID();
+  });
+  {
+    const auto old = ZObOldRevision::Of<WNxModelingSettings>(0, [](const WNxModelingSettings& settings,
+                                                                   ZObStream& stream) {
+      stream.Write(settings.GetDimensionDisplayType());
+      stream.Write(settings.GetParameterDisplayType());
+      stream.Write(settings.GetShowConstraintStatus());
+      stream.Write(settings.GetContactSurfaceComplexity());
+      stream.Write(settings.GetUCSSettings());
+    });
+    part.Reopen();
+  }
+  const auto settings = part->GetModelingSettings();
+  EXPECT_EQ(settings->GetDimensionDisplayType(), Display::kTolerance);
+  EXPECT_EQ(settings->GetParameterDisplayType(), Parameter::kExpression);
+  EXPECT_TRUE(settings->GetShowConstraintStatus());
+  EXPECT_EQ(settings->GetContactSurfaceComplexity(), 3);
+  EXPECT_EQ(settings->GetUCSSettings().prefix, u"Frame");
+  EXPECT_EQ(settings->GetUCSSettings().defaultPlane, UCSSettings::EPlane::kYZ);
+  EXPECT_FALSE(settings->GetUCSSettings().visibilityX);
+  EXPECT_EQ(settings->GetMaxFacetLength(), 0.1);
+  EXPECT_EQ(settings->GetDocumentDataID(), 0u);
+
+  // A file of this release keeps them all.
+  part.Edit([&] {
+    settings->SetMaxFacetLength(0.5);
+    settings->RevDocumentDataID();
+  });
+  part.Reopen();
+  EXPECT_EQ(part->GetModelingSettings()->GetMaxFacetLength(), 0.5);
+  EXPECT_EQ(part->GetModelingSettings()->GetDocumentDataID(), 1u);
+  EXPECT_EQ(part->GetModelingSettings()->GetUCSSettings().prefix, u"Frame");
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "host/Database/ZObFile.h"
+#include "host/Database/ZObStream.h"
 #include "host/Kernel/Assemblies/WNxAssyConstraint.h"
 #include "host/Kernel/Geometry/WNxGeomUtil.h"
 #include "host/Kernel/Geometry/WNxJointOriginComposer.h"
@@ -99,6 +101,38 @@ TEST(UpdateRequests, APartialUpdateSolvesAJointToThePositionsThatItsKindAllows) 
     EXPECT_FALSE(
         flush->GetConstraintFlag(WNxAssyConstraint::kDriveRotationPosition | WNxAssyConstraint::kDriveLinearPosition));
   }
+}
+
+TEST(UpdateRequests, AJointOfAnOlderFileOpensRigidAndWithoutFlags) {
+  TestAssembly assembly;
+  assembly.Edit([&] {
+    WNxFragment& fragment = *assembly.Fragment();
+    const auto side = [&](const OgmPoint3d& at) {
+      return WNxGeomUtil::MakeJointOrigin(assembly.Fragment(), {}, 0, WNxJointOriginComposer::kPlain,
+                                          fragment.New<WNxPoint3>(at), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr);
+    };
+    const auto joint = fragment.New<WNxAssyConstraint>(WNxAssyConstraint::Type::kMate, side({0, 0, 0}), side({0, 0, 10}));
+    joint->SetReversed(true);
+    joint->SetInternallyCreated(true);
+    joint->SetJointType(WNxAssyConstraint::JointType::kSlider);
+    joint->SetConstrFlag(WNxAssyConstraint::kDriveLinearPosition, true);
+  });
+  {
+    const auto old = ZObOldRevision::Of<WNxAssyConstraint>(0, [](const WNxAssyConstraint& joint, ZObStream& stream) {
+      stream.Write(joint.GetType());
+      stream.Write(joint.IsReversed());
+      stream.Write(joint.IsInternallyCreated());
+    });
+    assembly.Reopen();
+  }
+  const auto joints = assembly.Fragment()->GetNodes<WNxAssyConstraint>();
+  ASSERT_EQ(joints.size(), 1u);
+  EXPECT_EQ(joints[0]->GetType(), WNxAssyConstraint::Type::kMate);
+  EXPECT_TRUE(joints[0]->IsReversed());
+  EXPECT_TRUE(joints[0]->IsInternallyCreated());
+  EXPECT_EQ(joints[0]->GetJointType(), WNxAssyConstraint::JointType::kRigid);
+  EXPECT_FALSE(joints[0]->GetConstraintFlag(~0u));
 }
 
 TEST(UpdateRequests, EitherUpdateFirstTakesAwayThePartsFeatureDimensions) {
