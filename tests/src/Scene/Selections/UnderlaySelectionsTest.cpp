@@ -635,8 +635,9 @@ TEST_F(UnderlaySelections, TheWholeUnderlayIsStoredRebuiltAndRenamedByRequest) {
   EXPECT_TRUE(whole->CanBeInUserFolder());
   EXPECT_FALSE(whole->CanRename());
   SmartPtr<ZPxChangeRequest> rename;
-  EXPECT_TRUE(whole->Rename(u"Plan", rename).IsOk());
-  EXPECT_TRUE(rename);
+  ASSERT_TRUE(whole->Rename(u"Plan", rename).IsOk());
+  ASSERT_TRUE(rename);
+  ExpectRoundTrip(part, *rename);
   EXPECT_TRUE(whole->IsHealthy());
   EXPECT_EQ(whole->GetPatient(), generator.Get());
 
@@ -683,6 +684,10 @@ TEST_F(UnderlaySelections, ACropGoesUnlessItsLinkIsBroken) {
   const GJxScenePath inPart{part->GetSceneRoot()};
   const auto selection = MakeSmart<KQxPlwnCropSelection>(crop, inPart, OgmPoint3d());
   EXPECT_TRUE(selection->CanRename());
+  SmartPtr<ZPxChangeRequest> rename;
+  ASSERT_TRUE(selection->Rename(u"Frame", rename).IsOk());
+  ASSERT_TRUE(rename);
+  ExpectRoundTrip(part, *rename);
   EXPECT_TRUE(selection->CanDelete());
   part.Edit([&] { generator->SetBreakLink(true); });
   EXPECT_FALSE(selection->CanDelete());
