@@ -272,6 +272,8 @@ class KQxMeshVertexSelection : public KQxMeshVertexSelectionBase {
   OgmPoint3d MakePoint(KQxSpace space) const override;
   /// The same point, in the space of the node; null when the seeds give no vertex.
   std::unique_ptr<OgmEntity3d> AllocOgmRep() const override;
+  /// A small ball at that point, placed where the selection lies.
+  OQxBODY MakeBody() const override { return MakePointBody(); }
   void Draw(GJxGraphicsContext& context, bool highlight) override;
   void SetMarkerStyle(GJxMarkerStyle::EMarkerStyle style) { m_markerStyle = style; }
 

@@ -3,6 +3,7 @@
 #include "host/Geometry/OgmArc3d.h"
 #include "host/Geometry/OgmLine3d.h"
 #include "host/Modeler/oqxGeometry.h"
+#include "host/Modeler/oqxMeasure.h"
 #include "host/Scene/Components/VYxPartNode.h"
 #include "src/Scene/Selections/Parts/VYxPartSelection.h"
 #include "src/Scene/Selections/Meshes/KQxMeshSelections.h"
@@ -147,6 +148,7 @@ TEST_F(MeshSelections, AVertexAtAPointMeasuresItAndRoundTrips) {
   ASSERT_TRUE(node);
   const auto vertex = MakeSmart<KQxMeshVertexSelection>(node, OgmPoint3d(10, 20, 30), path, BBox());
   EXPECT_THAT(vertex->MakePoint(KQxSpace::kLocal), IsPoint(10, 20, 30));
+  EXPECT_THAT(oqx::get_centroid_box(vertex->MakeBody()), IsPoint(10, 20, 30));
   EXPECT_FALSE(vertex->Vertex());
   const NZxPathedObject target = vertex->OnTarget();
   EXPECT_EQ(target.Type(), 0x5029600u);
