@@ -9,10 +9,13 @@
 #include "host/Scene/Components/ZJxAssmNode.h"
 #include "host/Scene/Components/ZJxComponentInstanceNode.h"
 #include "host/Scene/Components/ZJxDOFNode.h"
+#include "host/Scene/GJxSceneContext.h"
 #include "host/Scene/Outlines/VYxFeatureOutline.h"
 #include "src/Main/Scenes/KQxPathUtil.h"
 #include "src/Main/Scenes/RollUtil.h"
+#include "src/Main/Sketch/KQxSketchUtil.h"
 #include "src/Scene/Components/ZJxSceneUtil.h"
+#include "tests/Support/TestSketch.h"
 #include "tests/src/Scene/Components/SceneKit.h"
 
 namespace {
@@ -287,6 +290,25 @@ TEST_F(AssemblyScene, PathsOfEveryKindConvertIntoOneAnother) {
   EXPECT_EQ(path, toPart.Trimmed(1));
   EXPECT_FALSE(KQxPathUtil::PathToPath({passive[0], 999}, topNode, path, kAtAssembly, KQxPathUtil::End::kAtInstance));
   EXPECT_FALSE(KQxPathUtil::IsCachePath(toBody));
+}
+
+TEST_F(AssemblyScene, RolledToASketchItStaysShownWhileThoseAfterItAreHidden) {
+  ZObRef<WNxPlanarSketch> edited, later;
+  assembly.Edit([&] {
+    edited = TestSketch(assembly.Fragment()).Sketch();
+    later = TestSketch(assembly.Fragment()).Sketch();
+  });
+  const ZObRef<GJxSceneNode> editedNode = KQxSketchUtil::AddSketchGraphics(Root(), edited),
+                             laterNode = KQxSketchUtil::AddSketchGraphics(Root(), later);
+  const auto IsSeen = [&](const ZObRef<GJxSceneNode>& node) {
+    return GJxSceneContext(nullptr, {Root(), node}).IsVisible();
+  };
+  RollUtil::Roll roll;
+  ASSERT_OK(RollUtil::RollForEdit(edited, assembly.Assembly(), {Root()}, roll));
+  EXPECT_TRUE(IsSeen(editedNode));
+  EXPECT_FALSE(IsSeen(laterNode));
+  ASSERT_OK(RollUtil::CleanAfterRollback(assembly.Assembly(), true, roll.node));
+  EXPECT_TRUE(IsSeen(editedNode) && IsSeen(laterNode));
 }
 
 }  // namespace
