@@ -46,18 +46,21 @@ TEST(UpdateRequests, APartialUpdateWritesItsNodeOnlyWhenItHasOne) {
 
 using JointType = WNxAssyConstraint::JointType;
 
+/// A plain joint origin at a point of the assembly; made within an edit.
+ZObRef<WNxJointOrigin> JointOriginAt(const TestAssembly& assembly, const OgmPoint3d& at) {
+  return WNxGeomUtil::MakeJointOrigin(assembly.Fragment(), {}, 0, WNxJointOriginComposer::kPlain,
+                                      assembly.Fragment()->New<WNxPoint3>(at), nullptr, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr);
+}
+
 /// A joint of two joint origins, and a flush of two planes; both are given the kind.
 std::pair<ZObRef<WNxAssyConstraint>, ZObRef<WNxAssyConstraint>> JointAndFlush(const TestAssembly& assembly,
                                                                               JointType type = JointType::kRigid) {
   ZObRef<WNxAssyConstraint> joint, flush;
   assembly.Edit([&] {
     WNxFragment& fragment = *assembly.Fragment();
-    const auto side = [&](const OgmPoint3d& at) {
-      return WNxGeomUtil::MakeJointOrigin(assembly.Fragment(), {}, 0, WNxJointOriginComposer::kPlain,
-                                          fragment.New<WNxPoint3>(at), nullptr, nullptr, nullptr, nullptr, nullptr,
-                                          nullptr);
-    };
-    joint = fragment.New<WNxAssyConstraint>(WNxAssyConstraint::Type::kMate, side({0, 0, 0}), side({0, 0, 10}));
+    joint = fragment.New<WNxAssyConstraint>(WNxAssyConstraint::Type::kMate, JointOriginAt(assembly, {0, 0, 0}),
+                                            JointOriginAt(assembly, {0, 0, 10}));
     flush = fragment.New<WNxAssyConstraint>(WNxAssyConstraint::Type::kFlush,
                                             fragment.New<WNxPlane>(OgmPlane({0, 0, 0}, {0, 0, 1})),
                                             fragment.New<WNxPlane>(OgmPlane({0, 0, 5}, {0, 0, 1})));
@@ -107,12 +110,8 @@ TEST(UpdateRequests, AJointOfAnOlderFileOpensRigidAndWithoutFlags) {
   TestAssembly assembly;
   assembly.Edit([&] {
     WNxFragment& fragment = *assembly.Fragment();
-    const auto side = [&](const OgmPoint3d& at) {
-      return WNxGeomUtil::MakeJointOrigin(assembly.Fragment(), {}, 0, WNxJointOriginComposer::kPlain,
-                                          fragment.New<WNxPoint3>(at), nullptr, nullptr, nullptr, nullptr, nullptr,
-                                          nullptr);
-    };
-    const auto joint = fragment.New<WNxAssyConstraint>(WNxAssyConstraint::Type::kMate, side({0, 0, 0}), side({0, 0, 10}));
+    const auto joint = fragment.New<WNxAssyConstraint>(
+        WNxAssyConstraint::Type::kMate, JointOriginAt(assembly, {0, 0, 0}), JointOriginAt(assembly, {0, 0, 10}));
     joint->SetReversed(true);
     joint->SetInternallyCreated(true);
     joint->SetJointType(WNxAssyConstraint::JointType::kSlider);
