@@ -117,8 +117,8 @@ void KQxDVNodeVisibilityModifier::SetPassivePath(const PJDxPassiveOccPath& path)
 }
 
 void KQxDVNodeVisibilityModifier::MigrateToR16() {
-  // TODO(PJDxInstance::IsLocal): a path whose last instance is local loses that instance first; the kernel's component
-  // instance has no such test yet, nor local instances at all.
+  // TODO(WNxWeldbead): a path whose last instance is local, such as the body of a weldment, loses that instance
+  // first; without weldments the kernel has no local instances.
   Retarget(GetPassivePath());
 }
 

@@ -136,8 +136,8 @@ ZObRef<ZPxRenderingStyle> GetPartRenderingStyle(ZPxSceneDoc* doc) {
   if (view && !view->IsSystem()) {
     if (const auto part = PartColorOf(doc, view)) return part->GetStyle();
   }
-  // TODO(ZPxSceneDoc::GetRenderingStyle): without a colour of the view, the document's own appearance; a document
-  // has no rendering style of its own yet.
+  // TODO(OZxPartUtil): without a colour of the view, the part's own appearance; a document has no appearance of its
+  // own until parts have materials and appearances.
   return nullptr;
 }
 

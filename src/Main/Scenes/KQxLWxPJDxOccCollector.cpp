@@ -19,7 +19,8 @@ bool Walk(const ZObRef<WNxComponent>& component, const PJDxPassiveOccPath& paren
     const auto placed = rep && rep->Document() ? rep->Component() : nullptr;
     if (!placed) continue;
     if (filter && !filter->Qualify(instance.Get())) continue;
-    // TODO(PJDxInstance::IsLocal): a local instance ends its path where it stands, as a part does.
+    // TODO(WNxWeldbead): a local instance, such as the body of a weldment, ends its path where it stands, as a part
+    // does; without weldments there are none.
     const OZxDocument::EType type = rep->DocumentType();
     if (type == OZxDocument::kPart || placed == component) {
       paths.push_back(std::move(path));

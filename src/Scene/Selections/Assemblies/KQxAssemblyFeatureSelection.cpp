@@ -148,13 +148,13 @@ GJxScenePath PathToAssembly(GJxScenePath path, const ZObRef<WNxAssemblyFeature>&
   return path;
 }
 
-/// The entry of the object below that of the occurrence of its document that `toDocument` ends at, or below that
+/// The entry of the object below that of the occurrence of its document that `docPath` ends at, or below that
 /// document's root, through the entries that it is nested in there; empty when it is not shown there.
-QLxAbsPath EntryBelow(const GJxScenePath& toDocument, const ZObRefBase& object) {
+QLxAbsPath EntryBelow(const GJxScenePath& docPath, const ZObRefBase& object) {
   const auto* const paths = GetStaticInterface<OZxAssemblyPathUtil>();
   const ZPxSceneDoc* const doc = ZPxSceneDoc::Of(object);
-  if (!paths || !doc || toDocument.IsEmpty()) return {};
-  QLxAbsPath path = paths->ToBrowserPath(toDocument);
+  if (!paths || !doc || docPath.IsEmpty()) return {};
+  QLxAbsPath path = paths->ToBrowserPath(docPath);
   if (path.IsEmpty()) return {};
   QLxEntries nested;
   for (auto entry = doc->GetEntryOf(object); entry && nested.size() < kDeepestNesting;) {
